@@ -1,0 +1,52 @@
+#include "forms/basics.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace forms {
+
+namespace {
+QRgb SystemColor(int index) {
+  // A fixed classic palette, so pictures look the same on every desktop theme.
+  switch (index) {
+    case 0x00: return qRgb(200, 200, 200);  // scroll bars
+    case 0x01: return qRgb(58, 110, 165);   // desktop
+    case 0x05: return qRgb(255, 255, 255);  // window background
+    case 0x08: return qRgb(0, 0, 0);        // window text
+    case 0x0F: return qRgb(212, 208, 200);  // button face
+    case 0x10: return qRgb(128, 128, 128);  // button shadow
+    case 0x12: return qRgb(0, 0, 0);        // button text
+    case 0x14: return qRgb(255, 255, 255);  // button highlight
+    case 0x17: return qRgb(0, 0, 0);        // tooltip text
+    case 0x18: return qRgb(255, 255, 225);  // tooltip background
+    default: return qRgb(212, 208, 200);
+  }
+}
+}  // namespace
+
+QRgb ToQRgb(OleColor c) {
+  const auto u = static_cast<std::uint32_t>(c);
+  if (u & 0x80000000u) return SystemColor(static_cast<int>(u & 0xFFu));
+  return qRgb(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
+              static_cast<int>((u >> 16) & 0xFF));
+}
+
+OleColor FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+
+QFont ToQFont(const FontSpec& f) {
+  QString family = f.Name;
+  const QString lower = family.toLower();
+  if (lower == "ms sans serif" || lower == "arial" || lower == "ms shell dlg" || family.isEmpty())
+    family = "Liberation Sans";
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);
+  // Points at 96 dpi, rounded half to even like every pixel of the program.
+  font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(f.Size * 96.0 / 72.0))));
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setUnderline(f.Underline);
+  font.setStrikeOut(f.Strikethrough);
+  return font;
+}
+
+}  // namespace forms
