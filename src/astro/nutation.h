@@ -1,0 +1,26 @@
+#pragma once
+// Earth orientation at a Julian day: nutation in longitude and obliquity
+// (IAU 1980, Meeus table 22.A), mean obliquity (Laskar, Meeus 22.3), true
+// obliquity, apparent sidereal time at Greenwich and an hour angle.
+// Angles in radians except the sidereal time (hours) and hour angle (degrees).
+
+namespace astro {
+
+// Working values of Obliquite_Vraie (radians); nothing else reads them.
+extern double Epsilon_0;
+extern double Delta_Eps;
+
+void Nutation_Longitude(double JD, double& DeltaPsi);
+void Nutation_Obliquite(double JD, double& DeltaEps);
+void Obliquite_Moyenne(double JD, double& Eps0);
+void Obliquite_Vraie(double JD, double& Eps);
+
+// Apparent sidereal time at Greenwich, hours in [0, 24). Leaves Delta_Psi and
+// Epsilon holding the values of its JD.
+double Temps_Sideral_Apparent(double JD);
+
+// Hour angle in degrees, not reduced: theta and alpha in hours, lambda in
+// radians (east positive).
+double Angle_Horaire(double theta, double lambda, double alpha);
+
+}  // namespace astro

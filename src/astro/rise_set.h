@@ -1,0 +1,18 @@
+#pragma once
+// The Sun's rising, transit and setting (Meeus ch. 15) and the three-value
+// interpolation it relies on (Meeus formula 3.3).
+
+namespace astro {
+
+// Y = value interpolated at n between the tabular values Y1, Y2, Y3 (n = 0 at
+// Y2, -1 at Y1, +1 at Y3). The output comes first.
+void Interpolation_3_Valeurs(double& Y, double Y1, double Y2, double Y3, double n);
+
+// Rising, transit and setting, hours UT from 0 h of the calendar date of JD,
+// for latitude phi (north positive), longitude L (west positive) and standard
+// altitude h0, all in radians. A Sun that stays above h0 all day gives
+// 0, 12, 24; one that stays below gives 12, 12, 12.
+void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, double& lever, double& passage,
+                                  double& coucher);
+
+}  // namespace astro
