@@ -1,0 +1,59 @@
+// Lecon_Datee: what a date-driven lesson window offers the date helpers of
+// date_controls.h. The Moon-phase, eclipse and sundial windows derive from it
+// (besides their forms::Form base) and the helpers read and write these
+// members and controls by name, whichever window they are given.
+//
+// Map of src/astro/ui/ (calls go downward only, to src/astro and src/forms):
+//   lecon_datee.h     this interface
+//   date_controls.h   Date_Systeme, Afficher_JJ, Afficher_Date, Afficher_Mois,
+//                     Numero_Mois, Ajuster_Jours, and the small text and
+//                     calendar helpers the year boxes share
+//
+// The controls are made by the window at each opening (its BuildControls)
+// and go away with it: cboDate holds guarded pointers and txtYear is a
+// QPointer, so nothing dangles while the window is closed.
+//
+//   // in the window's BuildControls():
+//   for (int i = 0; i < 4; ++i) cboDate.Set(i, new forms::ComboBox(fraDate));
+//   txtYear = new forms::TextBox(fraDate);
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+#include "forms/control_array.h"
+#include "forms/controls.h"
+
+namespace astro::ui {
+
+class Lecon_Datee {
+ public:
+  virtual ~Lecon_Datee() = default;
+
+  // The displayed instant: Julian day (UT), and the same instant as a date.
+  double JJ = 0;
+  double Annee = 0;     // year; the year box accepts -4712 to 8000
+  double NumMois = 0;   // month 1 to 12
+  double Quant = 0;     // day of the month
+  double HeureDec = 0;  // decimal hour UT, 0 <= HeureDec < 24
+
+  // Animation: position of the chosen step in the window's step list, and
+  // +1 or -1 (backwards). Read only by the window's own animation timer.
+  std::int16_t PasAnim = 0;
+  std::int16_t SensAnim = 1;
+
+  // The date row: 0 day "1".."31", 1 month name, 2 hour "00".."23",
+  // 3 minute "00".."59"; all editable drop-down combos.
+  forms::ControlArray<forms::ComboBox> cboDate;
+  // The year box (centred text). Its KeyPress and Change handlers belong
+  // to the window.
+  QPointer<forms::TextBox> txtYear;
+
+  // The character the year box's key filter refused, kept until the year
+  // box's change step deletes it from the text; empty otherwise. Only the
+  // window's year-box handlers touch it.
+  QString Caractere_Refuse;
+};
+
+}  // namespace astro::ui
