@@ -1,5 +1,59 @@
+// Brivane: start-up of the program.
+#include "astro/messages.h"
+#include "forms/services.h"
+#include "shell/mdi_brivane.h"
+#include "shell/web.h"
+#include "toolkit/colour_dialog.h"
+#include "toolkit/main_window_link.h"
+#include "toolkit/program_icon.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef BRIVANE_QT_TRANSLATIONS
+#define BRIVANE_QT_TRANSLATIONS "/usr/share/qt6/translations"
+#endif
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(toolkit::AppInfo::Title());
+  QApplication::setOrganizationName(toolkit::AppInfo::Title());
+  QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                          .arg(toolkit::AppInfo::Major)
+                                          .arg(toolkit::AppInfo::Minor)
+                                          .arg(toolkit::AppInfo::Revision));
+  QApplication::setWindowIcon(toolkit::ProgramIcon());
+
+  // Qt's own dialogs and buttons in French.
+  QTranslator qtFrench;
+  if (qtFrench.load(QStringLiteral("qtbase_fr"), QStringLiteral(BRIVANE_QT_TRANSLATIONS)) ||
+      qtFrench.load(QStringLiteral("qtbase_fr"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtFrench);
+
+  // The desktop services, with what needs more than Qt Widgets.
+  forms::DesktopServices& desktop = forms::desktopServices();
+  desktop.isOnlineHook = [] { return shell::ConnexionReelle(); };
+  desktop.colorDialogHook = toolkit::DialogueCouleurReel;
+
+  // Messages of the astronomy (degenerate directions): OK only, no icon,
+  // the program's title.
+  astro::SetMessageHook([](const std::string& text) {
+    forms::services().MsgBox(QString::fromStdString(text), forms::mb::OKOnly,
+                             toolkit::AppInfo::Title());
+  });
+
+  auto* mdiBrivane = new shell::MdiBrivane;
+  // "Quitter" ends the program at once: no unload step, no window closing.
+  mdiBrivane->Quit = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
+  mdiBrivane->showMaximized();
+  const int rc = app.exec();
+  delete mdiBrivane;
+  return rc;
 }

@@ -1,0 +1,422 @@
+#include "forms/lightweight.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/picture_box.h"
+
+namespace forms {
+
+namespace {
+
+constexpr double kFar = 1e6;
+
+int WholePx(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(std::nearbyint(v), -kFar, kFar));
+}
+
+// The pen style a line or shape border style stands for.
+int DrawStyleOfBorder(int borderStyle) {
+  switch (borderStyle) {
+    case 0: return draw_style::Transparent;
+    case 1: return draw_style::Solid;
+    case 2: return draw_style::Dash;
+    case 3: return draw_style::Dot;
+    case 4: return draw_style::DashDot;
+    case 5: return draw_style::DashDotDot;
+    case 6: return draw_style::InsideSolid;
+    default: return draw_style::Solid;
+  }
+}
+
+// Draws with the surface primitives straight onto the frame, in pixels.
+class FramePainter {
+ public:
+  explicit FramePainter(QImage& frame) : frame_(frame) {
+    s_.SwapImage(frame_);
+    s_.SetScaleMode(scale_mode::Pixels);
+    s_.SetFontTransparent(true);
+  }
+  ~FramePainter() { s_.SwapImage(frame_); }
+  Surface& operator*() { return s_; }
+  Surface* operator->() { return &s_; }
+
+ private:
+  QImage& frame_;
+  Surface s_{1, 1};
+};
+
+QFont LabelFont(const FontSpec& spec) {
+  QFont f = ToQFont(spec);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+}  // namespace
+
+// ---- Lightweight -------------------------------------------------------------------
+
+Lightweight::Lightweight(PictureBox* container) : QObject(container), container_(container) {
+  if (container_) container_->AttachLightweight(this);
+}
+
+Lightweight::~Lightweight() {
+  if (container_) container_->DetachLightweight(this);
+}
+
+void Lightweight::SetVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  Changed();
+}
+
+void Lightweight::ZOrder(int position) {
+  if (container_) container_->ZOrderLightweight(this, position);
+}
+
+void Lightweight::Changed() {
+  if (container_) container_->LightweightChanged();
+}
+
+double Lightweight::UnitToPxX(double x) const {
+  return container_ ? container_->surface().ToPixelXF(x) : x / kTwipsPerPixel;
+}
+double Lightweight::UnitToPxY(double y) const {
+  return container_ ? container_->surface().ToPixelYF(y) : y / kTwipsPerPixel;
+}
+double Lightweight::PxToUnitX(double px) const {
+  return container_ ? container_->surface().FromPixelX(px) : px * kTwipsPerPixel;
+}
+double Lightweight::PxToUnitY(double py) const {
+  return container_ ? container_->surface().FromPixelY(py) : py * kTwipsPerPixel;
+}
+double Lightweight::LenToPxX(double w) const {
+  const double f = container_ ? container_->surface().XFactor() : 1.0 / kTwipsPerPixel;
+  return std::abs(w * f);
+}
+double Lightweight::LenToPxY(double h) const {
+  const double f = container_ ? container_->surface().YFactor() : 1.0 / kTwipsPerPixel;
+  return std::abs(h * f);
+}
+double Lightweight::PxToLenX(double px) const {
+  const double f = container_ ? container_->surface().XFactor() : 1.0 / kTwipsPerPixel;
+  return f == 0 ? 0.0 : std::abs(px / f);
+}
+double Lightweight::PxToLenY(double py) const {
+  const double f = container_ ? container_->surface().YFactor() : 1.0 / kTwipsPerPixel;
+  return f == 0 ? 0.0 : std::abs(py / f);
+}
+
+// ---- BoxLightweight -------------------------------------------------------------------
+
+double BoxLightweight::Left() const { return PxToUnitX(pxLeft_); }
+double BoxLightweight::Top() const { return PxToUnitY(pxTop_); }
+double BoxLightweight::Width() const { return PxToLenX(pxWidth_); }
+double BoxLightweight::Height() const { return PxToLenY(pxHeight_); }
+
+void BoxLightweight::SetLeft(double v) { Move(v); }
+void BoxLightweight::SetTop(double v) { Move(Left(), v); }
+void BoxLightweight::SetWidth(double v) {
+  const double px = LenToPxX(v);
+  if (std::isfinite(px)) SetPixelSize(px, pxHeight_);
+}
+void BoxLightweight::SetHeight(double v) {
+  const double px = LenToPxY(v);
+  if (std::isfinite(px)) SetPixelSize(pxWidth_, px);
+}
+
+void BoxLightweight::Move(double left, double top, double width, double height) {
+  // Values that cannot be placed (non-finite, degenerate scale) leave the
+  // control where it was.
+  if (!std::isnan(left)) {
+    const double px = UnitToPxX(left);
+    if (std::isfinite(px)) pxLeft_ = std::clamp(px, -kFar, kFar);
+  }
+  if (!std::isnan(top)) {
+    const double py = UnitToPxY(top);
+    if (std::isfinite(py)) pxTop_ = std::clamp(py, -kFar, kFar);
+  }
+  double w = pxWidth_, h = pxHeight_;
+  if (!std::isnan(width)) {
+    const double px = LenToPxX(width);
+    if (std::isfinite(px)) w = px;
+  }
+  if (!std::isnan(height)) {
+    const double px = LenToPxY(height);
+    if (std::isfinite(px)) h = px;
+  }
+  SetPixelSize(w, h);
+  Changed();
+}
+
+void BoxLightweight::SetPixelSize(double w, double h) {
+  pxWidth_ = std::clamp(w, 0.0, kFar);
+  pxHeight_ = std::clamp(h, 0.0, kFar);
+  Changed();
+}
+
+QRect BoxLightweight::PixelRect() const {
+  const int x0 = WholePx(pxLeft_), y0 = WholePx(pxTop_);
+  const int x1 = WholePx(pxLeft_ + pxWidth_), y1 = WholePx(pxTop_ + pxHeight_);
+  return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+// ---- ImageCtl ------------------------------------------------------------------------------
+
+ImageCtl::ImageCtl(PictureBox* container) : BoxLightweight(container) {}
+
+void ImageCtl::SetPicture(const QImage& picture) {
+  picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  scaledCache_ = QImage();
+  if (!stretch_ && !picture_.isNull()) SetPixelSize(picture_.width(), picture_.height());
+  Changed();
+}
+
+void ImageCtl::SetPicture(const QPixmap& picture) {
+  SetPicture(picture.isNull() ? QImage() : picture.toImage());
+}
+
+void ImageCtl::SetStretch(bool s) {
+  if (stretch_ == s) return;
+  stretch_ = s;
+  scaledCache_ = QImage();
+  if (!stretch_ && !picture_.isNull()) SetPixelSize(picture_.width(), picture_.height());
+  Changed();
+}
+
+void ImageCtl::Render(QImage& frame) const {
+  if (picture_.isNull()) return;
+  const QRect r = PixelRect();
+  if (r.isEmpty() || !r.intersects(frame.rect())) return;
+  QPainter p(&frame);
+  if (stretch_) {
+    if (r.width() > 8192 || r.height() > 8192) {
+      // Too large to keep scaled: let the painter stretch the visible part.
+      p.drawImage(QRectF(r), picture_);
+      return;
+    }
+    if (scaledCache_.size() != r.size())
+      scaledCache_ = picture_.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(r.topLeft(), scaledCache_);
+  } else {
+    p.setClipRect(r);
+    p.drawImage(r.topLeft(), picture_);
+  }
+}
+
+void ImageCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, double y) {
+  switch (kind) {
+    case MouseKind::Down: if (MouseDown) MouseDown(button, shift, x, y); break;
+    case MouseKind::Move: if (MouseMove) MouseMove(button, shift, x, y); break;
+    case MouseKind::Up: if (MouseUp) MouseUp(button, shift, x, y); break;
+    case MouseKind::Click: if (Click) Click(); break;
+    case MouseKind::DblClick: if (DblClick) DblClick(); break;
+  }
+}
+
+// ---- LineCtl ----------------------------------------------------------------------------------
+
+LineCtl::LineCtl(PictureBox* container) : Lightweight(container) {}
+
+double LineCtl::X1() const { return PxToUnitX(px1_); }
+double LineCtl::Y1() const { return PxToUnitY(py1_); }
+double LineCtl::X2() const { return PxToUnitX(px2_); }
+double LineCtl::Y2() const { return PxToUnitY(py2_); }
+
+namespace {
+void SetIfFinite(double& target, double v) {
+  if (std::isfinite(v)) target = std::clamp(v, -kFar, kFar);
+}
+}  // namespace
+
+void LineCtl::SetX1(double v) { SetIfFinite(px1_, UnitToPxX(v)); Changed(); }
+void LineCtl::SetY1(double v) { SetIfFinite(py1_, UnitToPxY(v)); Changed(); }
+void LineCtl::SetX2(double v) { SetIfFinite(px2_, UnitToPxX(v)); Changed(); }
+void LineCtl::SetY2(double v) { SetIfFinite(py2_, UnitToPxY(v)); Changed(); }
+void LineCtl::SetBorderColor(OleColor c) { borderColor_ = c; Changed(); }
+void LineCtl::SetBorderWidth(int w) { borderWidth_ = std::clamp(w, 1, 8192); Changed(); }
+void LineCtl::SetBorderStyle(int s) { borderStyle_ = std::clamp(s, 0, 6); Changed(); }
+void LineCtl::SetDrawMode(int m) { drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m; Changed(); }
+
+QRect LineCtl::PixelRect() const {
+  const int m = borderWidth_ / 2 + 1;
+  return QRect(QPoint(WholePx(std::min(px1_, px2_)) - m, WholePx(std::min(py1_, py2_)) - m),
+               QPoint(WholePx(std::max(px1_, px2_)) + m, WholePx(std::max(py1_, py2_)) + m));
+}
+
+void LineCtl::Render(QImage& frame) const {
+  if (borderStyle_ == 0) return;
+  FramePainter s(frame);
+  s->SetForeColor(borderColor_);
+  s->SetDrawWidth(borderWidth_);
+  s->SetDrawStyle(DrawStyleOfBorder(borderStyle_));
+  s->SetDrawMode(drawMode_);
+  s->Line(px1_, py1_, px2_, py2_);
+}
+
+// ---- ShapeCtl ------------------------------------------------------------------------------------
+
+ShapeCtl::ShapeCtl(PictureBox* container) : BoxLightweight(container) {}
+
+void ShapeCtl::SetShape(int s) { shape_ = std::clamp(s, 0, 5); Changed(); }
+void ShapeCtl::SetBorderColor(OleColor c) { borderColor_ = c; Changed(); }
+void ShapeCtl::SetBorderWidth(int w) { borderWidth_ = std::clamp(w, 1, 8192); Changed(); }
+void ShapeCtl::SetBorderStyle(int s) { borderStyle_ = std::clamp(s, 0, 6); Changed(); }
+void ShapeCtl::SetFillColor(OleColor c) { fillColor_ = c; Changed(); }
+void ShapeCtl::SetFillStyle(int s) { fillStyle_ = (s < 0 || s > 7) ? fill_style::Transparent : s; Changed(); }
+void ShapeCtl::SetBackStyle(int s) { backStyle_ = s == 0 ? 0 : 1; Changed(); }
+void ShapeCtl::SetBackColor(OleColor c) { backColor_ = c; Changed(); }
+void ShapeCtl::SetDrawMode(int m) { drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m; Changed(); }
+
+void ShapeCtl::Render(QImage& frame) const {
+  QRect r = PixelRect();
+  if (r.width() < 1 || r.height() < 1) return;
+  if (!r.adjusted(-1, -1, 1, 1).intersects(frame.rect())) return;
+  // Squares and circles take the largest centred square.
+  if (shape_ == Square || shape_ == CircleShape || shape_ == RoundedSquare) {
+    const int side = std::min(r.width(), r.height());
+    r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+  }
+  // The border lies inside the shape's rectangle.
+  const int inset = borderStyle_ == 0 ? 0 : borderWidth_ / 2;
+  double l = r.left() + inset, t = r.top() + inset, rt = r.right() - inset, b = r.bottom() - inset;
+  if (rt < l) rt = l = (r.left() + r.right()) / 2.0;
+  if (b < t) b = t = (r.top() + r.bottom()) / 2.0;
+
+  FramePainter s(frame);
+  s->SetDrawMode(drawMode_);
+  s->SetDrawWidth(borderWidth_);
+
+  const bool elliptic = shape_ == Oval || shape_ == CircleShape;
+  const bool rounded = shape_ == RoundedRectangle || shape_ == RoundedSquare;
+  QVector<QPoint> roundPoly;
+  if (rounded) {
+    const double rad = std::min(rt - l, b - t) / 6.0;
+    const double kPi = 3.14159265358979;
+    const double cxs[4] = {rt - rad, l + rad, l + rad, rt - rad};
+    const double cys[4] = {t + rad, t + rad, b - rad, b - rad};
+    const int steps = std::max(2, static_cast<int>(std::ceil(rad)));
+    for (int q = 0; q < 4; ++q)
+      for (int i = 0; i <= steps; ++i) {
+        const double a = (q + static_cast<double>(i) / steps) * kPi / 2;
+        roundPoly.append(QPoint(WholePx(cxs[q] + rad * std::cos(a)), WholePx(cys[q] - rad * std::sin(a))));
+      }
+  }
+  auto draw = [&](OleColor pen, int penStyle, OleColor fill, int fillStyle) {
+    s->SetForeColor(pen);
+    s->SetDrawStyle(penStyle);
+    s->SetFillColor(fill);
+    s->SetFillStyle(fillStyle);
+    if (elliptic) {
+      // The ellipse touches the four sides of its rectangle, also when its
+      // centre falls between two pixels.
+      const double rx = (rt - l) / 2, ry = (b - t) / 2;
+      if (rx <= 0 || ry <= 0) {
+        s->Line(l, t, rt, b);
+        return;
+      }
+      const bool thin = s->DrawWidth() <= 1 || penStyle == draw_style::Transparent;
+      QVector<QPoint> poly;
+      for (const QPointF& q : EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * 3.14159265358979, thin))
+        poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
+      if (poly.size() > 2 && poly.front() == poly.back()) poly.removeLast();
+      s->Polygon(poly);
+    } else if (rounded) {
+      s->Polygon(roundPoly);
+    } else {
+      s->Line(l, t, rt, b, pen, LineKind::Box);
+    }
+  };
+  if (backStyle_ == 1) draw(backColor_, draw_style::Transparent, backColor_, fill_style::Solid);
+  if (fillStyle_ != fill_style::Transparent) draw(fillColor_, draw_style::Transparent, fillColor_, fillStyle_);
+  if (borderStyle_ != 0)
+    draw(borderColor_, DrawStyleOfBorder(borderStyle_), fillColor_, fill_style::Transparent);
+}
+
+// ---- LabelCtl -------------------------------------------------------------------------------------
+
+LabelCtl::LabelCtl(PictureBox* container) : BoxLightweight(container) {}
+
+void LabelCtl::SetCaption(const QString& s) { caption_ = s; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetFont(const FontSpec& f) { font_ = f; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetFontName(const QString& n) { font_.Name = n; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetFontSize(double s) {
+  if (std::isfinite(s) && s > 0) font_.Size = s;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetFontBold(bool b) { font_.Bold = b; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetFontItalic(bool b) { font_.Italic = b; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetFontUnderline(bool b) { font_.Underline = b; Changed(); }
+void LabelCtl::SetForeColor(OleColor c) { foreColor_ = c; Changed(); }
+void LabelCtl::SetBackColor(OleColor c) { backColor_ = c; Changed(); }
+void LabelCtl::SetBackStyle(int s) { backStyle_ = s == 0 ? 0 : 1; Changed(); }
+void LabelCtl::SetAlignment(int a) { alignment_ = std::clamp(a, 0, 2); Changed(); }
+void LabelCtl::SetAutoSize(bool b) { autoSize_ = b; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetWordWrap(bool b) { wordWrap_ = b; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetBorderStyle(int s) { borderStyle_ = s == 0 ? 0 : 1; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetEnabled(bool e) { enabled_ = e; Changed(); }
+
+namespace {
+int TextFlags(int alignment, bool wrap) {
+  int f = Qt::AlignTop;
+  f |= alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (wrap) f |= Qt::TextWordWrap;
+  return f;
+}
+}  // namespace
+
+void LabelCtl::ApplyAutoSize() {
+  if (!autoSize_) return;
+  const QFontMetrics fm(LabelFont(font_));
+  const int border = borderStyle_ ? 2 : 0;
+  QString text = caption_;
+  text.replace("\r\n", "\n");
+  if (wordWrap_) {
+    // The width stays; the height follows the wrapped text.
+    const int w = std::max(1, static_cast<int>(std::nearbyint(pxWidth_)) - border);
+    const QRect br = fm.boundingRect(QRect(0, 0, w, 1 << 20), TextFlags(alignment_, true), text);
+    SetPixelSize(pxWidth_, std::max(br.height(), fm.height()) + border);
+  } else {
+    const QStringList lines = text.split('\n');
+    int w = 0;
+    for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+    SetPixelSize(w + border, fm.height() * static_cast<int>(lines.size()) + border);
+  }
+}
+
+void LabelCtl::Render(QImage& frame) const {
+  const QRect r = PixelRect();
+  if (r.isEmpty() || !r.intersects(frame.rect())) return;
+  QPainter p(&frame);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setClipRect(r);
+  if (backStyle_ == 1) p.fillRect(r, QColor::fromRgb(ToQRgb(backColor_)));
+  QRect textRect = r;
+  if (borderStyle_) {
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    textRect = r.adjusted(1, 1, -1, -1);
+  }
+  QString text = caption_;
+  text.replace("\r\n", "\n");
+  p.setFont(LabelFont(font_));
+  p.setPen(enabled_ ? QColor::fromRgb(ToQRgb(foreColor_)) : QColor(128, 128, 128));
+  p.drawText(textRect, TextFlags(alignment_, wordWrap_), text);
+}
+
+void LabelCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, double y) {
+  switch (kind) {
+    case MouseKind::Down: if (MouseDown) MouseDown(button, shift, x, y); break;
+    case MouseKind::Move: if (MouseMove) MouseMove(button, shift, x, y); break;
+    case MouseKind::Up: if (MouseUp) MouseUp(button, shift, x, y); break;
+    case MouseKind::Click: if (Click) Click(); break;
+    case MouseKind::DblClick: if (DblClick) DblClick(); break;
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,214 @@
+#include "forms/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QUrl>
+#include <cstring>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace forms {
+
+namespace {
+
+// Button answers of each classic button set, left to right.
+std::vector<int> ButtonSet(int flags) {
+  switch (flags & 7) {
+    case mb::OKCancel: return {mb::OK, mb::Cancel};
+    case mb::AbortRetryIgnore: return {mb::Abort, mb::Retry, mb::Ignore};
+    case mb::YesNoCancel: return {mb::Yes, mb::No, mb::Cancel};
+    case mb::YesNo: return {mb::Yes, mb::No};
+    case mb::RetryCancel: return {mb::Retry, mb::Cancel};
+    default: return {mb::OK};
+  }
+}
+
+QString ButtonText(int answer) {
+  switch (answer) {
+    case mb::OK: return QStringLiteral("OK");
+    case mb::Cancel: return QStringLiteral("Annuler");
+    case mb::Abort: return QStringLiteral("Abandonner");
+    case mb::Retry: return QStringLiteral("Réessayer");
+    case mb::Ignore: return QStringLiteral("Ignorer");
+    case mb::Yes: return QStringLiteral("Oui");
+    case mb::No: return QStringLiteral("Non");
+    default: return QString();
+  }
+}
+
+QMessageBox::ButtonRole RoleOf(int answer) {
+  switch (answer) {
+    case mb::OK: case mb::Yes: case mb::Retry: return QMessageBox::AcceptRole;
+    case mb::Cancel: case mb::Abort: return QMessageBox::RejectRole;
+    case mb::No: return QMessageBox::NoRole;
+    default: return QMessageBox::ActionRole;
+  }
+}
+
+Services* g_current = nullptr;
+
+}  // namespace
+
+int DefaultMsgBoxAnswer(int flags) {
+  const std::vector<int> set = ButtonSet(flags);
+  const size_t def = static_cast<size_t>((flags >> 8) & 3);
+  return set[def < set.size() ? def : 0];
+}
+
+QString QtFilterFromClassic(const QString& classic) {
+  const QStringList parts = classic.split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString desc = parts[i].trimmed();
+    const int paren = desc.indexOf('(');
+    if (paren >= 0) desc = desc.left(paren).trimmed();
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << QStringLiteral("%1 (%2)").arg(desc, patterns.simplified());
+  }
+  if (out.isEmpty() && !classic.isEmpty()) out << classic;
+  return out.join(QStringLiteral(";;"));
+}
+
+// ---------------------------------------------------------------- Services
+
+Services::~Services() = default;
+
+double Services::Rnd() {
+  // A 64-bit linear congruential step; the top 53 bits give the fraction.
+  rndState_ = rndState_ * 6364136223846793005ULL + 1442695040888963407ULL;
+  return static_cast<double>(rndState_ >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void Services::Randomize(double seed) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &seed, sizeof bits);
+  // Mix the bits so that near seeds start far apart.
+  bits ^= bits >> 33;
+  bits *= 0xFF51AFD7ED558CCDULL;
+  bits ^= bits >> 33;
+  bits *= 0xC4CEB9FE1A85EC53ULL;
+  bits ^= bits >> 33;
+  rndState_ = bits;
+}
+
+void Services::Randomize() {
+  const DateTimeParts t = Now();
+  Randomize(((t.Hour * 60.0 + t.Minute) * 60.0 + t.Second) + t.Millisecond / 1000.0 +
+            86400.0 * (t.Day + 31.0 * (t.Month + 12.0 * t.Year)));
+}
+
+Services& services() {
+  if (g_current) return *g_current;
+  return desktopServices();
+}
+
+Services* SetServices(Services* s) {
+  Services* previous = g_current ? g_current : &desktopServices();
+  g_current = s;
+  return previous;
+}
+
+DesktopServices& desktopServices() {
+  static DesktopServices instance;
+  return instance;
+}
+
+// ---------------------------------------------------------------- DesktopServices
+
+int DesktopServices::MsgBox(const QString& prompt, int flags, const QString& title) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(title.isEmpty() ? QString::fromUtf8(kApplicationTitle) : title);
+  box.setText(prompt);
+  switch (flags & 0x70) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  const std::vector<int> set = ButtonSet(flags);
+  std::vector<std::pair<QPushButton*, int>> buttons;
+  for (int answer : set) buttons.emplace_back(box.addButton(ButtonText(answer), RoleOf(answer)), answer);
+  const size_t def = static_cast<size_t>((flags >> 8) & 3);
+  box.setDefaultButton(buttons[def < buttons.size() ? def : 0].first);
+  for (auto& [b, answer] : buttons)
+    if (answer == mb::Cancel || (set.size() == 1)) box.setEscapeButton(b);
+  if (flags & (mb::SetForeground | mb::SystemModal)) {
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (auto& [b, answer] : buttons)
+    if (b == clicked) return answer;
+  return DefaultMsgBoxAnswer(flags);
+}
+
+std::optional<OleColor> DesktopServices::ChooseColor(
+    QWidget* owner, OleColor start, CustomColors& custom,
+    const std::function<void(QColorDialog&)>& setup) {
+  if (colorDialogHook) return colorDialogHook(owner, start, custom, setup);
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, QColor(ToQRgb(custom[i])));
+  QColorDialog dlg(QColor(ToQRgb(start)), owner);
+  dlg.setOption(QColorDialog::DontUseNativeDialog, true);
+  if (setup) setup(dlg);
+  const int result = dlg.exec();
+  for (int i = 0; i < 16; ++i) custom[i] = FromQRgb(QColorDialog::customColor(i).rgb());
+  if (result != QDialog::Accepted) return std::nullopt;
+  return FromQRgb(dlg.selectedColor().rgb());
+}
+
+QString DesktopServices::GetOpenFileName(QWidget* owner, const QString& title,
+                                         const QString& filter, const QString& dir) {
+  return QFileDialog::getOpenFileName(owner, title, dir, QtFilterFromClassic(filter));
+}
+
+QString DesktopServices::GetSaveFileName(QWidget* owner, const QString& title,
+                                         const QString& filter, const QString& dir,
+                                         const QString& defaultName) {
+  const QString start = defaultName.isEmpty() ? dir : QDir(dir).filePath(defaultName);
+  return QFileDialog::getSaveFileName(owner, title, start, QtFilterFromClassic(filter));
+}
+
+int DesktopServices::ShowModal(QDialog* dialog) { return dialog ? dialog->exec() : QDialog::Rejected; }
+
+void DesktopServices::ShowModal(Form& form) { form.RunModalLoop(); }
+
+void DesktopServices::SetClipboardImage(const QImage& image) {
+  QApplication::clipboard()->setImage(image);
+}
+
+void DesktopServices::ClearClipboard() { QApplication::clipboard()->clear(); }
+
+DateTimeParts DesktopServices::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+bool DesktopServices::OpenUrl(const QString& url) {
+  if (openUrlHook) return openUrlHook(url);
+  return QDesktopServices::openUrl(QUrl(url));
+}
+
+bool DesktopServices::IsOnline() {
+  if (isOnlineHook) return isOnlineHook();
+  return true;
+}
+
+}  // namespace forms

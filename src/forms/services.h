@@ -1,0 +1,167 @@
+// The seam between the program and the desktop: message boxes, file and
+// colour dialogs, modal windows, the clipboard, the clock, the random
+// generator, web pages. Windows call forms::services(); tests install a
+// forms::testing::ScriptedServices (testing_services.h) that answers at once,
+// so no test ever waits on a modal window.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "forms/basics.h"
+
+class QColorDialog;
+class QDialog;
+class QWidget;
+
+namespace forms {
+
+class Form;
+
+// Message box flags, as the classic constants.
+namespace mb {
+constexpr int OKOnly = 0;
+constexpr int OKCancel = 1;
+constexpr int AbortRetryIgnore = 2;
+constexpr int YesNoCancel = 3;
+constexpr int YesNo = 4;
+constexpr int RetryCancel = 5;
+constexpr int Critical = 16;
+constexpr int Question = 32;
+constexpr int Exclamation = 48;
+constexpr int Information = 64;
+constexpr int DefaultButton2 = 256;
+constexpr int DefaultButton3 = 512;
+constexpr int ApplicationModal = 0;
+constexpr int SystemModal = 4096;
+constexpr int SetForeground = 65536;
+// Answers.
+constexpr int OK = 1;
+constexpr int Cancel = 2;
+constexpr int Abort = 3;
+constexpr int Retry = 4;
+constexpr int Ignore = 5;
+constexpr int Yes = 6;
+constexpr int No = 7;
+}  // namespace mb
+
+// The title a message box shows when it is given none.
+inline constexpr char kApplicationTitle[] = "Brivane";
+
+// The answer of a message box that is closed without a choice (its default
+// button), given its flags. Used by both implementations.
+int DefaultMsgBoxAnswer(int flags);
+
+// The local date and time, each part as the clock gives it.
+struct DateTimeParts {
+  int Year = 2000, Month = 1, Day = 1;
+  int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
+};
+
+// Converts a classic filter "Images (*.bmp;*.jpg)|*.bmp;*.jpg|Tous|*.*" into a
+// Qt file-dialog filter "Images (*.bmp *.jpg);;Tous (*.*)".
+QString QtFilterFromClassic(const QString& classic);
+
+// Sixteen custom colours of the colour dialog.
+using CustomColors = std::array<OleColor, 16>;
+
+class Services {
+ public:
+  virtual ~Services();
+
+  // A message box; flags are sums of the mb:: constants; an empty title shows
+  // "Brivane". Returns the mb:: answer.
+  virtual int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) = 0;
+
+  // The colour dialog, opened full with a start colour and sixteen custom
+  // colours (updated in place when the user changes them). setup is called
+  // with the dialog before it shows (titles, texts, centring). Returns the
+  // chosen colour or nothing when cancelled.
+  virtual std::optional<OleColor> ChooseColor(
+      QWidget* owner, OleColor start, CustomColors& custom,
+      const std::function<void(QColorDialog&)>& setup = {}) = 0;
+
+  // File dialogs; filter in the classic form (see QtFilterFromClassic); an
+  // empty result means cancelled.
+  virtual QString GetOpenFileName(QWidget* owner, const QString& title, const QString& filter,
+                                  const QString& dir) = 0;
+  virtual QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
+                                  const QString& dir, const QString& defaultName = {}) = 0;
+
+  // Runs a dialog modally; returns its QDialog result code.
+  virtual int ShowModal(QDialog* dialog) = 0;
+  // Shows a form modally (loading it first) and returns once it is hidden or
+  // unloaded.
+  virtual void ShowModal(Form& form) = 0;
+
+  virtual void SetClipboardImage(const QImage& image) = 0;
+  virtual void ClearClipboard() = 0;
+
+  // The local date and time (the lessons take it as UT).
+  virtual DateTimeParts Now() = 0;
+
+  // The uniform generator in [0, 1). Randomize reseeds it; without an
+  // argument it seeds from the clock (Now()).
+  virtual double Rnd();
+  virtual void Randomize(double seed);
+  void Randomize();
+
+  // Opens an address with the desktop's default action; false on failure.
+  virtual bool OpenUrl(const QString& url) = 0;
+  // True when the system reports a connection to the Internet.
+  virtual bool IsOnline() = 0;
+
+ protected:
+  std::uint64_t rndState_ = 0x853C49E6748FEA9BULL;  // state of the generator
+};
+
+// The desktop implementation: Qt message boxes (French buttons "OK",
+// "Annuler", "Oui", "Non"; brought to the front), Qt file and colour dialogs,
+// the system clipboard and clock. The shell installs the hooks that need more
+// than Qt Widgets (the network state) or its own dialogs.
+class DesktopServices : public Services {
+ public:
+  int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) override;
+  std::optional<OleColor> ChooseColor(QWidget* owner, OleColor start, CustomColors& custom,
+                                      const std::function<void(QColorDialog&)>& setup = {}) override;
+  QString GetOpenFileName(QWidget* owner, const QString& title, const QString& filter,
+                          const QString& dir) override;
+  QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
+                          const QString& dir, const QString& defaultName = {}) override;
+  int ShowModal(QDialog* dialog) override;
+  void ShowModal(Form& form) override;
+  void SetClipboardImage(const QImage& image) override;
+  void ClearClipboard() override;
+  DateTimeParts Now() override;
+  bool OpenUrl(const QString& url) override;
+  bool IsOnline() override;
+
+  // Replaces the whole colour dialog (the shell's French dialog); when empty
+  // a plain QColorDialog is used.
+  std::function<std::optional<OleColor>(QWidget* owner, OleColor start, CustomColors& custom,
+                                        const std::function<void(QColorDialog&)>& setup)>
+      colorDialogHook;
+  // Connection state; when empty the program assumes it is online.
+  std::function<bool()> isOnlineHook;
+  // Opening an address; when empty QDesktopServices::openUrl is used.
+  std::function<bool(const QString&)> openUrlHook;
+};
+
+// The current implementation (a DesktopServices until one is installed).
+Services& services();
+// Installs an implementation (not owned; nullptr goes back to the desktop
+// one) and returns the previous one.
+Services* SetServices(Services* s);
+// The desktop implementation itself, for the shell to install its hooks.
+DesktopServices& desktopServices();
+
+// Shorthand for forms::services().MsgBox(...).
+inline int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) {
+  return services().MsgBox(prompt, flags, title);
+}
+
+}  // namespace forms

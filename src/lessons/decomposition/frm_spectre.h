@@ -1,0 +1,16 @@
+// The spectrum lesson window.
+#pragma once
+
+#include "toolkit/lesson_window.h"
+
+namespace lessons {
+
+class FrmSpectre : public toolkit::LessonWindow {
+ public:
+  FrmSpectre();
+};
+
+// The one instance of the window, for the whole run.
+FrmSpectre& frmSpectre();
+
+}  // namespace lessons

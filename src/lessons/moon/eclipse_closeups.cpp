@@ -1,0 +1,232 @@
+// The two close-ups of the eclipse lesson.
+//
+// Lunar close-up (picPhase(2)): the sky around the Earth's shadow at the
+// Moon's distance, in kilometres: the penumbra and the umbra as two grey
+// discs, the Moon's path (dotted red), the ecliptic (dotted yellow) and the
+// Moon's picture at its place when it is near the shadow.
+//
+// Solar close-up (picPhase(3)): the sky around the Sun, in radians: the Sun's
+// disc, the Moon's path, the ecliptic and the Moon's dark silhouette; during
+// an eclipse it zooms in to twice the Sun's radius and the path is moved to
+// cross the Sun's centre.
+//
+// Both use a user scale centred on (0, 0) with longitudes growing to the left
+// and y pointing down (north up); the reports rely on that centring.
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moon.h"
+#include "astro/result_holders.h"
+#include "astro/sun.h"
+#include "forms/picture_box.h"
+#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/moon_drawing.h"
+
+namespace lessons::moon {
+
+namespace {
+
+constexpr double kPi = astro::PI;
+constexpr double kDeuxPi = astro::DEUX_PI;
+// Inclination of the Moon's orbit on the ecliptic (5.145 degrees).
+constexpr double kInclinaison = 0.08979719001510816;
+constexpr double kKmParUA = 149597870;
+constexpr double kRayonTerre = 6378.1363;
+constexpr double kSoleilPlusTerre = 702378.1363;   // the Sun's radius plus the Earth's
+constexpr double kSoleilMoinsTerre = 689621.8637;  // the Sun's radius less the Earth's
+constexpr double kDiametreLune = 3474.8;           // km
+
+constexpr forms::OleColor kPenombre = forms::RGB(100, 100, 100);
+constexpr forms::OleColor kOmbre = forms::RGB(30, 30, 30);
+constexpr forms::OleColor kTrajet = 0x000000FF;    // red
+constexpr forms::OleColor kEcliptique = 0x0000FFFF;  // yellow
+
+// An angle brought into (-pi, pi].
+double Court_Chemin(double a) {
+  while (a > kPi) a -= kDeuxPi;
+  while (a <= -kPi) a += kDeuxPi;
+  return a;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ lunar
+
+Geometrie_Lune Geometrie_Eclipse_Lune(double Ds, double Dm, double Omega, double S,
+                                      double LambdaM) {
+  // Half-width in longitude of the stretch of path that defines the line.
+  const double W = kPi / 64;
+  const double tani = std::tan(kInclinaison);
+  Geometrie_Lune g;
+
+  g.A = S + kPi;
+  if (g.A > kDeuxPi) g.A -= kDeuxPi;
+  g.Dkm = Dm * kKmParUA;
+  const double DSkm = Ds * kKmParUA;
+
+  // Shadow radii at the Moon's distance, from the two cones tangent to the
+  // Sun and the Earth (no atmospheric enlargement here).
+  const double xp = DSkm * kRayonTerre / kSoleilPlusTerre;
+  const double sp = kSoleilPlusTerre / DSkm;
+  g.Rayon_Penombre = (g.Dkm + xp) * sp / std::sqrt(1 - sp * sp);
+  const double xu = (Ds * kRayonTerre / kSoleilMoinsTerre - Dm) * kKmParUA;
+  const double su = kSoleilMoinsTerre / DSkm;
+  g.Rayon_Ombre = xu * su / std::sqrt(1 - su * su);
+
+  g.x1 = -g.Dkm * W;
+  g.y1 = g.Dkm * tani * std::sin(Omega - (g.A + W));
+  g.x2 = g.Dkm * W;
+  g.y2 = g.Dkm * tani * std::sin(Omega - (g.A - W));
+
+  double M = std::max(std::abs(g.y1), std::abs(g.y2));
+  if (g.Rayon_Penombre > M) M = g.Rayon_Penombre;
+  if (g.Rayon_Ombre > M) M = g.Rayon_Ombre;
+  g.Demi_Largeur = std::floor(M + 1000);
+
+  g.Delta_Lune = Court_Chemin(g.A - LambdaM);
+  g.Lune_Visible = std::abs(g.Delta_Lune) < kPi / 10;
+  g.Lune_X = g.Dkm * g.Delta_Lune;
+  g.Lune_Y = g.Dkm * tani * std::sin(Omega - LambdaM);
+  return g;
+}
+
+void Trace_Eclipse_Lune(Lecon_Lune& frm) {
+  forms::PictureBox* pic = frm.picPhase.find(2);
+  if (!pic) return;
+  pic->Cls();
+  pic->SetAutoRedraw(true);
+
+  const double JJ = frm.JJ;
+  double Omega = 0, S = 0, LambdaM = 0;
+  astro::Distance_Soleil(JJ, astro::Dist_Soleil);
+  astro::Distance_Lune(JJ, astro::Dist_Lune);
+  astro::Noeud_Lune(JJ, Omega);
+  astro::Longitude_Soleil(JJ, S);
+  astro::Longitude_App_Lune(JJ, LambdaM);
+  const Geometrie_Lune g = Geometrie_Eclipse_Lune(astro::Dist_Soleil, astro::Dist_Lune, Omega, S,
+                                                  LambdaM);
+
+  // Equal units on both axes, y down.
+  const double M = g.Demi_Largeur;
+  const double r = pic->Width() / pic->Height();
+  pic->Scale(-M, -M / r, M, M / r);
+
+  // The penumbra, then the umbra over it.
+  pic->SetFillStyle(forms::fill_style::Solid);
+  pic->SetFillColor(kPenombre);
+  pic->Circle(0, 0, g.Rayon_Penombre, kPenombre);
+  pic->SetFillColor(kOmbre);
+  pic->Circle(0, 0, g.Rayon_Ombre, kOmbre);
+
+  // The Moon's path: when its defining stretch ends inside the picture, the
+  // line through its ends is carried across the whole width.
+  pic->SetDrawStyle(forms::draw_style::Dot);
+  const double SW = pic->ScaleWidth();
+  if (static_cast<float>(SW / 2) > static_cast<float>(g.x2)) {
+    const double a = (g.y1 - g.y2) / (g.x1 - g.x2);
+    const double b = g.y1 - a * g.x1;
+    pic->Line(SW / 2, a * SW / 2 + b, -SW / 2, -a * SW / 2 + b, kTrajet);
+  } else {
+    pic->Line(g.x2, g.y2, g.x1, g.y1, kTrajet);
+  }
+  pic->Line(-SW / 2, 0, SW / 2, 0, kEcliptique);
+  pic->SetDrawStyle(forms::draw_style::Solid);
+
+  forms::ImageCtl* lune = frm.imgMoon.find(2);
+  if (!lune) return;
+  lune->SetHeight(kDiametreLune);
+  lune->SetWidth(kDiametreLune);
+  if (!g.Lune_Visible) {
+    lune->SetVisible(false);
+    return;
+  }
+  // On the model path, not at the Moon's true latitude.
+  lune->Move(g.Lune_X - lune->Width() / 2, g.Lune_Y - lune->Height() / 2);
+  lune->SetVisible(true);
+}
+
+// ------------------------------------------------------------------ solar
+
+Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS,
+                                          double LambdaM, double rS, double sM,
+                                          std::int16_t Type) {
+  // Half-width in longitude of the drawn stretch of the Moon's path.
+  const double W = kPi / 32;
+  const double tani = std::tan(kInclinaison);
+  Geometrie_Soleil g;
+
+  g.x1 = -W;
+  g.y1 = tani * std::sin(Omega - (LambdaS + W));
+  g.x2 = W;
+  g.y2 = tani * std::sin(Omega - (LambdaS - W));
+
+  // The smaller of the two extents, the vertical one on a tie: since the
+  // path never rises above tan i < W, the vertical one.
+  const double horizontale = std::max(std::abs(g.x1), std::abs(g.x2));
+  const double verticale = std::max(std::abs(g.y1), std::abs(g.y2));
+  g.Demi_Taille = horizontale < verticale ? horizontale : verticale;
+  if (Type != 0) g.Demi_Taille = 2 * rS;
+
+  const double dM = Court_Chemin(LambdaS - LambdaM);
+  g.Lune_X = dM;
+  g.Lune_Y = tani * std::sin(Omega - LambdaM);
+  if (Type != 0) {
+    // On the path moved to cross the Sun's centre.
+    g.Lune_X = dM + 2 * RM * std::sin(dM);
+    g.Lune_Y = g.Lune_Y - (g.y1 + g.y2) / 2;
+  }
+  g.Lune_Diametre = 2 * sM;
+  return g;
+}
+
+void Trace_Eclipse_Soleil(Lecon_Lune& frm) {
+  forms::PictureBox* pic = frm.picPhase.find(3);
+  if (!pic) return;
+  pic->Cls();
+  pic->SetAutoRedraw(true);
+
+  const double JJ = frm.JJ;
+  double RM = 0, Omega = 0, LambdaS = 0, LambdaM = 0, rS = 0, PiM = 0, sM = 0;
+  astro::Distance_Lune(JJ, RM);
+  astro::Noeud_Lune(JJ, Omega);
+  astro::Longitude_App_Soleil(JJ, LambdaS);
+  astro::Longitude_App_Lune(JJ, LambdaM);
+  astro::Demi_Diametre_Soleil(JJ, rS);
+  astro::Parallaxe_Lune(RM, PiM);
+  astro::Demi_Diametre_Lune(PiM, sM);
+  const std::int16_t type = Type_Eclipse_Soleil;
+  const Geometrie_Soleil g = Geometrie_Eclipse_Soleil(RM, Omega, LambdaS, LambdaM, rS, sM, type);
+
+  const double H = g.Demi_Taille;
+  pic->Scale(-H, -H, H, H);
+
+  pic->SetFillStyle(forms::fill_style::Solid);
+  pic->SetFillColor(forms::colors::Yellow);
+  pic->Circle(0, 0, rS, forms::colors::Yellow);
+
+  pic->SetDrawStyle(forms::draw_style::Dot);
+  if (type == 0)
+    pic->Line(g.x2, g.y2, g.x1, g.y1, kTrajet);
+  else
+    pic->Line(g.x2, (g.y2 - g.y1) / 2, g.x1, (g.y1 - g.y2) / 2, kTrajet);
+  const double SW = pic->ScaleWidth();
+  pic->Line(-SW / 2, 0, SW / 2, 0, kEcliptique);
+  pic->SetDrawStyle(forms::draw_style::Solid);
+
+  // Placed at every call; far from new moon it lies outside the picture.
+  if (forms::ShapeCtl* ombre = frm.shpMoon) {
+    ombre->SetHeight(g.Lune_Diametre);
+    ombre->SetWidth(ombre->Height());
+    ombre->Move(g.Lune_X - ombre->Width() / 2, g.Lune_Y - ombre->Height() / 2);
+    ombre->SetVisible(true);
+  }
+}
+
+void Installer_Dessins_Eclipses() {
+  Dessins_Eclipses& d = Dessins_Des_Eclipses();
+  d.Trace_Eclipse_Lune = [](Lecon_Lune& frm) { Trace_Eclipse_Lune(frm); };
+  d.Trace_Eclipse_Soleil = [](Lecon_Lune& frm) { Trace_Eclipse_Soleil(frm); };
+}
+
+}  // namespace lessons::moon

@@ -1,0 +1,78 @@
+// The eclipse reports on the screen: a click on a close-up shows its report
+// label at the click point, built from the eclipse state and the displayed
+// date at that moment; the next click hides it. The texts themselves are
+// built by the computation half (Texte_Rapport_Lune, Texte_Rapport_Soleil).
+#include <QFontMetrics>
+#include <QLocale>
+#include <QString>
+
+#include "forms/picture_box.h"
+#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/eclipse_drawing.h"
+
+namespace lessons::moon {
+
+namespace {
+
+// The decimal separator of the regional settings.
+std::string Separateur_Decimal() {
+  return QString(QLocale::system().decimalPoint()).toStdString();
+}
+
+// The label sizes itself to one font height per line, while its text is laid
+// out a little more loosely: without this the last line of a long report
+// would be cut off. Its height is brought to what the text takes.
+void Ajuster_Hauteur(forms::LabelCtl& label) {
+  QFont f = forms::ToQFont(label.Font());
+  f.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics fm(f);
+  QString texte = label.Caption();
+  texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const int lignes = static_cast<int>(texte.count(QLatin1Char('\n'))) + 1;
+  const int donne = fm.height() * lignes;
+  const int voulu = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignTop | Qt::AlignLeft, texte)
+                        .height();
+  if (donne > 0 && voulu > donne) label.SetHeight(label.Height() * voulu / donne);
+}
+
+void Basculer_Rapport(Lecon_Lune& frm, int indice, double X, double Y, bool lunaire) {
+  forms::LabelCtl* label = frm.lblTexte.find(indice);
+  forms::PictureBox* pic = frm.picPhase.find(indice);
+  if (!label || !pic) return;
+  if (label->Visible()) {
+    label->SetVisible(false);
+    return;
+  }
+  const std::string texte =
+      lunaire ? Texte_Rapport_Lune(frm.Quant, frm.NumMois, frm.Annee, Separateur_Decimal())
+              : Texte_Rapport_Soleil(frm.Quant, frm.NumMois, frm.Annee, Separateur_Decimal());
+  label->SetCaption(QString::fromStdString(texte));
+  Ajuster_Hauteur(*label);
+
+  double left = 0, top = 0;
+  Place_Rapport(X, Y, label->Width(), label->Height(), pic->ScaleLeft(), pic->ScaleTop(),
+                pic->ScaleWidth(), pic->ScaleHeight(), left, top);
+  label->Move(left, top);
+  label->SetVisible(true);
+}
+
+}  // namespace
+
+void Place_Rapport(double X, double Y, double w, double h, double Gauche, double Haut,
+                   double SW, double SH, double& Left, double& Top) {
+  // The close-ups' scales are centred on (0, 0): their right and bottom
+  // edges are at half the scale width and height.
+  const double droite = Gauche + SW, bas = Haut + SH;
+  Left = X + w > droite ? droite - w : X;
+  Top = Y + h > bas ? bas - h : Y;
+}
+
+void Affiche_Rapport_Lune(Lecon_Lune& frm, double X, double Y) {
+  Basculer_Rapport(frm, 2, X, Y, true);
+}
+
+void Affiche_Rapport_Soleil(Lecon_Lune& frm, double X, double Y) {
+  Basculer_Rapport(frm, 3, X, Y, false);
+}
+
+}  // namespace lessons::moon

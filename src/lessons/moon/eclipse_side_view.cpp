@@ -1,0 +1,154 @@
+// The eclipse lesson's side view in the plane of the ecliptic: the Sun cut by
+// the right edge, the Earth left of the centre with its shadow cones built
+// from the four Sun-Earth tangents, the Moon's orbit, a starry sky and the
+// notice that nothing is to scale. The view is static; the position update
+// moves the Moon and the observer over it.
+#include <cmath>
+
+#include "forms/picture_box.h"
+#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/moon_view_common.h"
+#include "toolkit/polygone.h"
+
+namespace lessons::moon {
+
+namespace {
+
+constexpr forms::OleColor kOmbre = forms::RGB(30, 30, 30);
+constexpr forms::OleColor kPenombre = forms::RGB(100, 100, 100);
+
+void Placer(forms::LineCtl* l, const Segment_Vue& s) {
+  if (!l) return;
+  l->SetBorderColor(forms::colors::Yellow);
+  l->SetX1(s.X1);
+  l->SetY1(s.Y1);
+  l->SetX2(s.X2);
+  l->SetY2(s.Y2);
+  l->SetVisible(true);
+}
+
+}  // namespace
+
+Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE) {
+  Cones_Ombre c;
+  const double D = std::abs(xE) + W / 2;  // from the Sun's centre to the Earth's
+
+  // Inner tangents: they cross on the axis between the Sun and the Earth and
+  // open out behind the Earth (the penumbra's outer edges).
+  const double d1 = D * RS / (rE + RS);
+  const double sa = RS / d1, ta = sa / std::sqrt(1 - sa * sa);
+  const double cp = (W - d1) * ta;
+  const float xa = static_cast<float>(W / 2 - sa * RS);
+  const float ya = static_cast<float>(sa * RS / ta);
+  c.Line12 = {xa, ya, static_cast<float>(-W / 2), static_cast<float>(-cp)};
+  c.Line21 = {xa, -ya, static_cast<float>(-W / 2), static_cast<float>(cp)};
+
+  // Outer tangents: they meet at the umbra's apex, behind the Earth.
+  const double d2 = D * RS / (RS - rE);
+  const double sb = RS / d2, tb = sb / std::sqrt(1 - sb * sb);
+  const double m = (W - d2) * tb;
+  const float xb = static_cast<float>(W / 2 - sb * RS);
+  const float yb = static_cast<float>(sb * RS / tb);
+  c.Line11 = {xb, yb, static_cast<float>(-W / 2), static_cast<float>(-m)};
+  c.Line22 = {xb, -yb, static_cast<float>(-W / 2), static_cast<float>(m)};
+  return c;
+}
+
+void Trace_Cones_Ombre_Terre(Lecon_Lune& frm, double xE, double RS) {
+  forms::PictureBox* pic = frm.picPhase.find(0);
+  forms::ImageCtl* terre = frm.imgEarth.find(0);
+  if (!pic || !terre) return;
+  const double W = pic->ScaleWidth();
+  const float rE = static_cast<float>(terre->Width() / 2);
+  const Cones_Ombre c = Calcul_Cones_Ombre(W, xE, RS, rE);
+
+  Placer(frm.Line12, c.Line12);
+  Placer(frm.Line21, c.Line21);
+  Placer(frm.Line11, c.Line11);
+  Placer(frm.Line22, c.Line22);
+
+  // The corners on the Earth are its highest and lowest points; the others
+  // are the ends of the tangents on the left edge.
+  const float xt = static_cast<float>(xE);
+  toolkit::Polygone poly;
+  poly.Device(*pic);
+  pic->SetFillStyle(forms::fill_style::Solid);
+  pic->SetForeColor(forms::colors::Black);
+
+  pic->SetFillColor(kOmbre);
+  poly.Point(xt, rE);
+  poly.Point(xt, -rE);
+  poly.Point(c.Line22.X2, c.Line22.Y2);
+  poly.Point(c.Line11.X2, c.Line11.Y2);
+  poly.Draw();
+
+  pic->SetFillColor(kPenombre);
+  poly.Point(c.Line21.X2, c.Line21.Y2);
+  poly.Point(xt, rE);
+  poly.Point(c.Line11.X2, c.Line11.Y2);
+  poly.Draw();
+
+  poly.Point(xt, -rE);
+  poly.Point(c.Line12.X2, c.Line12.Y2);
+  poly.Point(c.Line22.X2, c.Line22.Y2);
+  poly.Draw();
+}
+
+void Trace_Vue_Laterale(Lecon_Lune& frm) {
+  forms::PictureBox* pic = frm.picPhase.find(0);
+  if (!pic) return;
+
+  pic->SetVisible(true);
+  pic->SetBackColor(forms::colors::Black);
+  pic->Cls();
+  pic->SetAutoRedraw(true);
+
+  // Equal units on both axes, y up, x from -2000 to 2000.
+  Echelle_Vue(*pic);
+  const double W = pic->ScaleWidth(), H = pic->ScaleHeight();
+
+  forms::ImageCtl* terre = frm.imgEarth.find(0);
+  if (terre) {
+    terre->SetHeight(320);
+    terre->SetWidth(320);
+  }
+
+  // The notice, one line standing on the bottom edge (TextHeight < 0 here).
+  pic->SetFontName(QStringLiteral("MS Sans Serif"));
+  pic->SetFontSize(10);
+  pic->SetFontBold(false);
+  pic->SetCurrentX(-W / 2);
+  pic->SetCurrentY(H / 2 - pic->TextHeight(kAvisEchelle));
+  pic->SetForeColor(forms::RGB(255, 0, 0));
+  pic->Print(kAvisEchelle);
+
+  const double RS = 0.08 * W;
+  const double xE = -W / 8;
+  if (terre) terre->Move(xE - terre->Width() / 2, terre->Height() / 2);
+
+  Trace_Cones_Ombre_Terre(frm, xE, RS);
+
+  pic->SetDrawWidth(2);
+  Trace_Etoiles(*pic);
+
+  // The Sun, its centre on the right edge.
+  pic->SetDrawWidth(1);
+  pic->SetDrawStyle(forms::draw_style::Solid);
+  pic->SetFillStyle(forms::fill_style::Solid);
+  pic->SetFillColor(forms::RGB(255, 255, 0));
+  pic->SetForeColor(forms::RGB(255, 255, 0));
+  pic->Circle(W / 2, 0, RS);
+
+  // The Moon's orbit, on which the position update places the Moon.
+  pic->SetFillStyle(forms::fill_style::Transparent);
+  pic->SetDrawStyle(forms::draw_style::Dot);
+  const double R = std::abs(0.9 * H / 2);
+  pic->Circle(-W / 8, 0, R, forms::RGB(255, 0, 0));
+
+  if (forms::ImageCtl* lune = frm.imgMoon.find(0)) {
+    lune->SetHeight(150);
+    lune->SetWidth(150);
+  }
+}
+
+}  // namespace lessons::moon

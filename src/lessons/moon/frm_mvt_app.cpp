@@ -1,0 +1,287 @@
+#include "lessons/moon/frm_mvt_app.h"
+
+#include <QWidget>
+
+#include <cmath>
+#include <vector>
+
+#include "astro/angles.h"
+#include "astro/moon.h"
+#include "astro/sun.h"
+#include "lessons/moon/lecon_lune.h"
+#include "lessons/moon/moon_pictures.h"
+#include "toolkit/frm_flottante.h"
+#include "toolkit/geometry.h"
+#include "toolkit/polygone.h"
+
+namespace lessons::moon {
+
+namespace {
+
+// The angles of the figure, as the exact radian values of 38, 70, 35 and 20
+// degrees.
+constexpr double kAlpha = 0.6632251157578446;   // 38 degrees: tilt of the Moon's plane
+constexpr double kBeta = 1.2217304763960295;    // 70 degrees: the line of nodes
+constexpr double kGamma = 0.6108652381980147;   // 35 degrees
+constexpr double kVingt = 0.34906585039886556;  // 20 degrees
+constexpr double kPi = 3.14159265358979;
+
+struct Pt {
+  double x, y;
+};
+Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+Pt U(double t) { return {std::cos(t), std::sin(t)}; }  // window axes, y down
+
+// The centre of the figure in the window's user scale.
+Pt Centre(const forms::PictureBox& pic) { return {pic.ScaleWidth() / 2, pic.ScaleHeight() / 2}; }
+
+// A point of a turned ellipse (y up) placed on the window (y down).
+Pt Place(Pt C, double a, double t0, double phi, double e) {
+  double x = 0, y = 0;
+  toolkit::Point_Ellipse_Tournee(a, t0, phi, e, x, y);
+  return {C.x + x, C.y - y};
+}
+
+void Centrer(forms::ImageCtl* img, Pt p) {
+  if (img) img->Move(p.x - img->Width() / 2, p.y - img->Height() / 2);
+}
+
+void Ligne(forms::LineCtl* l, Pt a, Pt b) {
+  if (!l) return;
+  l->SetX1(a.x);
+  l->SetY1(a.y);
+  l->SetX2(b.x);
+  l->SetY2(b.y);
+}
+
+}  // namespace
+
+FrmMvtApp::FrmMvtApp() {
+  // The kind of window, before any loading: a fixed single border without
+  // maximise and minimise buttons, no task-bar entry.
+  SetCaption(QStringLiteral("Mouvements apparents sur la sphère céleste"));
+  SetBorderStyle(1);
+  SetToolWindow(true);
+  SetWidth(7005);
+  SetHeight(6750);
+}
+FrmMvtApp::~FrmMvtApp() = default;
+
+FrmMvtApp& frmMvtApp() {
+  // Made on first use and kept to the end of the run.
+  static FrmMvtApp* fenetre = new FrmMvtApp;
+  return *fenetre;
+}
+
+void FrmMvtApp::BuildControls() {
+  // The window-frame system colour of the design: black.
+  SetBackColor(forms::colors::Black);
+
+  forms::PictureBox* fond = client();
+  if (!fond) return;
+  // Should the drawing area change size after the load step (a window
+  // manager's frame), draw the figure again at the new scale.
+  fond->Resize = [this] {
+    if (Loading() || !Loaded()) return;
+    Trace_Fond_Sphere_Celeste();
+    const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
+    Place_Soleil_Lune_Sphere(lecon ? lecon->JJ : 0.0);
+  };
+
+  // Green leaders from the labels to the figure (twips, as designed).
+  const double traits[7][4] = {{3120, 5880, 3240, 5400}, {6000, 4440, 5880, 3960},
+                               {3240, 2760, 3000, 2400}, {4440, 1800, 4200, 840},
+                               {1680, 3120, 1080, 2160}, {5040, 2640, 6240, 1560},
+                               {3720, 4560, 3720, 3960}};
+  Line.Clear();
+  for (int i = 0; i < 7; ++i) {
+    auto* l = new forms::LineCtl(fond);
+    l->SetBorderColor(forms::RGB(0, 192, 0));
+    l->SetBorderWidth(2);
+    l->SetX1(traits[i][0]);
+    l->SetY1(traits[i][1]);
+    l->SetX2(traits[i][2]);
+    l->SetY2(traits[i][3]);
+    Line.Set(i + 1, l);
+  }
+
+  auto ligne = [fond](forms::OleColor c) {
+    auto* l = new forms::LineCtl(fond);
+    l->SetBorderColor(c);
+    l->SetBorderStyle(3);  // dotted
+    return l;
+  };
+  linSun = ligne(forms::colors::Yellow);
+  linMoon = ligne(forms::colors::Red);
+
+  auto image = [fond](const QImage& picture) {
+    auto* img = new forms::ImageCtl(fond);
+    img->SetStretch(true);
+    img->SetPicture(picture);
+    img->Move(0, 0, 240, 240);
+    return img;
+  };
+  imgEarth = image(Image_Terre(Eclairage::Plein));
+  imgEarth->SetToolTipText(QStringLiteral("Terre"));
+  imgSun = image(Image_Soleil());
+  imgSun->SetToolTipText(QStringLiteral("Soleil"));
+  imgMoon = image(Image_Lune(Eclairage::Plein));
+  imgMoon->SetToolTipText(QStringLiteral("Lune"));
+
+  auto etiquette = [fond](const QString& texte, double l, double t, double w, double h,
+                          forms::OleColor fondCouleur, bool transparente, bool centree) {
+    auto* lbl = new forms::LabelCtl(fond);
+    lbl->SetCaption(texte);
+    lbl->SetForeColor(forms::colors::White);
+    lbl->SetBackColor(fondCouleur);
+    lbl->SetBackStyle(transparente ? 0 : 1);
+    lbl->SetAlignment(centree ? 2 : 0);
+    lbl->SetWordWrap(centree);
+    lbl->Move(l, t, w, h);
+    return lbl;
+  };
+  const forms::OleColor noir = forms::colors::Black;
+  const forms::OleColor texte = forms::colors::SysWindowText;
+  lblPlanLune = etiquette(QStringLiteral("Plan de l'orbite de la Lune"), 3600, 360, 1110, 435, noir,
+                          false, true);
+  lblOrbiteLune = etiquette(QStringLiteral("Orbite de la Lune sur la sphère céleste"), 5400, 1080,
+                            1515, 390, noir, false, true);
+  lblOrbiteSun = etiquette(QStringLiteral("Orbite apparente du Soleil sur la sphère céleste"), 120,
+                           1440, 1305, 585, texte, false, true);
+  lblNoeuds = etiquette(QStringLiteral("Noeud descendant de l'orbite lunaire"), 2160, 1800, 1155,
+                        585, noir, true, true);
+  Label1 = etiquette(QStringLiteral("Noeud ascendant de l'orbite lunaire"), 3480, 4440, 1200, 585,
+                     noir, true, true);
+  lblEcliptique =
+      etiquette(QStringLiteral("Plan de l'écliptique"), 5520, 4440, 1320, 195, texte, false, false);
+  lblSphere = etiquette(QStringLiteral("Sphère céleste"), 2640, 5880, 1065, 195, texte, false, false);
+}
+
+void FrmMvtApp::Form_Load() {
+  ++chargements_;
+  // A new FrmFlottante for each loading: Device and OnTop are set anew for
+  // the new window.
+  flottante_ = std::make_unique<toolkit::FrmFlottante>();
+  flottante_->Device(*this);
+  flottante_->SetOnTop(true);
+  SetLeft(500);
+  SetTop(1350);
+  // The client area follows the window's size only once the window shows;
+  // give it that size now so that the figure is drawn at its final scale.
+  if (QWidget* w = widget())
+    client()->Move(0, 0, forms::PixelsToTwips(w->width()), forms::PixelsToTwips(w->height()));
+  Trace_Fond_Sphere_Celeste();
+  const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
+  Place_Soleil_Lune_Sphere(lecon ? lecon->JJ : 0.0);
+}
+
+void FrmMvtApp::Form_Unload(int& Cancel) {
+  (void)Cancel;  // the closing is never cancelled
+  if (dechargement_) return;
+  dechargement_ = true;
+  ++dechargements_;
+  // Unticking the lesson's box raises its click, which asks for this
+  // unloading again: the one under way goes on, nothing starts twice.
+  if (Lecon_Lune* lecon = Lecon_Lune_Ouverte())
+    if (lecon->chkMvtApp) lecon->chkMvtApp->SetValue(0);
+  dechargement_ = false;
+}
+
+void Trace_Fond_Sphere_Celeste() {
+  FrmMvtApp& f = frmMvtApp();
+  forms::PictureBox* pic = f.client();
+  if (!pic) return;
+
+  const double r = f.Width() / f.Height();
+  pic->Scale(0, 0, 4000, 4000 / r);
+  pic->Cls();
+  pic->SetDrawWidth(1);
+  const Pt C = Centre(*pic);
+
+  const double a = kAlpha, b = kBeta, c = kGamma;
+  const double g = 1440 * std::sin(a) / std::sin(kPi - a - b);
+  const double h = 1440 * std::sin(b) / std::sin(kPi - a - b);
+  const double k = 1080 * std::sin(a + b) / std::sin(a + c);
+  // a / c is the plain quotient of the two angles, itself taken as an angle.
+  const double m = 1440 - 540 * (std::tan(a + b) / std::tan(a / c) - 1) * std::cos(a + b);
+
+  const Pt v{std::cos(a), -std::sin(a)}, w{-std::cos(a), std::sin(a)};
+  const Pt P0 = C - 540 * U(b);
+  const Pt P1 = P0 + Pt{1440, 0};
+  const Pt P2 = P1 + (1080 - g) * U(b);
+  const Pt P3 = C + 540 * U(b);
+  const Pt P4 = P0 + m * v;
+  const Pt P5 = P4 + k * U(c);
+  const Pt P6 = P2 + g * U(b);
+  const Pt P7 = P0 + h * w;
+  const Pt P8 = P0 - Pt{1440, 0};
+  const Pt P9 = P3 - Pt{1440, 0};
+  const Pt P10 = P4 + 2880 * w;
+  const Pt P11 = P10 + k * U(c);
+
+  // The ecliptic plane (polygons 1, 3, 4, 5) and the parts of the Moon's
+  // plane that stand out above and below it (2, 6).
+  struct Face {
+    std::vector<Pt> sommets;
+    forms::OleColor couleur;
+  };
+  const Face faces[] = {
+      {{P0, P1, P2, P3}, forms::RGB(150, 150, 255)},
+      {{P0, P4, P5, P2, P1}, forms::RGB(100, 100, 255)},
+      {{P3, P2, P6}, forms::RGB(200, 200, 255)},
+      {{P0, P7, P8}, forms::RGB(200, 200, 255)},
+      {{P0, P3, P9, P7}, forms::RGB(150, 150, 255)},
+      {{P3, P9, P7, P10, P11}, forms::RGB(100, 100, 255)},
+  };
+  toolkit::Polygone poly;
+  poly.Device(*pic);
+  for (const Face& face : faces) {
+    for (const Pt& p : face.sommets) poly.Point(static_cast<float>(p.x), static_cast<float>(p.y));
+    pic->SetFillStyle(forms::fill_style::Solid);
+    pic->SetFillColor(face.couleur);
+    poly.Draw();
+  }
+
+  pic->SetFillStyle(forms::fill_style::Transparent);
+  pic->Circle(C.x, C.y, 1152, forms::RGB(0, 0, 255));  // the celestial sphere
+  pic->SetDrawWidth(2);
+  pic->Circle(C.x, C.y, 1152, forms::colors::Yellow, std::nan(""), std::nan(""), 0.3);  // ecliptic
+
+  // The Moon's path on the sphere, closing on itself.
+  Pt prec = C + 1175.04 * Pt{std::cos(a), -std::sin(a)};
+  for (double t = 0; t <= 6.38318530717958; t += 0.05) {
+    const Pt p = Place(C, 1175.04, a, t, 0.95);
+    pic->Line(prec.x, prec.y, p.x, p.y, forms::RGB(255, 0, 0));
+    prec = p;
+  }
+  pic->SetDrawWidth(1);
+  Centrer(f.imgEarth, C);
+}
+
+void Place_Soleil_Lune_Sphere(double JD) {
+  FrmMvtApp& f = frmMvtApp();
+  forms::PictureBox* pic = f.client();
+  if (!f.Loaded() || !pic) return;
+  const Pt C = Centre(*pic);
+
+  double omega = 0, lambdaS = 0, lambdaM = 0;
+  astro::Noeud_Lune(JD, omega);
+  astro::Longitude_Soleil(JD, lambdaS);
+  astro::Longitude_Lune(JD, lambdaM);
+  // Polar angles on the ecliptic ellipse: the ascending node at -70 degrees,
+  // on the line of the nodes.
+  const double uS = lambdaS - omega - kPi / 2 + kVingt;
+  const double uM = lambdaM - omega - kPi / 2 + kVingt;
+
+  const Pt S = Place(C, 1150, 0, uS, 0.95);
+  Ligne(f.linSun, C, S);
+  const Pt M = Place(C, 1150, 0, uM, 0.95);
+  Ligne(f.linMoon, C, M);
+  const Pt N = Place(C, 1150, kAlpha, uM - kGamma, 0.95);
+  Centrer(f.imgSun, S);
+  Centrer(f.imgMoon, N);
+}
+
+}  // namespace lessons::moon

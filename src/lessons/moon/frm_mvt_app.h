@@ -1,0 +1,66 @@
+// frmMvtApp, the apparent-motions window of the Moon lessons: a small window
+// kept above every other, showing around the Earth the celestial sphere, the
+// ecliptic and the plane of the Moon's orbit, and the Sun and the Moon at the
+// displayed instant of the open Moon lesson.
+//
+// Opened and closed by the lesson's check box chkMvtApp:
+//   chkMvtApp_Click:  ticked -> frmMvtApp().Show();  unticked -> frmMvtApp().Unload();
+// Its unload step unticks that box (whose click asks for the unloading already
+// under way: nothing happens twice), so closing the window by its title bar,
+// unticking the box and closing the lesson all end the same way, once.
+// Which lesson it serves: frmPhases_Lune while Mnu_Astro(0) is ticked, else
+// frmEclipses (Lecon_Lune_Ouverte()).
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "forms/control_array.h"
+#include "forms/form.h"
+#include "forms/lightweight.h"
+
+namespace toolkit {
+class FrmFlottante;
+}
+
+namespace lessons::moon {
+
+class FrmMvtApp : public forms::Form {
+  Q_OBJECT
+ public:
+  FrmMvtApp();
+  ~FrmMvtApp() override;
+
+  // Controls (made at each loading).
+  QPointer<forms::ImageCtl> imgEarth, imgSun, imgMoon;
+  QPointer<forms::LineCtl> linSun, linMoon;
+  QPointer<forms::LabelCtl> lblPlanLune, lblOrbiteLune, lblOrbiteSun, lblNoeuds, Label1,
+      lblEcliptique, lblSphere;
+  forms::ControlArray<forms::LineCtl> Line;  // Line(1) .. Line(7), green leaders
+
+  // Number of load and unload steps run since the program started (tests).
+  int Chargements() const { return chargements_; }
+  int Dechargements() const { return dechargements_; }
+
+ protected:
+  void BuildControls() override;
+  void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
+
+ private:
+  std::unique_ptr<toolkit::FrmFlottante> flottante_;
+  bool dechargement_ = false;
+  int chargements_ = 0;
+  int dechargements_ = 0;
+};
+
+// The one instance, for the whole run.
+FrmMvtApp& frmMvtApp();
+
+// The static figure of frmMvtApp (drawn once per loading).
+void Trace_Fond_Sphere_Celeste();
+// Moves the Sun, the Moon and their lines to the instant JD (Julian day);
+// does nothing while the window is not loaded.
+void Place_Soleil_Lune_Sphere(double JD);
+
+}  // namespace lessons::moon

@@ -1,0 +1,164 @@
+#include "lessons/moon/frm_phases_lune.h"
+
+#include <cstdint>
+
+#include "astro/phases.h"
+#include "astro/ui/date_controls.h"
+#include "lessons/moon/moon_date_handlers.h"
+#include "lessons/moon/moon_pictures.h"
+
+#include "lessons/moon/moon_drawing.h"
+
+namespace lessons {
+
+FrmPhases_Lune::FrmPhases_Lune() : moon::Fenetre_Lune(QStringLiteral("Phases de la Lune"), 0) {}
+
+FrmPhases_Lune& frmPhases_Lune() {
+  // Made on first use and kept to the end of the run; never destroyed, so
+  // that ending the program runs no unload step of its own.
+  static FrmPhases_Lune* window = new FrmPhases_Lune;
+  return *window;
+}
+
+void FrmPhases_Lune::Lecon_Controles() {
+  Creer_Controles_Communs();
+
+  // The phase search.
+  fraPhase = new forms::Frame(client());
+  fraPhase->SetCaption(QStringLiteral("Phases particulières : "));
+  fraPhase->Move(0, 60, 3855, 1455);
+  const char* options[4] = {"Nouvelle Lune   (NL)", "Premier Quartier (PQ)",
+                            "Pleine Lune       (PL)", "Dernier Quartier (DQ)"};
+  const double gauche[4] = {120, 120, 1980, 1980};
+  const double haut[4] = {240, 540, 240, 540};
+  // The captions, with their aligned blanks, fit the columns only in a
+  // narrow face of the dialog font.
+  forms::FontSpec etroite;
+  etroite.Name = QStringLiteral("Liberation Sans Narrow");
+  optMoon.Clear();
+  for (int i = 0; i < 4; ++i) {
+    auto* o = new forms::OptionButton(fraPhase);
+    o->SetFont(etroite);
+    o->SetCaption(QString::fromUtf8(options[i]));
+    o->Move(gauche[i], haut[i], 1815, 255);
+    optMoon.Set(i, o);
+  }
+  optMoon[2]->SetValue(true);
+  cmdPhase.Clear();
+  cmdPhase.ClearBindings();
+  const char* boutons[2] = {"Prochaine", "Précédente"};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new forms::CommandButton(fraPhase);
+    b->SetCaption(QString::fromUtf8(boutons[i]));
+    b->Move(i == 0 ? 420 : 2100, 900, 1335, 435);
+    cmdPhase.Set(i, b);
+  }
+
+  // The boxes of the tab "Affichage".
+  QWidget* affichage = sstOptions->Page(0);
+  chkPhase = new forms::CheckBox(affichage);
+  chkPhase->SetCaption(QStringLiteral("Afficher la phase de la Lune"));
+  chkPhase->Move(240, 420, 2415, 255);
+  chkPhase->SetValue(1);
+  chk3D = new forms::CheckBox(affichage);
+  chk3D->SetCaption(QStringLiteral("Vue supérieure écliptique"));
+  chk3D->SetToolTipText(QStringLiteral("Vue dans plan écliptique"));
+  chk3D->Move(240, 720, 2415, 255);
+  chkMvtApp = new forms::CheckBox(affichage);
+  chkMvtApp->SetCaption(QStringLiteral("Mouvements apparents"));
+  chkMvtApp->SetToolTipText(QStringLiteral("Mouvements apparents"));
+  chkMvtApp->Move(240, 1020, 2415, 255);
+
+  // The phase picture: the full-Moon photograph, sized to it with its
+  // one-pixel border (268 x 271 pixels inside), over the logo frame.
+  auto* phase = new forms::PictureBox(client());
+  phase->SetAppearance(0);
+  phase->SetBackColor(forms::colors::Black);
+  phase->SetAutoRedraw(true);
+  phase->SetPicture(moon::Photo_Pleine_Lune());
+  phase->SetVisible(true);
+  phase->Move(0, 0, (moon::kPhotoLargeur + 2) * forms::kTwipsPerPixel,
+              (moon::kPhotoHauteur + 2) * forms::kTwipsPerPixel);
+  picPhase.Set(2, phase);
+  linBorder.Clear();
+  const int epaisseurs[4] = {5, 6, 5, 5};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new forms::LineCtl(phase);
+    l->SetBorderColor(forms::colors::Red);
+    l->SetBorderWidth(epaisseurs[i]);
+    linBorder.Set(i, l);
+  }
+  lblTextPhase = new forms::LabelCtl(phase);
+  forms::FontSpec f;
+  f.Name = QStringLiteral("MS Sans Serif");
+  f.Size = 13.5;
+  f.Bold = true;
+  lblTextPhase->SetFont(f);
+  lblTextPhase->SetForeColor(forms::colors::Red);
+  lblTextPhase->SetBackStyle(0);
+  lblTextPhase->SetAlignment(forms::kAlignCenter);
+  lblTextPhase->SetAutoSize(true);
+  lblTextPhase->SetCaption(QStringLiteral("Nom Phase"));
+
+  Lier_Controles_Communs();
+  cmdPhase.SetClick([this](int Index) { cmdPhase_Click(Index); });
+}
+
+void FrmPhases_Lune::Lecon_Load() {
+  // Maximised and ticked by the lesson window base already.
+  fraDate->Move(60, 60);
+  fraPhase->Move(fraDate->Left() + fraDate->Width() + 60, fraDate->Top());
+  sstOptions->Move(fraPhase->Left() + fraPhase->Width() + 60, fraPhase->Top());
+  cboPas->SetListIndex(4);  // "6 heures"; its click sets PasAnim
+
+  forms::PictureBox* plane = picPhase[0];
+  forms::PictureBox* perspective = picPhase[1];
+  forms::PictureBox* phase = picPhase[2];
+  plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
+              Hauteur_Ecran() - fraDate->Height() + 200);
+  perspective->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
+  phase->SetWidth(phase->Height());
+  phase->Move(plane->Left() + plane->Width() - phase->Width(), fraDate->Top());
+  fraLogo->Move(phase->Left() + (phase->Width() - fraLogo->Width()) / 2, sstOptions->Top());
+
+  // The red frame, in the picture's own twips.
+  const double W = phase->Width(), H = phase->Height();
+  auto place = [this](int i, double x1, double y1, double x2, double y2) {
+    linBorder[i]->SetX1(x1);
+    linBorder[i]->SetY1(y1);
+    linBorder[i]->SetX2(x2);
+    linBorder[i]->SetY2(y2);
+  };
+  place(0, 0, 0, W, 0);
+  place(1, 0, 0, 0, H);
+  place(2, 0, H - 50, W, H - 50);
+  place(3, W - 100, 0, W - 100, H);
+
+  SensAnim = 1;
+  PasAnim = static_cast<std::int16_t>(cboPas->ListIndex());
+  tmrAnim->SetEnabled(false);
+  tmrAnim->SetInterval(500);
+
+  Trace_Vue_Plane();
+  // Writing the year into the empty year box runs the first update.
+  astro::ui::Date_Systeme(*this, JJ);
+}
+
+void FrmPhases_Lune::Trace_Vue_Plane() {
+  moon::Trace_Fond_Orbite_Lune(*this);
+}
+
+void FrmPhases_Lune::cmdPhase_Click(int Index) {
+  std::int16_t p = 0;
+  for (int i = 0; i <= 3; ++i) {
+    if (optMoon.contains(i) && optMoon[i]->Value()) {
+      p = static_cast<std::int16_t>(i);
+      break;
+    }
+  }
+  double r = JJ;
+  astro::Chercher_Phase(static_cast<std::int16_t>(Index), Annee, JJ, p, r);
+  moon::Aller_A_Instant(*this, r);
+}
+
+}  // namespace lessons

@@ -1,0 +1,90 @@
+// Lecon_Lune: the members and controls that both Moon lesson windows carry
+// under the same names, so that the Moon drawing and computing procedures
+// (moon_drawing.h) and the shared date, time and animation handlers
+// (moon_date_handlers.h) serve either window.
+//
+// Both frmPhases_Lune and frmEclipses derive from it (besides their lesson
+// window base). Controls are made by the window at each opening and vanish
+// with it: arrays hold guarded pointers, single controls are QPointers, so a
+// closed window leaves them empty (null) instead of dangling.
+//
+// Controls only one window has are null (or absent from their array) on the
+// other one:
+//   phases only    lblTextPhase
+//   eclipses only  picPhase(3), imgMoon(2), chkEclipse_Sun, Line11, Line12,
+//                  Line21, Line22, lblTexte(2), lblTexte(3), shpMoon
+//
+// Containers (sizes in twips at design time):
+//   picPhase(0)  flat view; holds imgEarth(0), imgMoon(0), shpObservateur,
+//                linVision(0), linVision(1) (and Line11..Line22 on eclipses)
+//   picPhase(1)  perspective view; holds imgSun, imgEarth(1), imgMoon(1),
+//                linPosEarth, linPosMoon, shpColor(0), shpColor(1)
+//   picPhase(2)  phase picture (phases: holds lblTextPhase) or lunar
+//                close-up (eclipses: holds imgMoon(2), lblTexte(2))
+//   picPhase(3)  solar close-up (eclipses: holds shpMoon, lblTexte(3))
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+
+#include "astro/ui/lecon_datee.h"
+#include "forms/control_array.h"
+#include "forms/controls.h"
+#include "forms/lightweight.h"
+#include "forms/picture_box.h"
+
+namespace lessons::moon {
+
+class Lecon_Lune : public astro::ui::Lecon_Datee {
+ public:
+  // ----- the views
+  forms::ControlArray<forms::PictureBox> picPhase;  // 0 flat, 1 perspective, 2 phase, (3)
+  forms::ControlArray<forms::ImageCtl> imgEarth;    // 0 flat view, 1 perspective
+  forms::ControlArray<forms::ImageCtl> imgMoon;     // 0 flat view, 1 perspective, (2)
+  QPointer<forms::ImageCtl> imgSun;                 // perspective view, 405 x 405
+  QPointer<forms::LineCtl> linPosEarth;             // Sun to Earth, yellow, dotted
+  QPointer<forms::LineCtl> linPosMoon;              // Earth to Moon, red, dotted
+  forms::ControlArray<forms::ShapeCtl> shpColor;    // 0, 1 legend swatches of the half-planes
+  QPointer<forms::ShapeCtl> shpObservateur;         // red dot, 120 x 120, flat view
+  forms::ControlArray<forms::LineCtl> linVision;    // 0, 1 sight lines, white, hidden at start
+  QPointer<forms::LabelCtl> lblTextPhase;           // phases only: name of the phase
+
+  // ----- eclipses only
+  QPointer<forms::CheckBox> chkEclipse_Sun;
+  QPointer<forms::LineCtl> Line11, Line12, Line21, Line22;
+  forms::ControlArray<forms::LabelCtl> lblTexte;  // 2 lunar report, 3 solar report
+  QPointer<forms::ShapeCtl> shpMoon;
+
+  // ----- boxes of the tab "Affichage" and the animation
+  QPointer<forms::CheckBox> chkMvtApp;     // opens / closes the apparent-motions window
+  QPointer<forms::CheckBox> chkPhase;      // shows picPhase(2)
+  QPointer<forms::CheckBox> chk3D;         // perspective view instead of the flat one
+  QPointer<forms::ComboBox> cboPas;        // the 13 animation steps
+  QPointer<forms::CheckBox> chkAnim;       // runs or stops the animation (toggle button)
+  QPointer<forms::CheckBox> chkSens_Anim;  // "sens rétrograde"
+  QPointer<forms::TimerControl> tmrAnim;   // the animation tick, 500 ms
+
+  // Index of the window's item in the main menu's Mnu_Astro: 0 phases,
+  // 1 eclipses.
+  virtual int Indice_Mnu_Astro() const = 0;
+  // The window's own redraw of the flat view (picPhase(0)), run when the
+  // flat view comes back.
+  virtual void Trace_Vue_Plane() = 0;
+
+  // ----- state of the shared handlers (moon_date_handlers.cpp)
+  // Message boxes of the date handlers now on the screen: an animation tick
+  // arriving meanwhile is dropped, so boxes never stack.
+  int Messages_En_Cours = 0;
+};
+
+// The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).
+// Each window registers itself once, when it is made; null until then.
+void Enregistrer_Lecon_Lune(int Indice_Mnu_Astro, Lecon_Lune* fenetre);
+Lecon_Lune* Lecon_Lune_Du_Menu(int Indice_Mnu_Astro);
+
+// The Moon lesson that is open, as the main menu's check marks tell:
+// frmPhases_Lune while Mnu_Astro(0) is ticked, else frmEclipses (null when
+// that window has not registered).
+Lecon_Lune* Lecon_Lune_Ouverte();
+
+}  // namespace lessons::moon

@@ -1,0 +1,304 @@
+#include "lessons/moon/moon_date_handlers.h"
+
+#include <cmath>
+
+#include "astro/calendar.h"
+#include "astro/ui/date_controls.h"
+#include "toolkit/input_filter.h"
+
+#include "lessons/moon/frm_mvt_app.h"
+#include "lessons/moon/moon_drawing.h"
+
+namespace lessons::moon {
+
+using astro::ui::Afficher_Date;
+using astro::ui::Ajuster_Jours;
+using astro::ui::Annee_Bissextile;
+using astro::ui::Numero_Mois;
+using astro::ui::Valeur_Debut_Texte;
+
+namespace {
+
+std::function<void(Lecon_Lune&)> g_observateur;
+
+// Counts a message box of these handlers while it is on the screen.
+class MessageEnCours {
+ public:
+  explicit MessageEnCours(Lecon_Lune& w) : w_(w) { ++w_.Messages_En_Cours; }
+  ~MessageEnCours() { --w_.Messages_En_Cours; }
+  MessageEnCours(const MessageEnCours&) = delete;
+  MessageEnCours& operator=(const MessageEnCours&) = delete;
+
+ private:
+  Lecon_Lune& w_;
+};
+
+double Julien(double annee, double mois, double jour, double heure) {
+  double jj = 0;
+  astro::Date_Vers_Jour_Julien(annee, mois, jour, heure, jj);
+  return jj;
+}
+
+QString TexteCombo(Lecon_Lune& w, int i) {
+  forms::ComboBox* c = w.cboDate.find(i);
+  return c ? c->Text() : QString();
+}
+
+// The update chain, then the tests' observer.
+void Mise_A_Jour(Lecon_Lune& w) {
+  Chaine_Mise_A_Jour(w);
+  if (g_observateur) g_observateur(w);
+}
+
+// An instant the animation or a search cannot show: stop, keep, tell once.
+void Refuser_Hors_Plage(Lecon_Lune& w) {
+  if (w.chkAnim && w.chkAnim->Value() != 0) w.chkAnim->SetValue(0);  // its click stops the timer
+  if (w.tmrAnim) w.tmrAnim->SetEnabled(false);
+  MessageEnCours garde(w);
+  astro::ui::Message_Plage_Annees();
+}
+
+// Length of the lunation, as the last update left it; the mean synodic
+// month if the update could not give one.
+double Lunaison() {
+  const double lg = Lg_Lunaison;
+  return std::isfinite(lg) && lg > 0 ? lg : 29.530588861;
+}
+
+}  // namespace
+
+void Observer_Chaine_Mise_A_Jour(std::function<void(Lecon_Lune&)> observateur) {
+  g_observateur = std::move(observateur);
+}
+
+// ----------------------------------------------------------------- date row
+
+void cboDate_Click(Lecon_Lune& w, int Index) {
+  Numero_Mois(TexteCombo(w, 1), w.NumMois);
+  w.Quant = Valeur_Debut_Texte(TexteCombo(w, 0));
+  w.HeureDec = Valeur_Debut_Texte(TexteCombo(w, 2)) + Valeur_Debut_Texte(TexteCombo(w, 3)) / 60;
+  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  if (Index == 1) Ajuster_Jours(w);
+  Mise_A_Jour(w);
+}
+
+void txtYear_KeyPress(Lecon_Lune& w, int& KeyAscii) {
+  if (!w.txtYear) return;
+  MessageEnCours garde(w);  // the filter may show its message
+  toolkit::Filtre_Saisie_Nombre(*w.txtYear, static_cast<std::int16_t>(KeyAscii),
+                                w.Caractere_Refuse);
+  // The key itself always goes on to the box.
+}
+
+void txtYear_Change(Lecon_Lune& w) {
+  if (!w.txtYear) return;
+  forms::TextBox& box = *w.txtYear;
+  if (!w.Caractere_Refuse.isEmpty()) {
+    const QString refuse = w.Caractere_Refuse;
+    w.Caractere_Refuse.clear();
+    const int place = box.Text().indexOf(refuse);
+    if (place >= 0) {
+      // Removing it changes the text again: that nested step checks the year.
+      box.SetSelStart(place);
+      box.SetSelLength(refuse.size());
+      box.SetSelText(QString());
+      return;
+    }
+    // A refused key that left no character (a shortcut): the text is
+    // checked as a year at once, so what is shown is what is used.
+  }
+  const double v = Valeur_Debut_Texte(box.Text());
+  if (astro::ui::Annee_Dans_Plage(v)) {
+    w.Annee = v;
+    Ajuster_Jours(w);
+    w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
+    Mise_A_Jour(w);
+    return;
+  }
+  {
+    MessageEnCours garde(w);
+    astro::ui::Message_Plage_Annees();
+  }
+  if (!w.txtYear) return;
+  const QString texte = box.Text();
+  if (texte.isEmpty()) return;
+  // The last character goes; the nested change step checks what is left.
+  box.SetSelStart(texte.size() - 1);
+  box.SetSelLength(1);
+  box.SetSelText(QString());
+}
+
+void cmdMidi_Click(Lecon_Lune& w) {
+  if (auto* c = w.cboDate.find(2)) c->SetText(QStringLiteral("12"));
+  if (auto* c = w.cboDate.find(3)) c->SetText(QStringLiteral("00"));
+  w.HeureDec = 12;
+  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, 12);
+  Mise_A_Jour(w);
+}
+
+void cmdMidnight_Click(Lecon_Lune& w) {
+  if (auto* c = w.cboDate.find(2)) c->SetText(QStringLiteral("23"));
+  if (auto* c = w.cboDate.find(3)) c->SetText(QStringLiteral("59"));
+  // The end of the day, a hair before the next midnight.
+  w.HeureDec = 23.99999999;
+  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  Mise_A_Jour(w);
+}
+
+void cmdDateSys_Click(Lecon_Lune& w) {
+  astro::ui::Date_Systeme(w, w.JJ);
+  Afficher_Date(w, w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  Mise_A_Jour(w);
+}
+
+void cmdNewYear_Click(Lecon_Lune& w) {
+  w.NumMois = 1;
+  w.Quant = 1;
+  w.HeureDec = 0;
+  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  Afficher_Date(w, w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  Mise_A_Jour(w);
+}
+
+// ---------------------------------------------------------------- animation
+
+const QStringList& Noms_Pas_Animation() {
+  static const QStringList noms = {
+      QStringLiteral("Minute"),          QStringLiteral("1/4 heure"),
+      QStringLiteral("1/2 heure"),       QStringLiteral("Heure"),
+      QStringLiteral("6 heures"),        QStringLiteral("1/2 journée"),
+      QStringLiteral("Journée"),         QStringLiteral("Semaine"),
+      QStringLiteral("Mois"),            QStringLiteral("Lunaison"),
+      QStringLiteral("Année"),           QStringLiteral("Cycle de Méton"),
+      QStringLiteral("Période callipique")};
+  return noms;
+}
+
+double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString& Mois_Affiche,
+                     double NumMois, double Annee, double Lg_Lunaison) {
+  const int s = SensAnim;
+  switch (PasAnim) {
+    case 0: return s / 1440.0;
+    case 1: return s / 96.0;
+    case 2: return s / 48.0;
+    case 3: return s / 24.0;
+    case 4: return s * 0.25;
+    case 5: return s * 0.5;
+    case 6: return s;
+    case 7: return 7 * s;
+    case 8: {
+      // Forwards the length of the month shown, backwards that of the one before.
+      double mois = NumMois;
+      Numero_Mois(Mois_Affiche, mois);
+      int m = static_cast<int>(std::nearbyint(mois));
+      if (s < 0) m = m - 1;
+      if (m == 0) m = 12;
+      return s * astro::ui::Jours_Du_Mois(m, Annee);
+    }
+    case 9: return s * Lg_Lunaison;
+    case 10: {
+      // The year whose February the step crosses decides.
+      double mois = NumMois;
+      Numero_Mois(Mois_Affiche, mois);
+      const double an = std::isfinite(Annee) ? std::nearbyint(Annee) : 0;
+      double teste;
+      if (s > 0)
+        teste = mois >= 3 ? an + 1 : an;
+      else
+        teste = mois < 3 ? an - 1 : an;
+      return s * (Annee_Bissextile(teste) ? 366 : 365);
+    }
+    case 11: return 6940 * s;
+    case 12: return 27759 * s;
+    default: return 0;
+  }
+}
+
+void cboPas_Click(Lecon_Lune& w) {
+  if (w.cboPas) w.PasAnim = static_cast<std::int16_t>(w.cboPas->ListIndex());
+}
+
+void chkAnim_Click(Lecon_Lune& w) {
+  if (w.tmrAnim) w.tmrAnim->SetEnabled(w.chkAnim && w.chkAnim->Value() == 1);
+}
+
+void chkSens_Anim_Click(Lecon_Lune& w) {
+  w.SensAnim = (w.chkSens_Anim && w.chkSens_Anim->Value() == 1) ? -1 : 1;
+}
+
+void tmrAnim_Timer(Lecon_Lune& w) {
+  // A tick queued before the animation stopped, or one that comes while a
+  // message box is up, is dropped.
+  if (!w.tmrAnim || !w.tmrAnim->Running()) return;
+  if (w.Messages_En_Cours > 0) return;
+  const double d = Pas_Animation(w.PasAnim, w.SensAnim, TexteCombo(w, 1), w.NumMois, w.Annee,
+                                 Lunaison());
+  const double jj = w.JJ + d;
+  double annee = 0, mois = 0, jour = 0, heure = 0;
+  astro::Jour_Julien_Vers_Date(jj, annee, mois, jour, heure);
+  if (!astro::ui::Annee_Dans_Plage(annee)) {
+    Refuser_Hors_Plage(w);
+    return;
+  }
+  w.JJ = jj;
+  w.Annee = annee;
+  w.NumMois = mois;
+  w.Quant = jour;
+  w.HeureDec = heure;
+  Afficher_Date(w, w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  Mise_A_Jour(w);
+}
+
+// ---------------------------------------------------------------- view boxes
+
+void chk3D_Click(Lecon_Lune& w) {
+  forms::PictureBox* plane = w.picPhase.find(0);
+  forms::PictureBox* perspective = w.picPhase.find(1);
+  if (w.chk3D && w.chk3D->Value() == 1) {
+    if (plane) plane->SetVisible(false);
+    if (perspective) perspective->SetVisible(true);
+    Trace_Vue_Heliocentrique(w);
+  } else {
+    if (plane) plane->SetVisible(true);
+    if (perspective) perspective->SetVisible(false);
+    w.Trace_Vue_Plane();
+  }
+}
+
+void chkPhase_Click(Lecon_Lune& w) {
+  if (forms::PictureBox* phase = w.picPhase.find(2))
+    phase->SetVisible(w.chkPhase && w.chkPhase->Value() != 0);
+}
+
+void chkMvtApp_Click(Lecon_Lune& w) {
+  if (w.chkMvtApp && w.chkMvtApp->Value() == 1)
+    frmMvtApp().Show();
+  else if (frmMvtApp().Loaded())
+    frmMvtApp().Unload();
+}
+
+void Form_Unload_Commun(Lecon_Lune& w) {
+  // Its own unload step unticks chkMvtApp, whose click finds it closing.
+  if (w.chkMvtApp && w.chkMvtApp->Value() == 1) frmMvtApp().Unload();
+}
+
+// ------------------------------------------------------------------ searches
+
+bool Aller_A_Instant(Lecon_Lune& w, double r) {
+  double annee = 0, mois = 0, jour = 0, heure = 0;
+  astro::Jour_Julien_Vers_Date(r, annee, mois, jour, heure);
+  if (!std::isfinite(r) || !astro::ui::Annee_Dans_Plage(annee)) {
+    Refuser_Hors_Plage(w);
+    return false;
+  }
+  w.Annee = annee;
+  w.NumMois = mois;
+  w.Quant = jour;
+  w.HeureDec = heure;
+  Afficher_Date(w, w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  w.JJ = r;  // the exact instant, not the one rebuilt from the minute shown
+  Mise_A_Jour(w);
+  return true;
+}
+
+}  // namespace lessons::moon

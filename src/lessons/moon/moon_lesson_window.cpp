@@ -1,0 +1,254 @@
+#include "lessons/moon/moon_lesson_window.h"
+
+#include <QTabBar>
+#include <QVector>
+
+#include "astro/ui/date_controls.h"
+#include "forms/surface.h"
+#include "lessons/moon/moon_date_handlers.h"
+#include "lessons/moon/moon_pictures.h"
+
+namespace lessons::moon {
+
+namespace {
+
+forms::FontSpec Arial975() {
+  forms::FontSpec f;
+  f.Name = QStringLiteral("Arial");
+  f.Size = 9.75;
+  return f;
+}
+
+forms::Label* Entete(QWidget* frame, const QString& texte, double left) {
+  auto* l = new forms::Label(frame);
+  l->SetFont(Arial975());
+  l->SetAlignment(forms::kAlignCenter);
+  l->SetBackStyle(0);
+  l->SetAutoSize(true);
+  l->SetCaption(texte);
+  l->Move(left, 240);
+  return l;
+}
+
+forms::ComboBox* Combo(QWidget* frame, double l, double t, double w, double h,
+                       const QStringList& items) {
+  auto* c = new forms::ComboBox(frame, 0);
+  c->Move(l, t, w, h);
+  for (const QString& s : items) c->AddItem(s);
+  c->SetText(QStringLiteral("cboDate"));
+  return c;
+}
+
+forms::CommandButton* Bouton(QWidget* frame, const QString& texte, double l, double t, double w,
+                             double h) {
+  auto* b = new forms::CommandButton(frame);
+  b->SetCaption(texte);
+  b->Move(l, t, w, h);
+  return b;
+}
+
+forms::ImageCtl* Image(forms::PictureBox* pic, const QImage& picture, double size,
+                       const QString& tip) {
+  auto* img = new forms::ImageCtl(pic);
+  img->SetStretch(true);
+  img->SetPicture(picture);
+  img->Move(0, 0, size, size);
+  img->SetToolTipText(tip);
+  return img;
+}
+
+forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor c, int style) {
+  auto* l = new forms::LineCtl(pic);
+  l->SetBorderColor(c);
+  l->SetBorderStyle(style);
+  return l;
+}
+
+forms::LabelCtl* Legende(forms::PictureBox* pic, const QString& texte, forms::OleColor c,
+                         bool bold, double l, double t) {
+  auto* lbl = new forms::LabelCtl(pic);
+  forms::FontSpec f;
+  f.Name = QStringLiteral("MS Sans Serif");
+  f.Size = bold ? 9.75 : 8.25;
+  f.Bold = bold;
+  lbl->SetFont(f);
+  lbl->SetForeColor(c);
+  lbl->SetBackStyle(0);
+  lbl->SetAutoSize(true);
+  lbl->SetCaption(texte);
+  lbl->Move(l, t);
+  return lbl;
+}
+
+}  // namespace
+
+Fenetre_Lune::Fenetre_Lune(const QString& caption, int indiceMnuAstro)
+    : toolkit::LessonWindow(caption, toolkit::LessonMenu::Astro, indiceMnuAstro) {
+  Enregistrer_Lecon_Lune(indiceMnuAstro, this);
+}
+
+QImage Fenetre_Lune::Face_Animation(bool enfoncee) {
+  // 21 x 21 pixels on the button's face colour: a green "play" triangle at
+  // rest, two red "pause" bars while the animation runs.
+  forms::Surface s(21, 21);
+  s.SetBackColor(forms::RGB(212, 208, 200));
+  s.Scale();
+  s.SetScaleMode(forms::scale_mode::Pixels);
+  if (!enfoncee) {
+    s.SetForeColor(forms::RGB(0, 110, 0));
+    s.SetFillStyle(forms::fill_style::Solid);
+    s.SetFillColor(forms::RGB(0, 170, 0));
+    s.Polygon(QVector<QPoint>{{6, 3}, {17, 10}, {6, 17}});
+  } else {
+    s.Line(5, 4, 8, 16, forms::RGB(200, 0, 0), forms::LineKind::FilledBox);
+    s.Line(12, 4, 15, 16, forms::RGB(200, 0, 0), forms::LineKind::FilledBox);
+  }
+  return s.Image();
+}
+
+void Fenetre_Lune::Creer_Controles_Communs() {
+  QWidget* fenetre = client();
+
+  // Views first: the frames and the phase picture lie over them.
+  auto* plane = new forms::PictureBox(fenetre);
+  plane->SetBackColor(static_cast<forms::OleColor>(0x80000000u));
+  plane->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
+  plane->SetAutoRedraw(true);
+  plane->SetVisible(true);  // a picture box made in a shown window starts hidden in Qt
+  picPhase.Set(0, plane);
+  auto* perspective = new forms::PictureBox(fenetre);
+  perspective->SetBackColor(forms::colors::Black);
+  perspective->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
+  perspective->SetAutoRedraw(true);
+  perspective->SetVisible(false);
+  picPhase.Set(1, perspective);
+
+  // Flat view: the Earth, the Moon, the sight lines, the observer, the legend.
+  imgEarth.Set(0, Image(plane, Image_Terre(Eclairage::Depuis_La_Droite), 315, "Terre"));
+  imgMoon.Set(0, Image(plane, Image_Lune(Eclairage::Depuis_La_Droite), 315, "Lune"));
+  for (int i = 0; i < 2; ++i) {
+    auto* l = Ligne(plane, forms::colors::White, 1);
+    l->SetVisible(false);
+    linVision.Set(i, l);
+  }
+  shpObservateur = new forms::ShapeCtl(plane);
+  shpObservateur->SetShape(forms::ShapeCtl::CircleShape);
+  shpObservateur->SetFillStyle(forms::fill_style::Solid);
+  shpObservateur->SetFillColor(forms::colors::Red);
+  shpObservateur->SetBorderStyle(0);
+  shpObservateur->Move(0, 0, 120, 120);
+  Shape1 = new forms::ShapeCtl(plane);
+  Shape1->SetShape(forms::ShapeCtl::CircleShape);
+  Shape1->SetFillStyle(forms::fill_style::Solid);
+  Shape1->SetFillColor(forms::colors::Red);
+  Shape1->SetBorderStyle(0);
+  Shape1->Move(120, 120, 150, 150);
+  Label11 = Legende(plane, QStringLiteral("Observateur terrestre"), forms::colors::Red, true, 360,
+                    90);
+
+  // Perspective view: the lines under the bodies, the legend swatches.
+  linPosEarth = Ligne(perspective, forms::colors::Yellow, 3);
+  linPosMoon = Ligne(perspective, forms::colors::Red, 3);
+  imgSun = Image(perspective, Image_Soleil(), 405, "Soleil");
+  imgEarth.Set(1, Image(perspective, Image_Terre(Eclairage::Plein), 315, "Terre"));
+  imgMoon.Set(1, Image(perspective, Image_Lune(Eclairage::Plein), 315, "Lune"));
+  for (int i = 0; i < 2; ++i) {
+    auto* s = new forms::ShapeCtl(perspective);
+    s->SetShape(forms::ShapeCtl::RoundedRectangle);
+    s->SetFillStyle(forms::fill_style::Solid);
+    s->SetFillColor(forms::colors::White);
+    s->Move(60, i == 0 ? 120 : 480, 675, 315);
+    shpColor.Set(i, s);
+  }
+  Label6 = Legende(perspective,
+                   QStringLiteral("Plan de l'orbite lunaire au-dessus du plan de l'écliptique"),
+                   forms::colors::White, false, 855, 165);
+  Label7 = Legende(perspective,
+                   QStringLiteral("Plan de l'orbite lunaire au-dessous du plan de l'écliptique"),
+                   forms::colors::White, false, 855, 525);
+
+  // The date row.
+  fraDate = new forms::Frame(fenetre);
+  fraDate->SetCaption(QStringLiteral("Date et heure : "));
+  fraDate->Move(60, 60, 4095, 1455);
+  Label1 = Entete(fraDate, QStringLiteral("Jour"), 240);
+  Label2 = Entete(fraDate, QStringLiteral("Mois"), 1080);
+  Label3 = Entete(fraDate, QStringLiteral("Année"), 1980);
+  Label4 = Entete(fraDate, QStringLiteral("h (UT)"), 2740);
+  Label5 = Entete(fraDate, QStringLiteral("min"), 3495);
+  QStringList jours, heures, minutes;
+  for (int d = 1; d <= 31; ++d) jours << QString::number(d);
+  for (int h = 0; h < 24; ++h) heures << astro::ui::Deux_Chiffres(h);
+  for (int m = 0; m < 60; ++m) minutes << astro::ui::Deux_Chiffres(m);
+  cboDate.Clear();
+  cboDate.ClearBindings();
+  cboDate.Set(0, Combo(fraDate, 120, 480, 615, 315, jours));
+  cboDate.Set(1, Combo(fraDate, 720, 480, 1215, 315, astro::ui::Noms_Mois()));
+  txtYear = new forms::TextBox(fraDate);
+  txtYear->Move(2000, 480, 500, 315);
+  txtYear->SetAlignment(forms::kAlignCenter);
+  cboDate.Set(2, Combo(fraDate, 2700, 480, 615, 315, heures));
+  cboDate.Set(3, Combo(fraDate, 3360, 480, 615, 315, minutes));
+  cmdMidi = Bouton(fraDate, QStringLiteral("12 h"), 120, 960, 615, 375);
+  cmdMidnight = Bouton(fraDate, QStringLiteral("24 h"), 840, 960, 615, 375);
+  cmdDateSys = Bouton(fraDate, QStringLiteral("Aujourd'hui"), 1560, 960, 1105, 375);
+  cmdNewYear = Bouton(fraDate, QStringLiteral("Début année"), 2760, 960, 1215, 375);
+  cmdNewYear->SetStyle(1);
+  cmdNewYear->SetBackColor(static_cast<forms::OleColor>(0x00C0C0C0));
+  cmdNewYear->SetDefault(true);
+
+  // The option tabs; the window fills "Affichage" itself.
+  sstOptions = new forms::TabControl(fenetre, 2);
+  sstOptions->Move(0, 60, 2775, 1455);
+  sstOptions->SetTabCaption(0, QStringLiteral("Affichage"));
+  sstOptions->SetTabCaption(1, QStringLiteral("Animation"));
+  // Made inside a window already shown, the tab row would stay hidden.
+  sstOptions->tabBar()->show();
+  QWidget* animation = sstOptions->Page(1);
+  cboPas = new forms::ComboBox(animation, 2);
+  cboPas->Move(300, 480, 1695, 315);
+  const int donnees[13] = {0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < Noms_Pas_Animation().size(); ++i) {
+    cboPas->AddItem(Noms_Pas_Animation()[i]);
+    cboPas->SetItemData(i, donnees[i]);
+  }
+  chkAnim = new forms::CheckBox(animation);
+  chkAnim->SetStyle(1);
+  chkAnim->SetPicture(Face_Animation(false));
+  chkAnim->SetDownPicture(Face_Animation(true));
+  chkAnim->Move(2160, 480, 375, 375);
+  chkAnim->SetToolTipText(QStringLiteral("Animation"));
+  chkSens_Anim = new forms::CheckBox(animation);
+  chkSens_Anim->SetCaption(QStringLiteral("sens rétrograde"));
+  chkSens_Anim->Move(300, 900, 2100, 255);
+
+  tmrAnim = new forms::TimerControl(fenetre);
+  tmrAnim->SetEnabled(false);
+  tmrAnim->SetInterval(500);
+}
+
+void Fenetre_Lune::Lier_Controles_Communs() {
+  cboDate.SetClick([this](int Index) { cboDate_Click(*this, Index); });
+  txtYear->KeyPress = [this](int& KeyAscii) { txtYear_KeyPress(*this, KeyAscii); };
+  txtYear->Change = [this] { txtYear_Change(*this); };
+  cmdMidi->Click = [this] { cmdMidi_Click(*this); };
+  cmdMidnight->Click = [this] { cmdMidnight_Click(*this); };
+  cmdDateSys->Click = [this] { cmdDateSys_Click(*this); };
+  cmdNewYear->Click = [this] { cmdNewYear_Click(*this); };
+  cboPas->Click = [this] { cboPas_Click(*this); };
+  chkAnim->Click = [this] { chkAnim_Click(*this); };
+  chkSens_Anim->Click = [this] { chkSens_Anim_Click(*this); };
+  tmrAnim->Timer = [this] { tmrAnim_Timer(*this); };
+  if (chk3D) chk3D->Click = [this] { chk3D_Click(*this); };
+  if (chkPhase) chkPhase->Click = [this] { chkPhase_Click(*this); };
+  if (chkMvtApp) chkMvtApp->Click = [this] { chkMvtApp_Click(*this); };
+}
+
+void Fenetre_Lune::Lecon_Unload(int& Cancel) {
+  (void)Cancel;  // the closing is never cancelled
+  Form_Unload_Commun(*this);
+  Caractere_Refuse.clear();
+  Messages_En_Cours = 0;
+}
+
+}  // namespace lessons::moon

@@ -1,0 +1,31 @@
+#include "lessons/moon/moon_view_common.h"
+
+#include <cmath>
+
+#include "forms/picture_box.h"
+#include "forms/services.h"
+
+namespace lessons::moon {
+
+const QString kAvisEchelle =
+    QStringLiteral("Les distances et les dimensions ne sont pas ici représentées à l'échelle. ");
+
+double Echelle_Vue(forms::PictureBox& pic) {
+  const double r = pic.Width() / pic.Height();
+  pic.Scale(-2000, 2000 / r, 2000, -2000 / r);
+  return r;
+}
+
+void Trace_Etoiles(forms::PictureBox& pic) {
+  const double SW = pic.ScaleWidth(), SH = pic.ScaleHeight();
+  forms::Services& s = forms::services();
+  for (int etoile = 0; etoile < 100; ++etoile) {
+    const double u = s.Rnd();
+    const double v = s.Rnd();
+    const double x = std::floor((SW + 1) * u - SW / 2);
+    const double y = std::floor((SH + 1) * v - SH / 2);
+    pic.PSet(x, y, forms::RGB(120, 200, 255));
+  }
+}
+
+}  // namespace lessons::moon

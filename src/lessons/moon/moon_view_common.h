@@ -1,0 +1,26 @@
+// What the two views from above the ecliptic (flat and perspective) share:
+// their user scale, their starry sky and their notice. Internal to the Moon
+// drawing module.
+#pragma once
+
+#include <QString>
+
+namespace forms {
+class PictureBox;
+}
+
+namespace lessons::moon {
+
+// "Les distances et les dimensions ne sont pas ici représentées à l'échelle. "
+extern const QString kAvisEchelle;
+
+// Sets the views' user scale on pic: x from -2000 (left edge) to 2000 (right
+// edge), y from 2000/r (top) to -2000/r (bottom) with r = Width / Height, so
+// that one unit is the same length on both axes. Returns r.
+double Echelle_Vue(forms::PictureBox& pic);
+
+// 100 stars at fresh random places over the whole picture, in
+// RGB(120, 200, 255), with the picture's current pen width.
+void Trace_Etoiles(forms::PictureBox& pic);
+
+}  // namespace lessons::moon

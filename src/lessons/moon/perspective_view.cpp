@@ -1,0 +1,242 @@
+// The perspective view: the Sun, the Earth and the Moon seen obliquely from
+// above the ecliptic. The order of the layers matters: each orbit decides
+// whether a stretch is hidden by reading back the colour already drawn under
+// its next point.
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moon.h"
+#include "astro/sun.h"
+#include "lessons/moon/frm_mvt_app.h"
+#include "lessons/moon/moon_drawing.h"
+#include "lessons/moon/moon_view_common.h"
+#include "toolkit/geometry.h"
+#include "toolkit/polygone.h"
+
+namespace lessons::moon {
+
+namespace {
+
+constexpr forms::OleColor kPlanEcliptique = forms::RGB(100, 100, 100);
+constexpr forms::OleColor kDemiPlanDessus = forms::RGB(150, 150, 255);
+constexpr forms::OleColor kDemiPlanDessous = forms::RGB(200, 200, 255);
+constexpr forms::OleColor kOrbiteTerreCachee = forms::RGB(0, 150, 200);
+constexpr forms::OleColor kOrbiteLuneCachee = forms::RGB(255, 150, 180);
+
+// One turn and a tenth: the orbits close on themselves.
+constexpr double kTourEtDemi = 6.38318530717958;
+
+// Values that pass between the two procedures within one drawing.
+struct Etat_Vue {
+  double Largeur_Plan = 0;  // width of the ecliptic plane (0.9 x ScaleWidth)
+  double Hauteur_Plan = 0;  // its height (0.9 x ScaleHeight, negative)
+  double Long_Noeud = 0;    // first Omega - pi, at the end Omega
+  double Long_Terre = 0;    // the Earth's heliocentric longitude
+  double X_Terre = 0, Y_Terre = 0;
+};
+Etat_Vue g;
+
+toolkit::Polygone& Polygone_Vue() {
+  static toolkit::Polygone poly;
+  return poly;
+}
+
+void Texte_Rouge(forms::PictureBox& pic, const QString& s, double x, double y) {
+  pic.SetForeColor(forms::colors::Red);
+  pic.SetCurrentX(x);
+  pic.SetCurrentY(y);
+  pic.Print(s);
+  pic.SetForeColor(forms::colors::Black);
+}
+
+}  // namespace
+
+void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
+  forms::PictureBox* pic = frm.picPhase.find(1);
+  if (!pic) return;
+
+  // A fresh black sky (setting the background clears the drawing too).
+  pic->SetBackColor(forms::colors::Black);
+  pic->Cls();
+  pic->SetAutoRedraw(true);
+  Echelle_Vue(*pic);
+  const double SW = pic->ScaleWidth(), SH = pic->ScaleHeight();
+
+  g.Hauteur_Plan = 0.9 * SH;
+  g.Largeur_Plan = 0.9 * SW;
+
+  // The ecliptic plane, outlined with the picture's pen as it stands.
+  toolkit::Polygone& poly = Polygone_Vue();
+  poly.Device(*pic);
+  poly.Point(static_cast<float>(-g.Largeur_Plan / 2), static_cast<float>(-g.Hauteur_Plan / 2));
+  poly.Point(static_cast<float>(g.Largeur_Plan / 2), static_cast<float>(-g.Hauteur_Plan / 2));
+  poly.Point(static_cast<float>(g.Largeur_Plan / 2), static_cast<float>(g.Hauteur_Plan / 2));
+  poly.Point(static_cast<float>(-g.Largeur_Plan / 2), static_cast<float>(g.Hauteur_Plan / 2));
+  pic->SetFillStyle(forms::fill_style::Solid);
+  pic->SetFillColor(kPlanEcliptique);
+  poly.Draw();
+
+  pic->SetDrawWidth(2);
+  Trace_Etoiles(*pic);
+
+  pic->SetDrawWidth(1);
+  if (frm.imgSun) frm.imgSun->Move(-frm.imgSun->Width() / 2, frm.imgSun->Height() / 2);
+
+  pic->SetFontName(QStringLiteral("MS Sans Serif"));
+  pic->SetFontSize(10);
+  pic->SetFontBold(false);
+  Texte_Rouge(*pic, kAvisEchelle, -SW / 2, SH / 2 - pic->TextHeight(kAvisEchelle));
+  pic->SetFontBold(true);
+  const QString plan = QStringLiteral("Plan de l'écliptique ");
+  Texte_Rouge(*pic, plan, -g.Largeur_Plan / 2, g.Hauteur_Plan / 2 - pic->TextHeight(plan));
+
+  Trace_Terre_Plan_Lunaire(frm);
+
+  // The Earth's orbit: thin and blue-green where it runs under the
+  // half-plane above the ecliptic.
+  pic->SetDrawWidth(2);
+  double Rayon_Orbite = 0.4 * g.Largeur_Plan;
+  double px = Rayon_Orbite, py = 0;
+  for (double t = 0; t <= kTourEtDemi; t += 0.02) {
+    double x = 0, y = 0;
+    toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, t, 0.85, x, y);
+    const forms::OleColor dessous = pic->Point(x, y);
+    forms::OleColor c;
+    if (dessous == kDemiPlanDessus || dessous == kOrbiteTerreCachee) {
+      pic->SetDrawWidth(1);
+      c = kOrbiteTerreCachee;
+    } else {
+      pic->SetDrawWidth(2);
+      c = forms::colors::Yellow;
+    }
+    pic->Line(px, py, x, y, c);
+    px = x;
+    py = y;
+  }
+
+  // The vernal point: the Earth's place from where the Sun is seen at
+  // longitude 0.
+  double vx = 0, vy = 0;
+  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, astro::PI, 0.85, vx, vy);
+  pic->SetFillStyle(forms::fill_style::Solid);
+  pic->SetFillColor(forms::colors::Red);
+  pic->Circle(vx, vy, 8, forms::colors::Red);
+  pic->SetFontName(QStringLiteral("MS Sans Serif"));
+  pic->SetFontSize(10);
+  pic->SetFontBold(true);
+  const QString vernal = QStringLiteral("Point vernal ");
+  Texte_Rouge(*pic, vernal, -(0.9 * SW) / 2, vy - pic->TextHeight(vernal) / 2);
+
+  // The Moon's orbit around the Earth, turned with the line of nodes: thin
+  // and pink over the half-plane below the ecliptic and across the seen part
+  // of the Earth's orbit.
+  pic->SetDrawWidth(1);
+  Rayon_Orbite = 250;
+  const double rho = g.Long_Noeud - astro::PI / 2;
+  const double Ex = g.X_Terre, Ey = g.Y_Terre;
+  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, 0, 0.9, px, py);
+  px += Ex;
+  py += Ey;
+  for (double t = 0; t <= kTourEtDemi; t += 0.05) {
+    double x = 0, y = 0;
+    toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, t, 0.9, x, y);
+    x += Ex;
+    y += Ey;
+    const forms::OleColor dessous = pic->Point(x, y);
+    forms::OleColor c;
+    if (dessous == kDemiPlanDessous || dessous == forms::colors::Yellow) {
+      pic->SetDrawWidth(1);
+      c = kOrbiteLuneCachee;
+    } else {
+      pic->SetDrawWidth(2);
+      c = forms::colors::Red;
+    }
+    pic->Line(px, py, x, y, c);
+    px = x;
+    py = y;
+  }
+
+  // The Moon at its geometric longitude, on that ellipse.
+  astro::Noeud_Lune(frm.JJ, g.Long_Noeud);
+  double lambda = 0;
+  astro::Longitude_Lune(frm.JJ, lambda);
+  double mx = 0, my = 0;
+  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9, mx,
+                                 my);
+  mx += Ex;
+  my += Ey;
+  if (forms::ImageCtl* lune = frm.imgMoon.find(1)) {
+    lune->SetHeight(50);
+    lune->SetWidth(50);
+    lune->Move(mx - lune->Width() / 2, my + lune->Height() / 2);
+  }
+  if (frm.linPosMoon) {
+    frm.linPosMoon->SetX1(Ex);
+    frm.linPosMoon->SetY1(Ey);
+    frm.linPosMoon->SetX2(mx);
+    frm.linPosMoon->SetY2(my);
+  }
+
+  if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frm.JJ);
+}
+
+void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm) {
+  forms::PictureBox* pic = frm.picPhase.find(1);
+  if (!pic) return;
+  pic->SetDrawWidth(1);
+  pic->SetDrawStyle(forms::draw_style::Solid);
+
+  const double JJ = frm.JJ;
+  double omega = 0;
+  astro::Noeud_Lune(JJ, omega);
+  g.Long_Noeud = omega - astro::PI;
+  const double Np = g.Long_Noeud;
+
+  // The Earth's heliocentric longitude, brought into one turn by way of
+  // degrees.
+  const double tau = (JJ - 2451545) / 365250;
+  const double L0 = astro::Serie_VSOP_L0(tau), L1 = astro::Serie_VSOP_L1(tau);
+  const double L2 = astro::Serie_VSOP_L2(tau), L3 = astro::Serie_VSOP_L3(tau);
+  const double L4 = astro::Serie_VSOP_L4(tau), L5 = astro::Serie_VSOP_L5(tau);
+  astro::Somme_VSOP_L(L0, L1, L2, L3, L4, L5, JJ, g.Long_Terre);
+  g.Long_Terre = g.Long_Terre / astro::DEG;
+  astro::Reduire_360(g.Long_Terre);
+  g.Long_Terre = g.Long_Terre * astro::DEG;
+
+  toolkit::Point_Ellipse_Tournee(0.4 * g.Largeur_Plan, 0, g.Long_Terre, 0.85, g.X_Terre, g.Y_Terre);
+  if (forms::ImageCtl* terre = frm.imgEarth.find(1))
+    terre->Move(g.X_Terre - terre->Width() / 2, g.Y_Terre + terre->Height() / 2);
+  if (frm.linPosEarth) {
+    frm.linPosEarth->SetX1(0);
+    frm.linPosEarth->SetY1(0);
+    frm.linPosEarth->SetX2(g.X_Terre);
+    frm.linPosEarth->SetY2(g.Y_Terre);
+  }
+
+  // The line of nodes through the Earth, and the two half-planes of the
+  // Moon's orbit on either side of it.
+  const float N1x = static_cast<float>(g.X_Terre - 200 * std::cos(Np));
+  const float N1y = static_cast<float>(g.Y_Terre - 200 * std::sin(Np));
+  const float N2x = static_cast<float>(g.X_Terre + 200 * std::cos(Np));
+  const float N2y = static_cast<float>(g.Y_Terre + 200 * std::sin(Np));
+  toolkit::Polygone& poly = Polygone_Vue();
+  poly.Device(*pic);
+  pic->Line(N1x, N1y, N2x, N2y, forms::colors::Black);
+
+  // u points where the Moon's latitude is north (the direction Omega + pi/2).
+  const double ux = std::sin(Np), uy = -std::cos(Np);
+  for (int cote = 0; cote < 2; ++cote) {
+    const double s = cote == 0 ? 300 : -300;
+    const forms::OleColor couleur = cote == 0 ? kDemiPlanDessus : kDemiPlanDessous;
+    poly.Point(N1x, N1y);
+    poly.Point(N2x, N2y);
+    poly.Point(static_cast<float>(N2x + s * ux), static_cast<float>(N2y + s * uy));
+    poly.Point(static_cast<float>(N1x + s * ux), static_cast<float>(N1y + s * uy));
+    pic->SetFillStyle(forms::fill_style::Solid);
+    pic->SetFillColor(couleur);
+    poly.Draw();
+    if (forms::ShapeCtl* legende = frm.shpColor.find(cote)) legende->SetFillColor(couleur);
+  }
+}
+
+}  // namespace lessons::moon

@@ -1,0 +1,151 @@
+// The Moon position update: the first step of every change of a Moon
+// lesson's displayed instant. It places the Moon, the terrestrial observer and
+// the two sight lines in the flat view, keeps the lunation length for the
+// animation, then draws the phase picture or runs the eclipse checks.
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moon.h"
+#include "astro/phases.h"
+#include "astro/result_holders.h"
+#include "astro/sun.h"
+#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/moon_drawing.h"
+#include "toolkit/main_window_link.h"
+
+namespace lessons::moon {
+
+double Lg_Lunaison = 0;
+double Heure_Instant = 0;
+
+namespace {
+// Half-width of the windows, around opposition and conjunction, in which an
+// eclipse is looked for at all (about eleven hours of the Moon's motion).
+constexpr double kFenetreEclipse = 0.1;
+}  // namespace
+
+double Elongation_Lune(double JJ) {
+  astro::Longitude_App_Soleil(JJ, astro::Longi_Soleil);
+  astro::Longitude_App_Lune(JJ, astro::Longi_Lune);
+  double e = astro::Longi_Lune - astro::Longi_Soleil;
+  if (e < 0) e = e + astro::DEUX_PI;
+  return e;
+}
+
+double Calcul_Heure_Instant(double JJ) {
+  // Julian days begin at noon: the fraction since noon, plus 12 hours. The
+  // truncation toward zero keeps it right for negative Julian days.
+  double h = 24 * (JJ - std::trunc(JJ)) + 12;
+  if (h > 24) h = h - 24;
+  return h;
+}
+
+void Chaine_Mise_A_Jour(Lecon_Lune& frm) {
+  Calcul_Position_Lune(frm, frm.JJ);
+  Trace_Vue_Heliocentrique(frm);
+}
+
+void Calcul_Position_Lune(Lecon_Lune& frm, double JJ) {
+  const double e = Elongation_Lune(JJ);
+  astro::Duree_Lunaison(JJ, frm.Annee, Lg_Lunaison);
+
+  if (forms::PictureBox* pic = frm.picPhase.find(0)) {
+    const double R = std::abs(pic->ScaleHeight() * 0.9 / 2);
+    Place_Observateur(frm, e, R);
+    if (forms::ImageCtl* lune = frm.imgMoon.find(0)) {
+      // Seen from above the ecliptic with the Sun far to the right: right of
+      // the Earth at new moon, left at full moon, counter-clockwise as e grows.
+      const double xc = -pic->ScaleWidth() / 8;
+      const double Mx = xc + R * std::cos(e), My = R * std::sin(e);
+      lune->Move(Mx - lune->Width() / 2, My + lune->Height() / 2);
+    }
+  }
+
+  if (!toolkit::MainWindow().Mnu_Astro[1].Checked()) {
+    Trace_Phase_Lune(frm, e, 0);
+    return;
+  }
+  Mise_A_Jour_Eclipses(frm, JJ, e);
+}
+
+void Place_Observateur(Lecon_Lune& frm, double e, double R) {
+  forms::PictureBox* pic = frm.picPhase.find(0);
+  forms::ImageCtl* terre = frm.imgEarth.find(0);
+  forms::ImageCtl* lune = frm.imgMoon.find(0);
+  if (!pic || !terre || !lune) return;
+
+  const double xc = -pic->ScaleWidth() / 8;
+  const double rE = terre->Height() / 2, rM = lune->Height() / 2;
+  const double d = R - rE;  // from the observer to the Moon's centre
+
+  // The point of the Earth's rim that faces the Moon.
+  const double Ox = xc + rE * std::cos(e), Oy = rE * std::sin(e);
+  if (frm.shpObservateur)
+    frm.shpObservateur->Move(Ox - frm.shpObservateur->Width() / 2,
+                             Oy + frm.shpObservateur->Height() / 2);
+
+  const double Mx = xc + R * std::cos(e), My = R * std::sin(e);
+
+  // Tangent to the Moon's rim: turned clockwise from the Earth-Moon line in
+  // the upper half of the orbit, counter-clockwise in the lower half. A
+  // picture so small that the observer would stand inside the Moon's image
+  // gives a line of no length instead of an undefined one.
+  double a, L;
+  const double x = d > 0 ? rM / d : 1.0;
+  if (x < 1.0) {
+    a = std::atan(x / std::sqrt(1 - x * x));
+    L = std::sqrt(d * d - rM * rM);
+  } else {
+    a = astro::PI_SUR_2;
+    L = 0;
+  }
+  const double theta = e <= astro::PI ? e - a : e + a;
+  if (forms::LineCtl* l0 = frm.linVision.find(0)) {
+    l0->SetX1(Ox);
+    l0->SetY1(Oy);
+    l0->SetX2(Ox + L * std::cos(theta));
+    l0->SetY2(Oy + L * std::sin(theta));
+    l0->SetVisible(true);
+  }
+  // To the end of the terminator, the Moon's vertical diameter (the Sun is
+  // far to the right): its lower end in the upper half, its upper end below.
+  if (forms::LineCtl* l1 = frm.linVision.find(1)) {
+    l1->SetX1(Ox);
+    l1->SetY1(Oy);
+    l1->SetX2(Mx);
+    l1->SetY2(e <= astro::PI ? My - rM : My + rM);
+    l1->SetVisible(true);
+  }
+}
+
+Dessins_Eclipses& Dessins_Des_Eclipses() {
+  static Dessins_Eclipses dessins;
+  return dessins;
+}
+
+void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
+  Dessins_Eclipses& dessins = Dessins_Des_Eclipses();
+
+  // A box that is not ticked skips its whole branch: its type keeps its value.
+  if (frm.chkPhase && frm.chkPhase->Value() == 1) {
+    if (dessins.Trace_Eclipse_Lune) dessins.Trace_Eclipse_Lune(frm);
+    if (std::abs(e - astro::PI) < kFenetreEclipse) {
+      Heure_Instant = Calcul_Heure_Instant(JJ);
+      Calcul_Eclipse_Lune(JJ, Heure_Instant, Type_Eclipse_Lune, Heure_P1, Heure_U1, Heure_U2,
+                          Heure_U3, Heure_U4, Heure_P4, Heure_Max_Lune, Grandeur_Lune);
+    } else {
+      Type_Eclipse_Lune = 0;
+    }
+  }
+
+  if (frm.chkEclipse_Sun && frm.chkEclipse_Sun->Value() == 1) {
+    if (std::abs(e) < kFenetreEclipse || std::abs(e - astro::DEUX_PI) < kFenetreEclipse)
+      Calcul_Eclipse_Soleil(JJ, frm.Annee, Type_Eclipse_Soleil);
+    else
+      Type_Eclipse_Soleil = 0;
+    // The close-up's zoom follows the type just set.
+    if (dessins.Trace_Eclipse_Soleil) dessins.Trace_Eclipse_Soleil(frm);
+  }
+}
+
+}  // namespace lessons::moon

@@ -1,0 +1,56 @@
+// The drawing module of the sundial lesson: it reads frmCadrans's members
+// and controls and draws on them directly (the window exists once).
+//
+//   sky_view.cpp    Trace_Vue_Horizon, Trace_Grille_Azimut_Hauteur,
+//                   Azimut_Hauteur_Soleil, Trace_Soleil_Ombre_Gnomon
+//   sun_paths.cpp   Trace_Courbes_Hauteur, Trace_Meridienne_Temps_Moyen
+//   dial_view.cpp   Trace_Cadran_Horizontal, Trace_Arcs_Diurnes_Cadran,
+//                   Trace_Ombre_Style
+// The computations themselves are in sundial_geometry.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "forms/basics.h"
+#include "toolkit/paint.h"
+
+namespace lessons::sundial {
+
+// What the module keeps between calls, from its first use to the end of
+// the run.
+struct Etat_Cadrans {
+  double Rapport_Vue = 1;           // width / height of the sky view (capped)
+  std::int16_t Y_Horizon = 0;       // y of the horizon line
+  float Hauteur_Gnomon = 80;
+  float Recul_Gnomon = 100;
+  double X_Gnomon = 500;
+  double Y_Sommet_Gnomon = 0;
+  forms::OleColor Couleur_Sol = forms::RGB(150, 240, 100);
+  forms::OleColor Couleur_Ciel = forms::RGB(160, 250, 250);
+  double X_Soleil = 0, Y_Soleil = 0;
+  double Declinaison_Soleil = 0;    // degrees, of the latest Azimut_Hauteur_Soleil
+  double Azimut_Soleil = 0, Hauteur_Soleil = 0;
+  std::unique_ptr<toolkit::PAINT> Paint;  // made at the first full redraw
+};
+
+Etat_Cadrans& Etat();
+
+// ----- sky view
+void Trace_Vue_Horizon();
+void Trace_Grille_Azimut_Hauteur();
+// The Sun's azimuth and altitude (degrees) at JD for the window's latitude;
+// also sets Declinaison_Soleil.
+void Azimut_Hauteur_Soleil(double JD, double& A, double& h);
+void Trace_Soleil_Ombre_Gnomon(double A, double h);
+
+// ----- daily paths and analemma
+void Trace_Courbes_Hauteur();
+void Trace_Meridienne_Temps_Moyen();
+
+// ----- horizontal dial
+void Trace_Cadran_Horizontal();
+void Trace_Arcs_Diurnes_Cadran();
+void Trace_Ombre_Style();
+
+}  // namespace lessons::sundial

@@ -1,0 +1,166 @@
+// The sky view picCadran: ground and sky, the azimuth scale, the gnomon,
+// the optional grid, then the Sun with the gnomon's shadow.
+#include <QString>
+#include <cmath>
+
+#include "forms/picture_box.h"
+#include "forms/surface.h"
+#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/sundial/frm_cadrans.h"
+#include "lessons/sundial/sundial_geometry.h"
+#include "toolkit/paint.h"
+
+namespace lessons::sundial {
+
+namespace {
+
+forms::FontSpec Arial12Gras() {
+  forms::FontSpec f;
+  f.Name = QStringLiteral("Arial");
+  f.Size = 12;
+  f.Bold = true;
+  return f;
+}
+
+// Writes text centred on x with its top at y.
+void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) {
+  pic.SetCurrentX(x - pic.TextWidth(s) / 2);
+  pic.SetCurrentY(y);
+  pic.Print(s);
+}
+
+void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b) {
+  l->SetX1(a.x);
+  l->SetY1(a.y);
+  l->SetX2(b.x);
+  l->SetY2(b.y);
+}
+
+}  // namespace
+
+Etat_Cadrans& Etat() {
+  static Etat_Cadrans etat;
+  return etat;
+}
+
+void Azimut_Hauteur_Soleil(double JD, double& A, double& h) {
+  const Position_Soleil p = Calcul_Position_Soleil(JD, frmCadrans().Lati);
+  Etat().Declinaison_Soleil = p.Declinaison;
+  A = p.Azimut;
+  h = p.Hauteur;
+}
+
+void Trace_Vue_Horizon() {
+  FrmCadrans& w = frmCadrans();
+  if (!w.picCadran || !w.picOmbre) return;
+  forms::PictureBox& pic = *w.picCadran;
+  Etat_Cadrans& e = Etat();
+
+  pic.Cls();
+  e.Rapport_Vue = Rapport_Vue(pic.Width(), pic.Height());
+  const double haut = 1000 / e.Rapport_Vue;
+  pic.Scale(0, haut, 1000, 0);
+  e.Couleur_Sol = forms::RGB(150, 240, 100);
+  e.Couleur_Ciel = forms::RGB(160, 250, 250);
+  e.Y_Horizon = Y_Horizon(e.Rapport_Vue);
+  e.Hauteur_Gnomon = static_cast<float>(kHauteur_Gnomon);
+  e.Recul_Gnomon = static_cast<float>(kRecul_Gnomon);
+  const double yh = e.Y_Horizon;
+
+  // The horizon, then ground and sky filled up to it.
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(3);
+  pic.Line(0, yh, 1000, yh, forms::colors::Black);
+  if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
+  e.Paint->Device(pic);
+  pic.SetFillStyle(forms::fill_style::Solid);
+  pic.SetForeColor(forms::colors::Black);
+  pic.SetFillColor(e.Couleur_Sol);
+  e.Paint->Flood(10, 10);
+  w.picOmbre->SetBackColor(e.Couleur_Sol);
+  pic.SetFillColor(e.Couleur_Ciel);
+  e.Paint->Flood(10, static_cast<float>(yh + 10));
+
+  // The gnomon, and the meridian over it.
+  pic.SetDrawWidth(6);
+  e.X_Gnomon = kX_Gnomon;
+  e.Y_Sommet_Gnomon = yh - e.Recul_Gnomon + e.Hauteur_Gnomon;
+  pic.Line(e.X_Gnomon, e.Y_Sommet_Gnomon - e.Hauteur_Gnomon, e.X_Gnomon, e.Y_Sommet_Gnomon,
+           forms::colors::Red);
+  pic.SetDrawWidth(1);
+  pic.SetDrawStyle(forms::draw_style::Dot);
+  pic.Line(500, 0, 500, 1000, forms::colors::Black);
+
+  // Cardinal points and the azimuth scale under the horizon.
+  pic.SetFont(Arial12Gras());
+  pic.SetForeColor(forms::colors::Black);
+  Texte_Centre(pic, QStringLiteral("Sud"), 500, yh);
+  const double ligne = yh - 20 + pic.TextHeight(QStringLiteral("Est"));
+  Texte_Centre(pic, QStringLiteral("Est"), 140, ligne);
+  Texte_Centre(pic, QStringLiteral("Ouest"), 860, ligne);
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  for (int x = -20; x <= 980; x += 40) {
+    pic.Line(x, yh - 20, x, yh, forms::colors::Black);
+    Texte_Centre(pic, QString::number((x - 500) / 4) + QStringLiteral("°"), x, yh - 20);
+  }
+
+  Trace_Grille_Azimut_Hauteur();
+  Trace_Courbes_Hauteur();
+  Trace_Meridienne_Temps_Moyen();
+
+  Azimut_Hauteur_Soleil(w.JJ, e.Azimut_Soleil, e.Hauteur_Soleil);
+  w.AZR = e.Azimut_Soleil;
+  w.ZR = e.Hauteur_Soleil;
+  Trace_Soleil_Ombre_Gnomon(e.Azimut_Soleil, e.Hauteur_Soleil);
+
+  Trace_Cadran_Horizontal();
+}
+
+void Trace_Grille_Azimut_Hauteur() {
+  FrmCadrans& w = frmCadrans();
+  if (!w.picCadran || !w.chkGrille || w.chkGrille->Value() == 0) return;
+  forms::PictureBox& pic = *w.picCadran;
+  const double yh = Etat().Y_Horizon;
+  pic.SetDrawWidth(1);
+  pic.SetDrawStyle(forms::draw_style::Dot);
+  pic.SetForeColor(forms::colors::Black);
+  for (int x = -20; x <= 980; x += 40) pic.Line(x, yh, x, yh + 360, forms::colors::Black);
+  for (int k = 1; k <= 9; ++k) {
+    const double y = yh + 40 * k;
+    pic.Line(0, y, 1000, y, forms::colors::Black);
+    // A positive number turned into text gets a leading blank.
+    const QString t = QStringLiteral(" ") + QString::number(10 * k) + QStringLiteral("°");
+    pic.SetCurrentX(20);
+    pic.SetCurrentY(y);
+    pic.Print(t);
+    QString sansBlanc = t;
+    sansBlanc.remove(QLatin1Char(' '));
+    pic.SetCurrentX(980 - pic.TextWidth(t));
+    pic.SetCurrentY(y);
+    pic.Print(sansBlanc);
+  }
+  pic.SetDrawStyle(forms::draw_style::Solid);
+}
+
+void Trace_Soleil_Ombre_Gnomon(double A, double h) {
+  FrmCadrans& w = frmCadrans();
+  Etat_Cadrans& e = Etat();
+  const double haut = 1000 / e.Rapport_Vue;
+  const Ombre_Gnomon o = Calcul_Ombre_Gnomon(A, h, e.Y_Horizon, haut);
+  e.X_Soleil = o.Soleil.x;
+  e.Y_Soleil = o.Soleil.y;
+  if (w.imgSun && std::isfinite(e.X_Soleil) && std::isfinite(e.Y_Soleil))
+    w.imgSun->Move(e.X_Soleil - w.imgSun->Width() / 2, e.Y_Soleil + w.imgSun->Height() / 2);
+  if (!w.linOmbre || !w.linRayon) return;
+  if (h < 0 || !o.Visible) {
+    w.linOmbre->SetVisible(false);
+    w.linRayon->SetVisible(false);
+    return;
+  }
+  Placer_Ligne(w.linOmbre, o.Pied, o.Bout);
+  w.linOmbre->SetVisible(true);
+  if (o.Rayon_Visible) Placer_Ligne(w.linRayon, o.Rayon_Debut, o.Rayon_Fin);
+  w.linRayon->SetVisible(o.Rayon_Visible);
+}
+
+}  // namespace lessons::sundial

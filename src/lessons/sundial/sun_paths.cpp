@@ -1,0 +1,137 @@
+// The optional drawings of the sky view: the Sun's daily paths on seven
+// days of the year with the signs of the zodiac, and the mean-time
+// analemma (the Sun at 12:00 UT every ten days).
+#include <QString>
+#include <cmath>
+
+#include "astro/calendar.h"
+#include "astro/equinox.h"
+#include "astro/rise_set.h"
+#include "forms/picture_box.h"
+#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/sundial/frm_cadrans.h"
+#include "lessons/sundial/sundial_geometry.h"
+
+namespace lessons::sundial {
+
+namespace {
+
+// The sky-chart point of the Sun at an instant (sets the module's pair).
+Point2 Position_A(double JD) {
+  Etat_Cadrans& e = Etat();
+  Azimut_Hauteur_Soleil(JD, e.Azimut_Soleil, e.Hauteur_Soleil);
+  return Point_Ciel(e.Azimut_Soleil, e.Hauteur_Soleil, e.Y_Horizon);
+}
+
+Point2 Position_Date(double Y, double M, double D, double heure) {
+  double jd = 0;
+  astro::Date_Vers_Jour_Julien(Y, M, D, heure, jd);
+  return Position_A(jd);
+}
+
+void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleColor c) {
+  // Positions in the sky are always finite; the surface clips the rest.
+  pic.Line(p.x, p.y, q.x, q.y, c);
+}
+
+// One daily path from rising r to setting s, in 50 steps.
+void Trace_Chemin(forms::PictureBox& pic, double Y, double M, double D, double r, double s,
+                  forms::OleColor c) {
+  Point2 P = Position_Date(Y, M, D, r);
+  const double pas = std::fabs(s - r) / 50;
+  if (std::isfinite(pas) && pas > 0) {
+    for (double t = r; t <= s; t += pas) {
+      const Point2 Q = Position_Date(Y, M, D, t);
+      Trait(pic, P, Q, c);
+      P = Q;
+    }
+  }
+  Trait(pic, P, Position_Date(Y, M, D, s), c);
+}
+
+void Lever_Coucher(double jd, double& r, double& m, double& s) {
+  r = 0;
+  m = 12;
+  s = 0;
+  astro::Lever_Passage_Coucher_Soleil(jd, frmCadrans().Lati * kDeg, 0, 0, r, m, s);
+}
+
+void Placer_Signe(int index, double left, double top) {
+  if (forms::LabelCtl* l = frmCadrans().lblZodiac.find(index)) {
+    l->SetLeft(left);
+    l->SetTop(top);
+  }
+}
+
+}  // namespace
+
+void Trace_Courbes_Hauteur() {
+  FrmCadrans& w = frmCadrans();
+  for (auto [i, l] : w.lblZodiac) l->SetVisible(false);
+  if (!w.picCadran || !w.chkHauteur || w.chkHauteur->Value() == 0) return;
+  forms::PictureBox& pic = *w.picCadran;
+  pic.SetDrawWidth(2);
+  pic.SetDrawStyle(forms::draw_style::Solid);
+
+  struct Evenement {
+    std::int16_t code;
+    forms::OleColor couleur;
+  };
+  const Evenement evenements[] = {{astro::EQUINOXE_MARS, forms::RGB(100, 200, 70)},
+                                  {astro::SOLSTICE_DECEMBRE, forms::RGB(40, 60, 220)},
+                                  {astro::SOLSTICE_JUIN, forms::RGB(240, 200, 70)}};
+  for (const Evenement& ev : evenements) {
+    double jde = 0;
+    astro::Equinoxe_Solstice(w.Annee, ev.code, jde);
+    double r, m, s;
+    Lever_Coucher(jde, r, m, s);
+    double Y = 0, M = 0, D = 0, h = 0;
+    astro::Jour_Julien_Vers_Date(jde, Y, M, D, h);
+    const double y0 = Position_Date(Y, M, D, 12).y;
+    if (ev.code == astro::EQUINOXE_MARS) {
+      Placer_Signe(3, 485, y0);
+      Placer_Signe(9, 505, y0);
+    } else if (ev.code == astro::SOLSTICE_DECEMBRE) {
+      Placer_Signe(12, 495, y0);
+    } else {
+      // Measured in the picture's own font, as the other texts of the view.
+      const QString signe = FrmCadrans::Signe_Zodiaque(6);
+      Placer_Signe(6, 500 - pic.TextWidth(signe) / 2, y0 - pic.TextHeight(signe));
+    }
+    Trace_Chemin(pic, Y, M, D, r, s, ev.couleur);
+  }
+
+  const forms::OleColor brun = forms::RGB(130, 60, 70);
+  for (int mois : {1, 2, 4, 5}) {
+    double jd = 0;
+    astro::Date_Vers_Jour_Julien(w.Annee, mois, 21, 12, jd);
+    double r, m, s;
+    Lever_Coucher(jd, r, m, s);
+    const double y0 = Position_Date(w.Annee, mois, 21, 12).y;
+    const bool hiver = mois <= 2;
+    Placer_Signe(mois, hiver ? 485 : 505, y0);
+    Placer_Signe(12 - mois, hiver ? 505 : 485, y0);
+    Trace_Chemin(pic, w.Annee, mois, 21, r, s, brun);
+  }
+
+  for (auto [i, l] : w.lblZodiac) l->SetVisible(true);
+}
+
+void Trace_Meridienne_Temps_Moyen() {
+  FrmCadrans& w = frmCadrans();
+  if (!w.picCadran || !w.chkMeridienne || w.chkMeridienne->Value() == 0) return;
+  forms::PictureBox& pic = *w.picCadran;
+  pic.SetDrawWidth(2);
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  double jd0 = 0;
+  astro::Date_Vers_Jour_Julien(w.Annee, 1, 1, 12, jd0);
+  Point2 P = Position_A(jd0);
+  // 38 instants over 370 days: the end overlaps the start and closes it.
+  for (int k = 0; k <= 37; ++k) {
+    const Point2 Q = Position_A(jd0 + 10.0 * k);
+    Trait(pic, P, Q, forms::colors::Red);
+    P = Q;
+  }
+}
+
+}  // namespace lessons::sundial

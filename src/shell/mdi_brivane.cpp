@@ -1,0 +1,261 @@
+#include "shell/mdi_brivane.h"
+
+#include "forms/form.h"
+#include "lessons/colour/frm_color_object.h"
+#include "lessons/colour/frm_filtres.h"
+#include "lessons/colour/frm_synthese.h"
+#include "lessons/decomposition/frm_disque.h"
+#include "lessons/decomposition/frm_prisme.h"
+#include "lessons/decomposition/frm_rainbow.h"
+#include "lessons/decomposition/frm_spectre.h"
+#include "lessons/lenses/frm_lentilles.h"
+#include "lessons/lenses/frm_oeil.h"
+#include "lessons/moon/frm_eclipses.h"
+#include "lessons/moon/frm_phases_lune.h"
+#include "lessons/propagation/frm_mirage.h"
+#include "lessons/propagation/frm_ombres.h"
+#include "lessons/propagation/frm_propagation.h"
+#include "lessons/propagation/frm_reflexion.h"
+#include "lessons/sundial/frm_cadrans.h"
+#include "shell/about.h"
+#include "shell/web.h"
+#include "toolkit/lesson_window.h"
+#include "toolkit/program_icon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace shell {
+
+using toolkit::LessonMenu;
+using toolkit::LessonWindow;
+
+namespace {
+
+struct Lecon {
+  LessonMenu menu;
+  int index;
+  const char* item;  // the menu item's caption
+  LessonWindow& (*window)();
+};
+
+template <class T, T& (*F)()>
+LessonWindow& As() {
+  return F();
+}
+
+// Menu items in menu order, with their windows.
+const Lecon kLecons[] = {
+    {LessonMenu::Propa, 0, "Propagation rectiligne",
+     &As<lessons::FrmPropagation, lessons::frmPropagation>},
+    {LessonMenu::Propa, 1, "Diffusion et réflexion",
+     &As<lessons::FrmReflexion, lessons::frmReflexion>},
+    {LessonMenu::Propa, 2, "Ombres propre et portée", &As<lessons::FrmOmbres, lessons::frmOmbres>},
+    {LessonMenu::Propa, 3, "Les mirages", &As<lessons::FrmMirage, lessons::frmMirage>},
+    {LessonMenu::Astro, 0, "Phases de la Lune",
+     &As<lessons::FrmPhases_Lune, lessons::frmPhases_Lune>},
+    {LessonMenu::Astro, 1, "Eclipses", &As<lessons::FrmEclipses, lessons::frmEclipses>},
+    {LessonMenu::Astro, 2, "Cadrans solaires", &As<lessons::FrmCadrans, lessons::frmCadrans>},
+    {LessonMenu::Decompo, 0, "Dispersion de la lumière",
+     &As<lessons::FrmPrisme, lessons::frmPrisme>},
+    {LessonMenu::Decompo, 1, "Spectre de lumière", &As<lessons::FrmSpectre, lessons::frmSpectre>},
+    {LessonMenu::Decompo, 2, "L'arc-en-ciel", &As<lessons::FrmRainbow, lessons::frmRainbow>},
+    {LessonMenu::Decompo, 3, "Disque de Newton", &As<lessons::FrmDisque, lessons::frmDisque>},
+    {LessonMenu::Color, 1, "Filtres colorés", &As<lessons::FrmFiltres, lessons::frmFiltres>},
+    {LessonMenu::Color, 2, "Synthèse des couleurs",
+     &As<lessons::FrmSynthese, lessons::frmSynthese>},
+    {LessonMenu::Color, 3, "Couleur des objets",
+     &As<lessons::FrmColor_Object, lessons::frmColor_Object>},
+    {LessonMenu::Lentille, 0, "Lentilles convergentes",
+     &As<lessons::FrmLentilles, lessons::frmLentilles>},
+    {LessonMenu::Lentille, 1, "L'oeil et ses défauts", &As<lessons::FrmOeil, lessons::frmOeil>},
+};
+
+// The closing order (frmColor_Object before frmSynthese, unlike the menu).
+LessonWindow& (*const kOrdreFermeture[])() = {
+    &As<lessons::FrmPropagation, lessons::frmPropagation>,
+    &As<lessons::FrmReflexion, lessons::frmReflexion>,
+    &As<lessons::FrmOmbres, lessons::frmOmbres>,
+    &As<lessons::FrmMirage, lessons::frmMirage>,
+    &As<lessons::FrmPhases_Lune, lessons::frmPhases_Lune>,
+    &As<lessons::FrmEclipses, lessons::frmEclipses>,
+    &As<lessons::FrmCadrans, lessons::frmCadrans>,
+    &As<lessons::FrmPrisme, lessons::frmPrisme>,
+    &As<lessons::FrmSpectre, lessons::frmSpectre>,
+    &As<lessons::FrmRainbow, lessons::frmRainbow>,
+    &As<lessons::FrmDisque, lessons::frmDisque>,
+    &As<lessons::FrmFiltres, lessons::frmFiltres>,
+    &As<lessons::FrmColor_Object, lessons::frmColor_Object>,
+    &As<lessons::FrmSynthese, lessons::frmSynthese>,
+    &As<lessons::FrmLentilles, lessons::frmLentilles>,
+    &As<lessons::FrmOeil, lessons::frmOeil>,
+};
+
+}  // namespace
+
+LessonWindow* FenetreLecon(LessonMenu menu, int Index) {
+  for (const Lecon& l : kLecons)
+    if (l.menu == menu && l.index == Index) return &l.window();
+  return nullptr;
+}
+
+void Ferme_Simulations() {
+  for (auto window : kOrdreFermeture) {
+    LessonWindow& w = window();
+    if (w.Loaded()) w.Unload();
+  }
+}
+
+MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
+  Quit = [] { QCoreApplication::exit(0); };
+  setWindowTitle(toolkit::AppInfo::Title());
+  setWindowIcon(toolkit::ProgramIcon());
+  area_ = new QMdiArea(this);
+  area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  forms::SetMdiArea(area_);
+  BuildMenus();
+
+  // The menu shows the lessons' marks; the marks are the record.
+  toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int Index, bool on) {
+    if (forms::MenuItem* item = MenuArray(m).find(Index)) item->SetChecked(on);
+  };
+  MDIForm_Load();
+}
+
+MdiBrivane::~MdiBrivane() {
+  // A main window destroyed while a lesson is open (the program itself ends
+  // by "Quitter" or by closing, never this way) still closes it properly, so
+  // that no lesson is left ticked without a window.
+  Ferme_Simulations();
+  toolkit::MainWindow().MarkChanged = nullptr;
+  if (forms::MdiArea() == area_) forms::SetMdiArea(nullptr);
+  if (mousePointer_ == forms::kHourglass) QApplication::restoreOverrideCursor();
+}
+
+forms::ControlArray<forms::MenuItem>& MdiBrivane::MenuArray(LessonMenu m) {
+  switch (m) {
+    case LessonMenu::Propa: return Mnu_Propa;
+    case LessonMenu::Astro: return Mnu_Astro;
+    case LessonMenu::Decompo: return Mnu_Decompo;
+    case LessonMenu::Color: return Mnu_Color;
+    case LessonMenu::Lentille: break;
+  }
+  return Mnu_Lentille;
+}
+
+void MdiBrivane::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  Mnu_End = new forms::MenuItem(bar, QStringLiteral("Quitter"));
+  Mnu_Propagation = new forms::MenuItem(bar, QStringLiteral("Propagation de la lumière"));
+  Mnu_SysSTL = new forms::MenuItem(bar, QStringLiteral("Lumière et astronomie"));
+  Mnu_Decompo_Lum = new forms::MenuItem(bar, QStringLiteral("Décomposition lumière"));
+  Mnu_Couleur = new forms::MenuItem(bar, QStringLiteral("Couleur des objets"));
+  Mnu_OptiGeo = new forms::MenuItem(bar, QStringLiteral("Lentilles : foyers et images"));
+  Mnu_Help = new forms::MenuItem(bar, QStringLiteral("&?"));
+  for (forms::MenuItem* m : {Mnu_End, Mnu_Propagation, Mnu_SysSTL, Mnu_Decompo_Lum, Mnu_Couleur,
+                             Mnu_OptiGeo, Mnu_Help})
+    m->setParent(this);
+
+  auto parentOf = [this](LessonMenu m) {
+    switch (m) {
+      case LessonMenu::Propa: return Mnu_Propagation;
+      case LessonMenu::Astro: return Mnu_SysSTL;
+      case LessonMenu::Decompo: return Mnu_Decompo_Lum;
+      case LessonMenu::Color: return Mnu_Couleur;
+      case LessonMenu::Lentille: break;
+    }
+    return Mnu_OptiGeo;
+  };
+  for (const Lecon& l : kLecons) {
+    auto* item = new forms::MenuItem(parentOf(l.menu), QString::fromUtf8(l.item));
+    item->setParent(this);
+    MenuArray(l.menu).Set(l.index, item);
+  }
+  // The mirage lesson has an item that is never shown.
+  Mnu_Propa[3]->SetVisible(false);
+
+  Mnu_Web = new forms::MenuItem(Mnu_Help, QStringLiteral("Visiter le site de l'auteur"));
+  Mnu_About = new forms::MenuItem(Mnu_Help, QStringLiteral("A propos de ..."));
+  Mnu_Web->setParent(this);
+  Mnu_About->setParent(this);
+
+  Mnu_End->Click = [this] { Mnu_End_Click(); };
+  Mnu_Web->Click = [this] { Mnu_Web_Click(); };
+  Mnu_About->Click = [this] { Mnu_About_Click(); };
+  Mnu_Propa.SetClick([this](int Index) { Mnu_Propa_Click(Index); });
+  Mnu_Astro.SetClick([this](int Index) { Mnu_Astro_Click(Index); });
+  Mnu_Decompo.SetClick([this](int Index) { Mnu_Decompo_Click(Index); });
+  Mnu_Color.SetClick([this](int Index) { Mnu_Color_Click(Index); });
+  Mnu_Lentille.SetClick([this](int Index) { Mnu_Lentille_Click(Index); });
+}
+
+void MdiBrivane::MDIForm_Load() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  // The work area in twips, read as single-precision numbers.
+  const float hauteur = static_cast<float>(work.height() * forms::kTwipsPerPixel);
+  const float largeur = static_cast<float>(work.width() * forms::kTwipsPerPixel);
+  Hauteur_Ecran = hauteur - 1100;
+  Largeur_Ecran = largeur - 80;
+  toolkit::MainWindow().Hauteur_Ecran = Hauteur_Ecran;
+  toolkit::MainWindow().Largeur_Ecran = Largeur_Ecran;
+
+  // The restored size; the window itself opens maximised.
+  resize(forms::TwipsToPixels(static_cast<float>(Largeur_Ecran)),
+         forms::TwipsToPixels(static_cast<float>(Hauteur_Ecran)));
+  setWindowState(windowState() | Qt::WindowMaximized);
+  setWindowTitle(QStringLiteral("Brivane - v.%1.%2")
+                     .arg(toolkit::AppInfo::Major)
+                     .arg(toolkit::AppInfo::Minor));
+}
+
+void MdiBrivane::SetMousePointer(int p) {
+  if (p == mousePointer_) return;
+  if (mousePointer_ == forms::kHourglass) QApplication::restoreOverrideCursor();
+  mousePointer_ = p;
+  if (p == forms::kHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MdiBrivane::Basculer(LessonMenu menu, int Index) {
+  LessonWindow* window = FenetreLecon(menu, Index);
+  if (!window) return;
+  SetMousePointer(forms::kHourglass);
+  if (toolkit::MainWindow().Menu(menu)[Index].Checked()) {
+    window->Unload();
+  } else {
+    Ferme_Simulations();
+    window->Show();
+  }
+  SetMousePointer(forms::kDefaultPointer);
+}
+
+void MdiBrivane::Mnu_Propa_Click(int Index) { Basculer(LessonMenu::Propa, Index); }
+void MdiBrivane::Mnu_Astro_Click(int Index) { Basculer(LessonMenu::Astro, Index); }
+void MdiBrivane::Mnu_Decompo_Click(int Index) { Basculer(LessonMenu::Decompo, Index); }
+void MdiBrivane::Mnu_Color_Click(int Index) { Basculer(LessonMenu::Color, Index); }
+void MdiBrivane::Mnu_Lentille_Click(int Index) { Basculer(LessonMenu::Lentille, Index); }
+
+void MdiBrivane::Mnu_End_Click() {
+  if (Quit) Quit();
+}
+
+void MdiBrivane::Mnu_About_Click() { shell::Mnu_About_Click(this); }
+
+void MdiBrivane::Mnu_Web_Click() { shell::Mnu_Web_Click(this); }
+
+void MdiBrivane::closeEvent(QCloseEvent* event) {
+  // The open lesson closes first, with its unload step; then the program
+  // ends (floating windows included).
+  Ferme_Simulations();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace shell

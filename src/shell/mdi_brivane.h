@@ -1,0 +1,100 @@
+// The main window: one multiple-document window whose menu opens one lesson
+// at a time as a maximised child window and closes it again.
+//
+// Map of src/shell/ (the top of the program: it calls the lessons, the
+// toolkit and the form runtime, and nothing calls it):
+//   mdi_brivane.h   mdiBrivane: start-up, menus, the toggle protocol,
+//                   Ferme_Simulations, "Quitter", closing the window
+//   about.h         frmAbout, the about box
+//   web.h           the web-page command and the connection test
+// The lessons learn what they need of this window through
+// toolkit/main_window_link.h, never by calling it.
+#pragma once
+
+#include "forms/basics.h"
+#include "forms/control_array.h"
+#include "forms/menu.h"
+#include "toolkit/main_window_link.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QMdiArea;
+
+namespace toolkit {
+class LessonWindow;
+}
+
+namespace shell {
+
+// Light yellow, &H00C0FFFF&.
+constexpr forms::OleColor kFondPrincipal = 0x00C0FFFF;
+
+class MdiBrivane : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Builds the window and its menus and runs its load step.
+  MdiBrivane();
+  ~MdiBrivane() override;
+
+  // Usable screen size less 1100 (height) and less 80 (width), twips; also
+  // published to the lessons through toolkit::MainWindow().
+  double Hauteur_Ecran = 0;
+  double Largeur_Ecran = 0;
+
+  forms::MenuItem* Mnu_End = nullptr;
+  forms::MenuItem* Mnu_Propagation = nullptr;
+  forms::MenuItem* Mnu_SysSTL = nullptr;
+  forms::MenuItem* Mnu_Decompo_Lum = nullptr;
+  forms::MenuItem* Mnu_Couleur = nullptr;
+  forms::MenuItem* Mnu_OptiGeo = nullptr;
+  forms::MenuItem* Mnu_Help = nullptr;
+  forms::MenuItem* Mnu_Web = nullptr;
+  forms::MenuItem* Mnu_About = nullptr;
+  forms::ControlArray<forms::MenuItem> Mnu_Propa;
+  forms::ControlArray<forms::MenuItem> Mnu_Astro;
+  forms::ControlArray<forms::MenuItem> Mnu_Decompo;
+  forms::ControlArray<forms::MenuItem> Mnu_Color;  // items 1 to 3
+  forms::ControlArray<forms::MenuItem> Mnu_Lentille;
+
+  void Mnu_Propa_Click(int Index);
+  void Mnu_Astro_Click(int Index);
+  void Mnu_Decompo_Click(int Index);
+  void Mnu_Color_Click(int Index);
+  void Mnu_Lentille_Click(int Index);
+  void Mnu_End_Click();
+  void Mnu_About_Click();
+  void Mnu_Web_Click();
+
+  // 0 default, 11 hourglass (over the whole program while it shows).
+  int MousePointer() const { return mousePointer_; }
+  void SetMousePointer(int p);
+
+  QMdiArea* mdiArea() const { return area_; }
+  forms::ControlArray<forms::MenuItem>& MenuArray(toolkit::LessonMenu m);
+
+  // How "Quitter" ends the program: at once, with no unload step. The
+  // program installs an immediate exit; the default only leaves the event
+  // loop, so that tests can see that nothing else happened.
+  std::function<void()> Quit;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void MDIForm_Load();
+  void BuildMenus();
+  void Basculer(toolkit::LessonMenu menu, int Index);
+
+  QMdiArea* area_ = nullptr;
+  int mousePointer_ = 0;
+};
+
+// The lesson window of a menu item (null for an index without one).
+toolkit::LessonWindow* FenetreLecon(toolkit::LessonMenu menu, int Index);
+
+// Unloads the sixteen lesson windows in the fixed order; a window that is
+// not open stays closed.
+void Ferme_Simulations();
+
+}  // namespace shell

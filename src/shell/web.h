@@ -1,0 +1,30 @@
+// The web-page command: opens the author's page with the desktop's default
+// action when the system reports an Internet connection.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// The page's address: the setting "web/adresse" of the application's
+// settings, or the project's page when it is not set.
+QString Adresse_Site_Auteur();
+QString AdresseParDefaut();
+
+// True when the system reports a connection to the Internet (through the
+// services seam, which the program wires to ConnexionReelle).
+bool Test_Connexion_Internet();
+
+// The system's answer, from Qt's network information: online means
+// connected; disconnected, local-network-only and captive states mean not.
+// Where the system offers no way to tell, the page is tried all the same
+// (the browser then says what is wrong) rather than refusing a command that
+// may well work.
+bool ConnexionReelle();
+
+// "Visiter le site de l'auteur".
+void Mnu_Web_Click(QWidget* owner);
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#include "toolkit/lesson_window.h"
+
+#include "forms/controls.h"
+#include "toolkit/program_icon.h"
+
+namespace toolkit {
+
+LessonWindow::LessonWindow(const QString& caption, LessonMenu menu, int index)
+    : caption_(caption), menu_(menu), index_(index) {
+  SetMdiChild(true);
+}
+
+MenuMark& LessonWindow::MenuItem() const { return MainWindow().Menu(menu_)[index_]; }
+
+forms::Frame* LessonWindow::CreerCadreLogo(QWidget* container) {
+  auto* frame = new forms::Frame(container);
+  frame->SetBorderStyle(0);
+  frame->SetCaption(QString());
+  frame->Move(0, 0, kLogoWidth, kLogoHeight);
+  auto* label = new forms::Label(frame);
+  forms::FontSpec font;
+  font.Name = QStringLiteral("Arial");
+  font.Size = 24;
+  font.Bold = true;
+  label->SetFont(font);
+  label->SetForeColor(forms::colors::Red);
+  label->SetBackStyle(0);
+  label->SetAlignment(forms::kAlignCenter);
+  label->SetCaption(QStringLiteral("BRIVANE"));
+  // One line of 24-point text (about 555 twips), in the middle of the frame.
+  label->Move(0, (kLogoHeight - 555) / 2, kLogoWidth, 555);
+  return frame;
+}
+
+void LessonWindow::BuildControls() {
+  SetCaption(caption_);
+  SetIcon(ProgramIcon());
+  fraLogo = CreerCadreLogo(client());
+  Lecon_Controles();
+}
+
+void LessonWindow::Lecon_Load() {
+  if (fraLogo) fraLogo->Move(Largeur_Ecran() - kLogoWidth - 60, 60);
+}
+
+void LessonWindow::Form_Load() {
+  SetWindowState(forms::kMaximized);
+  MenuItem().SetChecked(true);
+  Lecon_Load();
+}
+
+void LessonWindow::Form_Unload(int& Cancel) {
+  Lecon_Unload(Cancel);
+  if (Cancel) return;
+  MenuItem().SetChecked(false);
+  fraLogo = nullptr;  // destroyed with the window's controls
+}
+
+}  // namespace toolkit

@@ -1,0 +1,91 @@
+// The one base of every lesson window.
+//
+// A lesson window is a child window of the main window, made once for the
+// whole run and opened and closed from the lesson menu. Its load step
+// maximises it and ticks its menu item; its unload step unticks the item.
+// Its controls are rebuilt from their design values at every opening; the
+// lesson's module state (members of the window object, drawing objects) is
+// kept from one opening to the next.
+//
+// Convention, one file pair per window named after it:
+//   src/lessons/<subject>/frm_<name>.h/.cpp   e.g. frm_phases_lune.h
+//   class lessons::FrmPhases_Lune : public toolkit::LessonWindow
+//   lessons::FrmPhases_Lune& lessons::frmPhases_Lune();   the one instance
+//
+//   FrmPhases_Lune::FrmPhases_Lune()
+//       : toolkit::LessonWindow(QStringLiteral("Phases de la Lune"),
+//                               toolkit::LessonMenu::Astro, 0) {}
+//
+//   void FrmPhases_Lune::Lecon_Controles() {      // every opening
+//     picPhase.Set(0, new forms::PictureBox(client()));   // design values
+//     ...                                         // fraLogo already exists
+//   }
+//   void FrmPhases_Lune::Lecon_Load() {           // after maximise + tick
+//     const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+//     ...                                         // layout, start values, draw
+//     fraLogo->Move(left, top);
+//   }
+//   void FrmPhases_Lune::Lecon_Unload(int& Cancel) { ... }   // before untick
+//
+// The logo frame fraLogo (borderless, 2775 x 1455 twips, "BRIVANE" in red,
+// 24-point bold, centred) is made for every lesson before Lecon_Controles;
+// the default Lecon_Load puts it at the top of the right-hand column.
+#pragma once
+
+#include "forms/form.h"
+#include "toolkit/main_window_link.h"
+
+#include <QString>
+
+namespace forms {
+class Frame;
+class Label;
+}  // namespace forms
+
+namespace toolkit {
+
+class LessonWindow : public forms::Form {
+  Q_OBJECT
+ public:
+  // Logo frame size, twips.
+  static constexpr double kLogoWidth = 2775;
+  static constexpr double kLogoHeight = 1455;
+
+  LessonWindow(const QString& caption, LessonMenu menu, int index);
+
+  const QString& LessonCaption() const { return caption_; }
+  LessonMenu Menu() const { return menu_; }
+  int MenuIndex() const { return index_; }
+  // This lesson's check mark in the main window's menu.
+  MenuMark& MenuItem() const;
+
+  // The usable screen size kept by the main window, twips.
+  static double Largeur_Ecran() { return MainWindow().Largeur_Ecran; }
+  static double Hauteur_Ecran() { return MainWindow().Hauteur_Ecran; }
+
+  // A borderless logo frame with "BRIVANE" in red, 24-point bold, centred.
+  static forms::Frame* CreerCadreLogo(QWidget* container);
+
+  // The logo frame of the open window (null while closed).
+  forms::Frame* fraLogo = nullptr;
+
+ protected:
+  // The lesson's controls, from their design values (every opening).
+  virtual void Lecon_Controles() {}
+  // The lesson's part of the load step: layout from Largeur_Ecran and
+  // Hauteur_Ecran, starting values, first drawing.
+  virtual void Lecon_Load();
+  // The lesson's part of the unload step, before the item is unticked.
+  virtual void Lecon_Unload(int& Cancel) { (void)Cancel; }
+
+  void BuildControls() final;
+  void Form_Load() final;
+  void Form_Unload(int& Cancel) final;
+
+ private:
+  QString caption_;
+  LessonMenu menu_;
+  int index_;
+};
+
+}  // namespace toolkit

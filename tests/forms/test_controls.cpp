@@ -1,0 +1,807 @@
+// Event timing of the widget controls: a value set from code raises its
+// handler at once and nested, the same value raises nothing, a new value or a
+// user action raises exactly one event; the classic exceptions (slider set
+// from code, combo text written) raise nothing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QThread>
+#include <QAbstractButton>
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake_input.h"
+#include "forms/control_array.h"
+#include "forms/controls.h"
+#include "forms/menu.h"
+#include "forms/services.h"
+#include "forms/testing_services.h"
+
+#include <QMenuBar>
+
+using namespace fake_input;
+
+namespace {
+
+struct Window {
+  std::unique_ptr<QWidget> w = std::make_unique<QWidget>();
+  Window() {
+    w->resize(640, 480);
+    w->show();
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- check box
+
+TEST(CheckBoxTest, ClickFollowsEveryRealChangeOfValue) {
+  Window win;
+  auto* chk = new forms::CheckBox(win.w.get());
+  std::vector<int> seen;  // Value as the handler sees it
+  chk->Click = [&] { seen.push_back(chk->Value()); };
+
+  chk->SetValue(0);  // same value
+  EXPECT_TRUE(seen.empty());
+  chk->SetValue(1);
+  EXPECT_EQ(seen, std::vector<int>{1});
+  chk->SetValue(1);
+  EXPECT_EQ(seen.size(), 1u);
+  chk->SetValue(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+
+  // The user's click: one event per click, ticking and unticking.
+  chk->SetValue(0);
+  seen.clear();
+  MouseClick(chk->button());
+  EXPECT_EQ(chk->Value(), 1);
+  MouseClick(chk->button());
+  EXPECT_EQ(chk->Value(), 0);
+  EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+}
+
+TEST(CheckBoxTest, CodeSetValueRunsTheHandlerBeforeReturning) {
+  Window win;
+  auto* a = new forms::CheckBox(win.w.get());
+  auto* b = new forms::CheckBox(win.w.get());
+  std::vector<std::string> order;
+  a->Click = [&] {
+    order.push_back("a in");
+    b->SetValue(1);  // nested: b's handler runs to its end here
+    order.push_back("a out");
+  };
+  b->Click = [&] { order.push_back("b"); };
+  a->SetValue(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"a in", "b", "a out"}));
+}
+
+TEST(CheckBoxTest, GraphicalStyleTogglesAndShowsItsPressedPicture) {
+  Window win;
+  auto* chk = new forms::CheckBox(win.w.get());
+  chk->Move(0, 0, 375, 375);
+  QImage up(20, 20, QImage::Format_RGB32), down(20, 20, QImage::Format_RGB32);
+  up.fill(Qt::green);
+  down.fill(Qt::red);
+  chk->SetStyle(1);
+  chk->SetPicture(up);
+  chk->SetDownPicture(down);
+  int clicks = 0;
+  chk->Click = [&] { ++clicks; };
+  MouseClick(chk->button());
+  EXPECT_EQ(chk->Value(), 1);
+  EXPECT_TRUE(chk->button()->isChecked());
+  chk->SetValue(0);
+  EXPECT_FALSE(chk->button()->isChecked());
+  EXPECT_EQ(clicks, 2);
+}
+
+// ---------------------------------------------------------------- option buttons
+
+TEST(OptionButtonTest, GroupedByContainerWithOneEventPerChoice) {
+  Window win;
+  auto* fraA = new forms::Frame(win.w.get());
+  auto* fraB = new forms::Frame(win.w.get());
+  fraA->Move(0, 0, 3000, 1500);
+  fraB->Move(3000, 0, 3000, 1500);
+  forms::ControlArray<forms::OptionButton> optA, optB;
+  for (int i = 0; i < 2; ++i) {
+    optA.Set(i, new forms::OptionButton(fraA))->Move(120, 240 + 400 * i, 2000, 300);
+    optB.Set(i, new forms::OptionButton(fraB))->Move(120, 240 + 400 * i, 2000, 300);
+  }
+  std::vector<int> clicksA, clicksB;
+  optA.SetClick([&](int Index) { clicksA.push_back(Index); });
+  optB.SetClick([&](int Index) { clicksB.push_back(Index); });
+
+  optA[1]->SetValue(true);
+  optB[0]->SetValue(true);
+  EXPECT_EQ(clicksA, std::vector<int>{1});
+  EXPECT_EQ(clicksB, std::vector<int>{0});
+
+  // Choosing in one frame leaves the other frame alone; the button that goes
+  // off raises nothing.
+  optA[0]->SetValue(true);
+  EXPECT_TRUE(optA[0]->Value());
+  EXPECT_FALSE(optA[1]->Value());
+  EXPECT_TRUE(optB[0]->Value());
+  EXPECT_EQ(clicksA, (std::vector<int>{1, 0}));
+  EXPECT_EQ(clicksB, std::vector<int>{0});
+
+  // Choosing the chosen one again raises nothing; the user's click on the
+  // other raises one event and moves the choice.
+  optA[0]->SetValue(true);
+  MouseClick(optA[0]->button());
+  EXPECT_EQ(clicksA.size(), 2u);
+  MouseClick(optA[1]->button());
+  EXPECT_EQ(clicksA, (std::vector<int>{1, 0, 1}));
+  EXPECT_FALSE(optA[0]->Value());
+  EXPECT_TRUE(optA[1]->button()->isChecked());
+  EXPECT_FALSE(optA[0]->button()->isChecked());
+}
+
+// ---------------------------------------------------------------- command buttons
+
+TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow) {
+  Window win, other;
+  auto* fra = new forms::Frame(win.w.get());
+  fra->Move(0, 0, 4000, 2000);
+  auto* txt = new forms::TextBox(fra);
+  auto* cmdOK = new forms::CommandButton(win.w.get());
+  auto* cmdCancel = new forms::CommandButton(win.w.get());
+  auto* cmdOther = new forms::CommandButton(other.w.get());
+  cmdOK->SetDefault(true);
+  cmdCancel->SetCancel(true);
+  cmdOther->SetDefault(true);  // another window's default: not this window's
+  int ok = 0, cancel = 0, otherClicks = 0;
+  std::vector<int> keys;
+  cmdOK->Click = [&] { ++ok; };
+  cmdCancel->Click = [&] { ++cancel; };
+  cmdOther->Click = [&] { ++otherClicks; };
+  txt->KeyPress = [&](int& k) { keys.push_back(k); };
+
+  KeyClick(txt->edit(), Qt::Key_Return);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(keys, std::vector<int>{13});  // the box saw the key first
+  auto* cbo = new forms::ComboBox(fra, 0);
+  cbo->AddItem("1");
+  KeyClick(cbo->edit(), Qt::Key_Return);  // from a combo's edit field too
+  EXPECT_EQ(ok, 2);
+  EXPECT_EQ(cbo->ListCount(), 1);  // nothing was added to its list
+  KeyClick(txt->edit(), Qt::Key_Escape);
+  EXPECT_EQ(cancel, 1);
+  EXPECT_EQ(ok, 2);
+  EXPECT_EQ(otherClicks, 0);
+  EXPECT_TRUE(cmdOK->Default());
+  EXPECT_TRUE(cmdOther->Default());
+
+  // A disabled default button is not pressed; a box that eats Enter keeps it.
+  cmdOK->SetEnabled(false);
+  KeyClick(txt->edit(), Qt::Key_Return);
+  EXPECT_EQ(ok, 2);
+  cmdOK->SetEnabled(true);
+  txt->KeyPress = [](int& k) { if (k == 13) k = 0; };
+  KeyClick(txt->edit(), Qt::Key_Return);
+  EXPECT_EQ(ok, 2);
+
+  // A window that is not on screen (an offscreen run) answers Enter as well;
+  // a hidden button does not.
+  QWidget unshown;
+  auto* txt2 = new forms::TextBox(&unshown);
+  auto* cmd2 = new forms::CommandButton(&unshown);
+  cmd2->SetDefault(true);
+  int clicks2 = 0;
+  cmd2->Click = [&] { ++clicks2; };
+  KeyClick(txt2->edit(), Qt::Key_Return);
+  EXPECT_EQ(clicks2, 1);
+  cmd2->SetVisible(false);
+  KeyClick(txt2->edit(), Qt::Key_Return);
+  EXPECT_EQ(clicks2, 1);
+
+  // Only one default button per window.
+  auto* cmdSecond = new forms::CommandButton(win.w.get());
+  cmdSecond->SetDefault(true);
+  EXPECT_FALSE(cmdOK->Default());
+
+  // Value = True from code clicks; a mouse click clicks once.
+  cmdCancel->SetValue(true);
+  EXPECT_EQ(cancel, 2);
+  MouseClick(cmdCancel->button());
+  EXPECT_EQ(cancel, 3);
+}
+
+// ---------------------------------------------------------------- scroll bar
+
+TEST(ScrollBarTest, ChangeOnlyOnRealChangesAndScrollWhileDragging) {
+  Window win;
+  auto* hsb = new forms::HScrollBar(win.w.get());
+  hsb->Move(0, 0, 3000, 255);
+  hsb->SetMin(0);
+  hsb->SetMax(100);
+  hsb->SetSmallChange(1);
+  hsb->SetLargeChange(10);
+  int changes = 0, scrolls = 0;
+  std::vector<int> changeValues;
+  hsb->Change = [&] { ++changes; changeValues.push_back(hsb->Value()); };
+  hsb->Scroll = [&] { ++scrolls; };
+
+  hsb->SetValue(0);
+  EXPECT_EQ(changes, 0);
+  hsb->SetValue(40);
+  EXPECT_EQ(changeValues, std::vector<int>{40});
+  hsb->SetValue(40);
+  EXPECT_EQ(changes, 1);
+  hsb->SetValue(500);  // beyond Max: held at the end
+  EXPECT_EQ(hsb->Value(), 100);
+  EXPECT_EQ(changes, 2);
+
+  // A step of the arrow is one Change.
+  hsb->bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(hsb->Value(), 99);
+  EXPECT_EQ(changes, 3);
+
+  // Dragging: Scroll at each move, one Change when the thumb is let go.
+  hsb->bar()->setSliderDown(true);
+  hsb->bar()->setSliderPosition(80);
+  hsb->bar()->setSliderPosition(70);
+  EXPECT_EQ(scrolls, 2);
+  EXPECT_EQ(hsb->Value(), 70);
+  EXPECT_EQ(changes, 3);
+  hsb->bar()->setSliderDown(false);
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(changeValues.back(), 70);
+
+  // A drag that ends where it began changes nothing.
+  hsb->bar()->setSliderDown(true);
+  hsb->bar()->setSliderPosition(60);
+  hsb->bar()->setSliderPosition(70);
+  hsb->bar()->setSliderDown(false);
+  EXPECT_EQ(changes, 4);
+}
+
+TEST(ScrollBarTest, MinAboveMaxRunsTheOtherWay) {
+  Window win;
+  auto* vsb = new forms::VScrollBar(win.w.get());
+  vsb->Move(0, 0, 255, 3000);
+  vsb->SetMin(780);
+  vsb->SetMax(380);
+  EXPECT_EQ(vsb->Value(), 780);  // the value was brought into the range
+  int changes = 0;
+  vsb->Change = [&] { ++changes; };
+  vsb->SetValue(700);
+  EXPECT_EQ(changes, 1);
+  // The top end of the bar is Min: 700 sits 80 from the top.
+  EXPECT_EQ(vsb->bar()->value() - vsb->bar()->minimum(), 80);
+  // One step down moves toward Max.
+  vsb->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(vsb->Value(), 699);
+  EXPECT_EQ(changes, 2);
+  vsb->SetValue(100);  // beyond Max (380)
+  EXPECT_EQ(vsb->Value(), 380);
+  vsb->SetValue(5000);  // beyond Min (780)
+  EXPECT_EQ(vsb->Value(), 780);
+}
+
+// ---------------------------------------------------------------- slider
+
+TEST(SliderTest, CodeRaisesNothingUserScrollsAndClicks) {
+  Window win;
+  auto* sld = new forms::Slider(win.w.get());
+  sld->Move(0, 0, 2355, 255);
+  int scrolls = 0, clicks = 0;
+  sld->Scroll = [&] { ++scrolls; };
+  sld->Click = [&] { ++clicks; };
+  sld->SetMin(38);
+  sld->SetMax(52);
+  sld->SetValue(45);
+  sld->SetValue(60);
+  EXPECT_EQ(sld->Value(), 52);
+  EXPECT_EQ(scrolls + clicks, 0);
+
+  sld->SetValue(45);
+  KeyClick(sld->slider(), Qt::Key_Right);
+  EXPECT_EQ(sld->Value(), 46);
+  EXPECT_EQ(scrolls, 1);
+  MouseRelease(sld->slider(), QPoint(2, 2));
+  EXPECT_EQ(clicks, 1);
+}
+
+// ---------------------------------------------------------------- combo box
+
+TEST(ComboBoxTest, ClickOnChoiceAndCodeSetIndexButNotOnTextWrites) {
+  Window win;
+  auto* cbo = new forms::ComboBox(win.w.get(), 0);
+  cbo->SetText("cboDate");
+  for (int d = 1; d <= 31; ++d) cbo->AddItem(QString::number(d));
+  EXPECT_EQ(cbo->Text(), "cboDate");  // filling the list leaves the text
+  EXPECT_EQ(cbo->ListIndex(), -1);
+  int clicks = 0, changes = 0;
+  QString textInClick;
+  cbo->Click = [&] { ++clicks; textInClick = cbo->Text(); };
+  cbo->Change = [&] { ++changes; };
+
+  cbo->SetText("31");
+  EXPECT_EQ(clicks + changes, 0);
+
+  cbo->SetListIndex(4);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(textInClick, "5");
+  cbo->SetListIndex(4);  // same index: nothing
+  EXPECT_EQ(clicks, 1);
+  cbo->SetListIndex(99);  // outside the list: ignored
+  EXPECT_EQ(cbo->ListIndex(), 4);
+
+  // The user's choice with a key: one Click, the text follows.
+  KeyClick(cbo->combo(), Qt::Key_Down);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(cbo->Text(), "6");
+  EXPECT_EQ(cbo->ListIndex(), 5);
+
+  // Typing into the edit field is Change, not Click.
+  cbo->edit()->selectAll();
+  KeyClicks(cbo->edit(), "12");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(cbo->Text(), "12");
+}
+
+TEST(ComboBoxTest, ShorteningTheListKeepsTheTextShown) {
+  Window win;
+  auto* cbo = new forms::ComboBox(win.w.get(), 0);
+  for (int d = 1; d <= 31; ++d) cbo->AddItem(QString::number(d));
+  cbo->SetListIndex(30);
+  cbo->SetText("31");
+  cbo->RemoveItem(30);
+  cbo->RemoveItem(29);
+  cbo->RemoveItem(28);
+  EXPECT_EQ(cbo->ListCount(), 28);
+  EXPECT_EQ(cbo->Text(), "31");
+  cbo->AddItem("29", 28);
+  EXPECT_EQ(cbo->List(28), "29");
+  EXPECT_EQ(cbo->NewIndex(), 28);
+  EXPECT_EQ(cbo->Text(), "31");
+  cbo->RemoveItem(99);  // ignored
+  EXPECT_EQ(cbo->ListCount(), 29);
+
+  // The list grows back to hold the text shown; leaving the edit field (or
+  // Enter in it) must not count as a choice in the list.
+  int clicks = 0;
+  cbo->Click = [&] { ++clicks; };
+  cbo->AddItem("30");
+  cbo->AddItem("31");
+  emit cbo->edit()->editingFinished();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(cbo->Text(), "31");
+}
+
+TEST(ComboBoxTest, DropDownListItemDataAndIndexShift) {
+  Window win;
+  auto* cbo = new forms::ComboBox(win.w.get(), 2);
+  EXPECT_EQ(cbo->edit(), nullptr);
+  int clicks = 0;
+  cbo->Click = [&] { ++clicks; };
+  cbo->AddItem("Minute");
+  cbo->AddItem("Heure");
+  cbo->SetItemData(1, 3);
+  EXPECT_EQ(cbo->ListIndex(), -1);
+  EXPECT_EQ(cbo->Text(), "");
+  cbo->SetListIndex(1);
+  EXPECT_EQ(cbo->Text(), "Heure");
+  EXPECT_EQ(cbo->ItemData(1), 3);
+  cbo->AddItem("Seconde", 0);  // inserted before the chosen item
+  EXPECT_EQ(cbo->ListIndex(), 2);
+  EXPECT_EQ(cbo->Text(), "Heure");
+  EXPECT_EQ(clicks, 1);
+  cbo->Clear();
+  EXPECT_EQ(cbo->ListCount(), 0);
+  EXPECT_EQ(cbo->ListIndex(), -1);
+}
+
+// ---------------------------------------------------------------- text box
+
+TEST(TextBoxTest, ChangeOnCodeAndOnTypedKeysOncePerChange) {
+  Window win;
+  auto* txt = new forms::TextBox(win.w.get());
+  std::vector<QString> changes;
+  txt->Change = [&] { changes.push_back(txt->Text()); };
+  txt->SetText("2009");
+  txt->SetText("2009");
+  EXPECT_EQ(changes, std::vector<QString>{"2009"});
+
+  txt->SetSelStart(4);
+  KeyClicks(txt->edit(), "12");
+  EXPECT_EQ(changes, (std::vector<QString>{"2009", "20091", "200912"}));
+  KeyClick(txt->edit(), Qt::Key_Backspace);
+  EXPECT_EQ(changes.back(), "20091");
+  KeyClick(txt->edit(), Qt::Key_Left);  // moves the caret only
+  EXPECT_EQ(changes.size(), 4u);
+}
+
+TEST(TextBoxTest, KeyPressSeesTheKeyBeforeTheTextAndMayCancelOrReplaceIt) {
+  Window win;
+  auto* txt = new forms::TextBox(win.w.get());
+  std::vector<std::pair<int, QString>> seen;  // key and the text at that moment
+  txt->KeyPress = [&](int& k) {
+    seen.emplace_back(k, txt->Text());
+    if (k == 'x') k = 0;          // cancelled
+    else if (k == 'b') k = 'B';   // replaced
+  };
+  KeyClicks(txt->edit(), "axb");
+  EXPECT_EQ(txt->Text(), "aB");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], std::make_pair(int('a'), QString("")));
+  EXPECT_EQ(seen[1], std::make_pair(int('x'), QString("a")));
+  EXPECT_EQ(seen[2], std::make_pair(int('b'), QString("a")));
+
+  // Backspace is key 8; arrows type nothing and raise no KeyPress.
+  seen.clear();
+  KeyClick(txt->edit(), Qt::Key_Backspace);
+  KeyClick(txt->edit(), Qt::Key_Left);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].first, 8);
+  EXPECT_EQ(txt->Text(), "a");
+}
+
+TEST(TextBoxTest, RefusedCharacterIsRemovedByTheNestedChangeStep) {
+  // The year-box protocol: the key step warns and remembers the character, the
+  // key still reaches the box, and the change step takes it out again.
+  forms::testing::ScriptedServices svc;
+  Window win;
+  auto* txtYear = new forms::TextBox(win.w.get());
+  QString refused;
+  int changeSteps = 0;
+  txtYear->KeyPress = [&](int& k) {
+    if (k < '0' || k > '9') {
+      forms::MsgBox("Veuillez saisir un chiffre !", 65552, "Marvek");
+      refused = QString(QChar(k));
+    }
+  };
+  txtYear->Change = [&] {
+    ++changeSteps;
+    if (refused.isEmpty()) return;
+    const int at = static_cast<int>(txtYear->Text().indexOf(refused));
+    refused.clear();
+    if (at < 0) return;
+    txtYear->SetSelStart(at);
+    txtYear->SetSelLength(1);
+    txtYear->SetSelText("");  // raises the change step again, nested
+  };
+  txtYear->SetText("2009");
+  changeSteps = 0;
+  txtYear->SetSelStart(4);
+  KeyClicks(txtYear->edit(), "a");
+  EXPECT_EQ(txtYear->Text(), "2009");
+  EXPECT_EQ(changeSteps, 2);
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].prompt, "Veuillez saisir un chiffre !");
+  EXPECT_EQ(svc.msgBoxes[0].flags, 65552);
+  EXPECT_EQ(svc.msgBoxes[0].title, "Marvek");
+}
+
+TEST(TextBoxTest, SelectionProperties) {
+  Window win;
+  auto* txt = new forms::TextBox(win.w.get());
+  txt->SetText("19,5");
+  txt->SetSelStart(2);
+  txt->SetSelLength(1);
+  EXPECT_EQ(txt->SelText(), ",");
+  EXPECT_EQ(txt->SelStart(), 2);
+  EXPECT_EQ(txt->SelLength(), 1);
+  txt->SetSelText("");
+  EXPECT_EQ(txt->Text(), "195");
+  txt->SetSelStart(99);
+  EXPECT_EQ(txt->SelStart(), 3);
+  txt->SetSelLength(5);
+  EXPECT_EQ(txt->SelLength(), 0);
+  txt->SetSelStart(0);
+  txt->SetSelLength(1);
+  txt->SetSelText("2");  // replaces the "1"
+  EXPECT_EQ(txt->Text(), "295");
+}
+
+// ---------------------------------------------------------------- tab control
+
+TEST(TabControlTest, PagesShowWithTheirTabAndClickGivesThePreviousTab) {
+  Window win;
+  auto* sst = new forms::TabControl(win.w.get(), 2);
+  sst->Move(0, 0, 2775, 1455);
+  sst->SetTabCaption(0, "Affichage");
+  sst->SetTabCaption(1, "Animation");
+  auto* chk = new forms::CheckBox(sst->Page(0));
+  auto* cbo = new forms::ComboBox(sst->Page(1), 2);
+  cbo->Move(300, 480, 1695, 315);
+  // Placed from the tab control's corner, tab row included.
+  EXPECT_EQ(cbo->mapTo(sst, QPoint(0, 0)), QPoint(20, 32));
+  std::vector<int> previous;
+  sst->Click = [&](int PreviousTab) { previous.push_back(PreviousTab); };
+  EXPECT_TRUE(chk->isVisible());
+  EXPECT_FALSE(cbo->isVisible());
+
+  sst->SetTab(1);
+  sst->SetTab(1);
+  EXPECT_EQ(previous, std::vector<int>{0});
+  EXPECT_FALSE(chk->isVisible());
+  EXPECT_TRUE(cbo->isVisible());
+  EXPECT_TRUE(cbo->Visible());
+
+  // The user's click on the first tab.
+  QTabBar* bar = sst->tabBar();
+  MouseClick(bar, bar->tabRect(0).center());
+  EXPECT_EQ(sst->Tab(), 0);
+  EXPECT_EQ(previous, (std::vector<int>{0, 1}));
+  EXPECT_EQ(sst->TabCaption(1), "Animation");
+  EXPECT_EQ(sst->Page(2), nullptr);
+}
+
+// ---------------------------------------------------------------- timer
+
+TEST(TimerTest, TickAfterStopIsDropped) {
+  QWidget owner;
+  auto* a = new forms::TimerControl(&owner);
+  auto* b = new forms::TimerControl(&owner);
+  int ticksA = 0, ticksB = 0;
+  // Whichever fires first stops the other, whose tick is already due.
+  a->Timer = [&] { ++ticksA; b->SetEnabled(false); a->SetEnabled(false); };
+  b->Timer = [&] { ++ticksB; a->SetEnabled(false); b->SetEnabled(false); };
+  a->SetInterval(5);
+  b->SetInterval(5);
+  QThread::msleep(30);  // both are overdue now
+  QCoreApplication::processEvents();
+  QThread::msleep(30);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ticksA + ticksB, 1);
+
+  // A tick delivered to a stopped timer is dropped; a running one is not.
+  a->Fire();
+  EXPECT_EQ(ticksA + ticksB, 1);
+  a->SetEnabled(true);
+  a->Timer = [&] { ++ticksA; };
+  const int before = ticksA;
+  a->Fire();
+  EXPECT_EQ(ticksA, before + 1);
+  a->SetInterval(0);  // interval 0 stops it
+  a->Fire();
+  EXPECT_EQ(ticksA, before + 1);
+}
+
+TEST(TimerTest, TickNeverReentersARunningHandler) {
+  QWidget owner;
+  auto* t = new forms::TimerControl(&owner);
+  t->SetInterval(1000);
+  int depth = 0, maxDepth = 0, ticks = 0;
+  t->Timer = [&] {
+    ++ticks;
+    ++depth;
+    maxDepth = std::max(maxDepth, depth);
+    t->Fire();  // as a tick arriving behind a message box would
+    --depth;
+  };
+  t->Fire();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(maxDepth, 1);
+}
+
+// ---------------------------------------------------------------- label and frame
+
+TEST(LabelTest, AutoSizeFollowsTheCaptionAndClickIsRaised) {
+  Window win;
+  auto* lbl = new forms::Label(win.w.get());
+  lbl->Move(0, 0, 100, 100);
+  lbl->SetAutoSize(true);
+  lbl->SetCaption("Jour");
+  const double shortWidth = lbl->Width();
+  lbl->SetCaption("Jour et heure du jour");
+  EXPECT_GT(lbl->Width(), shortWidth);
+  EXPECT_GT(lbl->Height(), 0);
+  const double smallHeight = lbl->Height();
+  forms::FontSpec big;
+  big.Name = "Arial";
+  big.Size = 24;
+  big.Bold = true;
+  lbl->SetFont(big);  // a font set after the caption resizes it too
+  EXPECT_GT(lbl->Height(), smallHeight);
+  int clicks = 0;
+  lbl->Click = [&] { ++clicks; };
+  MouseClick(lbl->label());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(ControlTest, UnsizedCheckBoxTakesTheWidthOfItsCaption) {
+  Window win;
+  auto* chk = new forms::CheckBox(win.w.get());
+  chk->Move(300, 900);  // a place but no size, as in the layouts
+  chk->SetCaption("sens rétrograde");
+  const double w = chk->Width();
+  chk->SetCaption("Mouvements apparents de la Lune");
+  EXPECT_GT(chk->Width(), w);
+  chk->Move(300, 900, 1000, 300);
+  chk->SetCaption("sens");
+  EXPECT_DOUBLE_EQ(chk->Width(), 1005);  // a given size stays (67 pixels)
+}
+
+TEST(ControlTest, GeometryInTwipsAndOwnVisibleFlag) {
+  Window win;
+  auto* fra = new forms::Frame(win.w.get());
+  fra->Move(60, 120, 4095, 1455);
+  EXPECT_EQ(fra->geometry(), QRect(4, 8, 273, 97));
+  EXPECT_DOUBLE_EQ(fra->Width(), 4095);
+  auto* cmd = new forms::CommandButton(fra);
+  cmd->Move(2760, 960, 1215, 375);
+  EXPECT_DOUBLE_EQ(cmd->Left(), 2760);
+  EXPECT_DOUBLE_EQ(cmd->Height(), 375);
+  fra->SetVisible(false);
+  EXPECT_TRUE(cmd->Visible());  // its own flag, though it does not show
+  EXPECT_FALSE(cmd->isVisible());
+  cmd->SetEnabled(false);
+  EXPECT_FALSE(cmd->Enabled());
+  fra->SetEnabled(false);
+  cmd->SetEnabled(true);
+  EXPECT_TRUE(cmd->Enabled());
+}
+
+// ---------------------------------------------------------------- control arrays
+
+TEST(ControlArrayTest, SparseIndicesAndOneHandlerWithIndex) {
+  Window win;
+  forms::ControlArray<forms::CheckBox> chk;
+  EXPECT_EQ(chk.Count(), 0);
+  EXPECT_EQ(chk.UBound(), -1);
+  chk.Set(1, new forms::CheckBox(win.w.get()));
+  chk.Set(3, new forms::CheckBox(win.w.get()));
+  std::vector<int> clicks;
+  chk.SetClick([&](int Index) { clicks.push_back(Index); });
+  auto* late = chk.Set(-2, new forms::CheckBox(win.w.get()));  // bound as it joins
+  chk[3]->SetValue(1);
+  late->SetValue(1);
+  chk[1]->SetValue(1);
+  EXPECT_EQ(clicks, (std::vector<int>{3, -2, 1}));
+  EXPECT_EQ(chk.LBound(), -2);
+  EXPECT_EQ(chk.UBound(), 3);
+  EXPECT_EQ(chk.Count(), 3);
+  EXPECT_TRUE(chk.contains(1));
+  EXPECT_FALSE(chk.contains(2));
+  EXPECT_THROW(chk[2], std::out_of_range);
+  EXPECT_THROW(chk.Set(40000, nullptr), std::out_of_range);
+  std::vector<int> order;
+  for (auto [Index, c] : chk) {
+    order.push_back(Index);
+    EXPECT_NE(c, nullptr);
+  }
+  EXPECT_EQ(order, (std::vector<int>{-2, 1, 3}));
+
+  // A member destroyed with its window drops out by itself.
+  delete chk[1];
+  EXPECT_FALSE(chk.contains(1));
+  EXPECT_EQ(chk.Count(), 2);
+
+  // Events with arguments keep them after the Index.
+  forms::ControlArray<forms::TextBox> txt;
+  txt.Set(5, new forms::TextBox(win.w.get()));
+  txt.SetKeyPress([](int Index, int& KeyAscii) { if (Index == 5) KeyAscii = 0; });
+  KeyClicks(txt[5]->edit(), "abc");
+  EXPECT_EQ(txt[5]->Text(), "");
+}
+
+// ---------------------------------------------------------------- menus
+
+TEST(MenuTest, ChoosingRaisesClickAndLeavesTheMarkToCode) {
+  QMenuBar bar;
+  auto* mnuEnd = new forms::MenuItem(&bar, "Quitter");
+  auto* mnuAstro = new forms::MenuItem(&bar, "Lumière et astronomie");
+  forms::ControlArray<forms::MenuItem> Mnu_Astro;
+  Mnu_Astro.Set(0, new forms::MenuItem(mnuAstro, "Phases de la Lune"));
+  Mnu_Astro.Set(1, new forms::MenuItem(mnuAstro, "Eclipses"));
+  auto* hidden = new forms::MenuItem(mnuAstro, "Les mirages");
+  hidden->SetVisible(false);
+  std::vector<int> clicks;
+  Mnu_Astro.SetClick([&](int Index) { clicks.push_back(Index); });
+  int ends = 0, hiddenClicks = 0;
+  mnuEnd->Click = [&] { ++ends; };
+  hidden->Click = [&] { ++hiddenClicks; };
+
+  EXPECT_EQ(mnuEnd->menu(), nullptr);  // a command in the bar
+  ASSERT_NE(mnuAstro->menu(), nullptr);
+  EXPECT_EQ(mnuAstro->menu()->actions().size(), 3);
+  EXPECT_FALSE(hidden->action()->isVisible());
+
+  Mnu_Astro[1]->SetChecked(true);
+  Mnu_Astro[1]->action()->trigger();  // the user's choice
+  EXPECT_EQ(clicks, std::vector<int>{1});
+  EXPECT_TRUE(Mnu_Astro[1]->Checked());
+  EXPECT_TRUE(Mnu_Astro[1]->action()->isChecked());
+  Mnu_Astro[0]->Trigger();
+  EXPECT_FALSE(Mnu_Astro[0]->Checked());
+  EXPECT_FALSE(Mnu_Astro[0]->action()->isChecked());
+  EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+  hidden->Trigger();
+  EXPECT_EQ(hiddenClicks, 0);
+  mnuEnd->action()->trigger();
+  EXPECT_EQ(ends, 1);
+  Mnu_Astro[1]->SetCaption("&Eclipses");
+  EXPECT_EQ(Mnu_Astro[1]->action()->text(), "&Eclipses");
+}
+
+// ---------------------------------------------------------------- services
+
+TEST(ServicesTest, ScriptedServicesRecordAndAnswerWithoutBlocking) {
+  forms::Services* before = &forms::services();
+  {
+    forms::testing::ScriptedServices svc;
+    EXPECT_EQ(&forms::services(), &svc);
+    svc.msgBoxAnswers.push_back(forms::mb::No);
+    EXPECT_EQ(forms::MsgBox("Continuer ?", forms::mb::YesNo + forms::mb::Question), forms::mb::No);
+    EXPECT_EQ(forms::MsgBox("Vous n'êtes pas actuellement connecté à Internet.", 16, "Brivane"),
+              forms::mb::OK);
+    EXPECT_EQ(forms::MsgBox("AH est indéterminé..."), forms::mb::OK);
+    ASSERT_EQ(svc.msgBoxes.size(), 3u);
+    EXPECT_EQ(svc.msgBoxes[0].title, "Brivane");  // no title: the program's
+    EXPECT_EQ(svc.msgBoxes[0].rawTitle, "");
+    EXPECT_EQ(svc.msgBoxes[1].flags, 16);
+    EXPECT_EQ(svc.msgBoxes[2].flags, 0);
+
+    // Dialogs answer from their queues, cancelled when empty.
+    svc.openFileNames.push_back("/tmp/a.bmp");
+    EXPECT_EQ(forms::services().GetOpenFileName(nullptr, "Ouvrir", "Images (*.bmp;*.jpg)|*.bmp;*.jpg", "/tmp"),
+              "/tmp/a.bmp");
+    EXPECT_EQ(forms::services().GetSaveFileName(nullptr, "", "Images (*.bmp)|*.bmp", "/tmp", "550nm"), "");
+    ASSERT_EQ(svc.fileDialogs.size(), 2u);
+    EXPECT_TRUE(svc.fileDialogs[1].save);
+    EXPECT_EQ(svc.fileDialogs[1].defaultName, "550nm");
+    forms::CustomColors custom{};
+    EXPECT_FALSE(forms::services().ChooseColor(nullptr, 0xFF, custom).has_value());
+    svc.colorAnswers.push_back(forms::RGB(1, 2, 3));
+    EXPECT_EQ(forms::services().ChooseColor(nullptr, 0xFF, custom), forms::RGB(1, 2, 3));
+    EXPECT_EQ(svc.colorCalls.size(), 2u);
+
+    svc.online = false;
+    EXPECT_FALSE(forms::services().IsOnline());
+    forms::services().OpenUrl("https://example.org/");
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{"https://example.org/"});
+    QImage img(4, 4, QImage::Format_RGB32);
+    forms::services().ClearClipboard();
+    forms::services().SetClipboardImage(img);
+    EXPECT_EQ(svc.clipboardClears, 1);
+    EXPECT_EQ(svc.clipboardImage.size(), QSize(4, 4));
+    svc.now = {2009, 3, 15, 14, 5, 45, 0};
+    EXPECT_EQ(forms::services().Now().Minute, 5);
+  }
+  EXPECT_EQ(&forms::services(), before);
+}
+
+TEST(ServicesTest, RandomGeneratorIsUniformInUnitRangeAndReseedable) {
+  forms::testing::ScriptedServices svc;
+  svc.Randomize(42.0);
+  std::vector<double> first;
+  double sum = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const double r = svc.Rnd();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    if (i < 5) first.push_back(r);
+    sum += r;
+  }
+  EXPECT_NEAR(sum / 2000, 0.5, 0.03);
+  svc.Randomize(42.0);
+  for (double v : first) EXPECT_EQ(svc.Rnd(), v);
+  svc.Randomize(43.0);
+  EXPECT_NE(svc.Rnd(), first[0]);
+  svc.rndValues.push_back(0.25);
+  EXPECT_EQ(svc.Rnd(), 0.25);
+}
+
+TEST(ServicesTest, ClassicFiltersAndDefaultAnswers) {
+  EXPECT_EQ(forms::QtFilterFromClassic("Images (*.bmp;*.jpg)|*.bmp;*.jpg"), "Images (*.bmp *.jpg)");
+  EXPECT_EQ(forms::QtFilterFromClassic("Images (*.bmp)|*.bmp|Tous|*.*"), "Images (*.bmp);;Tous (*.*)");
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(0), forms::mb::OK);
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(65552), forms::mb::OK);
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::YesNo), forms::mb::Yes);
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::YesNoCancel + forms::mb::DefaultButton3), forms::mb::Cancel);
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::OKCancel + forms::mb::DefaultButton2), forms::mb::Cancel);
+}

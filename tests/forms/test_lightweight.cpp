@@ -1,0 +1,281 @@
+// Picture boxes and the lightweight controls composited over their drawing:
+// raster modes of shapes, geometry on upward scales, z-order, mouse routing,
+// and the rule that the kept drawing never sees the controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+#include <vector>
+
+#include "forms/lightweight.h"
+#include "forms/picture_box.h"
+
+namespace forms {
+namespace {
+
+OleColor FramePx(const PictureBox& pic, int x, int y) { return FromQRgb(pic.RenderFrame().pixel(x, y)); }
+
+// A borderless picture box of w x h pixels, white, in pixel units.
+std::unique_ptr<PictureBox> MakeBox(int w, int h) {
+  auto pic = std::make_unique<PictureBox>();
+  pic->SetBorderStyle(0);
+  pic->Move(0, 0, w * 15.0, h * 15.0);
+  pic->SetScaleMode(scale_mode::Pixels);
+  pic->SetBackColor(colors::White);
+  return pic;
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                : type == QEvent::MouseMove     ? Qt::MouseButtons(Qt::NoButton)
+                                                                 : Qt::MouseButtons(button);
+  QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
+                type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void ClickAt(QWidget* w, QPoint pos) {
+  SendMouse(w, QEvent::MouseButtonPress, pos);
+  SendMouse(w, QEvent::MouseButtonRelease, pos);
+}
+
+TEST(PictureBoxGeometry, TwipsBorderAndUserScaleOnResize) {
+  PictureBox pic;
+  pic.Move(150, 300, 3000, 1500);  // 200 x 100 pixels with the border
+  EXPECT_DOUBLE_EQ(pic.Left(), 150);
+  EXPECT_DOUBLE_EQ(pic.Width(), 3000);
+  EXPECT_EQ(pic.BorderPixels(), 2);
+  EXPECT_EQ(pic.surface().PixelWidth(), 196);
+  EXPECT_DOUBLE_EQ(pic.ScaleWidth(), 196 * 15.0);
+  pic.Scale(0, 10, 10, 0);
+  pic.SetWidth(1500);
+  // The user scale keeps its corners: units per pixel change.
+  EXPECT_DOUBLE_EQ(pic.ScaleWidth(), 10);
+  EXPECT_DOUBLE_EQ(pic.ScaleHeight(), -10);
+  EXPECT_EQ(pic.surface().PixelWidth(), 96);
+  pic.SetBorderStyle(0);
+  EXPECT_EQ(pic.surface().PixelWidth(), 100);
+}
+
+TEST(Lightweight, MaskAndMergeShapesColourTheFrameButNotTheDrawing) {
+  auto pic = MakeBox(60, 20);
+  pic->Line(0, 0, 19, 19, colors::Red, LineKind::FilledBox);
+  pic->Line(20, 0, 39, 19, colors::Green, LineKind::FilledBox);
+  pic->Line(40, 0, 59, 19, colors::Blue, LineKind::FilledBox);
+
+  auto* mask = new ShapeCtl(pic.get());
+  mask->Move(0, 0, 60, 10);
+  mask->SetBorderStyle(0);
+  mask->SetFillStyle(fill_style::Solid);
+  mask->SetFillColor(colors::Yellow);
+  mask->SetDrawMode(draw_mode::MaskPen);
+
+  auto* merge = new ShapeCtl(pic.get());
+  merge->Move(0, 10, 60, 10);
+  merge->SetBorderStyle(0);
+  merge->SetFillStyle(fill_style::Solid);
+  merge->SetFillColor(colors::Red);
+  merge->SetDrawMode(draw_mode::MergePen);
+
+  struct Case { int x, y; OleColor frame, kept; };
+  const Case cases[] = {
+      {10, 5, colors::Red, colors::Red},      // red AND yellow
+      {30, 5, colors::Green, colors::Green},  // green AND yellow
+      {50, 5, colors::Black, colors::Blue},   // blue AND yellow
+      {10, 15, colors::Red, colors::Red},     // red OR red
+      {30, 15, colors::Yellow, colors::Green},
+      {50, 15, colors::Magenta, colors::Blue},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FramePx(*pic, c.x, c.y), c.frame) << c.x << "," << c.y;
+    EXPECT_EQ(pic->Point(c.x, c.y), c.kept) << c.x << "," << c.y;
+  }
+}
+
+TEST(Lightweight, FloodFillDoesNotSeeLinesOverTheDrawing) {
+  auto pic = MakeBox(40, 40);
+  auto* line = new LineCtl(pic.get());
+  line->SetX1(20);
+  line->SetY1(0);
+  line->SetX2(20);
+  line->SetY2(39);
+  line->SetBorderColor(colors::Black);
+  EXPECT_EQ(FramePx(*pic, 20, 10), colors::Black);
+  pic->surface().FloodFillBorder(5, 5, colors::Black, colors::Red, fill_style::Solid);
+  EXPECT_EQ(pic->Point(35, 35), colors::Red);  // the line did not stop it
+  EXPECT_EQ(FramePx(*pic, 20, 10), colors::Black);
+  EXPECT_EQ(pic->Point(20, 10), colors::Red);
+  line->SetVisible(false);
+  EXPECT_EQ(FramePx(*pic, 20, 10), colors::Red);
+}
+
+TEST(Lightweight, GeometryOnAnUpwardScaleAndAcrossScaleChanges) {
+  auto pic = MakeBox(200, 100);
+  pic->Scale(0, 1000, 2000, 0);  // 10 units per pixel, y up
+  auto* img = new ImageCtl(pic.get());
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(qRgb(255, 0, 0));
+  img->SetStretch(true);
+  img->SetPicture(red);
+  // Centred on (1000, 500): Top is the upper edge, the size positive.
+  img->Move(1000 - 150, 500 + 150, 300, 300);
+  EXPECT_DOUBLE_EQ(img->Height(), 300);
+  EXPECT_DOUBLE_EQ(img->Top(), 650);
+  EXPECT_EQ(img->PixelRect(), QRect(85, 35, 30, 30));
+  EXPECT_EQ(FramePx(*pic, 100, 50), colors::Red);
+  EXPECT_EQ(FramePx(*pic, 100, 30), colors::White);
+
+  // A new scale changes the values read back, not the place on the screen.
+  pic->Scale(0, 0, 200, 100);
+  EXPECT_EQ(img->PixelRect(), QRect(85, 35, 30, 30));
+  EXPECT_DOUBLE_EQ(img->Left(), 85);
+  EXPECT_DOUBLE_EQ(img->Width(), 30);
+
+  // Without Stretch the image takes its picture's size.
+  auto* plain = new ImageCtl(pic.get());
+  plain->SetPicture(red);
+  EXPECT_DOUBLE_EQ(plain->Width(), 8);
+
+  // An auto-sized label follows its caption.
+  auto* label = new LabelCtl(pic.get());
+  label->SetAutoSize(true);
+  label->SetCaption("Nouvelle Lune");
+  const double w1 = label->Width();
+  label->SetCaption("Nouvelle Lune et Pleine Lune");
+  EXPECT_GT(label->Width(), w1);
+  EXPECT_GT(label->Height(), 0);
+}
+
+TEST(Lightweight, NewestOnTopAndZOrder) {
+  auto pic = MakeBox(20, 20);
+  auto* a = new ShapeCtl(pic.get());
+  a->Move(0, 0, 20, 20);
+  a->SetFillStyle(fill_style::Solid);
+  a->SetFillColor(colors::Red);
+  auto* b = new ShapeCtl(pic.get());
+  b->Move(0, 0, 20, 20);
+  b->SetFillStyle(fill_style::Solid);
+  b->SetFillColor(colors::Blue);
+  EXPECT_EQ(FramePx(*pic, 10, 10), colors::Blue);
+  b->ZOrder(1);
+  EXPECT_EQ(FramePx(*pic, 10, 10), colors::Red);
+  a->ZOrder(1);
+  EXPECT_EQ(FramePx(*pic, 10, 10), colors::Blue);
+  delete b;  // a control may be deleted before its container
+  EXPECT_EQ(FramePx(*pic, 10, 10), colors::Red);
+}
+
+TEST(Lightweight, ShapesKinds) {
+  auto pic = MakeBox(40, 20);
+  auto* circle = new ShapeCtl(pic.get());
+  circle->SetShape(ShapeCtl::CircleShape);
+  circle->Move(0, 0, 40, 20);  // a circle of 20 centred in the rectangle
+  circle->SetFillStyle(fill_style::Solid);
+  circle->SetFillColor(colors::Green);
+  circle->SetBorderColor(colors::Red);
+  EXPECT_EQ(FramePx(*pic, 20, 10), colors::Green);
+  EXPECT_EQ(FramePx(*pic, 2, 10), colors::White);
+  EXPECT_EQ(FramePx(*pic, 10, 10), colors::Red);  // left edge of the circle
+  circle->SetShape(ShapeCtl::Rectangle);
+  EXPECT_EQ(FramePx(*pic, 0, 0), colors::Red);
+  EXPECT_EQ(FramePx(*pic, 2, 10), colors::Green);
+}
+
+TEST(Lightweight, ImagesAndLabelsTakeClicksShapesLetThemThrough) {
+  auto pic = MakeBox(100, 100);
+  pic->Scale(0, 100, 100, 0);  // y up, 1 unit per pixel
+  pic->show();
+  std::vector<std::string> log;
+  double gotX = 0, gotY = 0;
+  pic->MouseDown = [&](int b, int, double x, double y) {
+    log.push_back("pic down " + std::to_string(b));
+    gotX = x;
+    gotY = y;
+  };
+  pic->Click = [&] { log.push_back("pic click"); };
+
+  auto* img = new ImageCtl(pic.get());
+  img->SetStretch(true);
+  img->Move(10, 90, 20, 20);  // pixels 10..29 across, 10..29 down
+  double imgX = 0, imgY = 0;
+  img->MouseDown = [&](int, int, double x, double y) {
+    log.push_back("img down");
+    imgX = x;
+    imgY = y;
+  };
+  img->Click = [&] { log.push_back("img click"); };
+
+  auto* shape = new ShapeCtl(pic.get());  // on top of the image
+  shape->Move(0, 100, 100, 100);
+
+  ClickAt(pic.get(), QPoint(15, 12));
+  ASSERT_EQ(log, (std::vector<std::string>{"img down", "img click"}));
+  EXPECT_DOUBLE_EQ(imgX, 5);
+  EXPECT_DOUBLE_EQ(imgY, -2);  // measured from the corner, in scale units
+
+  log.clear();
+  ClickAt(pic.get(), QPoint(60, 75));
+  ASSERT_EQ(log, (std::vector<std::string>{"pic down 1", "pic click"}));
+  EXPECT_DOUBLE_EQ(gotX, 60);
+  EXPECT_DOUBLE_EQ(gotY, 25);
+
+  // A hidden image takes nothing.
+  log.clear();
+  img->SetVisible(false);
+  SendMouse(pic.get(), QEvent::MouseButtonPress, QPoint(15, 12), Qt::RightButton);
+  ASSERT_EQ(log, (std::vector<std::string>{"pic down 2"}));
+}
+
+TEST(PictureBoxMouse, DoubleClickOrderAndDragStaysWithThePressedTarget) {
+  auto pic = MakeBox(50, 50);
+  pic->show();
+  std::vector<std::string> log;
+  pic->MouseDown = [&](int, int, double, double) { log.push_back("down"); };
+  pic->MouseUp = [&](int, int, double, double) { log.push_back("up"); };
+  pic->MouseMove = [&](int b, int, double, double) { log.push_back("move " + std::to_string(b)); };
+  pic->Click = [&] { log.push_back("click"); };
+  pic->DblClick = [&] { log.push_back("dblclick"); };
+  auto* label = new LabelCtl(pic.get());
+  label->Move(30, 30, 20, 20);
+  label->MouseMove = [&](int, int, double, double) { log.push_back("label move"); };
+
+  const QPoint p(5, 5);
+  SendMouse(pic.get(), QEvent::MouseButtonPress, p);
+  SendMouse(pic.get(), QEvent::MouseButtonRelease, p);
+  SendMouse(pic.get(), QEvent::MouseButtonDblClick, p);
+  SendMouse(pic.get(), QEvent::MouseButtonRelease, p);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click", "dblclick", "up"}));
+
+  // Moving over the label with the button held still goes to the box.
+  log.clear();
+  SendMouse(pic.get(), QEvent::MouseButtonPress, p);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(40, 40), QPointF(pic->mapToGlobal(QPoint(40, 40))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pic.get(), &drag);
+  SendMouse(pic.get(), QEvent::MouseButtonRelease, QPoint(40, 40));
+  SendMouse(pic.get(), QEvent::MouseMove, QPoint(40, 40));
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "move 1", "up", "click", "label move"}));
+}
+
+TEST(Lightweight, ChangingAControlLeavesTheKeptDrawingAlone) {
+  auto pic = MakeBox(30, 30);
+  pic->Line(0, 0, 29, 29, colors::Green);
+  const QImage kept = pic->Image().copy();
+  auto* label = new LabelCtl(pic.get());
+  label->SetBackStyle(1);
+  label->SetBackColor(colors::Yellow);
+  label->Move(0, 0, 30, 15);
+  label->SetCaption("x");
+  auto* line = new LineCtl(pic.get());
+  line->SetX2(29);
+  line->SetY1(29);
+  EXPECT_EQ(pic->Image(), kept);
+  EXPECT_EQ(FramePx(*pic, 20, 2), colors::Yellow);
+  EXPECT_EQ(FramePx(*pic, 25, 20), colors::White);
+  label->SetBackStyle(0);
+  EXPECT_EQ(FramePx(*pic, 20, 2), colors::White);
+}
+
+}  // namespace
+}  // namespace forms

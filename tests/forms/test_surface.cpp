@@ -1,0 +1,465 @@
+// The kept drawing: scale-to-pixel rule, lines, boxes, circles and arcs,
+// points, text, raster operations, flood fill and hostile coordinates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "forms/surface.h"
+
+namespace forms {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Colour of a pixel of the kept drawing, as a colour value.
+OleColor Px(const Surface& s, int x, int y) { return FromQRgb(s.Image().pixel(x, y)); }
+
+int CountColour(const Surface& s, OleColor c) {
+  int n = 0;
+  for (int y = 0; y < s.PixelHeight(); ++y)
+    for (int x = 0; x < s.PixelWidth(); ++x) n += Px(s, x, y) == c;
+  return n;
+}
+
+// A white surface in pixel units with a black pen.
+Surface WhitePixels(int w, int h) {
+  Surface s(w, h);
+  s.SetScaleMode(scale_mode::Pixels);
+  s.SetBackColor(colors::White);
+  s.SetForeColor(colors::Black);
+  return s;
+}
+
+TEST(SurfaceScale, UserScaleToPixelTable) {
+  // 200 pixels across for 400 units: 0.5 pixel per unit, halves to even.
+  Surface s(200, 100);
+  s.Scale(0, 0, 400, 100);
+  EXPECT_DOUBLE_EQ(s.XFactor(), 0.5);
+  struct Case { double x; int column; };
+  for (const Case& c : {Case{1, 0}, Case{3, 2}, Case{5, 2}, Case{7, 4}, Case{0, 0}, Case{399, 200}})
+    EXPECT_EQ(s.ToPixelX(c.x), c.column) << "x = " << c.x;
+
+  // y from 2000 at the top to -2000 at the bottom: negative factor.
+  Surface t(100, 200);
+  t.Scale(-50, 2000, 50, -2000);
+  EXPECT_LT(t.YFactor(), 0);
+  EXPECT_EQ(t.ToPixelY(2000), 0);
+  EXPECT_EQ(t.ToPixelY(0), 100);
+  EXPECT_EQ(t.ToPixelY(-2000), 200);
+  EXPECT_DOUBLE_EQ(t.ScaleHeight(), -4000);
+  EXPECT_DOUBLE_EQ(t.FromPixelY(100), 0);
+}
+
+TEST(SurfaceScale, SwitchingToPixelsAndBackKeepsTheScale) {
+  // What the toolkit does to read the pixel size of a surface.
+  Surface s(300, 150);
+  EXPECT_EQ(s.ScaleMode(), scale_mode::Twips);
+  EXPECT_DOUBLE_EQ(s.ScaleWidth(), 300 * 15.0);
+  s.SetScaleMode(scale_mode::Pixels);
+  EXPECT_DOUBLE_EQ(s.ScaleWidth(), 300);
+  EXPECT_DOUBLE_EQ(s.ScaleHeight(), 150);
+  s.SetScaleMode(scale_mode::Twips);
+  EXPECT_DOUBLE_EQ(s.ScaleHeight(), 150 * 15.0);
+
+  s.Scale(-10, 5, 10, -5);
+  s.SetCurrentX(2.5);
+  s.SetCurrentY(-1);
+  const double l = s.ScaleLeft(), t = s.ScaleTop(), r = l + s.ScaleWidth(), b = t + s.ScaleHeight();
+  s.SetScaleMode(scale_mode::Pixels);
+  s.Scale(l, t, r, b);
+  EXPECT_DOUBLE_EQ(s.ScaleLeft(), -10);
+  EXPECT_DOUBLE_EQ(s.ScaleTop(), 5);
+  EXPECT_DOUBLE_EQ(s.ScaleWidth(), 20);
+  EXPECT_DOUBLE_EQ(s.ScaleHeight(), -10);
+  EXPECT_EQ(s.ScaleMode(), scale_mode::User);
+  // The current position survives the round trip (turned text reads it).
+  EXPECT_NEAR(s.CurrentX(), 2.5, 1e-12);
+  EXPECT_NEAR(s.CurrentY(), -1, 1e-12);
+
+  // Writing one scale property makes the scale user-defined.
+  s.Scale();
+  s.SetScaleLeft(100);
+  EXPECT_EQ(s.ScaleMode(), scale_mode::User);
+}
+
+TEST(SurfaceScale, ResizeKeepsUserCornersAndTheDrawing) {
+  Surface s(100, 100);
+  s.Scale(0, 100, 100, 0);
+  s.SetBackColor(colors::White);
+  s.PSet(10, 90, colors::Red);  // pixel (10, 10)
+  s.Resize(200, 50);
+  EXPECT_DOUBLE_EQ(s.ScaleWidth(), 100);
+  EXPECT_DOUBLE_EQ(s.ScaleHeight(), -100);
+  EXPECT_DOUBLE_EQ(s.XFactor(), 2.0);
+  EXPECT_EQ(Px(s, 10, 10), colors::Red);
+  EXPECT_EQ(Px(s, 150, 40), colors::White);
+
+  Surface t(100, 100);  // twips follow the size
+  t.Resize(40, 30);
+  EXPECT_DOUBLE_EQ(t.ScaleWidth(), 600);
+  EXPECT_DOUBLE_EQ(t.ScaleHeight(), 450);
+}
+
+TEST(SurfaceDrawing, LinesIncludeBothEndsAndMoveTheCurrentPoint) {
+  Surface s = WhitePixels(20, 20);
+  s.Line(2, 3, 12, 3);
+  EXPECT_EQ(Px(s, 2, 3), colors::Black);
+  EXPECT_EQ(Px(s, 12, 3), colors::Black);
+  EXPECT_EQ(Px(s, 13, 3), colors::White);
+  EXPECT_EQ(CountColour(s, colors::Black), 11);
+  EXPECT_DOUBLE_EQ(s.CurrentX(), 12);
+  EXPECT_DOUBLE_EQ(s.CurrentY(), 3);
+  s.LineTo(12, 10, colors::Red);
+  EXPECT_EQ(Px(s, 12, 10), colors::Red);
+  EXPECT_EQ(s.Point(12, 7), colors::Red);
+}
+
+TEST(SurfaceDrawing, PointReadsTheDrawingAndGivesMinusOneOutside) {
+  Surface s(50, 40);
+  s.Scale(0, 40, 50, 0);  // y up
+  s.SetBackColor(colors::Blue);
+  s.PSet(10, 30, colors::Yellow);
+  EXPECT_EQ(s.Point(10, 30), colors::Yellow);
+  EXPECT_EQ(s.Point(11, 30), colors::Blue);
+  for (double x : {-1.0, 50.0, 1e9, kNaN, kInf}) EXPECT_EQ(s.Point(x, 20), -1) << x;
+  EXPECT_EQ(s.Point(10, 41), -1);
+  EXPECT_EQ(s.Point(10, -kInf), -1);
+}
+
+TEST(SurfaceDrawing, BoxesOutlineFillAndFilledBox) {
+  Surface s = WhitePixels(30, 30);
+  s.Line(5, 5, 15, 12, colors::Red, LineKind::Box);
+  EXPECT_EQ(Px(s, 5, 5), colors::Red);
+  EXPECT_EQ(Px(s, 15, 12), colors::Red);
+  EXPECT_EQ(Px(s, 10, 8), colors::White);  // transparent fill by default
+  s.SetFillStyle(fill_style::Solid);
+  s.SetFillColor(colors::Green);
+  s.Line(5, 5, 15, 12, colors::Red, LineKind::Box);
+  EXPECT_EQ(Px(s, 10, 8), colors::Green);
+  EXPECT_EQ(Px(s, 5, 8), colors::Red);
+  // A filled box takes the line colour, not the fill colour.
+  s.Line(20, 20, 25, 22, colors::Blue, LineKind::FilledBox);
+  EXPECT_EQ(CountColour(s, colors::Blue), 6 * 3);
+}
+
+TEST(SurfaceDrawing, DrawStylesApplyToThinPensOnly) {
+  Surface s = WhitePixels(100, 10);
+  s.SetDrawStyle(draw_style::Dot);
+  s.Line(0, 2, 99, 2);
+  const int dotted = CountColour(s, colors::Black);
+  EXPECT_GT(dotted, 30);
+  EXPECT_LT(dotted, 70);
+  s.SetDrawWidth(3);
+  s.Line(0, 6, 99, 6);  // wide pens are solid
+  for (int x = 1; x < 99; ++x) ASSERT_EQ(Px(s, x, 6), colors::Black) << x;
+  s.SetDrawWidth(1);
+  s.SetDrawStyle(draw_style::Transparent);
+  s.Line(0, 8, 99, 8);
+  for (int x = 0; x < 100; ++x) ASSERT_EQ(Px(s, x, 8), colors::White);
+}
+
+TEST(SurfaceDrawing, RasterOperations) {
+  struct Case { int mode; OleColor pen, under, expected; };
+  const Case cases[] = {
+      {draw_mode::CopyPen, colors::Red, colors::Blue, colors::Red},
+      {draw_mode::MaskPen, colors::Yellow, colors::Green | colors::Blue, colors::Green},
+      {draw_mode::MergePen, colors::Red, colors::Blue, colors::Magenta},
+      {draw_mode::XorPen, colors::White, colors::Red, colors::Cyan},
+      {draw_mode::Invert, colors::Black, colors::Red, colors::Cyan},
+      {draw_mode::NotCopyPen, colors::Red, colors::Black, colors::Cyan},
+  };
+  for (const Case& c : cases) {
+    Surface s = WhitePixels(10, 10);
+    s.SetBackColor(c.under);
+    s.SetDrawMode(c.mode);
+    s.Line(1, 1, 8, 1, c.pen);
+    s.PSet(4, 5, c.pen);
+    s.SetDrawWidth(3);
+    s.Line(1, 8, 8, 8, c.pen);
+    EXPECT_EQ(Px(s, 4, 1), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(Px(s, 4, 5), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(Px(s, 4, 8), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(Px(s, 4, 3), c.under) << "mode " << c.mode;
+  }
+  // Xor twice gives the drawing back, also at the joint of a box.
+  Surface s = WhitePixels(20, 20);
+  s.SetDrawMode(draw_mode::XorPen);
+  s.Line(2, 2, 12, 12, colors::Red, LineKind::Box);
+  EXPECT_EQ(Px(s, 2, 2), colors::Cyan);
+  s.Line(2, 2, 12, 12, colors::Red, LineKind::Box);
+  EXPECT_EQ(CountColour(s, colors::White), 400);
+}
+
+TEST(SurfaceCircle, FullCircleFilledWithFillStyle) {
+  Surface s = WhitePixels(60, 60);
+  s.SetFillStyle(fill_style::Solid);
+  s.SetFillColor(colors::Yellow);
+  s.Circle(30, 30, 20, colors::Red);
+  EXPECT_EQ(Px(s, 30, 30), colors::Yellow);
+  EXPECT_EQ(Px(s, 50, 30), colors::Red);
+  EXPECT_EQ(Px(s, 10, 30), colors::Red);
+  EXPECT_EQ(Px(s, 30, 10), colors::Red);
+  EXPECT_EQ(Px(s, 30, 55), colors::White);
+  EXPECT_DOUBLE_EQ(s.CurrentX(), 30);
+}
+
+TEST(SurfaceCircle, AspectShrinksOrStretchesTheVerticalRadius) {
+  Surface s = WhitePixels(100, 100);
+  s.Circle(50, 50, 40, colors::Red, kNaN, kNaN, 0.25);  // 40 across, 10 up
+  EXPECT_EQ(Px(s, 90, 50), colors::Red);
+  EXPECT_EQ(Px(s, 50, 40), colors::Red);
+  EXPECT_EQ(Px(s, 50, 30), colors::White);
+  Surface t = WhitePixels(100, 100);
+  t.Circle(50, 50, 40, colors::Red, kNaN, kNaN, 4);  // radius vertical
+  EXPECT_EQ(Px(t, 50, 10), colors::Red);
+  EXPECT_EQ(Px(t, 60, 50), colors::Red);
+  EXPECT_EQ(Px(t, 90, 50), colors::White);
+}
+
+TEST(SurfaceCircle, ArcsRunCounterClockwiseAndThroughZero) {
+  // y up so that the screen's counter-clockwise is the scale's.
+  Surface s(101, 101);
+  s.Scale(-50, 50, 51, -51);
+  s.SetBackColor(colors::White);
+  // From 3/2 pi (bottom) to pi/2 (top): through 0, the right half only.
+  s.Circle(0, 0, 40, colors::Red, 3 * kPi / 2, kPi / 2);
+  EXPECT_EQ(s.Point(40, 0), colors::Red);
+  EXPECT_EQ(s.Point(28, 28), colors::Red);
+  EXPECT_EQ(s.Point(-40, 0), colors::White);
+  EXPECT_EQ(s.Point(-28, -28), colors::White);
+
+  // The opposite arc (pi/2 to 3/2 pi) is the left half.
+  Surface t(101, 101);
+  t.Scale(-50, 50, 51, -51);
+  t.SetBackColor(colors::White);
+  t.Circle(0, 0, 40, colors::Red, kPi / 2, 3 * kPi / 2);
+  EXPECT_EQ(t.Point(-40, 0), colors::Red);
+  EXPECT_EQ(t.Point(40, 0), colors::White);
+}
+
+TEST(SurfaceCircle, NegativeAnglesDrawRadiiAndAClosedPieFills) {
+  Surface s(101, 101);
+  s.Scale(-50, 50, 51, -51);
+  s.SetBackColor(colors::White);
+  s.SetFillStyle(fill_style::Solid);
+  s.SetFillColor(colors::Blue);
+  // Pie of the first quadrant: from 0 to pi/2, both radii drawn, filled.
+  s.Circle(0, 0, 40, colors::Red, -1e-9, -kPi / 2);
+  EXPECT_EQ(s.Point(20, 0), colors::Red);   // radius along 0
+  EXPECT_EQ(s.Point(0, 20), colors::Red);   // radius along pi/2
+  EXPECT_EQ(s.Point(15, 15), colors::Blue);
+  EXPECT_EQ(s.Point(-15, 15), colors::White);
+  // An open arc is not filled.
+  Surface t(101, 101);
+  t.Scale(-50, 50, 51, -51);
+  t.SetBackColor(colors::White);
+  t.SetFillStyle(fill_style::Solid);
+  t.SetFillColor(colors::Blue);
+  t.Circle(0, 0, 40, colors::Red, 0.0, kPi / 2);
+  EXPECT_EQ(t.Point(15, 15), colors::White);
+  EXPECT_EQ(t.Point(20, 0), colors::White);
+}
+
+TEST(SurfaceText, HeightsAreNegativeOnAnUpwardScaleAndPrintMovesDown) {
+  Surface s(200, 100);
+  s.Scale(0, 100, 200, 0);
+  s.SetBackColor(colors::White);
+  s.SetForeColor(colors::Black);
+  const double h = s.TextHeight("Lune");
+  EXPECT_LT(h, 0);
+  EXPECT_GT(s.TextWidth("Lune"), 0);
+  EXPECT_DOUBLE_EQ(s.TextHeight("a\nb"), 2 * h);
+  EXPECT_NEAR(s.TextHeight(""), h, 1e-12);
+
+  s.SetCurrentX(20);
+  s.SetCurrentY(90);
+  s.Print("Lune");
+  EXPECT_DOUBLE_EQ(s.CurrentX(), 0);
+  EXPECT_DOUBLE_EQ(s.CurrentY(), 90 + h);
+  // The text hangs from its top-left corner: ink right of and below it.
+  int ink = 0, above = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (Px(s, x, y) != colors::White) {
+        ++ink;
+        if (y < 10 || x < 20) ++above;
+      }
+  EXPECT_GT(ink, 10);
+  EXPECT_EQ(above, 0);
+
+  // Without a new line the text continues on the same line.
+  s.SetCurrentX(20);
+  s.SetCurrentY(50);
+  s.Print("ab", false);
+  EXPECT_DOUBLE_EQ(s.CurrentY(), 50);
+  EXPECT_NEAR(s.CurrentX(), 20 + s.TextWidth("ab"), 1e-9);
+}
+
+TEST(SurfaceText, OpaqueTextIsBackedWithTheBackground) {
+  Surface s = WhitePixels(100, 40);
+  s.Line(0, 0, 99, 39, colors::Red, LineKind::FilledBox);
+  s.SetBackColor(colors::White);  // clears
+  s.Line(0, 0, 99, 39, colors::Red, LineKind::FilledBox);
+  s.SetFontTransparent(false);
+  s.SetCurrentX(0);
+  s.SetCurrentY(0);
+  s.Print("    ");
+  EXPECT_EQ(Px(s, 1, 1), colors::White);
+  EXPECT_EQ(Px(s, 1, 30), colors::Red);
+}
+
+// Border-mode flood fill.
+TEST(SurfaceFloodFill, DiagonalOutlineHoldsA4ConnectedFill) {
+  Surface s = WhitePixels(41, 41);
+  // A diamond of one-pixel diagonal lines: only corners touch.
+  s.Line(20, 2, 38, 20);
+  s.Line(38, 20, 20, 38);
+  s.Line(20, 38, 2, 20);
+  s.Line(2, 20, 20, 2);
+  s.FloodFillBorder(20, 20, colors::Black, colors::Red, fill_style::Solid);
+  EXPECT_EQ(Px(s, 20, 20), colors::Red);
+  EXPECT_EQ(Px(s, 20, 4), colors::Red);
+  EXPECT_EQ(Px(s, 0, 0), colors::White);
+  EXPECT_EQ(Px(s, 40, 40), colors::White);
+  EXPECT_EQ(Px(s, 30, 30), colors::White);  // just outside an edge
+}
+
+TEST(SurfaceFloodFill, ThinCirclesHoldTheFill) {
+  // Circles of many sizes, centred between and on pixels: a fill started at
+  // the centre never reaches the corner.
+  for (double r : {3.0, 7.5, 20.25, 33.0, 47.5}) {
+    for (double c : {50.0, 50.5}) {
+      Surface s = WhitePixels(101, 101);
+      s.Circle(c, c, r, colors::Blue);
+      s.FloodFillBorder(50, 50, colors::Blue, colors::Red, fill_style::Solid);
+      ASSERT_EQ(Px(s, 0, 0), colors::White) << "r " << r << " c " << c;
+      ASSERT_EQ(Px(s, 50, 50), colors::Red) << "r " << r << " c " << c;
+    }
+  }
+}
+
+TEST(SurfaceFloodFill, RegionAlreadyPartlyOfTheFillColourStillFills) {
+  Surface s = WhitePixels(30, 30);
+  s.Line(5, 5, 25, 25, colors::Black, LineKind::Box);
+  s.Line(6, 15, 24, 15, colors::Red);  // a red stroke across the region
+  s.FloodFillBorder(10, 10, colors::Black, colors::Red, fill_style::Solid);
+  for (int y = 6; y <= 24; ++y)
+    for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Red) << x << "," << y;
+  EXPECT_EQ(Px(s, 2, 2), colors::White);
+}
+
+TEST(SurfaceFloodFill, SeedOnTheBorderOrOutsideChangesNothing) {
+  Surface s = WhitePixels(20, 20);
+  s.Line(5, 5, 15, 15, colors::Black, LineKind::Box);
+  const QImage before = s.Image().copy();
+  s.FloodFillBorder(5, 10, colors::Black, colors::Red, fill_style::Solid);
+  s.FloodFillBorder(-1, 10, colors::Black, colors::Red, fill_style::Solid);
+  s.FloodFillBorder(10, 20, colors::Black, colors::Red, fill_style::Solid);
+  EXPECT_EQ(s.Image(), before);
+}
+
+TEST(SurfaceFloodFill, FillsUpToTheSurfaceEdgeAndHatchesPaintThePatternOnly) {
+  Surface s = WhitePixels(32, 16);
+  s.Line(16, 0, 16, 15);
+  s.FloodFillBorder(3, 3, colors::Black, colors::Green, fill_style::Solid);
+  EXPECT_EQ(CountColour(s, colors::Green), 16 * 16);
+  s.FloodFillBorder(20, 3, colors::Black, colors::Blue, fill_style::Cross);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 17; x < 32; ++x)
+      ASSERT_EQ(Px(s, x, y), HatchCovers(fill_style::Cross, x, y) ? colors::Blue : colors::White)
+          << x << "," << y;
+}
+
+TEST(SurfacePolygon, FilledWithTheBrushAndOutlinedWithThePen) {
+  Surface s = WhitePixels(40, 40);
+  s.SetFillStyle(fill_style::Solid);
+  s.SetFillColor(colors::Green);
+  s.SetForeColor(colors::Red);
+  s.Polygon({QPoint(5, 5), QPoint(30, 5), QPoint(30, 30), QPoint(5, 30)});
+  EXPECT_EQ(Px(s, 15, 15), colors::Green);
+  EXPECT_EQ(Px(s, 5, 15), colors::Red);
+  EXPECT_EQ(Px(s, 30, 30), colors::Red);
+  EXPECT_EQ(Px(s, 35, 35), colors::White);
+}
+
+TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
+  Surface s = WhitePixels(100, 100);
+  s.DrawTextRotated(50, 90, "MMMM", FontSpec{"Arial", 12}, 90);
+  int minX = 100, maxX = -1, minY = 100, maxY = -1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (Px(s, x, y) != colors::White) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  ASSERT_GE(maxX, 0);
+  EXPECT_GT(maxY - minY, 2 * (maxX - minX));  // taller than wide
+  EXPECT_LE(maxY, 90);                         // runs up from the anchor
+  EXPECT_GE(minX, 50);                         // the cell lies right of it
+}
+
+TEST(SurfaceHostileInput, NonFiniteAndHugeCoordinatesAreDroppedOrClipped) {
+  Surface s = WhitePixels(50, 50);
+  const QImage blank = s.Image().copy();
+  for (double bad : {kNaN, kInf, -kInf}) {
+    s.Line(bad, 0, 10, 10);
+    s.Line(0, 0, 10, bad, colors::Red, LineKind::Box);
+    s.Line(0, 0, 10, bad, colors::Red, LineKind::FilledBox);
+    s.Circle(bad, 10, 5);
+    s.Circle(10, 10, bad);
+    if (!std::isnan(bad)) s.Circle(10, 10, 5, colors::Red, bad, 1.0);  // NaN: angle not given
+    s.PSet(bad, 3);
+    s.SetCurrentX(bad);
+    s.Print("x");
+    s.FloodFillBorder(-1000000000, 5, colors::Black, colors::Red, fill_style::Solid);
+  }
+  s.Circle(25, 25, 1e300);
+  s.Circle(1e12, 1e12, 5);
+  EXPECT_EQ(s.Image(), blank);
+  EXPECT_EQ(s.ToPixelX(kNaN), Surface::kNoPixel);
+  EXPECT_EQ(s.ToPixelX(1e300), 1000000);
+
+  // A segment from far away still shows the part that crosses the surface,
+  // on the same pixels as the ideal line.
+  s.Line(-1e12, -1e12, 1e12, 1e12);
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(Px(s, i, i), colors::Black) << i;
+  EXPECT_EQ(CountColour(s, colors::Black), 50);
+  s.Line(25, 25, 25, 1e300);
+  EXPECT_EQ(Px(s, 25, 49), colors::Black);
+
+  // A degenerate scale draws nothing and reads nothing.
+  Surface d = WhitePixels(10, 10);
+  d.Scale(0, 0, 0, 0);
+  d.Line(0, 0, 1, 1);
+  d.Circle(0, 0, 1);
+  EXPECT_EQ(d.Point(0, 0), -1);
+  EXPECT_EQ(CountColour(d, colors::White), 100);
+}
+
+TEST(SurfacePicture, ClsRestoresThePictureAndTheScaleOrigin) {
+  QImage pic(4, 4, QImage::Format_RGB32);
+  pic.fill(qRgb(255, 0, 0));
+  Surface s(10, 10);
+  s.Scale(-5, 5, 5, -5);
+  s.SetBackColor(colors::White);
+  s.SetPicture(pic);
+  EXPECT_EQ(Px(s, 0, 0), colors::Red);
+  EXPECT_EQ(Px(s, 5, 5), colors::White);
+  s.Line(-5, 5, 5, -5, colors::Blue, LineKind::FilledBox);
+  s.SetCurrentX(3);
+  s.Cls();
+  EXPECT_EQ(Px(s, 1, 1), colors::Red);
+  EXPECT_EQ(Px(s, 8, 8), colors::White);
+  EXPECT_DOUBLE_EQ(s.CurrentX(), -5);
+  EXPECT_DOUBLE_EQ(s.CurrentY(), 5);
+
+  Surface t(10, 10);
+  t.SetPicture(pic, true);  // stretched over the whole surface
+  EXPECT_EQ(Px(t, 9, 9), colors::Red);
+}
+
+}  // namespace
+}  // namespace forms

@@ -1,0 +1,495 @@
+// The eclipse lesson window, opened from the main menu offscreen with a fixed
+// clock, driven through its real controls, handlers and mouse events; and
+// the pure geometry of its drawings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <cmath>
+#include <memory>
+
+#include "astro/calendar.h"
+#include "forms/fake_input.h"
+#include "forms/testing_services.h"
+#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/frm_eclipses.h"
+#include "lessons/moon/moon_date_handlers.h"
+#include "lessons/moon/moon_drawing.h"
+#include "shell/mdi_brivane.h"
+
+using lessons::FrmEclipses;
+using lessons::frmEclipses;
+namespace moon = lessons::moon;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+double Julien(double a, double m, double j, double h) {
+  double jj = 0;
+  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
+  return jj;
+}
+
+// Greatest phases of two well-observed eclipses (UT, rounded to the minute):
+// the total lunar eclipse of 27 July 2018, 20:22, and the total solar
+// eclipse of 21 August 2017, 18:26 (NASA eclipse catalogues, F. Espenak).
+const double kLuneTotale2018 = Julien(2018, 7, 27, 20 + 22 / 60.0);
+const double kSoleilTotal2017 = Julien(2017, 8, 21, 18 + 26 / 60.0);
+
+// ---------------------------------------------------------------- geometry
+
+TEST(EclipseGeometry, ShadowConeTangentsDoNotDependOnThePictureSize) {
+  // W = 4000, RS = 320, xE = -500, rE = 160: the inner tangents cross at
+  // x = 333.3, the umbra's apex lies at x = -3000, beyond the left edge.
+  const moon::Cones_Ombre c = moon::Calcul_Cones_Ombre(4000, -500, 320, 160);
+  struct Cas {
+    const char* nom;
+    moon::Segment_Vue s;
+    double x1, y1, x2, y2;
+  } cas[] = {
+      {"Line12", c.Line12, 1938.56, 314.05, -2000, -456.49},
+      {"Line21", c.Line21, 1938.56, -314.05, -2000, 456.49},
+      {"Line11", c.Line11, 1979.52, 319.34, -2000, 64.13},
+      {"Line22", c.Line22, 1979.52, -319.34, -2000, -64.13},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    EXPECT_NEAR(k.s.X1, k.x1, 0.01);
+    EXPECT_NEAR(k.s.Y1, k.y1, 0.01);
+    EXPECT_NEAR(k.s.X2, k.x2, 0.01);
+    EXPECT_NEAR(k.s.Y2, k.y2, 0.01);
+  }
+  // The umbra narrows from the Earth's diameter (320) to about 128.3.
+  EXPECT_NEAR(c.Line11.Y2 - c.Line22.Y2, 128.26, 0.01);
+}
+
+TEST(EclipseGeometry, LunarCloseUpScaleFollowsTheNode) {
+  // Sun at 1 AU, Moon at 384400 km; the Sun at 100 degrees puts the shadow
+  // axis at 280 degrees.
+  const double Dm = 384400 / 149597870.0;
+  const double S = 100 * kPi / 180, A = S + kPi;
+  // Node on the shadow axis: the path crosses the centre, M = 9183.
+  moon::Geometrie_Lune g = moon::Geometrie_Eclipse_Lune(1, Dm, A, S, A);
+  EXPECT_NEAR(g.Rayon_Penombre, 8183.0, 0.1);
+  EXPECT_NEAR(g.Rayon_Ombre, 4606.2, 0.1);
+  EXPECT_NEAR(g.y1, -1698, 1);
+  EXPECT_NEAR(g.y2, 1698, 1);
+  EXPECT_EQ(g.Demi_Largeur, 9183);
+  EXPECT_NEAR(g.x2, 18869, 1);
+  EXPECT_TRUE(g.Lune_Visible);
+  EXPECT_NEAR(g.Lune_X, 0, 1e-6);
+  // Node 90 degrees ahead: the path lies 34569 km below the centre.
+  g = moon::Geometrie_Eclipse_Lune(1, Dm, A + kPi / 2, S, A);
+  EXPECT_NEAR(g.y1, 34569, 1);
+  EXPECT_NEAR(g.y2, 34569, 1);
+  EXPECT_EQ(g.Demi_Largeur, 35569);
+  // The Moon 18 degrees from the axis is hidden; a hair less, shown.
+  EXPECT_FALSE(moon::Geometrie_Eclipse_Lune(1, Dm, A, S, A - kPi / 10).Lune_Visible);
+  EXPECT_TRUE(moon::Geometrie_Eclipse_Lune(1, Dm, A, S, A - kPi / 10 + 1e-9).Lune_Visible);
+  // Across the 0/360 seam: axis at 359.5, Moon at 0.3 degrees: 0.8 degrees
+  // to the left of the centre.
+  const double d = kPi / 180;
+  g = moon::Geometrie_Eclipse_Lune(1, Dm, 0, 179.5 * d, 0.3 * d);
+  EXPECT_NEAR(g.A, 359.5 * d, 1e-12);
+  EXPECT_NEAR(g.Delta_Lune, -0.8 * d, 1e-12);
+  EXPECT_LT(g.Lune_X, 0);
+}
+
+TEST(EclipseGeometry, SolarCloseUpZoomsInDuringAnEclipse) {
+  const double d = kPi / 180, rS = 0.00465, sM = 0.0045, RM = 0.00257;
+  // Sun at a node, no eclipse: the half-size is the path's vertical extent.
+  moon::Geometrie_Soleil g = moon::Geometrie_Eclipse_Soleil(RM, 0, 0, 5 * d, rS, sM, 0);
+  EXPECT_NEAR(g.Demi_Taille, 0.0088, 0.0001);
+  EXPECT_DOUBLE_EQ(g.Lune_Diametre, 2 * sM);
+  // Sun 90 degrees from the nodes: a horizontal path at about 0.0896.
+  g = moon::Geometrie_Eclipse_Soleil(RM, 0, 270 * d, 270 * d, rS, sM, 0);
+  EXPECT_NEAR(g.Demi_Taille, 0.0896, 0.0001);
+  EXPECT_NEAR(g.y1, g.y2, 1e-4);
+  // Any eclipse: +-2 rS, the Moon on the path moved through the Sun's centre.
+  for (std::int16_t type = 1; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    g = moon::Geometrie_Eclipse_Soleil(RM, 0, 0, 0, rS, sM, type);
+    EXPECT_DOUBLE_EQ(g.Demi_Taille, 2 * rS);
+    EXPECT_NEAR(g.Lune_X, 0, 1e-12);
+    EXPECT_NEAR(g.Lune_Y, 0, 1e-3);
+  }
+  // Sun at 359.9 and Moon at 0.2 degrees: the silhouette 0.3 degrees left.
+  g = moon::Geometrie_Eclipse_Soleil(RM, 0, 359.9 * d, 0.2 * d, rS, sM, 0);
+  EXPECT_NEAR(g.Lune_X, -0.3 * d, 1e-9);
+}
+
+TEST(EclipseGeometry, ReportOpensAtTheClickAndIsPushedBackAtRightAndBottom) {
+  double l = 0, t = 0;
+  // Scale (-100, -50) over (200, 100): right edge 100, bottom edge 50.
+  moon::Place_Rapport(10, 5, 30, 20, -100, -50, 200, 100, l, t);
+  EXPECT_DOUBLE_EQ(l, 10);
+  EXPECT_DOUBLE_EQ(t, 5);
+  moon::Place_Rapport(90, 45, 30, 20, -100, -50, 200, 100, l, t);
+  EXPECT_DOUBLE_EQ(l, 70);
+  EXPECT_DOUBLE_EQ(t, 30);
+  // Exactly at the edge stays (strict test); wider than the picture starts
+  // left of its left edge; nothing is done at the left and top edges.
+  moon::Place_Rapport(70, 30, 30, 20, -100, -50, 200, 100, l, t);
+  EXPECT_DOUBLE_EQ(l, 70);
+  EXPECT_DOUBLE_EQ(t, 30);
+  moon::Place_Rapport(0, -80, 250, 20, -100, -50, 200, 100, l, t);
+  EXPECT_DOUBLE_EQ(l, -150);
+  EXPECT_DOUBLE_EQ(t, -80);
+}
+
+// ------------------------------------------------------------------ window
+
+class Eclipses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    svc = std::make_unique<forms::testing::ScriptedServices>();
+    svc->now = {2018, 2, 15, 10, 0, 0, 0};
+    // The side view's stars, drawn first at load, all in the top-left corner.
+    for (int i = 0; i < 200; ++i) svc->rndValues.push_back(0.0);
+    moon::Observer_Chaine_Mise_A_Jour([this](moon::Lecon_Lune&) { ++chaines; });
+    main = std::make_unique<shell::MdiBrivane>();
+    main->show();
+    main->Mnu_Astro_Click(1);
+    ASSERT_TRUE(frmEclipses().Loaded());
+  }
+  void TearDown() override {
+    if (frmEclipses().Loaded()) main->Mnu_Astro_Click(1);
+    EXPECT_FALSE(frmEclipses().Loaded());
+    EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[1].Checked());
+    main.reset();
+    moon::Observer_Chaine_Mise_A_Jour({});
+    svc.reset();
+  }
+
+  FrmEclipses& w() { return frmEclipses(); }
+  forms::PictureBox* pic(int i) { return w().picPhase[i]; }
+  forms::LabelCtl* rapport(int i) { return w().lblTexte[i]; }
+
+  // The widget pixel of a point in a picture's scale units.
+  static QPoint Pixel(forms::PictureBox* p, double x, double y) {
+    const QRect c = p->ClientRect();
+    const double fx = (x - p->ScaleLeft()) / p->ScaleWidth();
+    const double fy = (y - p->ScaleTop()) / p->ScaleHeight();
+    return QPoint(c.left() + static_cast<int>(fx * c.width()),
+                  c.top() + static_cast<int>(fy * c.height()));
+  }
+  void Cliquer(forms::PictureBox* p, double x, double y) {
+    fake_input::MouseClick(p, Pixel(p, x, y));
+  }
+  void Survoler(QWidget* wdg, QPoint pt) {
+    QMouseEvent e(QEvent::MouseMove, pt, wdg->mapToGlobal(pt), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(wdg, &e);
+  }
+
+  std::unique_ptr<forms::testing::ScriptedServices> svc;
+  std::unique_ptr<shell::MdiBrivane> main;
+  int chaines = 0;
+};
+
+TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
+  EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[1].Checked());
+  EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[0].Checked());
+  EXPECT_EQ(w().Caption(), "Eclipses de Soleil et de Lune");
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2018, 2, 15, 10));
+  EXPECT_EQ(chaines, 1);
+  // Lunar eclipses searched, step "1/4 heure", animation stopped.
+  EXPECT_TRUE(w().optEclipse[1]->Value());
+  EXPECT_FALSE(w().optEclipse[0]->Value() || w().optMoon[0]->Value() || w().optMoon[2]->Value());
+  EXPECT_EQ(w().cboPas->Text(), "1/4 heure");
+  EXPECT_EQ(w().PasAnim, 1);
+  EXPECT_EQ(w().SensAnim, 1);
+  EXPECT_FALSE(w().tmrAnim->Running());
+  EXPECT_EQ(w().tmrAnim->Interval(), 500);
+  // Side view shown with its tangents, perspective hidden, both close-ups.
+  EXPECT_TRUE(pic(0)->Visible());
+  EXPECT_FALSE(pic(1)->Visible());
+  EXPECT_TRUE(pic(2)->Visible());
+  EXPECT_TRUE(pic(3)->Visible());
+  EXPECT_EQ(w().chkPhase->Value(), 1);
+  EXPECT_EQ(w().chkEclipse_Sun->Value(), 1);
+  EXPECT_EQ(w().chk3D->Value(), 0);
+  for (forms::LineCtl* l : {w().Line11.data(), w().Line12.data(), w().Line21.data(),
+                            w().Line22.data()}) {
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(l->BorderColor(), forms::colors::Yellow);
+  }
+  EXPECT_FALSE(rapport(2)->Visible());
+  EXPECT_FALSE(rapport(3)->Visible());
+  EXPECT_EQ(w().shpMoon->FillColor(), forms::RGB(80, 80, 80));
+  // Layout: square close-ups of side S, right-aligned with the side view,
+  // the lunar one at the top, the solar one on the view's bottom edge.
+  const double L = toolkit::MainWindow().Largeur_Ecran, H = toolkit::MainWindow().Hauteur_Ecran;
+  const double S = std::min(L - 4095 - 3855 - 2775 - 180, H / 2);
+  for (int i : {2, 3}) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(pic(i)->Width(), S, 15);
+    EXPECT_DOUBLE_EQ(pic(i)->Width(), pic(i)->Height());
+    EXPECT_NEAR(pic(i)->Left() + pic(i)->Width(), pic(0)->Left() + pic(0)->Width(), 15);
+  }
+  EXPECT_DOUBLE_EQ(pic(2)->Top(), 60);
+  EXPECT_NEAR(pic(3)->Top() + pic(3)->Height(), pic(0)->Top() + pic(0)->Height(), 15);
+  EXPECT_DOUBLE_EQ(w().sstOptions->Left(), 60 + 4095 + 60 + 3855 + 60);
+  EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
+  struct Cas {
+    const char* nom;
+    double largeur, hauteur, cote;
+  } cas[] = {
+      // 1366 x 768 and 1920 x 1080 work areas: half the height is smaller.
+      {"1366x768", 1366 * 15 - 80, 738 * 15 - 1100, (738 * 15 - 1100) / 2.0},
+      {"1920x1080", 1920 * 15 - 80, 1050 * 15 - 1100, (1050 * 15 - 1100) / 2.0},
+      // A narrow, tall screen: what the row of frames leaves of the width.
+      {"1024x1280", 1024 * 15 - 80, 1250 * 15 - 1100, 1024 * 15 - 80 - 4095 - 3855 - 2775 - 180},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    main->Mnu_Astro_Click(1);
+    ASSERT_FALSE(w().Loaded());
+    toolkit::MainWindow().Largeur_Ecran = k.largeur;
+    toolkit::MainWindow().Hauteur_Ecran = k.hauteur;
+    main->Mnu_Astro_Click(1);
+    ASSERT_TRUE(w().Loaded());
+    for (int i : {2, 3}) {
+      EXPECT_NEAR(pic(i)->Width(), k.cote, 15);
+      EXPECT_DOUBLE_EQ(pic(i)->Height(), pic(i)->Width());
+    }
+    EXPECT_NEAR(pic(0)->Width(), k.largeur, 15);
+    // The logo frame centred over the lunar close-up, at the tabs' top.
+    EXPECT_NEAR(w().fraLogo->Left() + w().fraLogo->Width() / 2,
+                pic(2)->Left() + pic(2)->Width() / 2, 15);
+    EXPECT_DOUBLE_EQ(w().fraLogo->Top(), w().sstOptions->Top());
+  }
+}
+
+TEST_F(Eclipses, SideViewDrawsTheShadowConesTheSunAndTheOrbit) {
+  forms::PictureBox* p = pic(0);
+  const double W = p->ScaleWidth();
+  ASSERT_DOUBLE_EQ(W, 4000);
+  const double xE = -500;
+  // Umbra behind the Earth, penumbrae above and below it, on a black sky.
+  EXPECT_EQ(p->Point(xE - 500, 0), forms::RGB(30, 30, 30));
+  EXPECT_EQ(p->Point(-1500, 200), forms::RGB(100, 100, 100));
+  EXPECT_EQ(p->Point(-1500, -200), forms::RGB(100, 100, 100));
+  EXPECT_EQ(p->Point(-1500, 600), forms::colors::Black);
+  // The Sun, a half disc on the right edge.
+  EXPECT_EQ(p->Point(W / 2 - 100, 0), forms::RGB(255, 255, 0));
+  EXPECT_EQ(p->Point(W / 2 - 400, 0), forms::colors::Black);
+  // The tangents start on the Sun and end on the left edge.
+  EXPECT_NEAR(w().Line12->X2(), -2000, 1);
+  EXPECT_GT(w().Line12->Y1(), 0);
+  EXPECT_LT(w().Line12->Y2(), 0);
+  // Back from the perspective view: drawn anew, tangents shown (the stars
+  // of both views kept in the top-left corner).
+  for (int i = 0; i < 400; ++i) svc->rndValues.push_back(0.0);
+  w().chk3D->SetValue(1);
+  EXPECT_FALSE(p->Visible());
+  EXPECT_TRUE(pic(1)->Visible());
+  w().Line11->SetVisible(false);
+  w().chk3D->SetValue(0);
+  EXPECT_TRUE(p->Visible());
+  EXPECT_FALSE(pic(1)->Visible());
+  EXPECT_TRUE(w().Line11->Visible());
+  EXPECT_EQ(p->Point(xE - 500, 0), forms::RGB(30, 30, 30));
+}
+
+TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018));
+  EXPECT_EQ(moon::Type_Eclipse_Lune, moon::LUNE_TOTALE);
+  EXPECT_LT(moon::Heure_U2, moon::Heure_Max_Lune);
+  EXPECT_LT(moon::Heure_Max_Lune, moon::Heure_U3);
+
+  // The Moon's picture inside the umbra, near the centre of the close-up.
+  forms::PictureBox* p = pic(2);
+  forms::ImageCtl* lune = w().imgMoon[2];
+  ASSERT_TRUE(lune->Visible());
+  const double cx = lune->Left() + lune->Width() / 2, cy = lune->Top() + lune->Height() / 2;
+  EXPECT_LT(std::hypot(cx, cy), 4600);
+  EXPECT_NEAR(lune->Width(), 3474.8, p->ScaleWidth() / 200);
+  EXPECT_DOUBLE_EQ(p->ScaleLeft(), -p->ScaleWidth() / 2);
+  EXPECT_EQ(p->Point(0, -p->ScaleHeight() / 2 + 10), forms::colors::Black);
+
+  // A click shows the report at the click point, a second one hides it.
+  const double x = p->ScaleLeft() + p->ScaleWidth() * 0.1, y = p->ScaleTop() + p->ScaleHeight() * 0.1;
+  Cliquer(p, x, y);
+  forms::LabelCtl* r = rapport(2);
+  ASSERT_TRUE(r->Visible());
+  EXPECT_TRUE(r->Caption().startsWith(QStringLiteral("            Eclipse totale de la Lune :")));
+  EXPECT_EQ(r->Caption().count(QStringLiteral("\r\n")), 11);
+  EXPECT_TRUE(r->Caption().contains(QStringLiteral("Maximum de l'éclipse le 27/7/2018")));
+  // Tall enough for all twelve lines as they are laid out (the last one,
+  // the magnitude, is not cut off).
+  {
+    QFont f = forms::ToQFont(r->Font());
+    f.setStyleStrategy(QFont::NoAntialias);
+    QString texte = r->Caption();
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QRect texteRect = QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20),
+                                                         Qt::AlignTop | Qt::AlignLeft, texte);
+    EXPECT_GE(r->PixelRect().height(), texteRect.height());
+  }
+  // Right of and below the point, unless it would pass the right or bottom
+  // edge (the close-up may be narrower than the report on a small screen).
+  const double droite = p->ScaleWidth() / 2, bas = p->ScaleHeight() / 2;
+  const double tol = p->ScaleWidth() / 100;
+  EXPECT_NEAR(r->Left(), x + r->Width() > droite ? droite - r->Width() : x, tol);
+  EXPECT_NEAR(r->Top(), y + r->Height() > bas ? bas - r->Height() : y, tol);
+  Cliquer(p, x, y);
+  EXPECT_FALSE(r->Visible());
+
+  // Near the bottom-right corner: pushed back against both edges.
+  Cliquer(p, p->ScaleWidth() * 0.45, p->ScaleHeight() * 0.45);
+  ASSERT_TRUE(r->Visible());
+  EXPECT_NEAR(r->Left() + r->Width(), droite, tol);
+  EXPECT_NEAR(r->Top() + r->Height(), bas, tol);
+  // Moving over the solar close-up keeps it; over the side view hides it.
+  Survoler(pic(3), pic(3)->rect().center());
+  EXPECT_TRUE(r->Visible());
+  Survoler(pic(0), QPoint(20, pic(0)->height() / 2));
+  EXPECT_FALSE(r->Visible());
+
+  // A click on the Moon's picture toggles the report too.
+  fake_input::MouseClick(p, Pixel(p, cx, cy));
+  EXPECT_TRUE(r->Visible());
+  fake_input::MouseClick(p, Pixel(p, cx, cy));
+  EXPECT_FALSE(r->Visible());
+  // So does a move over the window's free surface, after a show.
+  Cliquer(p, x, y);
+  ASSERT_TRUE(r->Visible());
+  Survoler(w().client(), QPoint(2, 2));
+  EXPECT_FALSE(r->Visible());
+  EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+TEST_F(Eclipses, TotalSolarEclipseZoomsOnTheSunWithTheMoonOverIt) {
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017));
+  EXPECT_EQ(moon::Type_Eclipse_Soleil, moon::SOLEIL_CENTRALE_TOTALE);
+  forms::PictureBox* p = pic(3);
+  // About +-0.0093 rad: twice the Sun's radius.
+  EXPECT_NEAR(p->ScaleWidth(), 4 * 0.00460, 0.0004);
+  EXPECT_DOUBLE_EQ(p->ScaleLeft(), -p->ScaleWidth() / 2);
+  forms::ShapeCtl* ombre = w().shpMoon;
+  ASSERT_TRUE(ombre->Visible());
+  const double cx = ombre->Left() + ombre->Width() / 2, cy = ombre->Top() + ombre->Height() / 2;
+  EXPECT_LT(std::hypot(cx, cy), 0.003);
+  // The Sun in the kept drawing; the silhouette over its centre on screen.
+  EXPECT_EQ(p->Point(0, 0), forms::colors::Yellow);
+  const QImage frame = p->RenderFrame();
+  const QPoint c = Pixel(p, cx, cy) - p->ClientRect().topLeft();
+  EXPECT_EQ(forms::FromQRgb(frame.pixel(c)), forms::RGB(80, 80, 80));
+
+  Cliquer(p, 0, 0);
+  forms::LabelCtl* r = rapport(3);
+  ASSERT_TRUE(r->Visible());
+  EXPECT_TRUE(r->Caption().contains(QStringLiteral("Eclipse de Soleil : éclipse centrale totale")));
+  EXPECT_TRUE(r->Caption().contains(QStringLiteral("Maximum de l'éclipse le 21/8/2017 à 18 h ")));
+  // A click on the report itself hides it, as on the close-up.
+  fake_input::MouseClick(p, Pixel(p, r->Left() + r->Width() / 2, r->Top() + r->Height() / 2));
+  EXPECT_FALSE(r->Visible());
+
+  // Far from new moon: no eclipse, the wide field, the silhouette outside.
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017 + 10));
+  EXPECT_EQ(moon::Type_Eclipse_Soleil, 0);
+  EXPECT_GT(p->ScaleWidth(), 0.017);
+  Cliquer(p, 0, 0);
+  EXPECT_TRUE(r->Caption().startsWith(QStringLiteral("Pas d'éclipse de Soleil \r\nce jour là")));
+}
+
+TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
+  struct Cas {
+    const char* nom;
+    int option;  // 0 solar eclipses, 1 lunar eclipses
+    int bouton;  // 0 "Prochaine", 1 "Précédente"
+    int appuis;  // presses in a row: the second starts from the eclipse found
+    double depart, attendu;
+  } cas[] = {
+      // Total lunar eclipses of 31 January and 27 July 2018, 21 January 2019.
+      {"lunaire suivante", 1, 0, 1, Julien(2018, 2, 15, 10), Julien(2018, 7, 27, 20.37)},
+      {"lunaire après l'éclipse", 1, 0, 2, Julien(2018, 2, 15, 10), Julien(2019, 1, 21, 5.2)},
+      {"lunaire précédente", 1, 1, 1, kLuneTotale2018, Julien(2018, 1, 31, 13.5)},
+      // Total solar eclipse of 21 August 2017, partial of 15 February 2018.
+      {"solaire suivante", 0, 0, 1, Julien(2017, 8, 1, 0), Julien(2017, 8, 21, 18.43)},
+      {"solaire après l'éclipse", 0, 0, 2, Julien(2017, 8, 1, 0), Julien(2018, 2, 15, 20.9)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ASSERT_TRUE(moon::Aller_A_Instant(w(), k.depart));
+    // The box of the searched kind unticked by the pupil comes back.
+    w().chkPhase->SetValue(0);
+    w().chkEclipse_Sun->SetValue(0);
+    EXPECT_FALSE(pic(2)->Visible());
+    EXPECT_FALSE(pic(3)->Visible());
+    w().optEclipse[k.option]->SetValue(true);
+    const int avant = chaines;
+    for (int i = 0; i < k.appuis; ++i) w().cmdEclipse[k.bouton]->Press();
+    EXPECT_NEAR(w().JJ, k.attendu, 0.05);
+    EXPECT_GT(chaines, avant);
+    forms::CheckBox* coche = k.option == 0 ? w().chkEclipse_Sun : w().chkPhase;
+    forms::CheckBox* autre = k.option == 0 ? w().chkPhase : w().chkEclipse_Sun;
+    EXPECT_EQ(coche->Value(), 1);
+    EXPECT_EQ(autre->Value(), 0);
+    EXPECT_TRUE(pic(k.option == 0 ? 3 : 2)->Visible());
+    EXPECT_FALSE(pic(k.option == 0 ? 2 : 3)->Visible());
+    w().chkPhase->SetValue(1);
+    w().chkEclipse_Sun->SetValue(1);
+  }
+  // A full-moon search touches neither box.
+  w().chkPhase->SetValue(0);
+  w().optMoon[2]->SetValue(true);
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), Julien(2018, 2, 15, 10)));
+  w().cmdEclipse[0]->Press();
+  EXPECT_NEAR(w().JJ, Julien(2018, 3, 2, 0.8), 0.05);
+  EXPECT_EQ(w().chkPhase->Value(), 0);
+  EXPECT_EQ(w().Quant, 2);
+  EXPECT_EQ(w().NumMois, 3);
+  EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+TEST_F(Eclipses, UntickedCloseUpKeepsItsTypeAndComesBackRedrawn) {
+  // The lunar branch skipped while unticked: the type stays.
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018));
+  ASSERT_EQ(moon::Type_Eclipse_Lune, moon::LUNE_TOTALE);
+  w().chkPhase->SetValue(0);
+  EXPECT_FALSE(pic(2)->Visible());
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018 + 15));
+  EXPECT_EQ(moon::Type_Eclipse_Lune, moon::LUNE_TOTALE);
+  EXPECT_TRUE(w().imgMoon[2]->Visible());
+  // Ticked again: the close-up and the state follow the displayed instant.
+  w().chkPhase->SetValue(1);
+  EXPECT_TRUE(pic(2)->Visible());
+  EXPECT_EQ(moon::Type_Eclipse_Lune, 0);
+  EXPECT_FALSE(w().imgMoon[2]->Visible());
+
+  // The solar box likewise.
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017));
+  w().chkEclipse_Sun->SetValue(0);
+  EXPECT_FALSE(pic(3)->Visible());
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017 + 10));
+  EXPECT_EQ(moon::Type_Eclipse_Soleil, moon::SOLEIL_CENTRALE_TOTALE);
+  w().chkEclipse_Sun->SetValue(1);
+  EXPECT_TRUE(pic(3)->Visible());
+  EXPECT_EQ(moon::Type_Eclipse_Soleil, 0);
+  EXPECT_GT(pic(3)->ScaleWidth(), 0.017);
+}
+
+TEST_F(Eclipses, AnimationTickRedrawsTheCloseUps) {
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018 - 3 / 24.0));
+  forms::ImageCtl* lune = w().imgMoon[2];
+  const double x0 = lune->Left();
+  // Six quarter-hour steps: the Moon moves east, to the left.
+  for (int i = 0; i < 6; ++i) moon::tmrAnim_Timer(w());
+  EXPECT_FALSE(w().tmrAnim->Running());  // stopped: ticks are dropped
+  w().chkAnim->SetValue(1);
+  for (int i = 0; i < 6; ++i) moon::tmrAnim_Timer(w());
+  w().chkAnim->SetValue(0);
+  EXPECT_NEAR(w().JJ, kLuneTotale2018 - 1.5 / 24.0, 1e-9);
+  EXPECT_LT(lune->Left(), x0);
+  EXPECT_EQ(w().cboDate[2]->Text(), "18");
+}
+
+}  // namespace

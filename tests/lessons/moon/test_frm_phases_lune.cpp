@@ -1,0 +1,526 @@
+// The Moon-phase lesson window, opened from the main menu offscreen with a
+// fixed clock, driven through its real controls and handlers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cmath>
+#include <memory>
+
+#include "astro/calendar.h"
+#include "astro/phases.h"
+#include "astro/ui/date_controls.h"
+#include "forms/fake_input.h"
+#include "forms/testing_services.h"
+#include "lessons/moon/frm_mvt_app.h"
+#include "lessons/moon/frm_phases_lune.h"
+#include "lessons/moon/moon_date_handlers.h"
+#include "lessons/moon/moon_drawing.h"
+#include "shell/mdi_brivane.h"
+
+using lessons::FrmPhases_Lune;
+using lessons::frmPhases_Lune;
+namespace moon = lessons::moon;
+
+namespace {
+
+double Julien(double a, double m, double j, double h) {
+  double jj = 0;
+  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
+  return jj;
+}
+
+class PhasesLune : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    svc = std::make_unique<forms::testing::ScriptedServices>();
+    svc->now = {2009, 2, 17, 14, 5, 45, 0};
+    moon::Observer_Chaine_Mise_A_Jour([this](moon::Lecon_Lune&) { ++chaines; });
+    main = std::make_unique<shell::MdiBrivane>();
+    main->show();
+    main->Mnu_Astro_Click(0);
+    ASSERT_TRUE(frmPhases_Lune().Loaded());
+  }
+  void TearDown() override {
+    if (frmPhases_Lune().Loaded()) main->Mnu_Astro_Click(0);
+    EXPECT_FALSE(frmPhases_Lune().Loaded());
+    main.reset();
+    moon::Observer_Chaine_Mise_A_Jour({});
+    svc.reset();
+  }
+
+  FrmPhases_Lune& w() { return frmPhases_Lune(); }
+  QString Jour() { return w().cboDate[0]->Text(); }
+  QString Mois() { return w().cboDate[1]->Text(); }
+  QString Heure() { return w().cboDate[2]->Text(); }
+  QString Minute() { return w().cboDate[3]->Text(); }
+  QString An() { return w().txtYear->Text(); }
+  QLineEdit* Edit() { return w().txtYear->edit(); }
+
+  // Puts a date into the row as the pupil would: the year typed into the
+  // box, the day, hour and minute typed into their combos, then the month
+  // chosen from its list.
+  void Montrer(int annee, int mois, int jour, int h, int m) {
+    w().txtYear->SetText(QString::number(annee));
+    w().cboDate[0]->SetText(QString::number(jour));
+    w().cboDate[2]->SetText(astro::ui::Deux_Chiffres(h));
+    w().cboDate[3]->SetText(astro::ui::Deux_Chiffres(m));
+    w().cboDate[1]->SetListIndex(-1);
+    w().cboDate[1]->SetListIndex(mois - 1);
+    ASSERT_EQ(w().Annee, annee);
+    ASSERT_EQ(w().NumMois, mois);
+  }
+  void Animer(int pas, bool retrograde) {
+    w().cboPas->SetListIndex(pas);
+    w().chkSens_Anim->SetValue(retrograde ? 1 : 0);
+    w().chkAnim->SetValue(1);
+  }
+  // Types into the year box: the text is replaced, key by key.
+  void Taper(const QString& s) {
+    Edit()->selectAll();
+    fake_input::KeyClicks(Edit(), s);
+  }
+
+  std::unique_ptr<forms::testing::ScriptedServices> svc;
+  std::unique_ptr<shell::MdiBrivane> main;
+  int chaines = 0;
+};
+
+TEST_F(PhasesLune, OpensAtTheClockInstantWithItsStartingState) {
+  EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[0].Checked());
+  EXPECT_EQ(w().Caption(), "Phases de la Lune");
+  // The clock instant, taken as UT.
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+  EXPECT_EQ(Jour(), "17");
+  EXPECT_EQ(Mois(), "Février");
+  EXPECT_EQ(An(), "2009");
+  EXPECT_EQ(Heure(), "14");
+  EXPECT_EQ(Minute(), "06");
+  EXPECT_EQ(w().cboDate[0]->ListCount(), 28);
+  // Writing the year into the empty box ran the first update, once.
+  EXPECT_EQ(chaines, 1);
+  // Full moon chosen, step "6 heures", animation stopped, forwards.
+  EXPECT_TRUE(w().optMoon[2]->Value());
+  EXPECT_FALSE(w().optMoon[0]->Value());
+  EXPECT_EQ(w().cboPas->ListIndex(), 4);
+  EXPECT_EQ(w().cboPas->Text(), "6 heures");
+  EXPECT_EQ(w().cboPas->ListCount(), 13);
+  EXPECT_EQ(w().PasAnim, 4);
+  EXPECT_EQ(w().SensAnim, 1);
+  EXPECT_EQ(w().chkAnim->Value(), 0);
+  EXPECT_FALSE(w().tmrAnim->Running());
+  EXPECT_EQ(w().tmrAnim->Interval(), 500);
+  // Flat view shown, perspective hidden, phase picture shown.
+  EXPECT_TRUE(w().picPhase[0]->Visible());
+  EXPECT_FALSE(w().picPhase[1]->Visible());
+  EXPECT_TRUE(w().picPhase[2]->Visible());
+  EXPECT_EQ(w().chkPhase->Value(), 1);
+  EXPECT_EQ(w().chk3D->Value(), 0);
+  EXPECT_EQ(w().chkMvtApp->Value(), 0);
+  EXPECT_TRUE(w().cmdNewYear->Default());
+  // Layout: the views reach 320 twips below Hauteur_Ecran; the phase
+  // picture is square, right-aligned with them, at the top.
+  const double L = toolkit::MainWindow().Largeur_Ecran, H = toolkit::MainWindow().Hauteur_Ecran;
+  forms::PictureBox* plane = w().picPhase[0];
+  EXPECT_NEAR(plane->Top() + plane->Height(), H + 320, 15);  // to the pixel
+  EXPECT_DOUBLE_EQ(w().picPhase[1]->Top(), plane->Top());
+  EXPECT_EQ(w().picPhase[2]->Width(), w().picPhase[2]->Height());
+  EXPECT_NEAR(w().picPhase[2]->Left() + w().picPhase[2]->Width(), 60 + L, 15);
+  EXPECT_DOUBLE_EQ(w().sstOptions->Left(), 60 + 4095 + 60 + 3855 + 60);
+}
+
+TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
+  // The month list: April has 30 days; the day shown stays.
+  w().cboDate[1]->SetListIndex(3);
+  EXPECT_EQ(w().NumMois, 4);
+  EXPECT_EQ(w().Quant, 17);
+  EXPECT_DOUBLE_EQ(w().HeureDec, 14.1);  // the minute shown, not the clock's seconds
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 4, 17, 14.1));
+  EXPECT_EQ(w().cboDate[0]->ListCount(), 30);
+  // 31 chosen in the day list, then February: 31 February is 3 March.
+  w().cboDate[0]->SetListIndex(-1);
+  w().cboDate[1]->SetListIndex(0);
+  w().cboDate[0]->SetListIndex(30);
+  EXPECT_EQ(w().Quant, 31);
+  w().cboDate[1]->SetListIndex(1);
+  EXPECT_EQ(Jour(), "31");
+  EXPECT_EQ(Mois(), "Février");
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 3, 3, 14.1));
+  EXPECT_EQ(w().cboDate[0]->ListCount(), 28);
+  // The hour and minute lists; a day typed into the edit field counts at
+  // the next choice in any list.
+  w().cboDate[0]->SetText("5");
+  w().cboDate[2]->SetListIndex(-1);
+  w().cboDate[2]->SetListIndex(7);
+  w().cboDate[3]->SetListIndex(-1);
+  w().cboDate[3]->SetListIndex(45);
+  EXPECT_DOUBLE_EQ(w().HeureDec, 7.75);
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 5, 7.75));
+}
+
+TEST_F(PhasesLune, YearBoxKeyFilterAndRangeCheck) {
+  const int avant = chaines;
+  // 9000: the range message once, the last character removed: year 900.
+  Taper("9000");
+  EXPECT_EQ(An(), "900");
+  EXPECT_EQ(w().Annee, 900);
+  ASSERT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_EQ(svc->msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
+  EXPECT_EQ(svc->msgBoxes[0].flags, 65552);
+  EXPECT_EQ(svc->msgBoxes[0].title, "Marvek");
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(900, 2, 17, w().HeureDec));
+  EXPECT_GT(chaines, avant);
+
+  // A 9 in front of 8000: messages for 98000 and 9800, then 980.
+  svc->msgBoxes.clear();
+  w().txtYear->SetText("8000");
+  Edit()->setCursorPosition(0);
+  fake_input::KeyClicks(Edit(), "9");
+  EXPECT_EQ(An(), "980");
+  EXPECT_EQ(w().Annee, 980);
+  EXPECT_EQ(svc->msgBoxes.size(), 2u);
+
+  // A letter: the filter's message, then the letter goes again.
+  svc->msgBoxes.clear();
+  w().txtYear->SetText("2009");
+  Edit()->setCursorPosition(4);
+  fake_input::KeyClicks(Edit(), "a");
+  EXPECT_EQ(An(), "2009");
+  EXPECT_EQ(w().Annee, 2009);
+  ASSERT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_EQ(svc->msgBoxes[0].prompt, "Veuillez saisir un chiffre !");
+  EXPECT_TRUE(w().Caractere_Refuse.isEmpty());
+
+  // "-" and "." are accepted keys; a lone "-" is the year 0, so is nothing.
+  svc->msgBoxes.clear();
+  Taper("-");
+  EXPECT_EQ(w().Annee, 0);
+  Taper("-12.");
+  EXPECT_EQ(w().Annee, -12);
+  w().txtYear->SetText("");
+  EXPECT_EQ(w().Annee, 0);
+  EXPECT_TRUE(svc->msgBoxes.empty());
+
+  // A second comma removes the first one, not the one typed: 195, is 195.
+  w().txtYear->SetText("19,5");
+  EXPECT_EQ(w().Annee, 19);
+  Edit()->setCursorPosition(4);
+  fake_input::KeyClicks(Edit(), ",");
+  EXPECT_EQ(An(), "195,");
+  EXPECT_EQ(w().Annee, 195);
+  ASSERT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_EQ(svc->msgBoxes[0].prompt, "Vous avez déjà saisi une virgule !");
+}
+
+TEST_F(PhasesLune, ButtonsOfTheDateRow) {
+  Montrer(2009, 2, 17, 14, 6);
+  // "12 h" and "24 h" keep the day and month of the members.
+  w().cmdMidi->Press();
+  EXPECT_EQ(Heure(), "12");
+  EXPECT_EQ(Minute(), "00");
+  EXPECT_EQ(w().HeureDec, 12);
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 12));
+  w().cmdMidnight->Press();
+  EXPECT_EQ(Heure(), "23");
+  EXPECT_EQ(Minute(), "59");
+  EXPECT_EQ(w().HeureDec, 23.99999999);
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 23.99999999));
+  EXPECT_LT(w().JJ, Julien(2009, 2, 18, 0));
+
+  // Enter in the year box presses the default button "Début année".
+  Taper("1999");
+  Edit()->setFocus();
+  fake_input::KeyClick(Edit(), Qt::Key_Return);
+  EXPECT_EQ(Jour(), "1");
+  EXPECT_EQ(Mois(), "Janvier");
+  EXPECT_EQ(An(), "1999");
+  EXPECT_EQ(Heure(), "00");
+  EXPECT_EQ(Minute(), "00");
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(1999, 1, 1, 0));
+  EXPECT_TRUE(svc->msgBoxes.empty());
+
+  // "Aujourd'hui" goes back to the clock.
+  const int avant = chaines;
+  svc->now = {2010, 7, 14, 9, 30, 0, 0};
+  w().cmdDateSys->Press();
+  EXPECT_EQ(Jour(), "14");
+  EXPECT_EQ(Mois(), "Juillet");
+  EXPECT_EQ(An(), "2010");
+  EXPECT_EQ(Heure(), "09");
+  EXPECT_EQ(Minute(), "30");
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2010, 7, 14, 9.5));
+  EXPECT_GT(chaines, avant);
+}
+
+TEST_F(PhasesLune, SearchesFindSuccessivePhasesAtMeeusInstants) {
+  // Meeus, Astronomical Algorithms (2nd ed.), example 49.a: the new moon of
+  // 1977 February, JDE 2443192.65118 = 1977 Feb 18 3h37m42s.
+  Montrer(1977, 2, 1, 0, 0);
+  w().optMoon[0]->SetValue(true);
+  w().cmdPhase[0]->Press();
+  EXPECT_NEAR(w().JJ, 2443192.65118, 1e-5);
+  EXPECT_EQ(Jour(), "18");
+  EXPECT_EQ(Mois(), "Février");
+  EXPECT_EQ(An(), "1977");
+  EXPECT_EQ(Heure(), "03");
+  EXPECT_EQ(Minute(), "38");  // 37.7 min rounded; JJ keeps the exact instant
+  double a, m, j, h;
+  astro::Jour_Julien_Vers_Date(w().JJ, a, m, j, h);
+  EXPECT_NEAR(h, 3 + 37 / 60.0 + 42 / 3600.0, 2e-4);
+  // Example 49.b: the last quarter of 2044 January, JDE 2467636.49186 =
+  // 2044 Jan 21 23h48m17s TD (23h47m UT in the book); the lessons show the
+  // ephemeris instant as UT.
+  Montrer(2044, 1, 10, 0, 0);
+  w().optMoon[3]->SetValue(true);
+  w().cmdPhase[0]->Press();
+  EXPECT_NEAR(w().JJ, 2467636.49186, 1e-5);
+  EXPECT_EQ(Jour(), "21");
+  EXPECT_EQ(Heure(), "23");
+  EXPECT_EQ(Minute(), "48");
+
+  // "Prochaine" twice: two successive new moons (the one shown is skipped).
+  Montrer(2009, 2, 17, 0, 0);
+  w().optMoon[0]->SetValue(true);
+  w().cmdPhase[0]->Press();
+  EXPECT_NEAR(w().JJ, 2454887.56679, 1e-5);
+  w().cmdPhase[0]->Press();
+  EXPECT_NEAR(w().JJ, 2454917.17160, 1e-5);
+  // "Précédente" from there: back to the first one.
+  w().cmdPhase[1]->Press();
+  EXPECT_NEAR(w().JJ, 2454887.56679, 1e-5);
+  // Full moon, twice forwards from 2009 Feb 17 0 h.
+  Montrer(2009, 2, 17, 0, 0);
+  w().optMoon[2]->SetValue(true);
+  w().cmdPhase[0]->Press();
+  EXPECT_NEAR(w().JJ, 2454901.61032, 1e-5);
+  const double premiere = w().JJ;
+  w().cmdPhase[0]->Press();
+  EXPECT_GT(w().JJ - premiere, 29.0);
+  EXPECT_LT(w().JJ - premiere, 30.1);
+  // The previous last quarter lies 0.098 day before 0 h: not passed over.
+  Montrer(2009, 2, 17, 0, 0);
+  w().optMoon[3]->SetValue(true);
+  w().cmdPhase[1]->Press();
+  EXPECT_NEAR(w().JJ, 2454879.40160, 1e-5);
+  EXPECT_EQ(Jour(), "16");
+  EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+TEST_F(PhasesLune, SearchesEndWithNeighbouringPhasesAcrossTheYearRange) {
+  for (int annee : {-4700, 1000, 1582, 4000, 7999}) {
+    for (int p = 0; p < 4; ++p) {
+      SCOPED_TRACE(::testing::Message() << "year " << annee << " phase " << p);
+      Montrer(annee, 6, 15, 0, 0);
+      const double depart = w().JJ;
+      w().optMoon[p]->SetValue(true);
+      w().cmdPhase[0]->Press();
+      const double r1 = w().JJ;
+      w().cmdPhase[0]->Press();
+      const double r2 = w().JJ;
+      EXPECT_GT(r1, depart);
+      EXPECT_LT(r1 - depart, 29.9);
+      EXPECT_GT(r2 - r1, 29.1);
+      EXPECT_LT(r2 - r1, 30.0);
+      w().cmdPhase[1]->Press();
+      EXPECT_NEAR(w().JJ, r1, 1e-6);
+    }
+  }
+  EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+struct CasPas {
+  int pas;
+  bool retrograde;
+  int a, mo, j, h, mi;       // start
+  double jours;              // expected step in days
+  int a2, mo2, j2;           // date shown after the step
+};
+
+TEST_F(PhasesLune, EveryAnimationStepMovesTheInstantByItsLength) {
+  const CasPas cas[] = {
+      {0, false, 2009, 2, 17, 14, 0, 1 / 1440.0, 2009, 2, 17},
+      {1, true, 2009, 2, 17, 14, 0, -1 / 96.0, 2009, 2, 17},
+      {2, false, 2009, 2, 17, 14, 0, 1 / 48.0, 2009, 2, 17},
+      {3, false, 2009, 2, 17, 23, 30, 1 / 24.0, 2009, 2, 18},
+      {4, false, 2009, 2, 17, 20, 0, 0.25, 2009, 2, 18},
+      {5, true, 2009, 2, 17, 6, 0, -0.5, 2009, 2, 16},
+      {6, false, 2009, 2, 28, 12, 0, 1, 2009, 3, 1},
+      {7, true, 2009, 3, 3, 12, 0, -7, 2009, 2, 24},
+      // Month: forwards the month shown, backwards the one before it.
+      {8, false, 2009, 1, 31, 12, 0, 31, 2009, 3, 3},
+      {8, false, 2008, 1, 31, 12, 0, 31, 2008, 3, 2},
+      {8, true, 2024, 3, 15, 12, 0, -29, 2024, 2, 15},
+      {8, true, 2009, 1, 10, 12, 0, -31, 2008, 12, 10},
+      // The Gregorian leap rule also before 1582: February 1500 counts 28.
+      {8, false, 1500, 2, 10, 12, 0, 28, 1500, 3, 9},
+      // Year: the year whose February the step crosses.
+      {10, false, 2023, 3, 15, 12, 0, 366, 2024, 3, 15},
+      {10, true, 2025, 1, 15, 12, 0, -366, 2024, 1, 15},
+      {10, true, 2025, 3, 15, 12, 0, -365, 2024, 3, 15},
+      {11, false, 2009, 2, 17, 12, 0, 6940, 2028, 2, 18},
+      {12, true, 2009, 2, 17, 12, 0, -27759, 1933, 2, 17},
+  };
+  for (const CasPas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << "step " << c.pas << (c.retrograde ? " back" : "")
+                                      << " from " << c.a << "-" << c.mo << "-" << c.j);
+    w().chkAnim->SetValue(0);
+    Montrer(c.a, c.mo, c.j, c.h, c.mi);
+    const double avant = w().JJ;
+    Animer(c.pas, c.retrograde);
+    EXPECT_EQ(w().PasAnim, c.pas);
+    EXPECT_EQ(w().SensAnim, c.retrograde ? -1 : 1);
+    EXPECT_TRUE(w().tmrAnim->Running());
+    w().tmrAnim->Fire();
+    EXPECT_NEAR(w().JJ - avant, c.jours, 1e-6);
+    EXPECT_EQ(w().Annee, c.a2);
+    EXPECT_EQ(w().NumMois, c.mo2);
+    EXPECT_EQ(w().Quant, c.j2);
+    EXPECT_EQ(An(), QString::number(c.a2));
+    EXPECT_EQ(Mois(), astro::ui::Noms_Mois()[c.mo2 - 1]);
+    EXPECT_EQ(Jour(), QString::number(c.j2));
+  }
+  // The lunation step uses the length the last update left, both ways.
+  for (bool retrograde : {false, true}) {
+    w().chkAnim->SetValue(0);
+    Montrer(2009, 2, 17, 0, 0);
+    const double lg = moon::Lg_Lunaison;
+    EXPECT_NEAR(lg, 29.73597, 1e-4);  // the lunation holding 2009 Feb 17 0 h
+    const double avant = w().JJ;
+    Animer(9, retrograde);
+    w().tmrAnim->Fire();
+    EXPECT_DOUBLE_EQ(w().JJ - avant, retrograde ? -lg : lg);
+  }
+  EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+TEST_F(PhasesLune, StoppingTheAnimationDropsAQueuedTick) {
+  Animer(6, false);
+  const double avant = w().JJ;
+  w().tmrAnim->Fire();
+  EXPECT_DOUBLE_EQ(w().JJ, avant + 1);
+  w().chkAnim->SetValue(0);
+  EXPECT_FALSE(w().tmrAnim->Running());
+  w().tmrAnim->Fire();
+  moon::tmrAnim_Timer(w());  // even delivered straight to the handler
+  EXPECT_DOUBLE_EQ(w().JJ, avant + 1);
+}
+
+TEST_F(PhasesLune, AnimationOrSearchLeavingTheYearRangeStopsAndKeepsTheInstant) {
+  // Forwards out of 8000: no 8001 cut to 800.
+  Montrer(8000, 12, 31, 12, 0);
+  const double fin = w().JJ;
+  // Further ticks while the message is up must not stack more boxes.
+  svc->onMsgBox = [this](const forms::testing::MsgBoxCall&) {
+    w().tmrAnim->Fire();
+    moon::tmrAnim_Timer(w());
+  };
+  Animer(6, false);
+  w().tmrAnim->Fire();
+  EXPECT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_EQ(svc->msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
+  EXPECT_EQ(w().chkAnim->Value(), 0);
+  EXPECT_FALSE(w().tmrAnim->Running());
+  EXPECT_DOUBLE_EQ(w().JJ, fin);
+  EXPECT_EQ(An(), "8000");
+  EXPECT_EQ(w().Annee, 8000);
+  EXPECT_EQ(Mois(), "Décembre");
+  EXPECT_EQ(Jour(), "31");
+  w().tmrAnim->Fire();
+  EXPECT_EQ(svc->msgBoxes.size(), 1u);
+
+  // Backwards out of -4712 by a year step.
+  svc->msgBoxes.clear();
+  Montrer(-4712, 6, 1, 0, 0);
+  const double debut = w().JJ;
+  Animer(10, true);
+  w().tmrAnim->Fire();
+  EXPECT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_DOUBLE_EQ(w().JJ, debut);
+  EXPECT_EQ(An(), "-4712");
+  EXPECT_FALSE(w().tmrAnim->Running());
+
+  // A search past 8000 while the animation runs: stopped, kept, told once.
+  svc->msgBoxes.clear();
+  Montrer(8000, 12, 25, 0, 0);
+  w().optMoon[0]->SetValue(true);
+  double prochaine = 0;
+  astro::Chercher_Phase(0, 8000, w().JJ, 0, prochaine);
+  double a, m, j, h;
+  astro::Jour_Julien_Vers_Date(prochaine, a, m, j, h);
+  if (a > 8000) {
+    Animer(0, false);
+    const double ici = w().JJ;
+    w().cmdPhase[0]->Press();
+    EXPECT_EQ(svc->msgBoxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(w().JJ, ici);
+    EXPECT_EQ(An(), "8000");
+    EXPECT_EQ(w().chkAnim->Value(), 0);
+  } else {
+    ADD_FAILURE() << "the new moon after 8000 Dec 25 should fall in 8001";
+  }
+}
+
+TEST_F(PhasesLune, TickWhileATypedYearMessageIsUpIsDropped) {
+  Animer(6, false);
+  double pendant = 0;
+  svc->onMsgBox = [&](const forms::testing::MsgBoxCall&) {
+    pendant = w().JJ;
+    w().tmrAnim->Fire();
+    EXPECT_DOUBLE_EQ(w().JJ, pendant);
+  };
+  Taper("90000");
+  EXPECT_EQ(svc->msgBoxes.size(), 2u);  // 9000 cut to 900, then 9000 again
+  EXPECT_EQ(An(), "900");
+  EXPECT_TRUE(w().tmrAnim->Running());  // typed input does not stop it
+}
+
+TEST_F(PhasesLune, ViewBoxesSwitchThePictures) {
+  w().chk3D->SetValue(1);
+  EXPECT_FALSE(w().picPhase[0]->Visible());
+  EXPECT_TRUE(w().picPhase[1]->Visible());
+  w().chk3D->SetValue(0);
+  EXPECT_TRUE(w().picPhase[0]->Visible());
+  EXPECT_FALSE(w().picPhase[1]->Visible());
+  w().chkPhase->SetValue(0);
+  EXPECT_FALSE(w().picPhase[2]->Visible());
+  w().chkPhase->SetValue(1);
+  EXPECT_TRUE(w().picPhase[2]->Visible());
+}
+
+TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {
+  moon::FrmMvtApp& mvt = moon::frmMvtApp();
+  const int dechargements = mvt.Dechargements();
+  w().chkMvtApp->SetValue(1);
+  EXPECT_TRUE(mvt.Loaded());
+  w().chkMvtApp->SetValue(0);
+  EXPECT_FALSE(mvt.Loaded());
+  EXPECT_EQ(mvt.Dechargements(), dechargements + 1);
+  // Closing the lesson closes it first, once.
+  w().chkMvtApp->SetValue(1);
+  ASSERT_TRUE(mvt.Loaded());
+  main->Mnu_Astro_Click(0);
+  EXPECT_FALSE(frmPhases_Lune().Loaded());
+  EXPECT_FALSE(mvt.Loaded());
+  EXPECT_EQ(mvt.Dechargements(), dechargements + 2);
+  EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[0].Checked());
+}
+
+TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
+  Montrer(1999, 5, 5, 5, 5);
+  w().optMoon[0]->SetValue(true);
+  w().chk3D->SetValue(1);
+  w().cboPas->SetListIndex(9);
+  main->Mnu_Astro_Click(0);
+  ASSERT_FALSE(frmPhases_Lune().Loaded());
+  main->Mnu_Astro_Click(0);
+  ASSERT_TRUE(frmPhases_Lune().Loaded());
+  EXPECT_EQ(An(), "2009");
+  EXPECT_EQ(Mois(), "Février");
+  EXPECT_TRUE(w().optMoon[2]->Value());
+  EXPECT_EQ(w().chk3D->Value(), 0);
+  EXPECT_TRUE(w().picPhase[0]->Visible());
+  EXPECT_EQ(w().PasAnim, 4);
+  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+}
+
+}  // namespace

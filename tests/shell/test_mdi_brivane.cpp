@@ -1,0 +1,253 @@
+// The main window: start-up, the menus, the toggle protocol with its
+// hourglass, the fixed closing order, "Quitter" and closing the window; and
+// the smoke test that opens and closes every lesson from the menu.
+#include "forms/testing_services.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/lesson_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+using toolkit::LessonMenu;
+
+struct Item {
+  LessonMenu menu;
+  int index;
+  const char* caption;  // the window's caption
+};
+
+// Every visible lesson item, with the caption of the window it opens.
+const Item kVisibleItems[] = {
+    {LessonMenu::Propa, 0, "Propagation de la lumière"},
+    {LessonMenu::Propa, 1, "Réflexion et diffusion"},
+    {LessonMenu::Propa, 2, "Ombres propre et portée"},
+    {LessonMenu::Astro, 0, "Phases de la Lune"},
+    {LessonMenu::Astro, 1, "Eclipses de Soleil et de Lune"},
+    {LessonMenu::Astro, 2, "Cadrans solaires"},
+    {LessonMenu::Decompo, 0, "Dispersion de la lumière"},
+    {LessonMenu::Decompo, 1, "Spectre de lumière"},
+    {LessonMenu::Decompo, 2, "Arc-en-ciel"},
+    {LessonMenu::Decompo, 3, " Disque de Newton"},
+    {LessonMenu::Color, 1, "Filtres colorés"},
+    {LessonMenu::Color, 2, "Synthèse des couleurs"},
+    {LessonMenu::Color, 3, "Couleur des objets"},
+    {LessonMenu::Lentille, 0, "Lentilles convergentes"},
+    {LessonMenu::Lentille, 1, "L'oeil et ses défauts"},
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    svc.now = forms::DateTimeParts{2009, 3, 15, 14, 30, 0, 0};
+    mdi = std::make_unique<shell::MdiBrivane>();
+    mdi->show();
+    // Tests watch the marks as they change (after the menu shows them).
+    auto mirror = toolkit::MainWindow().MarkChanged;
+    toolkit::MainWindow().MarkChanged = [this, mirror](LessonMenu m, int i, bool on) {
+      mirror(m, i, on);
+      if (onMark) onMark(m, i, on);
+    };
+  }
+  void TearDown() override {
+    onMark = nullptr;
+    shell::Ferme_Simulations();
+    mdi.reset();
+  }
+
+  // The (menu, index) pairs whose marks are set.
+  std::vector<std::pair<LessonMenu, int>> Ticked() const {
+    std::vector<std::pair<LessonMenu, int>> v;
+    for (auto m : {LessonMenu::Propa, LessonMenu::Astro, LessonMenu::Decompo, LessonMenu::Color,
+                   LessonMenu::Lentille})
+      for (auto [Index, item] : mdi->MenuArray(m)) {
+        EXPECT_EQ(item->Checked(), toolkit::MainWindow().Menu(m)[Index].Checked());
+        if (item->Checked()) v.emplace_back(m, Index);
+      }
+    return v;
+  }
+  int OpenChildren() const {
+    int n = 0;
+    for (QMdiSubWindow* s : mdi->mdiArea()->subWindowList())
+      if (s->isVisible()) ++n;
+    return n;
+  }
+
+  forms::testing::ScriptedServices svc;
+  std::unique_ptr<shell::MdiBrivane> mdi;
+  std::function<void(LessonMenu, int, bool)> onMark;
+};
+
+TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
+  EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Brivane - v.1.1"));
+  EXPECT_TRUE(mdi->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(Ticked().empty());
+  EXPECT_EQ(OpenChildren(), 0);
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_DOUBLE_EQ(mdi->Hauteur_Ecran, work.height() * 15.0 - 1100);
+  EXPECT_DOUBLE_EQ(mdi->Largeur_Ecran, work.width() * 15.0 - 80);
+  EXPECT_DOUBLE_EQ(toolkit::MainWindow().Hauteur_Ecran, mdi->Hauteur_Ecran);
+  EXPECT_DOUBLE_EQ(toolkit::MainWindow().Largeur_Ecran, mdi->Largeur_Ecran);
+  EXPECT_EQ(mdi->mdiArea()->background().color(), QColor(0xFF, 0xFF, 0xC0));
+}
+
+TEST_F(MainWindowTest, MenusInOrderWithTheMirageHidden) {
+  QStringList top;
+  for (QAction* a : mdi->menuBar()->actions()) top << a->text();
+  EXPECT_EQ(top, QStringList({"Quitter", "Propagation de la lumière", "Lumière et astronomie",
+                              "Décomposition lumière", "Couleur des objets",
+                              "Lentilles : foyers et images", "&?"}));
+  auto texts = [](forms::MenuItem* entry) {
+    QStringList l;
+    for (QAction* a : entry->menu()->actions())
+      if (a->isVisible()) l << a->text();
+    return l;
+  };
+  EXPECT_EQ(texts(mdi->Mnu_Propagation),
+            QStringList({"Propagation rectiligne", "Diffusion et réflexion", "Ombres propre et portée"}));
+  EXPECT_EQ(texts(mdi->Mnu_SysSTL),
+            QStringList({"Phases de la Lune", "Eclipses", "Cadrans solaires"}));
+  EXPECT_EQ(texts(mdi->Mnu_Decompo_Lum),
+            QStringList({"Dispersion de la lumière", "Spectre de lumière", "L'arc-en-ciel",
+                         "Disque de Newton"}));
+  EXPECT_EQ(texts(mdi->Mnu_Couleur),
+            QStringList({"Filtres colorés", "Synthèse des couleurs", "Couleur des objets"}));
+  EXPECT_EQ(texts(mdi->Mnu_OptiGeo),
+            QStringList({"Lentilles convergentes", "L'oeil et ses défauts"}));
+  EXPECT_EQ(texts(mdi->Mnu_Help), QStringList({"Visiter le site de l'auteur", "A propos de ..."}));
+
+  // "Les mirages" exists as item 3 but is never shown, and cannot be chosen.
+  ASSERT_TRUE(mdi->Mnu_Propa.contains(3));
+  EXPECT_EQ(mdi->Mnu_Propa[3]->Caption(), QStringLiteral("Les mirages"));
+  EXPECT_FALSE(mdi->Mnu_Propa[3]->action()->isVisible());
+  mdi->Mnu_Propa[3]->Trigger();
+  EXPECT_TRUE(Ticked().empty());
+  // Mnu_Color runs 1 to 3.
+  EXPECT_FALSE(mdi->Mnu_Color.contains(0));
+  EXPECT_EQ(mdi->Mnu_Color.LBound(), 1);
+  EXPECT_EQ(mdi->Mnu_Color.UBound(), 3);
+}
+
+TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {
+  for (const Item& it : kVisibleItems) {
+    SCOPED_TRACE(it.caption);
+    forms::MenuItem* item = mdi->MenuArray(it.menu)[it.index];
+    item->Trigger();
+    ASSERT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{it.menu, it.index}}));
+    toolkit::LessonWindow* w = shell::FenetreLecon(it.menu, it.index);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Loaded());
+    EXPECT_EQ(w->Caption(), QString::fromUtf8(it.caption));
+    ASSERT_NE(w->subWindow(), nullptr);
+    EXPECT_TRUE(w->subWindow()->isMaximized());
+    EXPECT_EQ(OpenChildren(), 1);
+    EXPECT_EQ(mdi->MousePointer(), forms::kDefaultPointer);
+
+    item->Trigger();  // the ticked item closes its lesson
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_TRUE(Ticked().empty());
+    EXPECT_EQ(OpenChildren(), 0);
+  }
+  EXPECT_TRUE(svc.msgBoxes.empty()) << svc.msgBoxes.front().prompt.toStdString();
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherItemClosesTheOpenLessonFirst) {
+  mdi->Mnu_Astro[0]->Trigger();
+  toolkit::LessonWindow* phases = shell::FenetreLecon(LessonMenu::Astro, 0);
+  ASSERT_TRUE(phases->Loaded());
+
+  // Follow the marks: the phase lesson's untick comes before the eclipse
+  // lesson's tick.
+  std::vector<std::tuple<LessonMenu, int, bool>> marks;
+  onMark = [&](LessonMenu m, int i, bool on) { marks.emplace_back(m, i, on); };
+  mdi->Mnu_Astro[1]->Trigger();
+  EXPECT_FALSE(phases->Loaded());
+  EXPECT_TRUE(shell::FenetreLecon(LessonMenu::Astro, 1)->Loaded());
+  EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Astro, 1}}));
+  ASSERT_GE(marks.size(), 2u);
+  EXPECT_EQ(marks.front(), std::make_tuple(LessonMenu::Astro, 0, false));
+  EXPECT_EQ(marks.back(), std::make_tuple(LessonMenu::Astro, 1, true));
+  EXPECT_EQ(OpenChildren(), 1);
+}
+
+TEST_F(MainWindowTest, HourglassWhileALessonOpensOrCloses) {
+  std::vector<int> pointers;
+  std::vector<bool> waitCursor;
+  onMark = [&](LessonMenu, int, bool) {
+    pointers.push_back(mdi->MousePointer());
+    waitCursor.push_back(QApplication::overrideCursor() &&
+                         QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+  };
+  mdi->Mnu_Lentille[0]->Trigger();  // opens: tick during the load step
+  mdi->Mnu_Lentille[0]->Trigger();  // closes: untick during the unload step
+  EXPECT_EQ(pointers, (std::vector<int>{forms::kHourglass, forms::kHourglass}));
+  EXPECT_EQ(waitCursor, (std::vector<bool>{true, true}));
+  EXPECT_EQ(mdi->MousePointer(), forms::kDefaultPointer);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, FermeSimulationsClosesInItsFixedOrder) {
+  // Several windows opened directly (the menu keeps only one): the closing
+  // order shows in the order of the unticks.
+  using W = std::pair<LessonMenu, int>;
+  const W opened[] = {{LessonMenu::Lentille, 1},
+                      {LessonMenu::Color, 2},
+                      {LessonMenu::Color, 3},
+                      {LessonMenu::Propa, 3},
+                      {LessonMenu::Propa, 0}};
+  for (auto [m, i] : opened) shell::FenetreLecon(m, i)->Show();
+  std::vector<W> unticked;
+  onMark = [&](LessonMenu m, int i, bool on) {
+    if (!on) unticked.emplace_back(m, i);
+  };
+  shell::Ferme_Simulations();
+  EXPECT_EQ(unticked, (std::vector<W>{{LessonMenu::Propa, 0},
+                                      {LessonMenu::Propa, 3},
+                                      {LessonMenu::Color, 3},  // frmColor_Object first
+                                      {LessonMenu::Color, 2},
+                                      {LessonMenu::Lentille, 1}}));
+  EXPECT_TRUE(Ticked().empty());
+  EXPECT_EQ(OpenChildren(), 0);
+  shell::Ferme_Simulations();  // nothing open: nothing happens
+  EXPECT_EQ(unticked.size(), 5u);
+}
+
+TEST_F(MainWindowTest, QuitterRunsNoUnloadStep) {
+  int quits = 0;
+  mdi->Quit = [&] { ++quits; };
+  mdi->Mnu_Decompo[2]->Trigger();
+  mdi->Mnu_End->Trigger();
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(shell::FenetreLecon(LessonMenu::Decompo, 2)->Loaded());
+  EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Decompo, 2}}));
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
+  mdi->Mnu_Color[1]->Trigger();
+  ASSERT_TRUE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
+  EXPECT_TRUE(mdi->close());
+  EXPECT_FALSE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
+  EXPECT_TRUE(Ticked().empty());
+}
+
+TEST_F(MainWindowTest, ClosingALessonByItsCloseBoxUnticksIt) {
+  mdi->Mnu_Propa[1]->Trigger();
+  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Propa, 1);
+  ASSERT_NE(w->subWindow(), nullptr);
+  w->subWindow()->close();
+  EXPECT_FALSE(w->Loaded());
+  EXPECT_TRUE(Ticked().empty());
+  // The item opens it again (it is no longer ticked).
+  mdi->Mnu_Propa[1]->Trigger();
+  EXPECT_TRUE(w->Loaded());
+}
+
+}  // namespace
