@@ -267,12 +267,17 @@ class ComboKeys : public QObject {
  public:
   explicit ComboKeys(ComboBox* owner) : QObject(owner), owner_(owner) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || !owner_->KeyPress) return false;
+    if (e->type() != QEvent::KeyPress || !owner_->KeyPress || replacing_) return false;
     auto* ke = static_cast<QKeyEvent*>(e);
     QKeyEvent* repl = nullptr;
     if (RunKeyHandlers(ke, {}, owner_->KeyPress, &repl)) return true;
     if (repl) {
+      // The replacement goes to the edit field as it is, without a second
+      // KeyPress.
+      replacing_ = true;
       QCoreApplication::sendEvent(watched, repl);
+      replacing_ = false;
+      e->setAccepted(repl->isAccepted());
       delete repl;
       return true;
     }
@@ -280,6 +285,7 @@ class ComboKeys : public QObject {
   }
  private:
   ComboBox* owner_;
+  bool replacing_ = false;
 };
 }  // namespace
 

@@ -195,6 +195,8 @@ TabControl::TabControl(QWidget* container, int tabs) : Control(container) {
   bar_->setUsesScrollButtons(false);
   bar_->setDrawBase(false);
   connect(bar_, &QTabBar::currentChanged, this, [this](int i) { OnBarChanged(i); });
+  // Children made after their window is on screen stay hidden unless shown.
+  bar_->show();
   SetTabs(tabs);
 }
 

@@ -385,7 +385,11 @@ void LabelCtl::ApplyAutoSize() {
     const QStringList lines = text.split('\n');
     int w = 0;
     for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
-    SetPixelSize(w + border, fm.height() * static_cast<int>(lines.size()) + border);
+    // Qt lays several lines out with its line spacing, which can exceed the
+    // font height: measure the block the way it will be drawn.
+    const QRect br = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags(alignment_, false), text);
+    const int h = std::max(br.height(), fm.height() * static_cast<int>(lines.size()));
+    SetPixelSize(w + border, h + border);
   }
 }
 

@@ -50,6 +50,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   surface_.SetChangedCallback([this] { ScheduleRepaint(); });
   SyncSurfaceSize();
   surface_.Cls();
+  // A new control is visible, also when its window is already on screen
+  // (Qt leaves children created after the show hidden).
+  if (parent) setVisible(true);
 }
 
 PictureBox::~PictureBox() {

@@ -344,12 +344,20 @@ TEST(ComboBoxTest, ClickOnChoiceAndCodeSetIndexButNotOnTextWrites) {
   EXPECT_EQ(cbo->Text(), "6");
   EXPECT_EQ(cbo->ListIndex(), 5);
 
-  // Typing into the edit field is Change, not Click.
+  // Typing into the edit field is Change, not Click; KeyPress sees the keys
+  // and may swap them (once each).
+  int keyPresses = 0;
+  cbo->KeyPress = [&](int& k) {
+    ++keyPresses;
+    if (k == '1') k = '2';
+    else if (k == '2') k = '1';
+  };
   cbo->edit()->selectAll();
   KeyClicks(cbo->edit(), "12");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(clicks, 2);
-  EXPECT_EQ(cbo->Text(), "12");
+  EXPECT_EQ(keyPresses, 2);
+  EXPECT_EQ(cbo->Text(), "21");
 }
 
 TEST(ComboBoxTest, ShorteningTheListKeepsTheTextShown) {
@@ -521,6 +529,7 @@ TEST(TabControlTest, PagesShowWithTheirTabAndClickGivesThePreviousTab) {
   EXPECT_EQ(cbo->mapTo(sst, QPoint(0, 0)), QPoint(20, 32));
   std::vector<int> previous;
   sst->Click = [&](int PreviousTab) { previous.push_back(PreviousTab); };
+  EXPECT_TRUE(sst->tabBar()->isVisible());  // made inside a window already on screen
   EXPECT_TRUE(chk->isVisible());
   EXPECT_FALSE(cbo->isVisible());
 
