@@ -13,7 +13,12 @@
 #include <memory>
 
 #include "forms/basics.h"
+#include "lessons/sundial/sundial_geometry.h"
 #include "toolkit/paint.h"
+
+namespace forms {
+class LineCtl;
+}
 
 namespace lessons::sundial {
 
@@ -35,6 +40,9 @@ struct Etat_Cadrans {
 };
 
 Etat_Cadrans& Etat();
+
+// Puts a line control between two points (already clipped).
+void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b);
 
 // ----- sky view
 void Trace_Vue_Horizon();

@@ -20,13 +20,6 @@ namespace {
 
 double Phi() { return frmCadrans().Lati * kDeg; }
 
-void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b) {
-  l->SetX1(a.x);
-  l->SetY1(a.y);
-  l->SetX2(b.x);
-  l->SetY2(b.y);
-}
-
 // Declination of the Sun at JD (radians), leaving the module's own alone.
 double Declinaison_A(double jd) {
   double lambda = 0, beta = 0, eps = 0, alpha = 0, delta = 0;

@@ -562,8 +562,9 @@ void FrmCadrans::Appliquer_Latitude(bool redessiner) {
   // The caption follows every change, whether by mouse, key or wheel.
   if (lblInfo) lblInfo->SetCaption(Texte_Info(v));
   if (!redessiner) return;
-  sundial::Trace_Cadran_Horizontal();
-  sundial::Trace_Ombre_Style();
+  // The full sky redraw ends with the dial and the style's shadow, drawn
+  // for the new latitude; drawing the dial before it as well would only be
+  // cleared by it.
   sundial::Trace_Vue_Horizon();
 }
 

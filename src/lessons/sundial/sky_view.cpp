@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 
+#include "forms/lightweight.h"
 #include "forms/picture_box.h"
 #include "forms/surface.h"
 #include "lessons/sundial/cadrans_solaires.h"
@@ -29,14 +30,14 @@ void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) 
   pic.Print(s);
 }
 
+}  // namespace
+
 void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b) {
   l->SetX1(a.x);
   l->SetY1(a.y);
   l->SetX2(b.x);
   l->SetY2(b.y);
 }
-
-}  // namespace
 
 Etat_Cadrans& Etat() {
   static Etat_Cadrans etat;

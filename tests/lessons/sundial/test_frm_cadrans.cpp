@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSlider>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <cmath>
@@ -87,6 +88,10 @@ TEST_F(Cadrans, OpensAtTheClocksInstantAtLatitude45) {
   EXPECT_TRUE(w().optEqui_Sols[3]->Value());
   EXPECT_EQ(w().sstOptions->Tab(), 0);
   EXPECT_TRUE(svc.msgBoxes.empty());
+  // Both views and the tab row show.
+  EXPECT_TRUE(w().picCadran->isVisible());
+  EXPECT_TRUE(w().picOmbre->isVisible());
+  EXPECT_TRUE(w().sstOptions->tabBar()->isVisible());
 
   // The Sun of that instant, morning in the South-East: the shadow falls
   // to the right (West) and the style's shadow to the West as well.
