@@ -1,6 +1,6 @@
 // Brivane: start-up of the program.
-#include "astro/messages.h"
 #include "forms/services.h"
+#include "shell/astro_messages.h"
 #include "shell/mdi_brivane.h"
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
@@ -39,12 +39,7 @@ int main(int argc, char** argv) {
   desktop.isOnlineHook = [] { return shell::ConnexionReelle(); };
   desktop.colorDialogHook = toolkit::DialogueCouleurReel;
 
-  // Messages of the astronomy (degenerate directions): OK only, no icon,
-  // the program's title.
-  astro::SetMessageHook([](const std::string& text) {
-    forms::services().MsgBox(QString::fromStdString(text), forms::mb::OKOnly,
-                             toolkit::AppInfo::Title());
-  });
+  shell::Installer_Messages_Astronomie();
 
   auto* mdiBrivane = new shell::MdiBrivane;
   // "Quitter" ends the program at once: no unload step, no window closing.
