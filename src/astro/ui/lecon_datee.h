@@ -8,14 +8,13 @@
 //   date_controls.h   Date_Systeme, Afficher_JJ, Afficher_Date, Afficher_Mois,
 //                     Numero_Mois, Ajuster_Jours, and the small text and
 //                     calendar helpers the year boxes share
+//   date_row.h        the date row and the animation controls: how they are
+//                     built, and the steps of theirs every window shares
 //
-// The controls are made by the window at each opening (its BuildControls)
-// and go away with it: cboDate holds guarded pointers and txtYear is a
-// QPointer, so nothing dangles while the window is closed.
-//
-//   // in the window's BuildControls():
-//   for (int i = 0; i < 4; ++i) cboDate.Set(i, new forms::ComboBox(fraDate));
-//   txtYear = new forms::TextBox(fraDate);
+// The controls are made by the window at each opening (its BuildControls,
+// through Creer_Ligne_Date and Creer_Controles_Animation) and go away with
+// it: cboDate holds guarded pointers and the others are QPointers, so
+// nothing dangles while the window is closed.
 #pragma once
 
 #include <QPointer>
@@ -43,17 +42,36 @@ class Lecon_Datee {
   std::int16_t PasAnim = 0;
   std::int16_t SensAnim = 1;
 
-  // The date row: 0 day "1".."31", 1 month name, 2 hour "00".."23",
-  // 3 minute "00".."59"; all editable drop-down combos.
+  // The date row, in the frame fraDate "Date et heure : " (4095 x 1455).
+  QPointer<forms::Frame> fraDate;
+  // Column heads "Jour", "Mois", "Année", "h (UT)", "min".
+  QPointer<forms::Label> Label1, Label2, Label3, Label4, Label5;
+  // 0 day "1".."31", 1 month name, 2 hour "00".."23", 3 minute "00".."59";
+  // all editable drop-down combos.
   forms::ControlArray<forms::ComboBox> cboDate;
   // The year box (centred text). Its KeyPress and Change handlers belong
   // to the window.
   QPointer<forms::TextBox> txtYear;
+  QPointer<forms::CommandButton> cmdMidi;      // "12 h"
+  QPointer<forms::CommandButton> cmdMidnight;  // "24 h"
+  QPointer<forms::CommandButton> cmdDateSys;   // "Aujourd'hui"
+  QPointer<forms::CommandButton> cmdNewYear;   // "Début année", the default button
+
+  // The animation, in the window's tab "Animation", and its tick.
+  QPointer<forms::ComboBox> cboPas;        // the window's animation steps
+  QPointer<forms::CheckBox> chkAnim;       // runs or stops the animation (toggle button)
+  QPointer<forms::CheckBox> chkSens_Anim;  // "sens rétrograde"
+  QPointer<forms::TimerControl> tmrAnim;   // the animation tick, 500 ms
 
   // The character the year box's key filter refused, kept until the year
   // box's change step deletes it from the text; empty otherwise. Only the
   // window's year-box handlers touch it.
   QString Caractere_Refuse;
+
+  // Message boxes of the window's date and animation steps now on the
+  // screen: an animation tick arriving meanwhile is dropped, so boxes never
+  // stack.
+  int Messages_En_Cours = 0;
 };
 
 }  // namespace astro::ui

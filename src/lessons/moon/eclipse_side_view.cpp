@@ -99,12 +99,8 @@ void Trace_Vue_Laterale(Lecon_Lune& frm) {
   if (!pic) return;
 
   pic->SetVisible(true);
-  pic->SetBackColor(forms::colors::Black);
-  pic->Cls();
-  pic->SetAutoRedraw(true);
-
   // Equal units on both axes, y up, x from -2000 to 2000.
-  Echelle_Vue(*pic);
+  Preparer_Vue(*pic);
   const double W = pic->ScaleWidth(), H = pic->ScaleHeight();
 
   forms::ImageCtl* terre = frm.imgEarth.find(0);

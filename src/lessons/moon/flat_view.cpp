@@ -29,12 +29,8 @@ void Trace_Fond_Orbite_Lune(Lecon_Lune& frm) {
   if (!pic) return;
 
   pic->SetVisible(true);
-  pic->SetBackColor(forms::colors::Black);
-  pic->Cls();
-  pic->SetAutoRedraw(true);
-
   // Equal units on both axes, y up, x from -2000 to 2000.
-  Echelle_Vue(*pic);
+  Preparer_Vue(*pic);
   const double SW = pic->ScaleWidth(), SH = pic->ScaleHeight();
 
   // The notice, its line standing on the bottom edge (TextHeight < 0 here).

@@ -4,6 +4,7 @@
 
 #include "astro/phases.h"
 #include "astro/ui/date_controls.h"
+#include "astro/ui/date_row.h"
 #include "lessons/moon/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/moon_date_handlers.h"
@@ -119,15 +120,6 @@ void FrmEclipses::Lecon_Controles() {
   // The two close-ups, over the logo frame; in each, the Moon, then the red
   // frame, then the report on top.
   linBorder.Clear();
-  const int epaisseurs[4] = {5, 6, 5, 5};
-  auto cadre = [this, &epaisseurs](forms::PictureBox* pic, int premier) {
-    for (int i = 0; i < 4; ++i) {
-      auto* l = new forms::LineCtl(pic);
-      l->SetBorderColor(forms::colors::Red);
-      l->SetBorderWidth(epaisseurs[i]);
-      linBorder.Set(premier + i, l);
-    }
-  };
 
   forms::PictureBox* lunaire =
       Gros_Plan(client(), QStringLiteral("Cliquez pour afficher les heures de contact"));
@@ -138,7 +130,7 @@ void FrmEclipses::Lecon_Controles() {
   lune->Move(0, 0, 1200, 1200);
   lune->SetToolTipText(QStringLiteral("Cliquez pour afficher les heures de contact"));
   imgMoon.Set(2, lune);
-  cadre(lunaire, 0);
+  Creer_Cadre_Rouge(linBorder, 0, lunaire);
   lblTexte.Clear();
   lblTexte.Set(2, Rapport(lunaire, QStringLiteral("éclipse lune")));
 
@@ -150,7 +142,7 @@ void FrmEclipses::Lecon_Controles() {
   shpMoon->SetFillStyle(forms::fill_style::Solid);
   shpMoon->SetFillColor(forms::RGB(128, 128, 128));
   shpMoon->SetBorderColor(forms::RGB(128, 128, 128));
-  cadre(solaire, 4);
+  Creer_Cadre_Rouge(linBorder, 4, solaire);
   lblTexte.Set(3, Rapport(solaire, QStringLiteral("eclipse Soleil")));
 
   Lier_Controles_Communs();
@@ -213,26 +205,10 @@ void FrmEclipses::Lecon_Load() {
   shpMoon->SetBorderColor(kGrisSilhouette);
 
   // The red frames, in each picture's own twips.
-  auto place = [this](int i, double x1, double y1, double x2, double y2) {
-    linBorder[i]->SetX1(x1);
-    linBorder[i]->SetY1(y1);
-    linBorder[i]->SetX2(x2);
-    linBorder[i]->SetY2(y2);
-  };
-  for (int premier : {0, 4}) {
-    forms::PictureBox* pic = picPhase[premier == 0 ? 2 : 3];
-    const double W = pic->Width(), H = pic->Height();
-    place(premier + 0, 0, 0, W, 0);
-    place(premier + 1, 0, 0, 0, H);
-    place(premier + 2, 0, H - 50, W, H - 50);
-    place(premier + 3, W - 100, 0, W - 100, H);
-  }
+  Placer_Cadre_Rouge(linBorder, 0, *lunaire);
+  Placer_Cadre_Rouge(linBorder, 4, *solaire);
 
-  SensAnim = 1;
-  cboPas->SetListIndex(1);  // "1/4 heure"; its click sets PasAnim
-  PasAnim = static_cast<std::int16_t>(cboPas->ListIndex());
-  tmrAnim->SetEnabled(false);
-  tmrAnim->SetInterval(500);
+  astro::ui::Remettre_Animation(*this, 1);  // "1/4 heure"
 
   Trace_Vue_Plane();
   // Writing the year into the empty year box runs the first update.

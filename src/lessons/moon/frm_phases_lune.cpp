@@ -4,6 +4,7 @@
 
 #include "astro/phases.h"
 #include "astro/ui/date_controls.h"
+#include "astro/ui/date_row.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_pictures.h"
 
@@ -81,13 +82,7 @@ void FrmPhases_Lune::Lecon_Controles() {
               (moon::kPhotoHauteur + 2) * forms::kTwipsPerPixel);
   picPhase.Set(2, phase);
   linBorder.Clear();
-  const int epaisseurs[4] = {5, 6, 5, 5};
-  for (int i = 0; i < 4; ++i) {
-    auto* l = new forms::LineCtl(phase);
-    l->SetBorderColor(forms::colors::Red);
-    l->SetBorderWidth(epaisseurs[i]);
-    linBorder.Set(i, l);
-  }
+  Creer_Cadre_Rouge(linBorder, 0, phase);
   lblTextPhase = new forms::LabelCtl(phase);
   forms::FontSpec f;
   f.Name = QStringLiteral("MS Sans Serif");
@@ -109,7 +104,6 @@ void FrmPhases_Lune::Lecon_Load() {
   fraDate->Move(60, 60);
   fraPhase->Move(fraDate->Left() + fraDate->Width() + 60, fraDate->Top());
   sstOptions->Move(fraPhase->Left() + fraPhase->Width() + 60, fraPhase->Top());
-  cboPas->SetListIndex(4);  // "6 heures"; its click sets PasAnim
 
   forms::PictureBox* plane = picPhase[0];
   forms::PictureBox* perspective = picPhase[1];
@@ -122,22 +116,9 @@ void FrmPhases_Lune::Lecon_Load() {
   fraLogo->Move(phase->Left() + (phase->Width() - fraLogo->Width()) / 2, sstOptions->Top());
 
   // The red frame, in the picture's own twips.
-  const double W = phase->Width(), H = phase->Height();
-  auto place = [this](int i, double x1, double y1, double x2, double y2) {
-    linBorder[i]->SetX1(x1);
-    linBorder[i]->SetY1(y1);
-    linBorder[i]->SetX2(x2);
-    linBorder[i]->SetY2(y2);
-  };
-  place(0, 0, 0, W, 0);
-  place(1, 0, 0, 0, H);
-  place(2, 0, H - 50, W, H - 50);
-  place(3, W - 100, 0, W - 100, H);
+  Placer_Cadre_Rouge(linBorder, 0, *phase);
 
-  SensAnim = 1;
-  PasAnim = static_cast<std::int16_t>(cboPas->ListIndex());
-  tmrAnim->SetEnabled(false);
-  tmrAnim->SetInterval(500);
+  astro::ui::Remettre_Animation(*this, 4);  // "6 heures"
 
   Trace_Vue_Plane();
   // Writing the year into the empty year box runs the first update.

@@ -59,10 +59,8 @@ class Lecon_Lune : public astro::ui::Lecon_Datee {
   QPointer<forms::CheckBox> chkMvtApp;     // opens / closes the apparent-motions window
   QPointer<forms::CheckBox> chkPhase;      // shows picPhase(2)
   QPointer<forms::CheckBox> chk3D;         // perspective view instead of the flat one
-  QPointer<forms::ComboBox> cboPas;        // the 13 animation steps
-  QPointer<forms::CheckBox> chkAnim;       // runs or stops the animation (toggle button)
-  QPointer<forms::CheckBox> chkSens_Anim;  // "sens rétrograde"
-  QPointer<forms::TimerControl> tmrAnim;   // the animation tick, 500 ms
+  // (cboPas, with the 13 animation steps, chkAnim, chkSens_Anim and tmrAnim
+  // come from Lecon_Datee)
 
   // Index of the window's item in the main menu's Mnu_Astro: 0 phases,
   // 1 eclipses.
@@ -70,11 +68,6 @@ class Lecon_Lune : public astro::ui::Lecon_Datee {
   // The window's own redraw of the flat view (picPhase(0)), run when the
   // flat view comes back.
   virtual void Trace_Vue_Plane() = 0;
-
-  // ----- state of the shared handlers (moon_date_handlers.cpp)
-  // Message boxes of the date handlers now on the screen: an animation tick
-  // arriving meanwhile is dropped, so boxes never stack.
-  int Messages_En_Cours = 0;
 };
 
 // The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).

@@ -4,6 +4,7 @@
 
 #include "astro/calendar.h"
 #include "astro/ui/date_controls.h"
+#include "astro/ui/date_row.h"
 #include "toolkit/input_filter.h"
 
 #include "lessons/moon/frm_mvt_app.h"
@@ -12,32 +13,12 @@
 namespace lessons::moon {
 
 using astro::ui::Afficher_Date;
-using astro::ui::Ajuster_Jours;
 using astro::ui::Annee_Bissextile;
 using astro::ui::Numero_Mois;
-using astro::ui::Valeur_Debut_Texte;
 
 namespace {
 
 std::function<void(Lecon_Lune&)> g_observateur;
-
-// Counts a message box of these handlers while it is on the screen.
-class MessageEnCours {
- public:
-  explicit MessageEnCours(Lecon_Lune& w) : w_(w) { ++w_.Messages_En_Cours; }
-  ~MessageEnCours() { --w_.Messages_En_Cours; }
-  MessageEnCours(const MessageEnCours&) = delete;
-  MessageEnCours& operator=(const MessageEnCours&) = delete;
-
- private:
-  Lecon_Lune& w_;
-};
-
-double Julien(double annee, double mois, double jour, double heure) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(annee, mois, jour, heure, jj);
-  return jj;
-}
 
 QString TexteCombo(Lecon_Lune& w, int i) {
   forms::ComboBox* c = w.cboDate.find(i);
@@ -48,14 +29,6 @@ QString TexteCombo(Lecon_Lune& w, int i) {
 void Mise_A_Jour(Lecon_Lune& w) {
   Chaine_Mise_A_Jour(w);
   if (g_observateur) g_observateur(w);
-}
-
-// An instant the animation or a search cannot show: stop, keep, tell once.
-void Refuser_Hors_Plage(Lecon_Lune& w) {
-  if (w.chkAnim && w.chkAnim->Value() != 0) w.chkAnim->SetValue(0);  // its click stops the timer
-  if (w.tmrAnim) w.tmrAnim->SetEnabled(false);
-  MessageEnCours garde(w);
-  astro::ui::Message_Plage_Annees();
 }
 
 // Length of the lunation, as the last update left it; the mean synodic
@@ -74,89 +47,35 @@ void Observer_Chaine_Mise_A_Jour(std::function<void(Lecon_Lune&)> observateur) {
 // ----------------------------------------------------------------- date row
 
 void cboDate_Click(Lecon_Lune& w, int Index) {
-  Numero_Mois(TexteCombo(w, 1), w.NumMois);
-  w.Quant = Valeur_Debut_Texte(TexteCombo(w, 0));
-  w.HeureDec = Valeur_Debut_Texte(TexteCombo(w, 2)) + Valeur_Debut_Texte(TexteCombo(w, 3)) / 60;
-  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
-  if (Index == 1) Ajuster_Jours(w);
+  astro::ui::Date_Choisie(w, Index);
   Mise_A_Jour(w);
 }
 
 void txtYear_KeyPress(Lecon_Lune& w, int& KeyAscii) {
-  if (!w.txtYear) return;
-  MessageEnCours garde(w);  // the filter may show its message
-  toolkit::Filtre_Saisie_Nombre(*w.txtYear, static_cast<std::int16_t>(KeyAscii),
-                                w.Caractere_Refuse);
-  // The key itself always goes on to the box.
+  astro::ui::Annee_Touche(w, KeyAscii, toolkit::Filtre_Saisie_Nombre);
 }
 
 void txtYear_Change(Lecon_Lune& w) {
-  if (!w.txtYear) return;
-  forms::TextBox& box = *w.txtYear;
-  if (!w.Caractere_Refuse.isEmpty()) {
-    const QString refuse = w.Caractere_Refuse;
-    w.Caractere_Refuse.clear();
-    const int place = box.Text().indexOf(refuse);
-    if (place >= 0) {
-      // Removing it changes the text again: that nested step checks the year.
-      box.SetSelStart(place);
-      box.SetSelLength(refuse.size());
-      box.SetSelText(QString());
-      return;
-    }
-    // A refused key that left no character (a shortcut): the text is
-    // checked as a year at once, so what is shown is what is used.
-  }
-  const double v = Valeur_Debut_Texte(box.Text());
-  if (astro::ui::Annee_Dans_Plage(v)) {
-    w.Annee = v;
-    Ajuster_Jours(w);
-    w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
-    Mise_A_Jour(w);
-    return;
-  }
-  {
-    MessageEnCours garde(w);
-    astro::ui::Message_Plage_Annees();
-  }
-  if (!w.txtYear) return;
-  const QString texte = box.Text();
-  if (texte.isEmpty()) return;
-  // The last character goes; the nested change step checks what is left.
-  box.SetSelStart(texte.size() - 1);
-  box.SetSelLength(1);
-  box.SetSelText(QString());
+  if (astro::ui::Annee_Changee(w)) Mise_A_Jour(w);
 }
 
 void cmdMidi_Click(Lecon_Lune& w) {
-  if (auto* c = w.cboDate.find(2)) c->SetText(QStringLiteral("12"));
-  if (auto* c = w.cboDate.find(3)) c->SetText(QStringLiteral("00"));
-  w.HeureDec = 12;
-  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, 12);
+  astro::ui::Date_Midi(w);
   Mise_A_Jour(w);
 }
 
 void cmdMidnight_Click(Lecon_Lune& w) {
-  if (auto* c = w.cboDate.find(2)) c->SetText(QStringLiteral("23"));
-  if (auto* c = w.cboDate.find(3)) c->SetText(QStringLiteral("59"));
-  // The end of the day, a hair before the next midnight.
-  w.HeureDec = 23.99999999;
-  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  astro::ui::Date_Fin_Du_Jour(w);
   Mise_A_Jour(w);
 }
 
 void cmdDateSys_Click(Lecon_Lune& w) {
-  astro::ui::Date_Systeme(w, w.JJ);
-  Afficher_Date(w, w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  astro::ui::Date_Aujourd_Hui(w);
   Mise_A_Jour(w);
 }
 
 void cmdNewYear_Click(Lecon_Lune& w) {
-  w.NumMois = 1;
-  w.Quant = 1;
-  w.HeureDec = 0;
-  w.JJ = Julien(w.Annee, w.NumMois, w.Quant, w.HeureDec);
-  Afficher_Date(w, w.Annee, w.NumMois, w.Quant, w.HeureDec);
+  astro::ui::Date_Debut_Annee(w);
   Mise_A_Jour(w);
 }
 
@@ -214,17 +133,9 @@ double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString&
   }
 }
 
-void cboPas_Click(Lecon_Lune& w) {
-  if (w.cboPas) w.PasAnim = static_cast<std::int16_t>(w.cboPas->ListIndex());
-}
-
-void chkAnim_Click(Lecon_Lune& w) {
-  if (w.tmrAnim) w.tmrAnim->SetEnabled(w.chkAnim && w.chkAnim->Value() == 1);
-}
-
-void chkSens_Anim_Click(Lecon_Lune& w) {
-  w.SensAnim = (w.chkSens_Anim && w.chkSens_Anim->Value() == 1) ? -1 : 1;
-}
+void cboPas_Click(Lecon_Lune& w) { astro::ui::Pas_Choisi(w); }
+void chkAnim_Click(Lecon_Lune& w) { astro::ui::Animation_Basculee(w); }
+void chkSens_Anim_Click(Lecon_Lune& w) { astro::ui::Sens_Change(w); }
 
 void tmrAnim_Timer(Lecon_Lune& w) {
   // A tick queued before the animation stopped, or one that comes while a
@@ -237,7 +148,7 @@ void tmrAnim_Timer(Lecon_Lune& w) {
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(jj, annee, mois, jour, heure);
   if (!astro::ui::Annee_Dans_Plage(annee)) {
-    Refuser_Hors_Plage(w);
+    astro::ui::Refuser_Hors_Plage(w);
     return;
   }
   w.JJ = jj;
@@ -288,7 +199,7 @@ bool Aller_A_Instant(Lecon_Lune& w, double r) {
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(r, annee, mois, jour, heure);
   if (!std::isfinite(r) || !astro::ui::Annee_Dans_Plage(annee)) {
-    Refuser_Hors_Plage(w);
+    astro::ui::Refuser_Hors_Plage(w);
     return false;
   }
   w.Annee = annee;

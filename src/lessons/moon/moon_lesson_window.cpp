@@ -3,7 +3,7 @@
 #include <QTabBar>
 #include <QVector>
 
-#include "astro/ui/date_controls.h"
+#include "astro/ui/date_row.h"
 #include "forms/surface.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_pictures.h"
@@ -11,41 +11,6 @@
 namespace lessons::moon {
 
 namespace {
-
-forms::FontSpec Arial975() {
-  forms::FontSpec f;
-  f.Name = QStringLiteral("Arial");
-  f.Size = 9.75;
-  return f;
-}
-
-forms::Label* Entete(QWidget* frame, const QString& texte, double left) {
-  auto* l = new forms::Label(frame);
-  l->SetFont(Arial975());
-  l->SetAlignment(forms::kAlignCenter);
-  l->SetBackStyle(0);
-  l->SetAutoSize(true);
-  l->SetCaption(texte);
-  l->Move(left, 240);
-  return l;
-}
-
-forms::ComboBox* Combo(QWidget* frame, double l, double t, double w, double h,
-                       const QStringList& items) {
-  auto* c = new forms::ComboBox(frame, 0);
-  c->Move(l, t, w, h);
-  for (const QString& s : items) c->AddItem(s);
-  c->SetText(QStringLiteral("cboDate"));
-  return c;
-}
-
-forms::CommandButton* Bouton(QWidget* frame, const QString& texte, double l, double t, double w,
-                             double h) {
-  auto* b = new forms::CommandButton(frame);
-  b->SetCaption(texte);
-  b->Move(l, t, w, h);
-  return b;
-}
 
 forms::ImageCtl* Image(forms::PictureBox* pic, const QImage& picture, double size,
                        const QString& tip) {
@@ -167,35 +132,9 @@ void Fenetre_Lune::Creer_Controles_Communs() {
                    QStringLiteral("Plan de l'orbite lunaire au-dessous du plan de l'écliptique"),
                    forms::colors::White, false, 855, 525);
 
-  // The date row.
-  fraDate = new forms::Frame(fenetre);
-  fraDate->SetCaption(QStringLiteral("Date et heure : "));
-  fraDate->Move(60, 60, 4095, 1455);
-  Label1 = Entete(fraDate, QStringLiteral("Jour"), 240);
-  Label2 = Entete(fraDate, QStringLiteral("Mois"), 1080);
-  Label3 = Entete(fraDate, QStringLiteral("Année"), 1980);
-  Label4 = Entete(fraDate, QStringLiteral("h (UT)"), 2740);
-  Label5 = Entete(fraDate, QStringLiteral("min"), 3495);
-  QStringList jours, heures, minutes;
-  for (int d = 1; d <= 31; ++d) jours << QString::number(d);
-  for (int h = 0; h < 24; ++h) heures << astro::ui::Deux_Chiffres(h);
-  for (int m = 0; m < 60; ++m) minutes << astro::ui::Deux_Chiffres(m);
-  cboDate.Clear();
-  cboDate.ClearBindings();
-  cboDate.Set(0, Combo(fraDate, 120, 480, 615, 315, jours));
-  cboDate.Set(1, Combo(fraDate, 720, 480, 1215, 315, astro::ui::Noms_Mois()));
-  txtYear = new forms::TextBox(fraDate);
-  txtYear->Move(2000, 480, 500, 315);
-  txtYear->SetAlignment(forms::kAlignCenter);
-  cboDate.Set(2, Combo(fraDate, 2700, 480, 615, 315, heures));
-  cboDate.Set(3, Combo(fraDate, 3360, 480, 615, 315, minutes));
-  cmdMidi = Bouton(fraDate, QStringLiteral("12 h"), 120, 960, 615, 375);
-  cmdMidnight = Bouton(fraDate, QStringLiteral("24 h"), 840, 960, 615, 375);
-  cmdDateSys = Bouton(fraDate, QStringLiteral("Aujourd'hui"), 1560, 960, 1105, 375);
-  cmdNewYear = Bouton(fraDate, QStringLiteral("Début année"), 2760, 960, 1215, 375);
-  cmdNewYear->SetStyle(1);
-  cmdNewYear->SetBackColor(static_cast<forms::OleColor>(0x00C0C0C0));
-  cmdNewYear->SetDefault(true);
+  // The date row; its combos show their name until a date is written.
+  astro::ui::Creer_Ligne_Date(*this, fenetre, astro::ui::Entetes_Date::Places_Fixes,
+                              QStringLiteral("cboDate"));
 
   // The option tabs; the window fills "Affichage" itself.
   sstOptions = new forms::TabControl(fenetre, 2);
@@ -205,26 +144,12 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   // Made inside a window already shown, the tab row would stay hidden.
   sstOptions->tabBar()->show();
   QWidget* animation = sstOptions->Page(1);
-  cboPas = new forms::ComboBox(animation, 2);
-  cboPas->Move(300, 480, 1695, 315);
+  astro::ui::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas_Animation(),
+                                       Face_Animation(false), Face_Animation(true));
+  // The items carry data that nothing reads: the step is the item's index.
   const int donnees[13] = {0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < Noms_Pas_Animation().size(); ++i) {
-    cboPas->AddItem(Noms_Pas_Animation()[i]);
-    cboPas->SetItemData(i, donnees[i]);
-  }
-  chkAnim = new forms::CheckBox(animation);
-  chkAnim->SetStyle(1);
-  chkAnim->SetPicture(Face_Animation(false));
-  chkAnim->SetDownPicture(Face_Animation(true));
-  chkAnim->Move(2160, 480, 375, 375);
+  for (int i = 0; i < Noms_Pas_Animation().size(); ++i) cboPas->SetItemData(i, donnees[i]);
   chkAnim->SetToolTipText(QStringLiteral("Animation"));
-  chkSens_Anim = new forms::CheckBox(animation);
-  chkSens_Anim->SetCaption(QStringLiteral("sens rétrograde"));
-  chkSens_Anim->Move(300, 900, 2100, 255);
-
-  tmrAnim = new forms::TimerControl(fenetre);
-  tmrAnim->SetEnabled(false);
-  tmrAnim->SetInterval(500);
 }
 
 void Fenetre_Lune::Lier_Controles_Communs() {
@@ -242,6 +167,34 @@ void Fenetre_Lune::Lier_Controles_Communs() {
   if (chk3D) chk3D->Click = [this] { chk3D_Click(*this); };
   if (chkPhase) chkPhase->Click = [this] { chkPhase_Click(*this); };
   if (chkMvtApp) chkMvtApp->Click = [this] { chkMvtApp_Click(*this); };
+}
+
+void Fenetre_Lune::Creer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& lignes, int premier,
+                                     forms::PictureBox* pic) {
+  const int epaisseurs[4] = {5, 6, 5, 5};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new forms::LineCtl(pic);
+    l->SetBorderColor(forms::colors::Red);
+    l->SetBorderWidth(epaisseurs[i]);
+    lignes.Set(premier + i, l);
+  }
+}
+
+void Fenetre_Lune::Placer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& lignes, int premier,
+                                      const forms::PictureBox& pic) {
+  const double W = pic.Width(), H = pic.Height();
+  auto place = [&lignes, premier](int i, double x1, double y1, double x2, double y2) {
+    forms::LineCtl* l = lignes.find(premier + i);
+    if (!l) return;
+    l->SetX1(x1);
+    l->SetY1(y1);
+    l->SetX2(x2);
+    l->SetY2(y2);
+  };
+  place(0, 0, 0, W, 0);
+  place(1, 0, 0, 0, H);
+  place(2, 0, H - 50, W, H - 50);
+  place(3, W - 100, 0, W - 100, H);
 }
 
 void Fenetre_Lune::Lecon_Unload(int& Cancel) {

@@ -31,13 +31,7 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
 
   int Indice_Mnu_Astro() const override { return MenuIndex(); }
 
-  // ----- the date row (frame "Date et heure : ", 4095 x 1455)
-  QPointer<forms::Frame> fraDate;
-  QPointer<forms::Label> Label1, Label2, Label3, Label4, Label5;
-  QPointer<forms::CommandButton> cmdMidi;      // "12 h"
-  QPointer<forms::CommandButton> cmdMidnight;  // "24 h"
-  QPointer<forms::CommandButton> cmdDateSys;   // "Aujourd'hui"
-  QPointer<forms::CommandButton> cmdNewYear;   // "Début année", the default button
+  // (the date row fraDate and its controls come from Lecon_Datee)
 
   // ----- option tabs (2775 x 1455): 0 "Affichage", 1 "Animation"
   QPointer<forms::TabControl> sstOptions;
@@ -59,6 +53,15 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
   // Binds the shared controls to the shared handlers; the last thing the
   // window's Lecon_Controles does (design values raise no handler).
   void Lier_Controles_Communs();
+  // The red frame of a picture (the phase picture, the close-ups): four
+  // red lines, 5, 6, 5 and 5 pixels wide, made in pic as lignes(premier) to
+  // lignes(premier + 3) ...
+  static void Creer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& lignes, int premier,
+                                forms::PictureBox* pic);
+  // ... and laid, in pic's own twips, along its top, left, bottom (50 up)
+  // and right (100 in) edges.
+  static void Placer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& lignes, int premier,
+                                 const forms::PictureBox& pic);
   // The shared part of the unload step.
   void Lecon_Unload(int& Cancel) override;
 };

@@ -16,6 +16,13 @@ double Echelle_Vue(forms::PictureBox& pic) {
   return r;
 }
 
+double Preparer_Vue(forms::PictureBox& pic) {
+  pic.SetBackColor(forms::colors::Black);
+  pic.Cls();
+  pic.SetAutoRedraw(true);
+  return Echelle_Vue(pic);
+}
+
 void Trace_Etoiles(forms::PictureBox& pic) {
   const double SW = pic.ScaleWidth(), SH = pic.ScaleHeight();
   forms::Services& s = forms::services();

@@ -1,6 +1,6 @@
-// What the two views from above the ecliptic (flat and perspective) share:
-// their user scale, their starry sky and their notice. Internal to the Moon
-// drawing module.
+// What the views of the Moon lessons share (the two flat views, phases and
+// eclipses, and the perspective view): their fresh black sky, their user
+// scale, their stars and their notice. Internal to the Moon drawing module.
 #pragma once
 
 #include <QString>
@@ -18,6 +18,11 @@ extern const QString kAvisEchelle;
 // edge), y from 2000/r (top) to -2000/r (bottom) with r = Width / Height, so
 // that one unit is the same length on both axes. Returns r.
 double Echelle_Vue(forms::PictureBox& pic);
+
+// A fresh black sky on pic for one of these views: black
+// background (which clears the drawing), drawing kept, then the views' user
+// scale (Echelle_Vue). Returns r = Width / Height.
+double Preparer_Vue(forms::PictureBox& pic);
 
 // 100 stars at fresh random places over the whole picture, in
 // RGB(120, 200, 255), with the picture's current pen width.

@@ -56,10 +56,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   if (!pic) return;
 
   // A fresh black sky (setting the background clears the drawing too).
-  pic->SetBackColor(forms::colors::Black);
-  pic->Cls();
-  pic->SetAutoRedraw(true);
-  Echelle_Vue(*pic);
+  Preparer_Vue(*pic);
   const double SW = pic->ScaleWidth(), SH = pic->ScaleHeight();
 
   g.Hauteur_Plan = 0.9 * SH;

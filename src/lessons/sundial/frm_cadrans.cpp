@@ -7,6 +7,7 @@
 #include "astro/calendar.h"
 #include "astro/equinox.h"
 #include "astro/ui/date_controls.h"
+#include "astro/ui/date_row.h"
 #include "lessons/sundial/cadrans_solaires.h"
 #include "lessons/sundial/sundial_geometry.h"
 #include "lessons/sundial/sundial_pictures.h"
@@ -15,9 +16,7 @@
 namespace lessons {
 
 using astro::ui::Afficher_Date;
-using astro::ui::Ajuster_Jours;
 using astro::ui::Numero_Mois;
-using astro::ui::Valeur_Debut_Texte;
 
 namespace {
 
@@ -45,25 +44,6 @@ bool Instant_Dans_Plage(double jj) {
   static const double debut = Julien(astro::ui::kAnneeMin, 1, 1, 0);
   static const double fin = Julien(astro::ui::kAnneeMax + 1, 1, 1, 0);
   return std::isfinite(jj) && jj >= debut && jj < fin;
-}
-
-// A column head centred over its box (the head may be wider than the box).
-forms::Label* Entete(QWidget* cadre, const QString& texte, double left, double largeur) {
-  auto* l = new forms::Label(cadre);
-  l->SetFont(Police("Arial", 9.75));
-  l->SetAlignment(forms::kAlignCenter);
-  l->SetBackStyle(0);
-  l->SetAutoSize(true);
-  l->SetCaption(texte);
-  l->Move(left + (largeur - l->Width()) / 2, 240);
-  return l;
-}
-
-forms::ComboBox* Liste_Date(QWidget* cadre, double left, double largeur, const QStringList& items) {
-  auto* c = new forms::ComboBox(cadre, 0);
-  c->Move(left, 480, largeur, 315);
-  for (const QString& s : items) c->AddItem(s);
-  return c;
 }
 
 forms::CommandButton* Bouton(QWidget* cadre, const QString& texte, double l, double t, double w,
@@ -175,34 +155,7 @@ void FrmCadrans::Lecon_Controles() {
   }
 
   // The date row.
-  fraDate = new forms::Frame(fenetre);
-  fraDate->SetCaption(QStringLiteral("Date et heure : "));
-  fraDate->Move(60, 60, 4095, 1455);
-  Label1 = Entete(fraDate, QStringLiteral("Jour"), 120, 615);
-  Label2 = Entete(fraDate, QStringLiteral("Mois"), 720, 1215);
-  Label3 = Entete(fraDate, QStringLiteral("Année"), 2000, 500);
-  Label4 = Entete(fraDate, QStringLiteral("h (UT)"), 2700, 615);
-  Label5 = Entete(fraDate, QStringLiteral("min"), 3360, 615);
-  QStringList jours, heures, minutes;
-  for (int d = 1; d <= 31; ++d) jours << QString::number(d);
-  for (int h = 0; h < 24; ++h) heures << astro::ui::Deux_Chiffres(h);
-  for (int m = 0; m < 60; ++m) minutes << astro::ui::Deux_Chiffres(m);
-  cboDate.Clear();
-  cboDate.ClearBindings();
-  cboDate.Set(0, Liste_Date(fraDate, 120, 615, jours));
-  cboDate.Set(1, Liste_Date(fraDate, 720, 1215, astro::ui::Noms_Mois()));
-  txtYear = new forms::TextBox(fraDate);
-  txtYear->Move(2000, 480, 500, 315);
-  txtYear->SetAlignment(forms::kAlignCenter);
-  cboDate.Set(2, Liste_Date(fraDate, 2700, 615, heures));
-  cboDate.Set(3, Liste_Date(fraDate, 3360, 615, minutes));
-  cmdMidi = Bouton(fraDate, QStringLiteral("12 h"), 120, 960, 615, 375);
-  cmdMidnight = Bouton(fraDate, QStringLiteral("24 h"), 840, 960, 615, 375);
-  cmdDateSys = Bouton(fraDate, QStringLiteral("Aujourd'hui"), 1560, 960, 1105, 375);
-  cmdNewYear = Bouton(fraDate, QStringLiteral("Début année"), 2760, 960, 1215, 375);
-  cmdNewYear->SetStyle(1);
-  cmdNewYear->SetBackColor(static_cast<forms::OleColor>(0x00C0C0C0));
-  cmdNewYear->SetDefault(true);
+  astro::ui::Creer_Ligne_Date(*this, fenetre, astro::ui::Entetes_Date::Centrees_Sur_Les_Cases);
 
   // Equinoxes and solstices.
   fraEquinoxe = new forms::Frame(fenetre);
@@ -245,17 +198,9 @@ void FrmCadrans::Lecon_Controles() {
   chkMeridienne = Case(affichage, QStringLiteral("Méridienne de temps moyen"), 240, 840, 0);
   chkGnomon = Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140, 1);
   QWidget* animation = sstOptions->Page(1);
-  cboPas = new forms::ComboBox(animation, 2);
-  cboPas->Move(300, 480, 1695, 315);
-  for (const QString& s : Noms_Pas()) cboPas->AddItem(s);
-  chkAnim = new forms::CheckBox(animation);
-  chkAnim->SetStyle(1);
-  chkAnim->SetPicture(sundial::Face_Animation(false));
-  chkAnim->SetDownPicture(sundial::Face_Animation(true));
-  chkAnim->Move(2160, 480, 375, 375);
-  chkSens_Anim = new forms::CheckBox(animation);
-  chkSens_Anim->SetCaption(QStringLiteral("sens rétrograde"));
-  chkSens_Anim->Move(300, 900, 2100, 255);
+  astro::ui::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
+                                       sundial::Face_Animation(false),
+                                       sundial::Face_Animation(true));
   QWidget* lieu = sstOptions->Page(2);
   Label7 = new forms::Label(lieu);
   Label7->SetCaption(QStringLiteral("Latitude du lieu (en °) :"));
@@ -302,10 +247,6 @@ void FrmCadrans::Lecon_Controles() {
     lblSigne.Set(i, l);
   }
 
-  tmrAnim = new forms::TimerControl(fenetre);
-  tmrAnim->SetEnabled(false);
-  tmrAnim->SetInterval(500);
-
   // Handlers last: design values raise none.
   cboDate.SetClick([this](int Index) { cboDate_Click(Index); });
   txtYear->KeyPress = [this](int& KeyAscii) { txtYear_KeyPress(KeyAscii); };
@@ -351,13 +292,9 @@ void FrmCadrans::Lecon_Load() {
   lblInfo->SetCaption(Texte_Info(45));
   lblInfo->Move(60, picCadran->Height() - lblInfo->Height() - 50);
 
-  SensAnim = 1;
-  cboPas->SetListIndex(1);
-  PasAnim = static_cast<std::int16_t>(cboPas->ListIndex());
-  tmrAnim->SetEnabled(false);
-  tmrAnim->SetInterval(500);
+  astro::ui::Remettre_Animation(*this, 1);  // "1/4 heure"
   Caractere_Refuse.clear();
-  messagesOuverts_ = 0;
+  Messages_En_Cours = 0;
 
   astro::ui::Date_Systeme(*this, JJ);
   sundial::Trace_Cadran_Horizontal();
@@ -368,7 +305,7 @@ void FrmCadrans::Lecon_Load() {
 void FrmCadrans::Lecon_Unload(int& Cancel) {
   (void)Cancel;
   Caractere_Refuse.clear();
-  messagesOuverts_ = 0;
+  Messages_En_Cours = 0;
 }
 
 // ----------------------------------------------------------------- updates
@@ -379,58 +316,30 @@ void FrmCadrans::Mise_A_Jour_Soleil() {
   sundial::Trace_Ombre_Style();
 }
 
-void FrmCadrans::Refuser_Hors_Plage() {
-  if (chkAnim && chkAnim->Value() != 0) chkAnim->SetValue(0);  // its click stops the timer
-  if (tmrAnim) tmrAnim->SetEnabled(false);
-  ++messagesOuverts_;
-  astro::ui::Message_Plage_Annees();
-  --messagesOuverts_;
-}
-
 // ---------------------------------------------------------------- date row
 
 void FrmCadrans::cboDate_Click(int Index) {
-  auto texte = [this](int i) {
-    forms::ComboBox* c = cboDate.find(i);
-    return c ? c->Text() : QString();
-  };
-  Numero_Mois(texte(1), NumMois);
-  Quant = Valeur_Debut_Texte(texte(0));
-  HeureDec = Valeur_Debut_Texte(texte(2)) + Valeur_Debut_Texte(texte(3)) / 60;
-  JJ = Julien(Annee, NumMois, Quant, HeureDec);
-  if (Index == 1) Ajuster_Jours(*this);
+  astro::ui::Date_Choisie(*this, Index);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdMidi_Click() {
-  if (auto* c = cboDate.find(2)) c->SetText(QStringLiteral("12"));
-  if (auto* c = cboDate.find(3)) c->SetText(QStringLiteral("00"));
-  HeureDec = 12;
-  JJ = Julien(Annee, NumMois, Quant, 12);
+  astro::ui::Date_Midi(*this);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdMidnight_Click() {
-  if (auto* c = cboDate.find(2)) c->SetText(QStringLiteral("23"));
-  if (auto* c = cboDate.find(3)) c->SetText(QStringLiteral("59"));
-  // The end of the same day, not 0 h of the next one.
-  HeureDec = 23.99999999;
-  JJ = Julien(Annee, NumMois, Quant, HeureDec);
+  astro::ui::Date_Fin_Du_Jour(*this);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdDateSys_Click() {
-  astro::ui::Date_Systeme(*this, JJ);
-  Afficher_Date(*this, Annee, NumMois, Quant, HeureDec);
+  astro::ui::Date_Aujourd_Hui(*this);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdNewYear_Click() {
-  NumMois = 1;
-  Quant = 1;
-  HeureDec = 0;
-  JJ = Julien(Annee, 1, 1, 0);
-  Afficher_Date(*this, Annee, NumMois, Quant, HeureDec);
+  astro::ui::Date_Debut_Annee(*this);
   Mise_A_Jour_Soleil();
 }
 
@@ -453,7 +362,7 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
     astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
   }
   if (!Instant_Dans_Plage(jj)) {
-    Refuser_Hors_Plage();
+    astro::ui::Refuser_Hors_Plage(*this);
     return;
   }
   JJ = jj;
@@ -466,61 +375,26 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
 }
 
 void FrmCadrans::txtYear_KeyPress(int& KeyAscii) {
-  if (!txtYear) return;
-  ++messagesOuverts_;  // the filter may show its message
-  toolkit::Filtre_Saisie_Nombre(*txtYear, static_cast<std::int16_t>(KeyAscii), Caractere_Refuse);
-  --messagesOuverts_;
-  // The key itself always reaches the box.
+  astro::ui::Annee_Touche(*this, KeyAscii, toolkit::Filtre_Saisie_Nombre);
 }
 
 void FrmCadrans::txtYear_Change() {
-  if (!txtYear) return;
-  forms::TextBox& box = *txtYear;
-  if (!Caractere_Refuse.isEmpty()) {
-    const QString refuse = Caractere_Refuse;
-    Caractere_Refuse.clear();
-    const int p = box.Text().indexOf(refuse);
-    if (p >= 0) {
-      // The deletion changes the text again: that nested step checks it.
-      box.SetSelStart(p);
-      box.SetSelLength(static_cast<int>(refuse.size()));
-      box.SetSelText(QString());
-      return;
-    }
-    // A refused key that put nothing into the box: the text is read as a
-    // year at once.
-  }
-  const double v = Valeur_Debut_Texte(box.Text());
-  if (astro::ui::Annee_Dans_Plage(v)) {
-    // Nothing is redrawn: the views keep the previous instant until the
-    // next update.
-    Annee = v;
-    Ajuster_Jours(*this);
-    JJ = Julien(Annee, NumMois, Quant, HeureDec);
-    return;
-  }
-  ++messagesOuverts_;
-  astro::ui::Message_Plage_Annees();
-  --messagesOuverts_;
-  if (!txtYear) return;
-  const QString texte = box.Text();
-  if (texte.isEmpty()) return;
-  box.SetSelStart(static_cast<int>(texte.size()) - 1);
-  box.SetSelLength(1);
-  box.SetSelText(QString());
+  // A year taken redraws nothing: the views keep the previous instant until
+  // the next update.
+  astro::ui::Annee_Changee(*this);
 }
 
 // --------------------------------------------------------------- animation
 
 void FrmCadrans::tmrAnim_Timer() {
   // A tick left over after the stop, or one while a message is up, waits.
-  if (!tmrAnim || !tmrAnim->Running() || messagesOuverts_ > 0) return;
+  if (!tmrAnim || !tmrAnim->Running() || Messages_En_Cours > 0) return;
   double m = NumMois;
   if (forms::ComboBox* c = cboDate.find(1)) Numero_Mois(c->Text(), m);
   const int mois = std::isfinite(m) ? static_cast<int>(std::nearbyint(m)) : 1;
   const double jj = JJ + sundial::Pas_Animation(PasAnim, SensAnim, mois, Annee);
   if (!Instant_Dans_Plage(jj)) {
-    Refuser_Hors_Plage();
+    astro::ui::Refuser_Hors_Plage(*this);
     return;
   }
   JJ = jj;
@@ -529,17 +403,9 @@ void FrmCadrans::tmrAnim_Timer() {
   Mise_A_Jour_Soleil();
 }
 
-void FrmCadrans::chkAnim_Click() {
-  if (tmrAnim) tmrAnim->SetEnabled(chkAnim && chkAnim->Value() == 1);
-}
-
-void FrmCadrans::cboPas_Click() {
-  if (cboPas) PasAnim = static_cast<std::int16_t>(cboPas->ListIndex());
-}
-
-void FrmCadrans::chkSens_Anim_Click() {
-  SensAnim = (chkSens_Anim && chkSens_Anim->Value() == 1) ? -1 : 1;
-}
+void FrmCadrans::chkAnim_Click() { astro::ui::Animation_Basculee(*this); }
+void FrmCadrans::cboPas_Click() { astro::ui::Pas_Choisi(*this); }
+void FrmCadrans::chkSens_Anim_Click() { astro::ui::Sens_Change(*this); }
 
 // ------------------------------------------------------------ display boxes
 

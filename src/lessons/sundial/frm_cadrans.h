@@ -33,10 +33,8 @@ class FrmCadrans : public toolkit::LessonWindow, public astro::ui::Lecon_Datee {
   double Lati = 45; // latitude of the place, degrees north
   double Longi = 0; // always the Greenwich meridian
 
-  // ----- date row
-  QPointer<forms::Frame> fraDate;
-  QPointer<forms::Label> Label1, Label2, Label3, Label4, Label5;
-  QPointer<forms::CommandButton> cmdMidi, cmdMidnight, cmdDateSys, cmdNewYear;
+  // (the date row fraDate with its controls, and the animation controls
+  // cboPas, chkAnim, chkSens_Anim and tmrAnim, come from Lecon_Datee)
 
   // ----- equinoxes and solstices
   QPointer<forms::Frame> fraEquinoxe;
@@ -47,8 +45,6 @@ class FrmCadrans : public toolkit::LessonWindow, public astro::ui::Lecon_Datee {
   // ----- option tabs
   QPointer<forms::TabControl> sstOptions;
   QPointer<forms::CheckBox> chkGrille, chkHauteur, chkMeridienne, chkGnomon;
-  QPointer<forms::ComboBox> cboPas;
-  QPointer<forms::CheckBox> chkAnim, chkSens_Anim;
   QPointer<forms::Label> Label7;
   QPointer<forms::Slider> sldLati;
   forms::ControlArray<forms::TextBox> txtCoord;
@@ -65,8 +61,6 @@ class FrmCadrans : public toolkit::LessonWindow, public astro::ui::Lecon_Datee {
   QPointer<forms::LabelCtl> lblType_Cadran;
   QPointer<forms::LineCtl> linStyle, linUmbra, linSun;
   forms::ControlArray<forms::LabelCtl> lblSigne;  // 0..3
-
-  QPointer<forms::TimerControl> tmrAnim;
 
   // ----- handlers
   void cboDate_Click(int Index);
@@ -104,13 +98,8 @@ class FrmCadrans : public toolkit::LessonWindow, public astro::ui::Lecon_Datee {
   void Lecon_Unload(int& Cancel) override;
 
  private:
-  // A step or a jump that would leave the years -4712 to 8000: stop the
-  // animation, keep the date, tell once.
-  void Refuser_Hors_Plage();
   // The latitude of the slider into the caption, the members and the views.
   void Appliquer_Latitude(bool redessiner);
-  // Message boxes of this window that are still open (a tick waits).
-  int messagesOuverts_ = 0;
 };
 
 // The one instance of the window, for the whole run.
