@@ -72,7 +72,7 @@ struct FontSpec {
   int Weight() const { return Bold ? 700 : 400; }
 };
 
-// The Qt font for a spec, sized in pixels at 96 logical dots per inch so that
+// The Qt font for a font description, sized in pixels at 96 logical dots per inch so that
 // text measures the same on every screen and on the offscreen platform.
 QFont ToQFont(const FontSpec& f);
 

@@ -50,8 +50,8 @@ class FramePainter {
   Surface s_{1, 1};
 };
 
-QFont LabelFont(const FontSpec& spec) {
-  QFont f = ToQFont(spec);
+QFont LabelFont(const FontSpec& fontSpec) {
+  QFont f = ToQFont(fontSpec);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }

@@ -774,8 +774,8 @@ OleColor Surface::Point(double x, double y) const {
 }
 
 namespace {
-QFont DrawingFont(const FontSpec& spec) {
-  QFont f = ToQFont(spec);
+QFont DrawingFont(const FontSpec& fontSpec) {
+  QFont f = ToQFont(fontSpec);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }
@@ -922,13 +922,13 @@ void Surface::Polygon(const QVector<QPoint>& pixels) {
   NotifyChanged();
 }
 
-void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpec& spec,
+void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpec& fontSpec,
                               double angleDegrees) {
   if (text.isEmpty() || !Finite(angleDegrees)) return;
   if (std::abs(px) > kFar || std::abs(py) > kFar) return;
   // The classic font record asks for a character cell of this many pixels.
-  const int cell = std::max(1, static_cast<int>(std::nearbyint(96.0 * spec.Size)) / 72);
-  QFont font = DrawingFont(spec);
+  const int cell = std::max(1, static_cast<int>(std::nearbyint(96.0 * fontSpec.Size)) / 72);
+  QFont font = DrawingFont(fontSpec);
   font.setPixelSize(cell);
   {
     const QFontMetrics fm(font);
