@@ -2,7 +2,6 @@
 // label at the click point, built from the eclipse state and the displayed
 // date at that moment; the next click hides it. The texts themselves are
 // built by the computation half (Texte_Rapport_Lune, Texte_Rapport_Soleil).
-#include <QFontMetrics>
 #include <QLocale>
 #include <QString>
 
@@ -19,22 +18,6 @@ std::string Separateur_Decimal() {
   return QString(QLocale::system().decimalPoint()).toStdString();
 }
 
-// The label sizes itself to one font height per line, while its text is laid
-// out a little more loosely: without this the last line of a long report
-// would be cut off. Its height is brought to what the text takes.
-void Ajuster_Hauteur(forms::LabelCtl& label) {
-  QFont f = forms::ToQFont(label.Font());
-  f.setStyleStrategy(QFont::NoAntialias);
-  const QFontMetrics fm(f);
-  QString texte = label.Caption();
-  texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const int lignes = static_cast<int>(texte.count(QLatin1Char('\n'))) + 1;
-  const int donne = fm.height() * lignes;
-  const int voulu = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignTop | Qt::AlignLeft, texte)
-                        .height();
-  if (donne > 0 && voulu > donne) label.SetHeight(label.Height() * voulu / donne);
-}
-
 void Basculer_Rapport(Lecon_Lune& frm, int indice, double X, double Y, bool lunaire) {
   forms::LabelCtl* label = frm.lblTexte.find(indice);
   forms::PictureBox* pic = frm.picPhase.find(indice);
@@ -47,7 +30,6 @@ void Basculer_Rapport(Lecon_Lune& frm, int indice, double X, double Y, bool luna
       lunaire ? Texte_Rapport_Lune(frm.Quant, frm.NumMois, frm.Annee, Separateur_Decimal())
               : Texte_Rapport_Soleil(frm.Quant, frm.NumMois, frm.Annee, Separateur_Decimal());
   label->SetCaption(QString::fromStdString(texte));
-  Ajuster_Hauteur(*label);
 
   double left = 0, top = 0;
   Place_Rapport(X, Y, label->Width(), label->Height(), pic->ScaleLeft(), pic->ScaleTop(),

@@ -23,7 +23,6 @@ forms::PictureBox* Gros_Plan(QWidget* fenetre, const QString& bulle) {
   pic->SetBackColor(forms::colors::Black);
   pic->SetAutoRedraw(true);
   pic->SetToolTipText(bulle);
-  pic->SetVisible(true);  // a picture box made in a shown window starts hidden in Qt
   return pic;
 }
 

@@ -77,7 +77,6 @@ void FrmPhases_Lune::Lecon_Controles() {
   phase->SetBackColor(forms::colors::Black);
   phase->SetAutoRedraw(true);
   phase->SetPicture(moon::Photo_Pleine_Lune());
-  phase->SetVisible(true);
   phase->Move(0, 0, (moon::kPhotoLargeur + 2) * forms::kTwipsPerPixel,
               (moon::kPhotoHauteur + 2) * forms::kTwipsPerPixel);
   picPhase.Set(2, phase);

@@ -79,7 +79,6 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   plane->SetBackColor(static_cast<forms::OleColor>(0x80000000u));
   plane->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
   plane->SetAutoRedraw(true);
-  plane->SetVisible(true);  // a picture box made in a shown window starts hidden in Qt
   picPhase.Set(0, plane);
   auto* perspective = new forms::PictureBox(fenetre);
   perspective->SetBackColor(forms::colors::Black);
@@ -141,8 +140,6 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   sstOptions->Move(0, 60, 2775, 1455);
   sstOptions->SetTabCaption(0, QStringLiteral("Affichage"));
   sstOptions->SetTabCaption(1, QStringLiteral("Animation"));
-  // Made inside a window already shown, the tab row would stay hidden.
-  sstOptions->tabBar()->show();
   QWidget* animation = sstOptions->Page(1);
   astro::ui::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas_Animation(),
                                        Face_Animation(false), Face_Animation(true));

@@ -135,7 +135,6 @@ void FrmCadrans::Lecon_Controles() {
   picCadran->SetAutoRedraw(true);
   picCadran->SetBackColor(kFondFenetre);
   picCadran->SetForeColor(kTexteFenetre);
-  picCadran->SetVisible(true);  // a child widget made in a shown window starts hidden
   lblInfo = Etiquette(picCadran, QString(), Police("MS Sans Serif", 9.75), forms::colors::Red);
   imgSun = new forms::ImageCtl(picCadran);
   imgSun->SetStretch(true);
@@ -223,8 +222,6 @@ void FrmCadrans::Lecon_Controles() {
   sldLati->SetTickFrequency(1);
   sldLati->Move(240, 900, 2295, 315);
   sstOptions->SetTab(0);
-  // The tab row is made after the control shows itself; show it with it.
-  if (sstOptions->tabBar()) sstOptions->tabBar()->show();
 
   // The dial view, in front of the sky view and of the logo.
   picOmbre = new forms::PictureBox(fenetre);
