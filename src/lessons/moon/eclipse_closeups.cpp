@@ -3,7 +3,8 @@
 // Lunar close-up (picPhase(2)): the sky around the Earth's shadow at the
 // Moon's distance, in kilometres: the penumbra and the umbra as two grey
 // discs, the Moon's path (dotted red), the ecliptic (dotted yellow) and the
-// Moon's picture at its place when it is near the shadow.
+// Moon's picture at its place when it is near the shadow. The radii, the
+// Moon's place and its path are those the eclipse circumstances use.
 //
 // Solar close-up (picPhase(3)): the sky around the Sun, in radians: the Sun's
 // disc, the Moon's path, the ecliptic and the Moon's dark silhouette; during
@@ -32,9 +33,6 @@ constexpr double kDeuxPi = astro::DEUX_PI;
 // Inclination of the Moon's orbit on the ecliptic (5.145 degrees).
 constexpr double kInclinaison = 0.08979719001510816;
 constexpr double kKmParUA = 149597870;
-constexpr double kRayonTerre = 6378.1363;
-constexpr double kSoleilPlusTerre = 702378.1363;   // the Sun's radius plus the Earth's
-constexpr double kSoleilMoinsTerre = 689621.8637;  // the Sun's radius less the Earth's
 constexpr double kDiametreLune = 3474.8;           // km
 
 constexpr forms::OleColor kPenombre = forms::RGB(100, 100, 100);
@@ -53,41 +51,47 @@ double Court_Chemin(double a) {
 
 // ------------------------------------------------------------------ lunar
 
-Geometrie_Lune Geometrie_Eclipse_Lune(double Ds, double Dm, double Omega, double S,
-                                      double LambdaM) {
+Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double LambdaM,
+                                      const Rayons_Ombre& r, const Trajet_Lune& p) {
   // Half-width in longitude of the stretch of path that defines the line.
   const double W = kPi / 64;
-  const double tani = std::tan(kInclinaison);
   Geometrie_Lune g;
 
   g.A = S + kPi;
   if (g.A > kDeuxPi) g.A -= kDeuxPi;
   g.Dkm = Dm * kKmParUA;
-  const double DSkm = Ds * kKmParUA;
 
-  // Shadow radii at the Moon's distance, from the two cones tangent to the
-  // Sun and the Earth (no atmospheric enlargement here).
-  const double xp = DSkm * kRayonTerre / kSoleilPlusTerre;
-  const double sp = kSoleilPlusTerre / DSkm;
-  g.Rayon_Penombre = (g.Dkm + xp) * sp / std::sqrt(1 - sp * sp);
-  const double xu = (Ds * kRayonTerre / kSoleilMoinsTerre - Dm) * kKmParUA;
-  const double su = kSoleilMoinsTerre / DSkm;
-  g.Rayon_Ombre = xu * su / std::sqrt(1 - su * su);
+  // The same shadow radii as the eclipse circumstances, so that the picture
+  // never contradicts the kind the report gives.
+  g.Rayon_Penombre = g.Dkm * r.Penombre;
+  g.Rayon_Ombre = g.Dkm * r.Ombre;
+
+  g.Delta_Lune = Court_Chemin(g.A - LambdaM);
+  g.Lune_Visible = std::abs(g.Delta_Lune) < kPi / 10;
+  // Sky offsets from the shadow's centre: east to the left, north up.
+  g.Lune_X = -g.Dkm * p.X;
+  g.Lune_Y = -g.Dkm * p.Y;
 
   g.x1 = -g.Dkm * W;
-  g.y1 = g.Dkm * tani * std::sin(Omega - (g.A + W));
   g.x2 = g.Dkm * W;
-  g.y2 = g.Dkm * tani * std::sin(Omega - (g.A - W));
+  if (g.Lune_Visible) {
+    // The Moon's true path through its place, in its direction of motion.
+    const double pente = p.VX != 0 ? p.VY / p.VX : 0;
+    g.y1 = g.Lune_Y + (g.x1 - g.Lune_X) * pente;
+    g.y2 = g.Lune_Y + (g.x2 - g.Lune_X) * pente;
+  } else {
+    // Too far from the shadow for a straight stretch of its motion to tell
+    // where it will cross it: the orbit from the mean node instead. No Moon
+    // is drawn and no eclipse is possible then, so nothing can disagree.
+    const double tani = std::tan(kInclinaison);
+    g.y1 = g.Dkm * tani * std::sin(Omega - (g.A + W));
+    g.y2 = g.Dkm * tani * std::sin(Omega - (g.A - W));
+  }
 
   double M = std::max(std::abs(g.y1), std::abs(g.y2));
   if (g.Rayon_Penombre > M) M = g.Rayon_Penombre;
   if (g.Rayon_Ombre > M) M = g.Rayon_Ombre;
   g.Demi_Largeur = std::floor(M + 1000);
-
-  g.Delta_Lune = Court_Chemin(g.A - LambdaM);
-  g.Lune_Visible = std::abs(g.Delta_Lune) < kPi / 10;
-  g.Lune_X = g.Dkm * g.Delta_Lune;
-  g.Lune_Y = g.Dkm * tani * std::sin(Omega - LambdaM);
   return g;
 }
 
@@ -98,14 +102,16 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm) {
   pic->SetAutoRedraw(true);
 
   const double JJ = frm.JJ;
-  double Omega = 0, S = 0, LambdaM = 0;
+  double Omega = 0, S = 0, LambdaM = 0, PiM = 0;
   astro::Distance_Soleil(JJ, astro::Dist_Soleil);
   astro::Distance_Lune(JJ, astro::Dist_Lune);
   astro::Noeud_Lune(JJ, Omega);
   astro::Longitude_Soleil(JJ, S);
   astro::Longitude_App_Lune(JJ, LambdaM);
-  const Geometrie_Lune g = Geometrie_Eclipse_Lune(astro::Dist_Soleil, astro::Dist_Lune, Omega, S,
-                                                  LambdaM);
+  astro::Parallaxe_Lune(astro::Dist_Lune, PiM);
+  const Rayons_Ombre rayons = Rayons_Ombre_Terre(PiM, astro::Dist_Soleil);
+  const Trajet_Lune p = Trajet_Lune_Ombre(JJ);
+  const Geometrie_Lune g = Geometrie_Eclipse_Lune(astro::Dist_Lune, Omega, S, LambdaM, rayons, p);
 
   // Equal units on both axes, y down.
   const double M = g.Demi_Largeur;
@@ -141,7 +147,6 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm) {
     lune->SetVisible(false);
     return;
   }
-  // On the model path, not at the Moon's true latitude.
   lune->Move(g.Lune_X - lune->Width() / 2, g.Lune_Y - lune->Height() / 2);
   lune->SetVisible(true);
 }

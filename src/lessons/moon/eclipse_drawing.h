@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+#include "lessons/moon/eclipse_computation.h"
 #include "lessons/moon/lecon_lune.h"
 
 namespace lessons::moon {
@@ -63,18 +64,21 @@ struct Geometrie_Lune {
   double A = 0;             // longitude of the shadow axis, (0, 2 pi]
   double Dkm = 0;           // the Moon's distance, km
   double Rayon_Penombre = 0, Rayon_Ombre = 0;  // km
-  double x1 = 0, y1 = 0;    // left end of the path (longitude A + pi/64)
-  double x2 = 0, y2 = 0;    // right end (A - pi/64)
+  double x1 = 0, y1 = 0;    // left end of the path (pi/64 of arc east of the axis)
+  double x2 = 0, y2 = 0;    // right end (pi/64 west)
   double Demi_Largeur = 0;  // M: the picture's half-width, whole km
-  double Delta_Lune = 0;    // the Moon's offset from the axis, (-pi, pi]
+  double Delta_Lune = 0;    // the Moon's offset in longitude from the axis, (-pi, pi]
   bool Lune_Visible = false;          // |Delta_Lune| < pi/10
-  double Lune_X = 0, Lune_Y = 0;      // the Moon's centre on the model path
+  double Lune_X = 0, Lune_Y = 0;      // the Moon's centre at its true place
 };
-// Ds, Dm: Earth-Sun and Earth-Moon distances (AU); Omega: mean ascending
-// node; S: the Sun's geometric longitude; LambdaM: the Moon's apparent
-// longitude (radians).
-Geometrie_Lune Geometrie_Eclipse_Lune(double Ds, double Dm, double Omega, double S,
-                                      double LambdaM);
+// Dm: Earth-Moon distance (AU); Omega: mean ascending node; S: the Sun's
+// geometric longitude; LambdaM: the Moon's apparent longitude (radians);
+// r: the shadow radii (Rayons_Ombre_Terre); p: the Moon's path across the
+// shadow (Trajet_Lune_Ombre). Lengths are arcs at the Moon's distance. Near
+// the shadow (Lune_Visible) the path is the Moon's true one through its
+// place; farther away it is the orbit from the mean node.
+Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double LambdaM,
+                                      const Rayons_Ombre& r, const Trajet_Lune& p);
 
 // Redraws the lunar close-up for frm.JJ and places imgMoon(2) on it (hidden
 // when the Moon is 18 degrees or more from the axis).

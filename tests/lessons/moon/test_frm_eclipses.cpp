@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "astro/calendar.h"
+#include "astro/moon.h"
+#include "astro/sun.h"
 #include "forms/fake_input.h"
 #include "forms/testing_services.h"
 #include "lessons/moon/eclipse_computation.h"
@@ -65,36 +67,57 @@ TEST(EclipseGeometry, ShadowConeTangentsDoNotDependOnThePictureSize) {
   EXPECT_NEAR(c.Line11.Y2 - c.Line22.Y2, 128.26, 0.01);
 }
 
-TEST(EclipseGeometry, LunarCloseUpScaleFollowsTheNode) {
+TEST(EclipseGeometry, LunarCloseUpDrawsTheComputedRadiiAndPath) {
   // Sun at 1 AU, Moon at 384400 km; the Sun at 100 degrees puts the shadow
   // axis at 280 degrees.
-  const double Dm = 384400 / 149597870.0;
+  const double Dm = 384400 / 149597870.0, Dkm = 384400;
   const double S = 100 * kPi / 180, A = S + kPi;
-  // Node on the shadow axis: the path crosses the centre, M = 9183.
-  moon::Geometrie_Lune g = moon::Geometrie_Eclipse_Lune(1, Dm, A, S, A);
-  EXPECT_NEAR(g.Rayon_Penombre, 8183.0, 0.1);
-  EXPECT_NEAR(g.Rayon_Ombre, 4606.2, 0.1);
-  EXPECT_NEAR(g.y1, -1698, 1);
-  EXPECT_NEAR(g.y2, 1698, 1);
-  EXPECT_EQ(g.Demi_Largeur, 9183);
-  EXPECT_NEAR(g.x2, 18869, 1);
-  EXPECT_TRUE(g.Lune_Visible);
-  EXPECT_NEAR(g.Lune_X, 0, 1e-6);
-  // Node 90 degrees ahead: the path lies 34569 km below the centre.
-  g = moon::Geometrie_Eclipse_Lune(1, Dm, A + kPi / 2, S, A);
+  moon::Rayons_Ombre r;
+  r.Penombre = 0.0215;
+  r.Ombre = 0.0122;
+  r.Lune = 0.0045;
+  // The Moon 0.004 rad east of and 0.003 rad north of the shadow's centre,
+  // moving east and south.
+  moon::Trajet_Lune p;
+  p.X = 0.004;
+  p.Y = 0.003;
+  p.VX = 0.02;
+  p.VY = -0.002;
+  p.Beta0 = std::fabs(p.X * p.VY - p.Y * p.VX) / std::hypot(p.VX, p.VY);
+  moon::Geometrie_Lune g = moon::Geometrie_Eclipse_Lune(Dm, A, S, A, r, p);
+  EXPECT_NEAR(g.Rayon_Penombre, Dkm * r.Penombre, 1e-6);
+  EXPECT_NEAR(g.Rayon_Ombre, Dkm * r.Ombre, 1e-6);
+  EXPECT_EQ(g.Demi_Largeur, std::floor(g.Rayon_Penombre + 1000));
+  // East to the left, north up (y down).
+  ASSERT_TRUE(g.Lune_Visible);
+  EXPECT_NEAR(g.Lune_X, -Dkm * p.X, 1e-6);
+  EXPECT_NEAR(g.Lune_Y, -Dkm * p.Y, 1e-6);
+  // The drawn path goes through the Moon, in its direction of motion, and
+  // passes the shadow's centre at the least distance of the computation.
+  EXPECT_NEAR(g.x1, -Dkm * kPi / 64, 1e-6);
+  EXPECT_NEAR(g.x2, Dkm * kPi / 64, 1e-6);
+  const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+  EXPECT_NEAR((g.Lune_X - g.x1) * dy - (g.Lune_Y - g.y1) * dx, 0, 1e-3 * std::hypot(dx, dy));
+  EXPECT_NEAR(dy / dx, p.VY / p.VX, 1e-12);
+  EXPECT_NEAR(std::fabs(g.x1 * g.y2 - g.x2 * g.y1) / std::hypot(dx, dy), Dkm * p.Beta0, 1e-6);
+
+  // Far from the shadow no Moon is drawn and the path is the orbit from the
+  // mean node: node 90 degrees ahead, 34569 km below the centre.
+  g = moon::Geometrie_Eclipse_Lune(Dm, A + kPi / 2, S, A + kPi / 2, r, p);
+  EXPECT_FALSE(g.Lune_Visible);
   EXPECT_NEAR(g.y1, 34569, 1);
   EXPECT_NEAR(g.y2, 34569, 1);
   EXPECT_EQ(g.Demi_Largeur, 35569);
   // The Moon 18 degrees from the axis is hidden; a hair less, shown.
-  EXPECT_FALSE(moon::Geometrie_Eclipse_Lune(1, Dm, A, S, A - kPi / 10).Lune_Visible);
-  EXPECT_TRUE(moon::Geometrie_Eclipse_Lune(1, Dm, A, S, A - kPi / 10 + 1e-9).Lune_Visible);
+  EXPECT_FALSE(moon::Geometrie_Eclipse_Lune(Dm, A, S, A - kPi / 10, r, p).Lune_Visible);
+  EXPECT_TRUE(moon::Geometrie_Eclipse_Lune(Dm, A, S, A - kPi / 10 + 1e-9, r, p).Lune_Visible);
   // Across the 0/360 seam: axis at 359.5, Moon at 0.3 degrees: 0.8 degrees
-  // to the left of the centre.
+  // east of the axis.
   const double d = kPi / 180;
-  g = moon::Geometrie_Eclipse_Lune(1, Dm, 0, 179.5 * d, 0.3 * d);
+  g = moon::Geometrie_Eclipse_Lune(Dm, 0, 179.5 * d, 0.3 * d, r, p);
   EXPECT_NEAR(g.A, 359.5 * d, 1e-12);
   EXPECT_NEAR(g.Delta_Lune, -0.8 * d, 1e-12);
-  EXPECT_LT(g.Lune_X, 0);
+  EXPECT_TRUE(g.Lune_Visible);
 }
 
 TEST(EclipseGeometry, SolarCloseUpZoomsInDuringAnEclipse) {
@@ -364,6 +387,52 @@ TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
   Survoler(w().client(), QPoint(2, 2));
   EXPECT_FALSE(r->Visible());
   EXPECT_TRUE(svc->msgBoxes.empty());
+}
+
+TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
+  // The Moon's picture wholly inside the umbra's disc for a total eclipse,
+  // across its edge for a partial one. 2021-05-26 is a grazing total eclipse
+  // (magnitude about 1.01), 2021-11-19 a deep partial one (about 0.97).
+  const forms::OleColor ombre = forms::RGB(30, 30, 30), penombre = forms::RGB(100, 100, 100);
+  struct Cas {
+    const char* nom;
+    double jj;
+    std::int16_t type;
+  } cas[] = {
+      {"2018-07-27", kLuneTotale2018, moon::LUNE_TOTALE},
+      {"2021-05-26", Julien(2021, 5, 26, 11 + 19 / 60.0), moon::LUNE_TOTALE},
+      {"2021-11-19", Julien(2021, 11, 19, 9 + 3 / 60.0), moon::LUNE_PARTIELLE},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ASSERT_TRUE(moon::Aller_A_Instant(w(), k.jj));
+    ASSERT_EQ(moon::Type_Eclipse_Lune, k.type);
+    // The umbra's radius of the eclipse circumstances, in km at the Moon.
+    double dm = 0, piM = 0, R = 0;
+    astro::Distance_Lune(k.jj, dm);
+    astro::Parallaxe_Lune(dm, piM);
+    astro::Distance_Soleil(k.jj, R);
+    const double umbra = dm * 149597870 * moon::Rayons_Ombre_Terre(piM, R).Ombre;
+
+    // The drawn umbra has that radius (to a pixel and a half), north and south.
+    forms::PictureBox* p = pic(2);
+    const double pixel = p->ScaleWidth() / p->ClientRect().width();
+    for (double sens : {-1.0, 1.0}) {
+      EXPECT_EQ(p->Point(0, sens * (umbra - 1.5 * pixel)), ombre);
+      EXPECT_EQ(p->Point(0, sens * (umbra + 1.5 * pixel)), penombre);
+    }
+    // The Moon's picture against it.
+    forms::ImageCtl* lune = w().imgMoon[2];
+    ASSERT_TRUE(lune->Visible());
+    const double d = std::hypot(lune->Left() + lune->Width() / 2, lune->Top() + lune->Height() / 2);
+    const double rayon = lune->Width() / 2;
+    if (k.type == moon::LUNE_TOTALE) {
+      EXPECT_LE(d + rayon, umbra);
+    } else {
+      EXPECT_LT(d - rayon, umbra);
+      EXPECT_GT(d + rayon, umbra);
+    }
+  }
 }
 
 TEST_F(Eclipses, TotalSolarEclipseZoomsOnTheSunWithTheMoonOverIt) {
