@@ -9,7 +9,7 @@
 //                         Heure_Instant, and the eclipse branch of the update
 //   phase_picture.cpp     Trace_Phase_Lune: the Moon as seen from the Earth
 //                         (picPhase(2) of the phase lesson)
-//   perspective_view.cpp  Trace_Vue_Heliocentrique, Trace_Terre_Plan_Lunaire
+//   heliocentric_view.cpp Trace_Vue_Heliocentrique, Trace_Terre_Plan_Lunaire
 //                         (picPhase(1))
 //   frm_mvt_app.h/.cpp    the apparent-motions window frmMvtApp
 //   moon_pictures.h/.cpp  the pictures of the Sun, the Earth and the Moon
