@@ -1,4 +1,4 @@
-#include "lessons/decomposition/frm_spectre.h"
+#include "lessons/decomposition/frm_lumiere_visible.h"
 
 namespace lessons {
 

@@ -1,4 +1,5 @@
-// The spectrum lesson window.
+// The spectrum lesson window frmSpectre ("Spectre de lumière"): the visible
+// spectrum and the emission and absorption spectra of the elements.
 #pragma once
 
 #include "toolkit/lesson_window.h"
