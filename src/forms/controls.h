@@ -322,6 +322,8 @@ class ScrollBar : public Control {
 
  private:
   void Configure();
+  // Brings the value back inside a new range, raising Change if it moved.
+  void KeepValueInRange();
   int ToQt(int v) const;
   int FromQt(int q) const;
   void OnQtValue(int q);

@@ -134,17 +134,15 @@ void ScrollBar::SetValue(int v) {
 // change of value and raises Change like any other.
 void ScrollBar::SetMin(int v) {
   min_ = v;
-  const int old = value_;
-  value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
-  Configure();
-  if (value_ != old) {
-    changeValue_ = value_;
-    if (Change) Change();
-  }
+  KeepValueInRange();
 }
 
 void ScrollBar::SetMax(int v) {
   max_ = v;
+  KeepValueInRange();
+}
+
+void ScrollBar::KeepValueInRange() {
   const int old = value_;
   value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
   Configure();
