@@ -5,7 +5,7 @@
 // Map of src/forms/ (calls go downward only):
 //   basics.h          twips, colours, fonts
 //   services.h        message boxes, dialogs, clipboard, clock, random: the seam
-//   testing_services.h  a scripted Services for tests
+//   (tests/support/forms/testing_services.h: a scripted Services for tests)
 //   controls.h        these widget controls            (controls_*.cpp)
 //   control_array.h   ControlArray<T>: sparse indices, one handler per array
 //   menu.h            MenuItem over a QAction

@@ -1,7 +1,8 @@
 // The seam between the program and the desktop: message boxes, file and
 // colour dialogs, modal windows, the clipboard, the clock, the random
 // generator, web pages. Windows call forms::services(); tests install a
-// forms::testing::ScriptedServices (testing_services.h) that answers at once,
+// forms::testing::ScriptedServices (tests/support/forms/testing_services.h,
+// a test-only library) that answers at once,
 // so no test ever waits on a modal window.
 #pragma once
 

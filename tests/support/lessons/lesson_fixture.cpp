@@ -1,0 +1,66 @@
+#include "lessons/lesson_fixture.h"
+
+#include <QApplication>
+
+#include "shell/mdi_brivane.h"
+#include "toolkit/lesson_window.h"
+
+namespace lesson_test {
+
+shell::MdiBrivane* LessonTest::main_ = nullptr;
+
+double Largeur_Pour(int width) { return width * 15.0 - 80; }
+double Hauteur_Pour(int height) { return (height - 40) * 15.0 - 1100; }
+
+void LessonTest::SetUpTestSuite() {
+  if (!main_) {
+    main_ = new shell::MdiBrivane;
+    main_->show();
+  }
+}
+
+void LessonTest::TearDownTestSuite() {
+  shell::Ferme_Simulations();
+  QApplication::processEvents();
+}
+
+void LessonTest::TearDown() {
+  shell::Ferme_Simulations();
+  QApplication::processEvents();
+}
+
+shell::MdiBrivane& LessonTest::Main() {
+  SetUpTestSuite();
+  return *main_;
+}
+
+void LessonTest::Ouvrir(toolkit::LessonMenu menu, int index, int width, int height) {
+  toolkit::MainWindow().Largeur_Ecran = Largeur_Pour(width);
+  toolkit::MainWindow().Hauteur_Ecran = Hauteur_Pour(height);
+  shell::MdiBrivane& m = Main();
+  switch (menu) {
+    case toolkit::LessonMenu::Propa: m.Mnu_Propa_Click(index); break;
+    case toolkit::LessonMenu::Astro: m.Mnu_Astro_Click(index); break;
+    case toolkit::LessonMenu::Decompo: m.Mnu_Decompo_Click(index); break;
+    case toolkit::LessonMenu::Color: m.Mnu_Color_Click(index); break;
+    case toolkit::LessonMenu::Lentille: m.Mnu_Lentille_Click(index); break;
+  }
+  toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Loaded()) << "the lesson did not load";
+}
+
+void LessonTest::Fermer(toolkit::LessonMenu menu, int index) {
+  toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
+  if (w && w->Loaded()) {
+    switch (menu) {
+      case toolkit::LessonMenu::Propa: Main().Mnu_Propa_Click(index); break;
+      case toolkit::LessonMenu::Astro: Main().Mnu_Astro_Click(index); break;
+      case toolkit::LessonMenu::Decompo: Main().Mnu_Decompo_Click(index); break;
+      case toolkit::LessonMenu::Color: Main().Mnu_Color_Click(index); break;
+      case toolkit::LessonMenu::Lentille: Main().Mnu_Lentille_Click(index); break;
+    }
+  }
+}
+
+}  // namespace lesson_test
