@@ -58,6 +58,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -273,10 +274,13 @@ class CommandButton : public Control {
 
 // Frame: a caption and a border around the controls created inside it. Its
 // children are placed in twips from the frame's top-left corner.
+class Lightweight;
+
 class Frame : public Control {
   Q_OBJECT
  public:
   explicit Frame(QWidget* container);
+  ~Frame() override;
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& s);
@@ -285,13 +289,22 @@ class Frame : public Control {
 
   std::function<void()> Click;
 
+  // Line controls drawn in the frame (see lightweight.h), in creation order.
+  void AttachLightweight(Lightweight* c);
+  void DetachLightweight(Lightweight* c);
+  const std::vector<Lightweight*>& LightweightControls() const { return lightweights_; }
+  // The frame as it paints: face, border, caption and its lines.
+  QImage RenderFrame() const;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void PaintFace(QPainter& p) const;
   QString caption_;
   int borderStyle_ = 1;
+  std::vector<Lightweight*> lightweights_;
 };
 
 // Horizontal or vertical scroll bar. Min may be greater than Max: the value
