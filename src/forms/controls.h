@@ -12,6 +12,8 @@
 //   form.h            Form: the window base (load, show, unload)
 //   surface.h, picture_box.h, lightweight.h: the drawing half
 //   image_list.h      ImageList: same-sized pictures, mask colour, overlay
+//   number_format.h   numbers as texts with the system's decimal separator
+//                     (the patterns themselves: src/numfmt/, no Qt)
 //
 // Every control is a QWidget created inside its container (a form's client(),
 // a Frame, a TabControl page, a PictureBox) and owned by it: Qt deletes it with
