@@ -41,6 +41,11 @@
 // holds raises nothing. Exceptions, as in the classic runtime: a Slider set
 // from code raises nothing, and writing a ComboBox's Text raises nothing.
 // Handlers are plain std::function members; an empty one is simply skipped.
+//
+// Design values raise nothing: while a window's controls are built from
+// their design values (Form::Load runs BuildControls inside a DesignScope),
+// a scroll bar takes its Min, Max and Value silently, even when its Change
+// handler is already bound. The events start with the load step.
 #pragma once
 
 #include <QImage>
@@ -82,6 +87,18 @@ constexpr int kMiddleButton = 4;
 constexpr int kShiftMask = 1;
 constexpr int kCtrlMask = 2;
 constexpr int kAltMask = 4;
+
+// Marks the setting of design values (nestable). Form::Load opens one
+// around BuildControls; code that builds controls elsewhere may open its own.
+class DesignScope {
+ public:
+  DesignScope();
+  ~DesignScope();
+  DesignScope(const DesignScope&) = delete;
+  DesignScope& operator=(const DesignScope&) = delete;
+  // True while any scope is open.
+  static bool Active();
+};
 
 // The classic key code (virtual key) of a Qt key, 0 when it has none.
 int KeyCodeFromQt(int qtKey);
@@ -311,8 +328,9 @@ class Frame : public Control {
 
 // Horizontal or vertical scroll bar. Min may be greater than Max: the value
 // then runs the other way (Min at the left or top end). Change follows every
-// real change of Value (by code, by a click, by a key, at the end of a drag);
-// Scroll follows each move of the thumb while it is dragged.
+// real change of Value (by code, by a click, by a key, at the end of a drag),
+// except while design values are set (DesignScope); Scroll follows each move
+// of the thumb while it is dragged.
 class ScrollBar : public Control {
   Q_OBJECT
  public:
