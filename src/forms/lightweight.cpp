@@ -207,7 +207,7 @@ void ImageCtl::Render(QImage& frame) const {
       return;
     }
     if (scaledCache_.size() != r.size())
-      scaledCache_ = picture_.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      scaledCache_ = picture_.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     p.drawImage(r.topLeft(), scaledCache_);
   } else {
     p.setClipRect(r);

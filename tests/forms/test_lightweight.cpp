@@ -136,6 +136,35 @@ TEST(Lightweight, OpaqueShapeUnderMaskAndMergeCombinesEachPixelOnce) {
   }
 }
 
+TEST(Lightweight, StretchedPicturesTakeTheNearestPixel) {
+  // A 3 x 2 picture: red, green, blue over a transparent row.
+  QImage src(3, 2, QImage::Format_ARGB32);
+  src.setPixel(0, 0, 0xFFFF0000u);
+  src.setPixel(1, 0, 0xFF00FF00u);
+  src.setPixel(2, 0, 0xFF0000FFu);
+  for (int x = 0; x < 3; ++x) src.setPixel(x, 1, 0x00000000u);
+  auto pic = MakeBox(40, 40);
+  auto* img = new ImageCtl(pic.get());
+  img->SetStretch(true);
+  img->SetPicture(src);
+  img->Move(0, 0, 9, 6);  // three times larger
+  const OleColor red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const OleColor want = y >= 3 ? colors::White : x < 3 ? red : x < 6 ? green : blue;
+      EXPECT_EQ(FramePx(*pic, x, y), want) << x << "," << y;
+    }
+  // The picture of a stretched surface, likewise: only its own colours.
+  Surface s(7, 5);
+  s.SetPicture(src, true);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) {
+      const QRgb c = s.Image().pixel(x, y) & 0xFFFFFF;
+      EXPECT_TRUE(c == 0xFF0000 || c == 0x00FF00 || c == 0x0000FF || c == (ToQRgb(s.BackColor()) & 0xFFFFFF))
+          << x << "," << y << " " << std::hex << c;
+    }
+}
+
 TEST(Lightweight, FloodFillDoesNotSeeLinesOverTheDrawing) {
   auto pic = MakeBox(40, 40);
   auto* line = new LineCtl(pic.get());
