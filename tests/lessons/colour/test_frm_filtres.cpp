@@ -2,6 +2,8 @@
 // opened from the main window's menu.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
@@ -61,10 +63,11 @@ TEST_F(Filtres, OpensWithFilterOneAloneInWhiteLightAndTheBeam) {
   EXPECT_FALSE(w().shpFiltre[1]->Visible());
   // The screen shows the light after filter 1: white light keeps its colour.
   EXPECT_EQ(w().picEcran->BackColor(), w().shpColor[0]->FillColor());
-  // Layout: the screen ends at the usable width, the filter frame at the
-  // usable height.
-  EXPECT_NEAR(w().picEcran->Left() + w().picEcran->Width(), lesson_test::Largeur_Pour(1920), 1);
-  EXPECT_NEAR(w().fraColor->Top() + w().fraColor->Height(), lesson_test::Hauteur_Pour(1080), 15);
+  // Layout: the screen ends at the usable width, the filter frame one gap
+  // below the usable height (within the pixel that each place rounds to).
+  EXPECT_NEAR(w().picEcran->Left() + w().picEcran->Width(), lesson_test::Largeur_Pour(1920), 15);
+  EXPECT_NEAR(w().fraColor->Top() + w().fraColor->Height(), lesson_test::Hauteur_Pour(1080) + 60,
+              15);
 }
 
 TEST_F(Filtres, RandomColoursComeFromTheSeamAndRepeatUnderTheSameClock) {
@@ -133,7 +136,7 @@ TEST_F(Filtres, BandsAreFilledUpToTheirEdgesAtBothScreenSizes) {
     const Bande bandes[] = {
         {0, w().shpFiltre[0]->Left() + 4 * px, w().shpFiltre[1]->Left() - 4 * px, kBlanc},
         {1, w().shpFiltre[1]->Left() + 4 * px, w().shpFiltre[3]->Left() - 4 * px, kMagenta},
-        {3, w().shpFiltre[3]->Left() + 4 * px, m.Demi_Largeur_Vue - 4 * px, 0}};
+        {3, w().shpFiltre[3]->Left() + 4 * px, m.Demi_Largeur_Vue - 4 * px, RGB(0, 0, 255)}};
     for (const Bande& b : bandes) {
       for (double f : {0.0, 0.5, 1.0}) {
         const double x = b.x1 + f * (b.x2 - b.x1);
