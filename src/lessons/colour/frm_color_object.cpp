@@ -1,5 +1,8 @@
 #include "lessons/colour/frm_color_object.h"
 
+#include <algorithm>
+
+#include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/colour/color_object_drawing.h"
 #include "lessons/colour/model/filtres_colores.h"
@@ -102,7 +105,22 @@ void FrmColor_Object::vsbColor_Change(int Index) {
 }
 
 void FrmColor_Object::cmdOpen_Click() {
-  // Filled in with the runtime's guarded picture loading.
+  // A cancel or any failure ends here, silently, the painting as it was.
+  QImage image = forms::OpenPicture(widget(), QStringLiteral("Choisir une image"),
+                                    QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
+                                    forms::ProgramFolder());
+  if (image.isNull()) return;
+  // Only the part that the room can show is kept: a large photograph is cut
+  // to the available area before it becomes the painting.
+  const double px = 15;
+  const int wa = static_cast<int>((picBGColor->Width() - picProjo[0]->Width() - picProjo[1]->Width()) / px);
+  const int ha = static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
+  if (wa < 1 || ha < 1) return;
+  if (image.width() > wa || image.height() > ha)
+    image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));
+  picTableau->SetAutoSize(true);
+  picTableau->SetPicture(image);
+  Ajuste_Tableau(*this);
 }
 
 }  // namespace lessons
