@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "astro/phases.h"
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
@@ -180,12 +180,12 @@ void FrmEclipses::Lecon_Load() {
   sstOptions->Move(fraEclipse->Left() + fraEclipse->Width() + 60, sstOptions->Top());
 
   forms::PictureBox* plane = picPhase[0];
-  forms::PictureBox* perspective = picPhase[1];
+  forms::PictureBox* helio = picPhase[1];
   forms::PictureBox* lunaire = picPhase[2];
   forms::PictureBox* solaire = picPhase[3];
   plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
               Hauteur_Ecran() - fraDate->Height() + 200);
-  perspective->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
+  helio->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
 
   // The close-ups' side: what the row of frames leaves of the width, or half
   // the height when that is smaller.
@@ -207,11 +207,11 @@ void FrmEclipses::Lecon_Load() {
   Placer_Cadre_Rouge(linBorder, 0, *lunaire);
   Placer_Cadre_Rouge(linBorder, 4, *solaire);
 
-  astro::ui::Remettre_Animation(*this, 1);  // "1/4 heure"
+  dated::Remettre_Animation(*this, 1);  // "1/4 heure"
 
   Trace_Vue_Plane();
   // Writing the year into the empty year box runs the first update.
-  astro::ui::Date_Systeme(*this, JJ);
+  dated::Date_Systeme(*this, JJ);
 }
 
 void FrmEclipses::Trace_Vue_Plane() {

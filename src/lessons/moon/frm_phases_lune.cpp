@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "astro/phases.h"
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_pictures.h"
 
 #include "lessons/moon/moon_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -83,11 +84,7 @@ void FrmPhases_Lune::Lecon_Controles() {
   linBorder.Clear();
   Creer_Cadre_Rouge(linBorder, 0, phase);
   lblTextPhase = new forms::LabelCtl(phase);
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 13.5;
-  f.Bold = true;
-  lblTextPhase->SetFont(f);
+  lblTextPhase->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 13.5, true));
   lblTextPhase->SetForeColor(forms::colors::Red);
   lblTextPhase->SetBackStyle(0);
   lblTextPhase->SetAlignment(forms::kAlignCenter);
@@ -105,11 +102,11 @@ void FrmPhases_Lune::Lecon_Load() {
   sstOptions->Move(fraPhase->Left() + fraPhase->Width() + 60, fraPhase->Top());
 
   forms::PictureBox* plane = picPhase[0];
-  forms::PictureBox* perspective = picPhase[1];
+  forms::PictureBox* helio = picPhase[1];
   forms::PictureBox* phase = picPhase[2];
   plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
               Hauteur_Ecran() - fraDate->Height() + 200);
-  perspective->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
+  helio->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
   phase->SetWidth(phase->Height());
   phase->Move(plane->Left() + plane->Width() - phase->Width(), fraDate->Top());
   fraLogo->Move(phase->Left() + (phase->Width() - fraLogo->Width()) / 2, sstOptions->Top());
@@ -117,11 +114,11 @@ void FrmPhases_Lune::Lecon_Load() {
   // The red frame, in the picture's own twips.
   Placer_Cadre_Rouge(linBorder, 0, *phase);
 
-  astro::ui::Remettre_Animation(*this, 4);  // "6 heures"
+  dated::Remettre_Animation(*this, 4);  // "6 heures"
 
   Trace_Vue_Plane();
   // Writing the year into the empty year box runs the first update.
-  astro::ui::Date_Systeme(*this, JJ);
+  dated::Date_Systeme(*this, JJ);
 }
 
 void FrmPhases_Lune::Trace_Vue_Plane() {

@@ -9,7 +9,7 @@
 
 #include "astro/calendar.h"
 #include "astro/phases.h"
-#include "astro/ui/date_controls.h"
+#include "dated/date_controls.h"
 #include "forms/fake_input.h"
 #include "forms/testing_services.h"
 #include "lessons/moon/frm_mvt_app.h"
@@ -63,8 +63,8 @@ class PhasesLune : public ::testing::Test {
   void Montrer(int annee, int mois, int jour, int h, int m) {
     w().txtYear->SetText(QString::number(annee));
     w().cboDate[0]->SetText(QString::number(jour));
-    w().cboDate[2]->SetText(astro::ui::Deux_Chiffres(h));
-    w().cboDate[3]->SetText(astro::ui::Deux_Chiffres(m));
+    w().cboDate[2]->SetText(dated::Deux_Chiffres(h));
+    w().cboDate[3]->SetText(dated::Deux_Chiffres(m));
     w().cboDate[1]->SetListIndex(-1);
     w().cboDate[1]->SetListIndex(mois - 1);
     ASSERT_EQ(w().Annee, annee);
@@ -110,7 +110,7 @@ TEST_F(PhasesLune, OpensAtTheClockInstantWithItsStartingState) {
   EXPECT_EQ(w().chkAnim->Value(), 0);
   EXPECT_FALSE(w().tmrAnim->Running());
   EXPECT_EQ(w().tmrAnim->Interval(), 500);
-  // Flat view shown, perspective hidden, phase picture shown.
+  // Flat view shown, heliocentric view hidden, phase picture shown.
   EXPECT_TRUE(w().picPhase[0]->Visible());
   EXPECT_FALSE(w().picPhase[1]->Visible());
   EXPECT_TRUE(w().picPhase[2]->Visible());
@@ -376,14 +376,14 @@ TEST_F(PhasesLune, EveryAnimationStepMovesTheInstantByItsLength) {
     EXPECT_EQ(w().NumMois, c.mo2);
     EXPECT_EQ(w().Quant, c.j2);
     EXPECT_EQ(An(), QString::number(c.a2));
-    EXPECT_EQ(Mois(), astro::ui::Noms_Mois()[c.mo2 - 1]);
+    EXPECT_EQ(Mois(), dated::Noms_Mois()[c.mo2 - 1]);
     EXPECT_EQ(Jour(), QString::number(c.j2));
   }
   // The lunation step uses the length the last update left, both ways.
   for (bool retrograde : {false, true}) {
     w().chkAnim->SetValue(0);
     Montrer(2009, 2, 17, 0, 0);
-    const double lg = moon::Lg_Lunaison;
+    const double lg = moon::Phases_Lune().Lg_Lunaison;
     EXPECT_NEAR(lg, 29.73597, 1e-4);  // the lunation holding 2009 Feb 17 0 h
     const double avant = w().JJ;
     Animer(9, retrograde);

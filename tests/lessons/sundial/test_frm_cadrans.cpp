@@ -14,9 +14,9 @@
 #include "astro/equinox.h"
 #include "forms/fake_input.h"
 #include "forms/testing_services.h"
-#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/main_window_link.h"
 
@@ -105,7 +105,7 @@ TEST_F(Cadrans, OpensAtTheClocksInstantAtLatitude45) {
   EXPECT_TRUE(w().linUmbra->Visible());
   EXPECT_GT(w().linUmbra->X2(), 500);
   // The Sun's image is centred on its sky-chart point.
-  const auto& e = lessons::sundial::Etat();
+  const auto& e = lessons::sundial::Cadrans();
   EXPECT_NEAR(w().imgSun->Left() + w().imgSun->Width() / 2, 4 * p.Azimut + 500, 1);
   // The gnomon is drawn in red in the kept drawing, and the wide layout
   // still leaves it inside the picture.
@@ -121,7 +121,7 @@ TEST_F(Cadrans, NightHidesEveryShadowAndKeepsTheDial) {
   EXPECT_FALSE(w().linUmbra->Visible());
   EXPECT_FALSE(w().linSun->Visible());
   EXPECT_TRUE(w().linStyle->Visible());
-  EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(45 * lessons::sundial::kDeg), 0.5);
+  EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(45 * astro::DEG), 0.5);
 }
 
 // Wheel, keys and mouse all move the caption with the slider.
@@ -136,7 +136,7 @@ TEST_F(Cadrans, LatitudeCaptionFollowsEveryChangeOfTheSlider) {
     EXPECT_EQ(w().lblInfo->Caption(), FrmCadrans::Texte_Info(lat));
     EXPECT_TRUE(w().lblInfo->Caption().contains(QString::number(lat) + "°"));
     // The dial was drawn again for that latitude.
-    EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(lat * lessons::sundial::kDeg), 0.5);
+    EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(lat * astro::DEG), 0.5);
   };
   fake_input::KeyClick(s, Qt::Key_Right);
   verifier(46);
@@ -325,7 +325,7 @@ TEST_F(Cadrans, DisplayBoxesRedrawTheSkyView) {
 // On a 21:9 screen the horizon and the gnomon stay inside the sky view.
 TEST_F(Cadrans, UltraWideScreenKeepsTheGroundInView) {
   Ouvrir(2024, 6, 21, 12, 0, 2560 * 15 - 80, 1040 * 15 - 1100);
-  const auto& e = lessons::sundial::Etat();
+  const auto& e = lessons::sundial::Cadrans();
   EXPECT_LE(e.Rapport_Vue, lessons::sundial::kRapport_Vue_Max);
   EXPECT_EQ(w().picCadran->Point(501, e.Y_Sommet_Gnomon - 40), forms::colors::Red);
   EXPECT_EQ(w().picCadran->Point(10, e.Y_Horizon + 10), forms::RGB(160, 250, 250));

@@ -3,7 +3,7 @@
 // (besides their forms::Form base) and the helpers read and write these
 // members and controls by name, whichever window they are given.
 //
-// Map of src/astro/ui/ (calls go downward only, to src/astro and src/forms):
+// Map of src/dated/ (calls go downward only, to src/astro and src/forms):
 //   lecon_datee.h     this interface
 //   date_controls.h   Date_Systeme, Afficher_JJ, Afficher_Date, Afficher_Mois,
 //                     Numero_Mois, Ajuster_Jours, and the small text and
@@ -24,7 +24,7 @@
 #include "forms/control_array.h"
 #include "forms/controls.h"
 
-namespace astro::ui {
+namespace dated {
 
 class Lecon_Datee {
  public:
@@ -74,4 +74,4 @@ class Lecon_Datee {
   int Messages_En_Cours = 0;
 };
 
-}  // namespace astro::ui
+}  // namespace dated

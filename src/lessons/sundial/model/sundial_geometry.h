@@ -21,11 +21,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace lessons::sundial {
+#include "astro/angles.h"
 
-// The program's pi and degree factor.
-constexpr double kPi = 3.14159265358979;
-constexpr double kDeg = 0.017453292519943278;
+namespace lessons::sundial {
 
 struct Point2 {
   double x = 0;
