@@ -2,18 +2,7 @@
 // Eclipses_Lune_Soleil, its drawing half; the computation half, free of
 // widgets, is eclipse_computation.h).
 //
-// Files:
-//   eclipse_side_view.cpp   Trace_Vue_Laterale, Trace_Cones_Ombre_Terre: the
-//                           side view with the Sun, the Earth's shadow cones
-//                           and the Moon's orbit (picPhase(0))
-//   eclipse_closeups.cpp    Trace_Eclipse_Lune: the Moon in the Earth's shadow
-//                           (picPhase(2), imgMoon(2)); Trace_Eclipse_Soleil:
-//                           the Sun behind the Moon (picPhase(3), shpMoon);
-//                           Installer_Dessins_Eclipses, the hook of the
-//                           position update's eclipse branch
-//   eclipse_reports_ui.cpp  Affiche_Rapport_Lune, Affiche_Rapport_Soleil: the
-//                           report labels at the click point
-//   frm_eclipses.h/.cpp     the window frmEclipses, its layout and handlers
+// Map of the folder: src/lessons/moon/README.md.
 //
 // The geometry of each drawing is a pure function (Geometrie_*, Calcul_*,
 // in model/eclipse_geometry.h) so it can be checked without a window; the

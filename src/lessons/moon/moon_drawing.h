@@ -2,17 +2,7 @@
 // and the position update of module Lune), shared by frmPhases_Lune and
 // frmEclipses through the interface Lecon_Lune.
 //
-// Files of this module:
-//   flat_view.cpp         Trace_Fond_Orbite_Lune: the Earth-centred view of the
-//                         Moon's orbit in the ecliptic plane (picPhase(0))
-//   position_update.cpp   Calcul_Position_Lune, Place_Observateur, Lg_Lunaison,
-//                         Heure_Instant, and the eclipse branch of the update
-//   phase_picture.cpp     Trace_Phase_Lune: the Moon as seen from the Earth
-//                         (picPhase(2) of the phase lesson)
-//   heliocentric_view.cpp Trace_Vue_Heliocentrique, Trace_Terre_Plan_Lunaire
-//                         (picPhase(1))
-//   frm_mvt_app.h/.cpp    the apparent-motions window frmMvtApp
-//   moon_pictures.h/.cpp  the pictures of the Sun, the Earth and the Moon
+// Map of the folder: src/lessons/moon/README.md.
 //
 // The update chain, run by every change of a Moon lesson's displayed instant:
 //   Calcul_Position_Lune(frm, frm.JJ);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
@@ -12,8 +13,8 @@
 #include "astro/calendar.h"
 #include "astro/moon.h"
 #include "astro/sun.h"
-#include "forms/fake_input.h"
 #include "forms/testing_services.h"
+#include "lessons/lesson_fixture.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/frm_eclipses.h"
@@ -43,26 +44,21 @@ const double kSoleilTotal2017 = Julien(2017, 8, 21, 18 + 26 / 60.0);
 
 // ------------------------------------------------------------------ window
 
-class Eclipses : public ::testing::Test {
+class Eclipses : public lesson_test::LessonTest {
  protected:
   void SetUp() override {
-    svc = std::make_unique<forms::testing::ScriptedServices>();
-    svc->now = {2018, 2, 15, 10, 0, 0, 0};
+    svc.now = {2018, 2, 15, 10, 0, 0, 0};
     // The side view's stars, drawn first at load, all in the top-left corner.
-    for (int i = 0; i < 200; ++i) svc->rndValues.push_back(0.0);
+    for (int i = 0; i < 200; ++i) svc.rndValues.push_back(0.0);
     moon::Observer_Chaine_Mise_A_Jour([this](moon::Lecon_Lune&) { ++chaines; });
-    main = std::make_unique<shell::MdiBrivane>();
-    main->show();
-    main->Mnu_Astro_Click(1);
-    ASSERT_TRUE(frmEclipses().Loaded());
+    Ouvrir(toolkit::LessonMenu::Astro, 1);
   }
   void TearDown() override {
-    if (frmEclipses().Loaded()) main->Mnu_Astro_Click(1);
+    Fermer(toolkit::LessonMenu::Astro, 1);
     EXPECT_FALSE(frmEclipses().Loaded());
     EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[1].Checked());
-    main.reset();
     moon::Observer_Chaine_Mise_A_Jour({});
-    svc.reset();
+    LessonTest::TearDown();
   }
 
   FrmEclipses& w() { return frmEclipses(); }
@@ -78,16 +74,10 @@ class Eclipses : public ::testing::Test {
                   c.top() + static_cast<int>(fy * c.height()));
   }
   void Cliquer(forms::PictureBox* p, double x, double y) {
-    fake_input::MouseClick(p, Pixel(p, x, y));
+    QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, x, y));
   }
-  void Survoler(QWidget* wdg, QPoint pt) {
-    QMouseEvent e(QEvent::MouseMove, pt, wdg->mapToGlobal(pt), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(wdg, &e);
-  }
+  void Survoler(QWidget* wdg, QPoint pt) { QTest::mouseMove(wdg, pt); }
 
-  std::unique_ptr<forms::testing::ScriptedServices> svc;
-  std::unique_ptr<shell::MdiBrivane> main;
   int chaines = 0;
 };
 
@@ -135,7 +125,7 @@ TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
   EXPECT_DOUBLE_EQ(pic(2)->Top(), 60);
   EXPECT_NEAR(pic(3)->Top() + pic(3)->Height(), pic(0)->Top() + pic(0)->Height(), 15);
   EXPECT_DOUBLE_EQ(w().sstOptions->Left(), 60 + 4095 + 60 + 3855 + 60);
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
@@ -151,11 +141,11 @@ TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    main->Mnu_Astro_Click(1);
+    Main().Mnu_Astro_Click(1);
     ASSERT_FALSE(w().Loaded());
     toolkit::MainWindow().Largeur_Ecran = k.largeur;
     toolkit::MainWindow().Hauteur_Ecran = k.hauteur;
-    main->Mnu_Astro_Click(1);
+    Main().Mnu_Astro_Click(1);
     ASSERT_TRUE(w().Loaded());
     for (int i : {2, 3}) {
       EXPECT_NEAR(pic(i)->Width(), k.cote, 15);
@@ -188,7 +178,7 @@ TEST_F(Eclipses, SideViewDrawsTheShadowConesTheSunAndTheOrbit) {
   EXPECT_LT(w().Line12->Y2(), 0);
   // Back from the heliocentric view: drawn anew, tangents shown (the stars
   // of both views kept in the top-left corner).
-  for (int i = 0; i < 400; ++i) svc->rndValues.push_back(0.0);
+  for (int i = 0; i < 400; ++i) svc.rndValues.push_back(0.0);
   w().chk3D->SetValue(1);
   EXPECT_FALSE(p->Visible());
   EXPECT_TRUE(pic(1)->Visible());
@@ -256,16 +246,16 @@ TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
   EXPECT_FALSE(r->Visible());
 
   // A click on the Moon's picture toggles the report too.
-  fake_input::MouseClick(p, Pixel(p, cx, cy));
+  QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, cx, cy));
   EXPECT_TRUE(r->Visible());
-  fake_input::MouseClick(p, Pixel(p, cx, cy));
+  QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, cx, cy));
   EXPECT_FALSE(r->Visible());
   // So does a move over the window's free surface, after a show.
   Cliquer(p, x, y);
   ASSERT_TRUE(r->Visible());
   Survoler(w().client(), QPoint(2, 2));
   EXPECT_FALSE(r->Visible());
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
@@ -337,7 +327,8 @@ TEST_F(Eclipses, TotalSolarEclipseZoomsOnTheSunWithTheMoonOverIt) {
   EXPECT_TRUE(r->Caption().contains(QStringLiteral("Eclipse de Soleil : éclipse centrale totale")));
   EXPECT_TRUE(r->Caption().contains(QStringLiteral("Maximum de l'éclipse le 21/8/2017 à 18 h ")));
   // A click on the report itself hides it, as on the close-up.
-  fake_input::MouseClick(p, Pixel(p, r->Left() + r->Width() / 2, r->Top() + r->Height() / 2));
+  QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier,
+                    Pixel(p, r->Left() + r->Width() / 2, r->Top() + r->Height() / 2));
   EXPECT_FALSE(r->Visible());
 
   // Far from new moon: no eclipse, the wide field, the silhouette outside.
@@ -395,7 +386,7 @@ TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
   EXPECT_EQ(w().chkPhase->Value(), 0);
   EXPECT_EQ(w().Quant, 2);
   EXPECT_EQ(w().NumMois, 3);
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(Eclipses, UntickedCloseUpKeepsItsTypeAndComesBackRedrawn) {
