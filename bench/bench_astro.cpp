@@ -36,8 +36,9 @@ void BM_MoonUpdateCalls(benchmark::State& state) {
     Nutation_Longitude(jd, dpsi);
     Obliquite_Vraie(jd, eps);
     Duree_Lunaison(jd, 2025, lunaison);
-    benchmark::DoNotOptimize(Resultats().Longi_Soleil + Resultats().Lati_Soleil + Resultats().Longi_Lune + Resultats().Lati_Lune + Resultats().Dist_Lune +
-                             dpsi + eps + lunaison);
+    const Resultats_Astro& r = Resultats();
+    benchmark::DoNotOptimize(r.Longi_Soleil + r.Lati_Soleil + r.Longi_Lune + r.Lati_Lune +
+                             r.Dist_Lune + dpsi + eps + lunaison);
     jd += 1.0 / 24;
   }
 }

@@ -47,15 +47,16 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm) {
 
   const double JJ = frm.JJ;
   double Omega = 0, S = 0, LambdaM = 0, PiM = 0;
-  astro::Distance_Soleil(JJ, astro::Resultats().Dist_Soleil);
-  astro::Distance_Lune(JJ, astro::Resultats().Dist_Lune);
+  astro::Resultats_Astro& res = astro::Resultats();
+  astro::Distance_Soleil(JJ, res.Dist_Soleil);
+  astro::Distance_Lune(JJ, res.Dist_Lune);
   astro::Noeud_Lune(JJ, Omega);
   astro::Longitude_Soleil(JJ, S);
   astro::Longitude_App_Lune(JJ, LambdaM);
-  astro::Parallaxe_Lune(astro::Resultats().Dist_Lune, PiM);
-  const Rayons_Ombre rayons = Rayons_Ombre_Terre(PiM, astro::Resultats().Dist_Soleil);
+  astro::Parallaxe_Lune(res.Dist_Lune, PiM);
+  const Rayons_Ombre rayons = Rayons_Ombre_Terre(PiM, res.Dist_Soleil);
   const Trajet_Lune p = Trajet_Lune_Ombre(JJ);
-  const Geometrie_Lune g = Geometrie_Eclipse_Lune(astro::Resultats().Dist_Lune, Omega, S, LambdaM, rayons, p);
+  const Geometrie_Lune g = Geometrie_Eclipse_Lune(res.Dist_Lune, Omega, S, LambdaM, rayons, p);
 
   // Equal units on both axes, y down.
   const double M = g.Demi_Largeur;

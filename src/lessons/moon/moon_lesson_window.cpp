@@ -18,8 +18,8 @@ using toolkit::Ligne;
 
 forms::LabelCtl* Legende(forms::PictureBox* pic, const QString& texte, forms::OleColor c,
                          bool bold, double l, double t) {
-  forms::LabelCtl* lbl =
-      Etiquette(pic, texte, toolkit::Police(QStringLiteral("MS Sans Serif"), bold ? 9.75 : 8.25, bold), c);
+  const toolkit::Police police(QStringLiteral("MS Sans Serif"), bold ? 9.75 : 8.25, bold);
+  forms::LabelCtl* lbl = Etiquette(pic, texte, police, c);
   lbl->Move(l, t);
   return lbl;
 }

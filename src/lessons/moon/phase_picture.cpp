@@ -76,18 +76,19 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
 
   // Illuminated fraction from the true positions of the Sun and the Moon.
   const double JJ = frm.JJ;
-  astro::Longitude_App_Soleil(JJ, astro::Resultats().Longi_Soleil);
-  astro::Longitude_App_Lune(JJ, astro::Resultats().Longi_Lune);
-  astro::Obliquite_Vraie(JJ, astro::Resultats().Epsilon);
-  astro::Latitude_Soleil(JJ, astro::Resultats().Lati_Soleil);
-  astro::Latitude_Lune(JJ, astro::Resultats().Lati_Lune);
+  astro::Resultats_Astro& res = astro::Resultats();
+  astro::Longitude_App_Soleil(JJ, res.Longi_Soleil);
+  astro::Longitude_App_Lune(JJ, res.Longi_Lune);
+  astro::Obliquite_Vraie(JJ, res.Epsilon);
+  astro::Latitude_Soleil(JJ, res.Lati_Soleil);
+  astro::Latitude_Lune(JJ, res.Lati_Lune);
   double aS = 0, dS = 0, aM = 0, dM = 0;
-  astro::Ecliptique_Vers_Equatorial(astro::Resultats().Lati_Soleil, astro::Resultats().Longi_Soleil, astro::Resultats().Epsilon, aS, dS);
-  astro::Ecliptique_Vers_Equatorial(astro::Resultats().Lati_Lune, astro::Resultats().Longi_Lune, astro::Resultats().Epsilon, aM, dM);
-  astro::Distance_Soleil(JJ, astro::Resultats().Dist_Soleil);
-  astro::Distance_Lune(JJ, astro::Resultats().Dist_Lune);
+  astro::Ecliptique_Vers_Equatorial(res.Lati_Soleil, res.Longi_Soleil, res.Epsilon, aS, dS);
+  astro::Ecliptique_Vers_Equatorial(res.Lati_Lune, res.Longi_Lune, res.Epsilon, aM, dM);
+  astro::Distance_Soleil(JJ, res.Dist_Soleil);
+  astro::Distance_Lune(JJ, res.Dist_Lune);
   double k = 0;
-  astro::Fraction_Eclairee(aS, dS, aM, dM, astro::Resultats().Dist_Soleil, astro::Resultats().Dist_Lune, k);
+  astro::Fraction_Eclairee(aS, dS, aM, dM, res.Dist_Soleil, res.Dist_Lune, k);
   // Eccentricity of the terminator: its semi-minor axis is a |1 - 2k|.
   const double eps = std::min(1.0, 2 * std::sqrt(std::max(0.0, k * (1 - k))));
 

@@ -107,15 +107,17 @@ void FrmCadrans::Lecon_Controles() {
   picCadran->SetAutoRedraw(true);
   picCadran->SetBackColor(kFondFenetre);
   picCadran->SetForeColor(kTexteFenetre);
-  lblInfo = Etiquette(picCadran, QString(), Police(QStringLiteral("MS Sans Serif"), 9.75), forms::colors::Red);
-  imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405, QStringLiteral("Soleil"));
+  const Police ms_sans_serif(QStringLiteral("MS Sans Serif"), 9.75);
+  const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
+  lblInfo = Etiquette(picCadran, QString(), ms_sans_serif, forms::colors::Red);
+  imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405,
+                                 QStringLiteral("Soleil"));
   linRayon = Ligne(picCadran, forms::colors::Yellow, 3);
   linOmbre = Ligne(picCadran, forms::colors::Black, 4);
   lblZodiac.Clear();
   for (int i = 1; i <= 12; ++i) {
     // The signs are the Unicode symbols, drawn by a font that has them.
-    auto* l = Etiquette(picCadran, Signe_Zodiaque(i), Police(QStringLiteral("DejaVu Sans"), 9.75, true),
-                        forms::colors::Black);
+    auto* l = Etiquette(picCadran, Signe_Zodiaque(i), signes, forms::colors::Black);
     l->SetToolTipText(Nom_Signe(i));
     l->SetVisible(false);
     lblZodiac.Set(i, l);
@@ -197,18 +199,17 @@ void FrmCadrans::Lecon_Controles() {
   picOmbre->SetBackColor(kFondFenetre);
   picOmbre->SetForeColor(kTexteFenetre);
   picOmbre->SetVisible(true);
-  lblType_Cadran = Etiquette(picOmbre, QStringLiteral("Cadran horizontal."),
-                             Police(QStringLiteral("MS Sans Serif"), 9.75), forms::colors::Red);
+  lblType_Cadran = Etiquette(picOmbre, QStringLiteral("Cadran horizontal."), ms_sans_serif,
+                             forms::colors::Red);
   linStyle = Ligne(picOmbre, forms::colors::Red, 5);
   linStyle->SetVisible(true);
   linUmbra = Ligne(picOmbre, forms::colors::Black, 5);
   linSun = Ligne(picOmbre, forms::colors::Yellow, 2);
   lblSigne.Clear();
-  const int signes[4] = {6, 3, 9, 12};  // Cancer, Aries, Libra, Capricorn
+  const int cases[4] = {6, 3, 9, 12};  // Cancer, Aries, Libra, Capricorn
   for (int i = 0; i < 4; ++i) {
-    auto* l = Etiquette(picOmbre, Signe_Zodiaque(signes[i]), Police(QStringLiteral("DejaVu Sans"), 9.75, true),
-                        forms::colors::Red);
-    l->SetToolTipText(Nom_Signe(signes[i]));
+    auto* l = Etiquette(picOmbre, Signe_Zodiaque(cases[i]), signes, forms::colors::Red);
+    l->SetToolTipText(Nom_Signe(cases[i]));
     lblSigne.Set(i, l);
   }
 

@@ -35,8 +35,8 @@ void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleC
 }
 
 // One daily path from rising r to setting s, in 50 steps.
-void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, double D, double r, double s,
-                  forms::OleColor c) {
+void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, double D, double r,
+                  double s, forms::OleColor c) {
   Point2 P = Position_Date(w, Y, M, D, r);
   const double pas = std::fabs(s - r) / 50;
   if (std::isfinite(pas) && pas > 0) {
