@@ -35,8 +35,7 @@ void FrmPhases_Lune::Lecon_Controles() {
   const double haut[4] = {240, 540, 240, 540};
   // The captions, with their aligned blanks, fit the columns only in a
   // narrow face of the dialog font.
-  forms::FontSpec etroite;
-  etroite.Name = QStringLiteral("Liberation Sans Narrow");
+  const toolkit::Police etroite(QStringLiteral("Liberation Sans Narrow"), 8.25);
   optMoon.Clear();
   for (int i = 0; i < 4; ++i) {
     auto* o = new forms::OptionButton(fraPhase);
@@ -49,27 +48,18 @@ void FrmPhases_Lune::Lecon_Controles() {
   cmdPhase.Clear();
   cmdPhase.ClearBindings();
   const char* boutons[2] = {"Prochaine", "Précédente"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new forms::CommandButton(fraPhase);
-    b->SetCaption(QString::fromUtf8(boutons[i]));
-    b->Move(i == 0 ? 420 : 2100, 900, 1335, 435);
-    cmdPhase.Set(i, b);
-  }
+  for (int i = 0; i < 2; ++i)
+    cmdPhase.Set(i, toolkit::Bouton(fraPhase, QString::fromUtf8(boutons[i]), i == 0 ? 420 : 2100,
+                                    900, 1335, 435));
 
   // The boxes of the tab "Affichage".
   QWidget* affichage = sstOptions->Page(0);
-  chkPhase = new forms::CheckBox(affichage);
-  chkPhase->SetCaption(QStringLiteral("Afficher la phase de la Lune"));
-  chkPhase->Move(240, 420, 2415, 255);
-  chkPhase->SetValue(1);
-  chk3D = new forms::CheckBox(affichage);
-  chk3D->SetCaption(QStringLiteral("Vue supérieure écliptique"));
+  chkPhase = toolkit::Case(affichage, QStringLiteral("Afficher la phase de la Lune"), 240, 420, 2415,
+                           255, 1);
+  chk3D = toolkit::Case(affichage, QStringLiteral("Vue supérieure écliptique"), 240, 720, 2415, 255);
   chk3D->SetToolTipText(QStringLiteral("Vue dans plan écliptique"));
-  chk3D->Move(240, 720, 2415, 255);
-  chkMvtApp = new forms::CheckBox(affichage);
-  chkMvtApp->SetCaption(QStringLiteral("Mouvements apparents"));
+  chkMvtApp = toolkit::Case(affichage, QStringLiteral("Mouvements apparents"), 240, 1020, 2415, 255);
   chkMvtApp->SetToolTipText(QStringLiteral("Mouvements apparents"));
-  chkMvtApp->Move(240, 1020, 2415, 255);
 
   // The phase picture: the full-Moon photograph, sized to it with its
   // one-pixel border (268 x 271 pixels inside), over the logo frame.
