@@ -46,15 +46,16 @@ void Degrade(double f, double& r, double& g, double& b) {
   b = (a.b + (z.b - a.b) * t) / 255;
 }
 
+struct Rayon {
+  double x0, y0, x1, y1;
+};
+
 // One point of the picture: the rays, the shaded disc, its rim.
-Rgba Point_Soleil(double x, double y) {
+Rgba Point_Soleil(const Rayon (&rayons)[12], double x, double y) {
   const double c = 32;
   Rgba p;
-  for (int k = 0; k < 12; ++k) {
-    const double a = k * astro::PI / 6;
-    const double d = Distance_Segment(x, y, c + 20 * std::cos(a), c + 20 * std::sin(a),
-                                      c + 30 * std::cos(a), c + 30 * std::sin(a));
-    if (d <= 1.5) {
+  for (const Rayon& r : rayons) {
+    if (Distance_Segment(x, y, r.x0, r.y0, r.x1, r.y1) <= 1.5) {
       Poser(p, 1, 170 / 255.0, 0, 1);
       break;
     }
@@ -69,9 +70,15 @@ Rgba Point_Soleil(double x, double y) {
   return p;
 }
 
-}  // namespace
-
-QImage Image_Soleil() {
+QImage Faire_Soleil() {
+  // Twelve rays between the disc and the picture's edge.
+  const double c = 32;
+  Rayon rayons[12];
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * astro::PI / 6;
+    rayons[k] = {c + 20 * std::cos(a), c + 20 * std::sin(a), c + 30 * std::cos(a),
+                 c + 30 * std::sin(a)};
+  }
   // Each pixel averages 4 x 4 points, so the edges come out smooth.
   const int n = 64, s = 4;
   QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
@@ -81,7 +88,7 @@ QImage Image_Soleil() {
       Rgba m;
       for (int v = 0; v < s; ++v)
         for (int u = 0; u < s; ++u) {
-          const Rgba q = Point_Soleil(i + (u + 0.5) / s, j + (v + 0.5) / s);
+          const Rgba q = Point_Soleil(rayons, i + (u + 0.5) / s, j + (v + 0.5) / s);
           m.r += q.r;
           m.g += q.g;
           m.b += q.b;
@@ -94,6 +101,14 @@ QImage Image_Soleil() {
     }
   }
   return img;
+}
+
+}  // namespace
+
+QImage Image_Soleil() {
+  // Computed once, then shared (implicitly shared copies are cheap).
+  static const QImage image = Faire_Soleil();
+  return image;
 }
 
 }  // namespace lessons::sundial

@@ -6,7 +6,8 @@
 
 namespace lessons::sundial {
 
-// The Sun: a golden disc with short rays, transparent around it (64 x 64).
+// The Sun: a golden disc with short rays, transparent around it (64 x 64),
+// made on first use and shared afterwards.
 QImage Image_Soleil();
 
 }  // namespace lessons::sundial
