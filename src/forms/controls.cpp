@@ -17,6 +17,14 @@
 
 namespace forms {
 
+namespace {
+int g_designScopes = 0;
+}  // namespace
+
+DesignScope::DesignScope() { ++g_designScopes; }
+DesignScope::~DesignScope() { --g_designScopes; }
+bool DesignScope::Active() { return g_designScopes > 0; }
+
 // ---------------------------------------------------------------- key codes
 
 int KeyCodeFromQt(int k) {
@@ -456,10 +464,13 @@ void CommandButton::SetPicture(const QImage& img) {
 }
 
 void CommandButton::SetValue(bool v) {
-  if (v && Click) Click();
+  if (v) Press();
 }
 
+// A disabled button, or one in a disabled frame or window, raises nothing,
+// whoever presses it.
 void CommandButton::Press() {
+  if (!isEnabled()) return;
   if (Click) Click();
 }
 
