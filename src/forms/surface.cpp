@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -917,10 +919,39 @@ OleColor Surface::Point(double x, double y) const {
 }
 
 namespace {
-QFont DrawingFont(const FontSpec& fontSpec) {
+// The font of a label, measured and laid out as the label lays it out; the
+// painter draws it without antialiasing (its TextAntialiasing hint is off),
+// so the glyphs are sharp and stand where the label puts them. A font made
+// without antialiasing would be measured apart and space its glyphs
+// differently.
+QFont DrawingFont(const FontSpec& fontSpec) { return ToQFont(fontSpec); }
+
+// The same font drawn without antialiasing, for the glyphs themselves.
+QFont SharpFont(const FontSpec& fontSpec) {
   QFont f = ToQFont(fontSpec);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
+}
+
+// One line of sharp text whose glyphs stand where the label font's layout
+// puts them (kerning included): each character cluster is drawn at its own
+// place, so the sharp font's slightly different advances cannot add up.
+void DrawSharpLine(QPainter& p, double x, double baseline, const QString& line, const QFont& layoutFont,
+                   const QFont& sharpFont) {
+  QTextLayout layout(line, layoutFont);
+  layout.beginLayout();
+  QTextLine tl = layout.createLine();
+  layout.endLayout();
+  if (!tl.isValid()) return;
+  p.setFont(sharpFont);
+  QTextBoundaryFinder bounds(QTextBoundaryFinder::Grapheme, line);
+  int start = 0;
+  for (int next = bounds.toNextBoundary(); next != -1; next = bounds.toNextBoundary()) {
+    const QString cluster = line.mid(start, next - start);
+    if (!cluster.trimmed().isEmpty())
+      p.drawText(QPointF(x + std::nearbyint(tl.cursorToX(start)), baseline), cluster);
+    start = next;
+  }
 }
 QStringList SplitLines(const QString& text) {
   QString t = text;
@@ -939,8 +970,8 @@ void Surface::Print(const QString& text, bool newline) {
   const double lineHeight = fm.height();
   bool drew = false;
   if (Finite(x) && Finite(y)) {
+    const QFont sharp = SharpFont(font_);
     QPainter& p = Painter();
-    p.setFont(font);
     p.setPen(QColor::fromRgb(c));
     for (int i = 0; i < lines.size(); ++i) {
       const double lx = i == 0 ? x : ToPixelXF(scaleLeft_);
@@ -951,7 +982,7 @@ void Surface::Print(const QString& text, bool newline) {
       const int tw = fm.horizontalAdvance(lines[i]);
       if (!fontTransparent_ && tw > 0)
         p.fillRect(QRectF(ix, iy, tw, lineHeight), QColor::fromRgb(PenRgb(backColor_)));
-      p.drawText(QPointF(ix, iy + fm.ascent()), lines[i]);
+      DrawSharpLine(p, ix, iy + fm.ascent(), lines[i], font, sharp);
       drew = true;
     }
   }

@@ -619,5 +619,32 @@ TEST(SurfaceWidePen, StraightPensAsWideAsTheyAreSaidAndOneCombinationPerPixel) {
   EXPECT_EQ(Px(s, 30, 30), colors::White);  // the inside is left alone
 }
 
+// Text on pictures is spaced as a label of the same font lays it out: each
+// glyph stands where the label's metrics put it, so drawing the glyphs one
+// by one at those places gives exactly the text drawn at once (uneven
+// rounding of fractional advances opened gaps: "distan ces").
+TEST(SurfaceText, GlyphsStandWhereALabelOfTheFontPutsThem) {
+  FontSpec font;
+  font.Name = "MS Sans Serif";
+  font.Size = 8.25;
+  const QString text = QStringLiteral("distances dimensions échelle");
+  Surface whole = WhitePixels(260, 20), glyphs = WhitePixels(260, 20);
+  whole.SetFont(font);
+  glyphs.SetFont(font);
+  whole.Print(text);
+  const QFontMetrics label(ToQFont(font));  // what a label measures
+  for (int i = 0; i < text.size(); ++i) {
+    glyphs.SetCurrentX(label.horizontalAdvance(text.left(i)));
+    glyphs.SetCurrentY(0);
+    glyphs.Print(text.mid(i, 1), false);
+  }
+  int differ = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 260; ++x) differ += Px(whole, x, y) != Px(glyphs, x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_DOUBLE_EQ(whole.TextWidth(text), label.horizontalAdvance(text));
+  EXPECT_GT(CountColour(whole, colors::Black), 100);
+}
+
 }  // namespace
 }  // namespace forms
