@@ -726,6 +726,32 @@ TEST(ControlArrayTest, SparseIndicesAndOneHandlerWithIndex) {
 
 // ---------------------------------------------------------------- menus
 
+TEST(MenuItemTest, ATickShowsExactlyWhileTheItemIsChecked) {
+  QMenuBar bar;
+  auto* entry = new forms::MenuItem(&bar, "Lumière");
+  auto* never = new forms::MenuItem(entry, "Leçon");
+  auto* unticked = new forms::MenuItem(entry, "Leçon");
+  auto* ticked = new forms::MenuItem(entry, "Leçon");
+  unticked->SetChecked(true);
+  unticked->SetChecked(false);
+  ticked->SetChecked(true);
+  QMenu* menu = entry->menu();
+  menu->ensurePolished();
+  menu->adjustSize();
+  QImage img(menu->size(), QImage::Format_RGB32);
+  menu->render(&img);
+  // Each item's row as the menu draws it (inside its edges, which may
+  // touch the menu's frame).
+  auto row = [&](forms::MenuItem* item) {
+    const QRect r = menu->actionGeometry(item->action()).adjusted(0, 2, 0, -2);
+    return img.copy(r);
+  };
+  EXPECT_EQ(row(unticked), row(never));  // no empty box left behind
+  EXPECT_NE(row(ticked), row(never));    // the tick
+  EXPECT_FALSE(unticked->action()->isCheckable());
+  EXPECT_TRUE(ticked->action()->isChecked());
+}
+
 TEST(MenuTest, ChoosingRaisesClickAndLeavesTheMarkToCode) {
   QMenuBar bar;
   auto* mnuEnd = new forms::MenuItem(&bar, "Quitter");
