@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -576,6 +578,34 @@ TEST(TabControlTest, PagesShowWithTheirTabAndClickGivesThePreviousTab) {
 }
 
 // ---------------------------------------------------------------- timer
+
+TEST(TimerTest, RealClockTicksAtTheIntervalSetAndStopsWithEnabled) {
+  QObject owner;
+  auto* tmr = new forms::TimerControl(&owner);
+  int ticks = 0;
+  tmr->Timer = [&] { ++ticks; };
+  tmr->SetEnabled(false);
+  tmr->SetInterval(20);
+  auto* clock = tmr->findChild<QTimer*>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_FALSE(clock->isActive());
+  tmr->SetEnabled(true);
+  EXPECT_TRUE(clock->isActive());
+  EXPECT_EQ(clock->interval(), 20);
+  // Ticks come from the event loop, not from Fire(): wait for a few (no
+  // claim on how long they take).
+  QElapsedTimer waited;
+  waited.start();
+  while (ticks < 3 && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_GE(ticks, 3);
+  tmr->SetInterval(500);
+  EXPECT_EQ(clock->interval(), 500);
+  tmr->SetInterval(0);  // an interval of 0 stops it, as Enabled false does
+  EXPECT_FALSE(clock->isActive());
+  tmr->SetInterval(40);
+  tmr->SetEnabled(false);
+  EXPECT_FALSE(clock->isActive());
+}
 
 TEST(TimerTest, TickAfterStopIsDropped) {
   QWidget owner;
