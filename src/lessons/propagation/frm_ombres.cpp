@@ -156,10 +156,13 @@ void FrmOmbres::Lecon_Controles() {
   optObjet.Set(1, Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935));
   optObjet[0]->SetValue(true);
   // A rule two pixels thick across the frame.
-  linSeparation = new forms::PictureBox(fraObjet);
-  linSeparation->SetBorderStyle(0);
-  linSeparation->SetBackColor(forms::RGB(128, 128, 128));
-  linSeparation->Move(60, 900, kLargeur_Cadre - 120, 30);
+  linSeparation = new forms::LineCtl(fraObjet.data());
+  linSeparation->SetBorderWidth(2);
+  linSeparation->SetBorderColor(forms::RGB(128, 128, 128));
+  linSeparation->SetX1(60);
+  linSeparation->SetY1(915);
+  linSeparation->SetX2(kLargeur_Cadre - 60);
+  linSeparation->SetY2(915);
   fraCouleur_Objet = new forms::Frame(fraObjet);
   fraCouleur_Objet->SetBorderStyle(0);
   fraCouleur_Objet->SetCaption(QString());
