@@ -2,6 +2,8 @@
 // scene at load (no control redraws it), composited as for the screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "forms/testing_services.h"
@@ -21,11 +23,16 @@ void BM_Mirage_Trace(benchmark::State& state) {
   toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
   main->Mnu_Propa_Click(3);
   lessons::FrmMirage& w = lessons::frmMirage();
+  double pire = 0;  // the slowest single redraw, ms
   for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
     lessons::mirage::Trace_Mirage();
     QImage frame = w.picMirage->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
   }
+  state.counters["pire_ms"] = pire;
   main->Mnu_Propa_Click(3);
 }
 BENCHMARK(BM_Mirage_Trace)->Unit(benchmark::kMillisecond);

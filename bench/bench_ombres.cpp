@@ -3,6 +3,8 @@
 // composited as for the screen. Beam mode (the heaviest: two fills).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "forms/testing_services.h"
@@ -39,7 +41,9 @@ void BM_Ombres_Redraw(benchmark::State& state) {
   static const char* const noms[] = {"source", "objet", "ecran", "forme", "rayons"};
   state.SetLabel(noms[kind]);
   int k = 0;
+  double pire = 0;  // the slowest single redraw, ms
   for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
       case 0: w.hsbPos_Source->SetValue(-1980 + 20 * (k % 41)); break;
       case 1: w.hsbPos_Objet->SetValue(-500 + 20 * (k % 51)); break;
@@ -49,7 +53,10 @@ void BM_Ombres_Redraw(benchmark::State& state) {
     }
     Composer(w);
     ++k;
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
   }
+  state.counters["pire_ms"] = pire;
   main->Mnu_Propa_Click(2);
 }
 BENCHMARK(BM_Ombres_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

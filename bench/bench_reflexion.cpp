@@ -4,6 +4,8 @@
 // the screen. 35 rays asked for (the most drawn).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "forms/testing_services.h"
@@ -31,7 +33,9 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
   w.optReflex[kind % 2]->SetValue(true);
   w.sliNbr_Rayon->SetValue(35);
   int k = 0;
+  double pire = 0;  // the slowest single redraw, ms
   for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
     if (kind < 2) {
       w.hscIncli->SetValue(-90 + 5 * (k % 37));
     } else {
@@ -41,7 +45,10 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
     QImage frame = w.picReflexion->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
     ++k;
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
   }
+  state.counters["pire_ms"] = pire;
   main->Mnu_Propa_Click(1);
 }
 BENCHMARK(BM_Reflexion_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
