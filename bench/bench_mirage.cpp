@@ -2,6 +2,8 @@
 // scene at load (no control redraws it), composited as for the screen.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -32,7 +34,9 @@ void BM_Mirage_Trace(benchmark::State& state) {
     pire = std::max(pire, std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - debut).count());
   }
-  state.counters["pire_ms"] = pire;
+  // The slowest single redraw goes into the label: a counter that only
+  // some rows carry breaks the CSV output of the whole program.
+  state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
   main->Mnu_Propa_Click(3);
 }
 BENCHMARK(BM_Mirage_Trace)->Unit(benchmark::kMillisecond);

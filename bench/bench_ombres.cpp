@@ -3,6 +3,8 @@
 // composited as for the screen. Beam mode (the heaviest: two fills).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -56,7 +58,9 @@ void BM_Ombres_Redraw(benchmark::State& state) {
     pire = std::max(pire, std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - debut).count());
   }
-  state.counters["pire_ms"] = pire;
+  // The slowest single redraw goes into the label: a counter that only
+  // some rows carry breaks the CSV output of the whole program.
+  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
   main->Mnu_Propa_Click(2);
 }
 BENCHMARK(BM_Ombres_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 // the screen. 35 rays asked for (the most drawn).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -48,7 +50,9 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
     pire = std::max(pire, std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - debut).count());
   }
-  state.counters["pire_ms"] = pire;
+  // The slowest single redraw goes into the label: a counter that only
+  // some rows carry breaks the CSV output of the whole program.
+  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
   main->Mnu_Propa_Click(1);
 }
 BENCHMARK(BM_Reflexion_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
