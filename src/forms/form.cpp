@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "forms/controls.h"
 #include "forms/services.h"
@@ -48,22 +49,31 @@ class FormRoot : public QWidget {
 
 // A window with a fixed border never stays maximised, whatever asked for it
 // (a window manager that ignores the size hints, a double click on an MDI
-// child's title bar).
+// child's title bar), and is minimised only by code: a window manager that
+// still offers a minimise button cannot hide it.
 class FixedSizeGuard : public QObject {
  public:
   FixedSizeGuard(Form* form, QWidget* frame) : QObject(frame), form_(form), frame_(frame) {
     frame->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == frame_ && e->type() == QEvent::WindowStateChange && form_->FixedBorder() &&
-        (frame_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-      frame_->setWindowState(frame_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (watched != frame_ || e->type() != QEvent::WindowStateChange || !form_->FixedBorder()) return false;
+    Qt::WindowStates state = frame_->windowState();
+    const Qt::WindowStates refused =
+        Qt::WindowMaximized | Qt::WindowFullScreen |
+        (form_->RequestedWindowState() == kMinimized ? Qt::WindowStates() : Qt::WindowMinimized);
+    if (state & refused) {
+      state &= ~refused;
+      QTimer::singleShot(0, frame_, [frame = frame_, state] {
+        if (frame) frame->setWindowState(state);
+      });
+    }
     return false;
   }
 
  private:
   Form* form_;
-  QWidget* frame_;
+  QPointer<QWidget> frame_;
 };
 
 // With KeyPreview, the form's key steps see a key before the control that has

@@ -111,6 +111,8 @@ class Form : public QObject {
   void SetCaption(const QString& s);
   int WindowState() const;
   void SetWindowState(int s);
+  // The state last asked for by code (WindowState reads the window's own).
+  int RequestedWindowState() const { return windowState_; }
   // Outer geometry in twips (in the MDI area for a child, on the screen else).
   double Left() const;
   double Top() const;
