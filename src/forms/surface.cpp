@@ -393,6 +393,9 @@ namespace {
 // as a rasteriser with the usual top-left rule draws it.
 struct Capsule {
   double ax, ay, bx, by, r;
+  // The disc at A: left out where the previous stroke of a polyline
+  // already ends there.
+  bool startDisc = true;
 };
 
 // ceil for the bounded values of a scan (|v| well inside the int range),
@@ -426,7 +429,16 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
                             (qx[j] - qx[i]) / (qy[j] - qy[i])};
     }
   }
-  const double top = std::min(c.ay, c.by) - r, bottom = std::max(c.ay, c.by) + r;
+  // Rows: those of the body, of the disc at B and, when drawn, at A.
+  double top = c.by - r, bottom = c.by + r;
+  if (c.startDisc) {
+    top = std::min(top, c.ay - r);
+    bottom = std::max(bottom, c.ay + r);
+  }
+  for (int i = 0; i < edgeCount; ++i) {
+    top = std::min(top, edges[i].ylo);
+    bottom = std::max(bottom, edges[i].yhi);
+  }
   int y0 = CeilInt(top - 0.5), y1 = CeilInt(bottom - 0.5) - 1;
   y0 = std::max(y0, 0);
   y1 = std::min(y1, h - 1);
@@ -443,7 +455,7 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
     }
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     const double da = yc - c.ay, db = yc - c.by;
-    if (da * da <= r2) {
+    if (c.startDisc && da * da <= r2) {
       const double half = std::sqrt(r2 - da * da);
       lo = std::min(lo, c.ax - half);
       hi = std::max(hi, c.ax + half);
@@ -479,7 +491,7 @@ std::vector<Capsule> CapsulesOf(const QVector<QPointF>& pts, bool closed, double
   for (int i = 0; i < segs; ++i) {
     const QPointF& a = pts[i];
     const QPointF& b = pts[(i + 1) % n];
-    Capsule c{a.x() + 0.5, a.y() + 0.5, b.x() + 0.5, b.y() + 0.5, r};
+    Capsule c{a.x() + 0.5, a.y() + 0.5, b.x() + 0.5, b.y() + 0.5, r, i == 0 && !closed};
     if (std::max(c.ax, c.bx) + r < 0 || std::max(c.ay, c.by) + r < 0 || std::min(c.ax, c.bx) - r > w ||
         std::min(c.ay, c.by) - r > h)
       continue;
