@@ -1113,7 +1113,7 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
   if (std::abs(px) > kFar || std::abs(py) > kFar) return;
   // The classic font record asks for a character cell of this many pixels.
   const int cell = std::max(1, static_cast<int>(std::nearbyint(96.0 * fontSpec.Size)) / 72);
-  QFont font = DrawingFont(fontSpec);
+  QFont font = SharpFont(fontSpec);
   font.setPixelSize(cell);
   {
     const QFontMetrics fm(font);

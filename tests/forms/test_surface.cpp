@@ -397,6 +397,7 @@ TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x)
       if (Px(s, x, y) != colors::White) {
+        EXPECT_EQ(Px(s, x, y), colors::Black) << x << "," << y;  // sharp: no blended edge
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
       }
