@@ -126,26 +126,26 @@ void FrmSpectre::Lecon_Controles() {
   fraAffichage = new forms::Frame(fenetre);
   fraAffichage->SetCaption(QStringLiteral("Longueur d'onde et fréquence  : "));
   fraAffichage->Move(60, 120, 4635, 1455);
-  Label1 = Etiquette(fraAffichage, QStringLiteral("Affichage longueur d'onde :  "), 120, 300, 1995,
+  Label1 = Etiquette(fraAffichage, QStringLiteral("Affichage longueur d'onde :  "), 15, 300, 2115,
                      forms::kAlignRight);
   chkWave = new forms::CheckBox(fraAffichage);
   chkWave->SetCaption(QStringLiteral("Interval tous les "));
-  chkWave->Move(2160, 300, 1425, 255);
+  chkWave->Move(2130, 300, 1530, 255);
   chkWave->SetValue(1);
-  txtWave = Affichage(fraAffichage, QStringLiteral("50"), 3600, 300, 495, 285);
-  Label3 = Etiquette(fraAffichage, QStringLiteral("nm"), 4140, 300, 405, forms::kAlignLeft);
+  txtWave = Affichage(fraAffichage, QStringLiteral("50"), 3660, 300, 495, 285);
+  Label3 = Etiquette(fraAffichage, QStringLiteral("nm"), 4200, 300, 405, forms::kAlignLeft);
   hscWave = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
-  hscWave->Move(3600, 600, 495, 135);
-  Label2 = Etiquette(fraAffichage, QStringLiteral("Affichage fréquence :  "), 120, 960, 1995,
+  hscWave->Move(3660, 600, 495, 135);
+  Label2 = Etiquette(fraAffichage, QStringLiteral("Affichage fréquence :  "), 15, 960, 2115,
                      forms::kAlignRight);
   chkFrq = new forms::CheckBox(fraAffichage);
   chkFrq->SetCaption(QStringLiteral("Interval tous les"));
-  chkFrq->Move(2160, 960, 1425, 255);
+  chkFrq->Move(2130, 960, 1530, 255);
   chkFrq->SetValue(1);
-  txtFrq = Affichage(fraAffichage, QStringLiteral("50"), 3600, 900, 495, 285);
-  Label4 = Etiquette(fraAffichage, QStringLiteral("THz"), 4140, 960, 405, forms::kAlignLeft);
+  txtFrq = Affichage(fraAffichage, QStringLiteral("50"), 3660, 900, 495, 285);
+  Label4 = Etiquette(fraAffichage, QStringLiteral("THz"), 4200, 960, 405, forms::kAlignLeft);
   hscFrq = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
-  hscFrq->Move(3600, 1200, 495, 135);
+  hscFrq->Move(3660, 1200, 495, 135);
 
   // Spectrum kind and element.
   fraSpectre = new forms::Frame(fenetre);
@@ -192,9 +192,9 @@ void FrmSpectre::Lecon_Controles() {
   linColor.Clear();
   linColor.Set(0, Trait(picPixel, 960, 0, 0, 960, forms::colors::Red));
   linColor.Set(1, Trait(picPixel, 0, 0, 960, 960, forms::colors::Red));
-  Label5 = Etiquette(fraColor, QStringLiteral("Fréquence : "), 1320, 300, 1335, forms::kAlignRight);
+  Label5 = Etiquette(fraColor, QStringLiteral("Fréquence : "), 1170, 300, 1485, forms::kAlignRight);
   lblFrq = Lecture(fraColor, QStringLiteral(" "), 2700, 300, forms::kAlignLeft);
-  Label6 = Etiquette(fraColor, QStringLiteral("Longueur d'onde : "), 1320, 660, 1335,
+  Label6 = Etiquette(fraColor, QStringLiteral("Longueur d'onde : "), 1170, 660, 1485,
                      forms::kAlignRight);
   lblWaveLength = Lecture(fraColor, QStringLiteral(" "), 2700, 660, forms::kAlignLeft);
   lblRGB = Lecture(fraColor, QStringLiteral("Codage RGB"), 1560, 1080, forms::kAlignCenter);
