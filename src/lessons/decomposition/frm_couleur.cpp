@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include "forms/number_format.h"
 #include "forms/services.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spect_color.h"
@@ -23,9 +24,13 @@ namespace {
 
 const QString kTitre = QStringLiteral("Enregistrer la couleur");
 
+// The number in a box, written with the system's decimal separator.
 double Nombre(const forms::TextBox* t) {
+  if (!t) return 0;
+  QString s = t->Text().trimmed();
+  s.replace(forms::DecimalSeparator(), QStringLiteral("."));
   bool ok = false;
-  const double v = t ? t->Text().trimmed().toDouble(&ok) : 0;
+  const double v = s.toDouble(&ok);
   return ok ? v : 0;
 }
 
@@ -127,6 +132,7 @@ void FrmColorBox::BuildControls() {
   picPixel = new forms::PictureBox(w);
   picPixel->SetAutoRedraw(true);
   picPixel->Move(1860, 120, 1575, 1815);
+  picPixel->SetAutoSize(true);
   picPixel->SetVisible(false);
   lblRGB = new forms::Label(w);
   forms::FontSpec f;
@@ -177,8 +183,8 @@ void FrmColorBox::Form_Load() {
   }
   imgPixel->SetPicture(s.picPixel->Image());
   lblRGB->SetCaption(s.lblRGB->Caption());
-  txtWave->SetText(QString::number(s.WL_Sel, 'g', 15));
-  txtFrq->SetText(QString::number(dc::Frequence_THz(s.WL_Sel), 'g', 15));
+  txtWave->SetText(forms::NumberText(s.WL_Sel));
+  txtFrq->SetText(forms::NumberText(dc::Frequence_THz(s.WL_Sel)));
   vscWave->SetValue(Entier(Nombre(txtWave)));
   vscFrq->SetValue(Entier(Nombre(txtFrq)));
   // Once more in every case, so that a press that rounds to the bar's start

@@ -166,11 +166,12 @@ void FrmSpectre::Lecon_Controles() {
     optSpectre.Set(i, o);
   }
   optSpectre[0]->SetValue(true);
-  // The separator: a 3-pixel rule from 120 to 2580 twips at 600.
-  Line1 = new forms::Label(fraSpectre);
-  Line1->SetCaption(QString());
-  Line1->SetBackColor(forms::colors::Black);
-  Line1->Move(120, 600 - 15, 2460, 45);
+  Line1 = new forms::LineCtl(fraSpectre);
+  Line1->SetBorderWidth(3);
+  Line1->SetX1(120);
+  Line1->SetY1(600);
+  Line1->SetX2(2580);
+  Line1->SetY2(600);
   cmbElement = new forms::ComboBox(fraSpectre, 2);
   for (const std::string& nom : dc::Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
   cmbElement->Move(1980, 1020, 1335, 315);
@@ -209,6 +210,7 @@ void FrmSpectre::Lecon_Controles() {
   picCopy = new forms::PictureBox(fenetre);
   picCopy->SetAutoRedraw(true);
   picCopy->Move(1320, 1080, 2775, 1695);
+  picCopy->SetAutoSize(true);
   picCopy->SetVisible(false);
 
   // Band bars and edge texts.

@@ -43,7 +43,7 @@ class FrmSpectre : public toolkit::LessonWindow {
   // ----- spectrum kind and element
   QPointer<forms::Frame> fraSpectre;
   forms::ControlArray<forms::OptionButton> optSpectre;  // 0 visible, 1 emission, 2 absorption
-  QPointer<forms::Label> Line1;  // the separator under the visible spectrum's option
+  QPointer<forms::LineCtl> Line1;  // the separator under the visible spectrum's option
   QPointer<forms::ComboBox> cmbElement;
   QPointer<forms::CommandButton> cmdCopy;
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cmath>
 
+#include "forms/number_format.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spectrum_scales.h"
 #include "lessons/decomposition/spectre_drawing.h"
@@ -28,7 +29,7 @@ void Graduer(forms::PictureBox& pic, const Graduation& g, double a, double y0, d
   pic.SetCurrentX(g.X - 15 * a);
   pic.SetCurrentY(yTexte);
   pic.SetForeColor(c);
-  pic.Print(QString::number(g.Valeur));
+  pic.Print(forms::FormatNumber(g.Valeur, QStringLiteral("##0")));
 }
 
 }  // namespace

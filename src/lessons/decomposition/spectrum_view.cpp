@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spect_color.h"
@@ -43,10 +44,16 @@ void Trace_Spectre(FrmSpectre& w, double Poids_Rouge, double Poids_Vert, double 
                       Composante(Poids_Bleu, b));
   };
   // At least one line per pixel column, so that no column keeps the
-  // background on a wide picture.
+  // background on a wide picture. Each line covers its whole column, so a
+  // line whose column the next line takes again would not show: only the
+  // last one of each column is drawn, which gives the same picture.
   auto continu = [&] {
-    for (double l : Longueurs_Onde_Spectre(WLMin, WLMax, pic->surface().PixelWidth()))
-      Trait(*pic, l, couleur(l));
+    const forms::Surface& s = pic->surface();
+    const std::vector<double> l = Longueurs_Onde_Spectre(WLMin, WLMax, s.PixelWidth());
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      if (i + 1 < l.size() && s.ToPixelX(l[i + 1]) == s.ToPixelX(l[i])) continue;
+      Trait(*pic, l[i], couleur(l[i]));
+    }
   };
   auto raies = [&] {
     const QString nom = w.cmbElement ? w.cmbElement->Text() : QString();

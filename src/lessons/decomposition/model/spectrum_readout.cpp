@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lessons/decomposition/model/spectrum_tables.h"
+#include "numfmt/numfmt.h"
 
 namespace lessons::decomposition {
 
@@ -17,7 +18,7 @@ bool Longueur_Onde_Visible(double L) {
   return std::isfinite(L) && L >= kLongueur_Onde_Min && L <= kLongueur_Onde_Max;
 }
 
-std::string Texte_Entier(std::int64_t v) { return v == 0 ? std::string() : std::to_string(v); }
+std::string Texte_Entier(std::int64_t v) { return numfmt::Format(static_cast<double>(v), "###"); }
 
 std::string Texte_Longueur_Onde(double L) { return Texte_Entier(Entier(L)) + " nm"; }
 
@@ -26,8 +27,8 @@ std::string Texte_Frequence(double L) {
 }
 
 std::string Texte_RVB(int Rouge, int Vert, int Bleu) {
-  return "R=" + std::to_string(Rouge) + " G=" + std::to_string(Vert) + " B=" +
-         std::to_string(Bleu);
+  return "R=" + numfmt::Format(Rouge, "##0") + " G=" + numfmt::Format(Vert, "##0") + " B=" +
+         numfmt::Format(Bleu, "##0");
 }
 
 int Haut_Apres_Bas(int bas, int haut) {

@@ -16,7 +16,7 @@ constexpr int kEcart_Bande_Min = 10;
 
 bool Longueur_Onde_Visible(double L);
 
-// A whole number as the format "###" shows it: no digit for 0.
+// A whole number formatted "###" (no digit for 0).
 std::string Texte_Entier(std::int64_t v);
 // "457 nm" for a pointer at 456.6 nm (the wavelength rounded, halves to even).
 std::string Texte_Longueur_Onde(double L);
