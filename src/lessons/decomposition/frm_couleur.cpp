@@ -181,8 +181,15 @@ void FrmColorBox::Form_Load() {
     Move(r.left() * 15.0 + (r.width() * 15.0 - Width()) / 2,
          r.top() * 15.0 + (r.height() * 15.0 - Height()) / 2);
   }
+  // A fixed dialog with a title and a close button only: no minimise or
+  // maximise button (the runtime's border styles do not say so yet).
+  if (QWidget* fenetre = widget()) {
+    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+    fenetre->setFixedSize(fenetre->size());
+  }
   imgPixel->SetPicture(s.picPixel->Image());
-  lblRGB->SetCaption(s.lblRGB->Caption());
+  Ecrire_RVB(s.lblRGB->Caption());
   txtWave->SetText(forms::NumberText(s.WL_Sel));
   txtFrq->SetText(forms::NumberText(dc::Frequence_THz(s.WL_Sel)));
   vscWave->SetValue(Entier(Nombre(txtWave)));
@@ -204,7 +211,7 @@ void FrmColorBox::vscWave_Change() {
   }
   std::int16_t r = 0, g = 0, b = 0;
   dc::Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
-  lblRGB->SetCaption(Texte(dc::Texte_RVB(r, g, b)));
+  Ecrire_RVB(Texte(dc::Texte_RVB(r, g, b)));
   picPixel->SetBackColor(forms::RGB(r, g, b));
   imgPixel->SetPicture(picPixel->Image());
 }
@@ -249,5 +256,11 @@ void FrmColorBox::Rapporter_Au_Spectre() {
 }
 
 void FrmColorBox::cmdCancel_Click() { Unload(); }
+
+void FrmColorBox::Ecrire_RVB(const QString& texte) {
+  lblRGB->SetCaption(texte);
+  // The label sizes itself; it stays centred under the sample.
+  lblRGB->SetLeft(1080 + (1575 - lblRGB->Width()) / 2);
+}
 
 }  // namespace lessons

@@ -42,6 +42,8 @@ class FrmColorBox : public forms::Form {
   void Form_Load() override;
 
  private:
+  // The red, green, blue text under the sample.
+  void Ecrire_RVB(const QString& texte);
   // Writes the saved values into the spectrum window's readout.
   void Rapporter_Au_Spectre();
 
