@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -334,6 +335,19 @@ TEST_F(Spectre, BoxShowsTheRoundedWavelengthAndItsFrequency) {
   EXPECT_EQ(w().lblRGB->Caption(), RVB(456.8));
 }
 
+TEST_F(Spectre, BoxReadsItsFullPrecisionTextsWithTheSystemsSeparator) {
+  // On a French system 456.8 is written "456,8"; the bars still get 457/656.
+  const QLocale avant;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  Ouvrir_Spectre();
+  Presser(456.8, [&](FrmColorBox& b) {
+    EXPECT_EQ(b.vscWave->Value(), 457);
+    EXPECT_EQ(b.vscFrq->Value(), 656);
+    EXPECT_EQ(b.txtWave->Text(), "457");
+  });
+  QLocale::setDefault(avant);
+}
+
 TEST_F(Spectre, APressThatRoundsTo380ShowsTheColourOf380) {
   Ouvrir_Spectre();
   // 380.3 nm is (98, 0, 98); the box shows 380 nm and must show its colour.
@@ -420,6 +434,19 @@ TEST_F(SpectreSauvegarde, OkSavesAOneColourBmpAndReportsIt) {
   EXPECT_EQ(forms::FromQRgb(w().picPixel->RenderFrame().pixel(10, 10)), Couleur_RVB_Longueur_Onde(650));
   EXPECT_EQ(w().lblRGB->Caption(), "R=255 G=0 B=0");
   EXPECT_TRUE(svc.msgBoxes.empty());
+}
+
+TEST_F(SpectreSauvegarde, TheDialogStartsInThePicturesFolderElseAtHome) {
+  // A home of our own, without and then with its Pictures folder.
+  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", dossier.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", Chemin(".config").toUtf8());
+  const QString maison = QDir::homePath();
+  EXPECT_EQ(FrmColorBox::Dossier_Images(), maison);
+  ASSERT_TRUE(QDir(maison).mkdir("Pictures"));
+  EXPECT_EQ(FrmColorBox::Dossier_Images(), QDir(maison).filePath("Pictures"));
+  qputenv("HOME", home);
+  if (config.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(SpectreSauvegarde, CancelledDialogKeepsTheBoxOpenSilently) {
