@@ -1,15 +1,11 @@
 #include "lessons/decomposition/frm_couleur.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <cmath>
 
 #include "forms/number_format.h"
+#include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spect_color.h"
@@ -37,48 +33,6 @@ double Nombre(const forms::TextBox* t) {
 int Entier(double v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : 0; }
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
-
-enum class Sauvegarde { Annulee, Faite, Echouee };
-
-// Asks for a file name and writes the picture there as a BMP: ".bmp" is
-// added to a name without extension, an existing file is replaced only
-// after the user agrees, and a failure is told in a message. The file is
-// written whole or not at all.
-Sauvegarde Enregistrer_Bmp(QWidget* proprietaire, const QImage& image, const QString& nom_defaut) {
-  QString nom = forms::services().GetSaveFileName(proprietaire, kTitre,
-                                                  QStringLiteral("Images (*.bmp)|*.bmp"),
-                                                  FrmColorBox::Dossier_Images(), nom_defaut);
-  if (nom.isEmpty()) return Sauvegarde::Annulee;
-  if (QFileInfo(nom).suffix().isEmpty()) nom += QStringLiteral(".bmp");
-  const QFileInfo fichier(nom);
-  const QString affiche = QDir::toNativeSeparators(fichier.fileName());
-  if (fichier.exists()) {
-    if (!fichier.isFile()) {
-      forms::MsgBox(QStringLiteral("« %1 » n'est pas un fichier : la couleur n'a pas été enregistrée.")
-                        .arg(affiche),
-                    forms::mb::Critical, kTitre);
-      return Sauvegarde::Echouee;
-    }
-    const int r = forms::MsgBox(
-        QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?").arg(affiche),
-        forms::mb::YesNo + forms::mb::Exclamation + forms::mb::DefaultButton2, kTitre);
-    if (r != forms::mb::Yes) return Sauvegarde::Annulee;
-  }
-  QSaveFile sortie(nom);
-  bool ok = !image.isNull() && sortie.open(QIODevice::WriteOnly);
-  if (ok) {
-    QImageWriter ecrivain(&sortie, "bmp");
-    ok = ecrivain.write(image) && sortie.commit();
-  }
-  if (!ok) {
-    forms::MsgBox(QStringLiteral("Impossible d'enregistrer la couleur dans le fichier « %1 ».\n"
-                                 "Vérifiez que le dossier existe et qu'il est accessible en écriture.")
-                      .arg(affiche),
-                  forms::mb::Critical, kTitre);
-    return Sauvegarde::Echouee;
-  }
-  return Sauvegarde::Faite;
-}
 
 forms::Label* Etiquette(QWidget* w, const QString& texte, double l, double t, double lg, double h,
                         int alignement) {
@@ -117,11 +71,7 @@ FrmColorBox& frmColorBox() {
   return *box;
 }
 
-QString FrmColorBox::Dossier_Images() {
-  const QString images = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!images.isEmpty() && QFileInfo(images).isDir()) return images;
-  return QDir::homePath();
-}
+QString FrmColorBox::Dossier_Images() { return forms::StartFolder(QString()); }
 
 void FrmColorBox::BuildControls() {
   QWidget* w = client();
@@ -232,7 +182,16 @@ void FrmColorBox::cmdOK_Click() {
   const QString nom =
       Texte(dc::Nom_Echantillon(txtWave->Text().toStdString(), txtFrq->Text().toStdString())) +
       QStringLiteral(".bmp");
-  if (Enregistrer_Bmp(widget(), picPixel->Image(), nom) != Sauvegarde::Faite) return;
+  // A BMP file, ".bmp" added to a name without extension, a question before
+  // replacing a file; a cancel keeps the box open without a word.
+  QString erreur;
+  const forms::SaveResult r =
+      forms::SavePicture(widget(), picPixel->Image(), kTitre, QStringLiteral("Images (*.bmp)|*.bmp"),
+                         Dossier_Images(), nom, QStringLiteral("BMP"), &erreur);
+  if (r == forms::SaveResult::Failed)
+    forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
+                  forms::mb::Critical, kTitre);
+  if (r != forms::SaveResult::Saved) return;
   Rapporter_Au_Spectre();
   Unload();
 }

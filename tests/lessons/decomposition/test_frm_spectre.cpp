@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -394,6 +395,7 @@ TEST_F(Spectre, CoupledBarsSettleAfterOneExchange) {
 
 class SpectreSauvegarde : public Spectre {
  protected:
+  void SetUp() override { svc.writePictureFiles = true; }  // real files, in a temporary folder
   QTemporaryDir dossier;
   QString Chemin(const QString& nom) { return dossier.filePath(nom); }
 };
@@ -494,15 +496,19 @@ TEST_F(SpectreSauvegarde, AFailedSaveSaysSoAndKeepsTheBoxOpen) {
   svc.saveFileNames.push_back(Chemin("absent/dossier/x.bmp"));
   ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier.bmp"));
   svc.saveFileNames.push_back(Chemin("dossier.bmp"));  // a folder, not a file
+  svc.msgBoxAnswers = {forms::mb::OK, forms::mb::Yes};   // replace it: yes
   Presser(520, [&](FrmColorBox& b) {
     b.cmdOK->Press();
     EXPECT_TRUE(b.Loaded());
     b.cmdOK->Press();
     EXPECT_TRUE(b.Loaded());
   });
-  ASSERT_EQ(svc.msgBoxes.size(), 2u);
-  for (const auto& m : svc.msgBoxes) EXPECT_EQ(m.flags & forms::mb::Critical, forms::mb::Critical);
-  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("x.bmp"));
+  std::vector<QString> echecs;
+  for (const auto& m : svc.msgBoxes)
+    if ((m.flags & 0x70) == forms::mb::Critical) echecs.push_back(m.prompt);  // the icon field
+  ASSERT_EQ(echecs.size(), 2u);
+  for (const QString& e : echecs) EXPECT_TRUE(e.startsWith("La couleur n'a pas été enregistrée.")) << e.toStdString();
+  EXPECT_TRUE(QFileInfo(Chemin("dossier.bmp")).isDir());
   // The spectrum window shows the pointer's readout, not a saved colour.
   EXPECT_EQ(w().lblWaveLength->Caption(), "520 nm");
 }
