@@ -11,6 +11,7 @@
 #include "lessons/decomposition/model/spect_color.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -85,9 +86,7 @@ void FrmColorBox::BuildControls() {
   picPixel->SetAutoSize(true);
   picPixel->SetVisible(false);
   lblRGB = new forms::Label(w);
-  forms::FontSpec f;
-  f.Size = 9.75;
-  lblRGB->SetFont(f);
+  lblRGB->SetFont(toolkit::Police("MS Sans Serif", 9.75));
   lblRGB->SetAlignment(forms::kAlignCenter);
   lblRGB->SetAutoSize(true);
   lblRGB->SetCaption(QStringLiteral("Label1"));
@@ -104,14 +103,10 @@ void FrmColorBox::BuildControls() {
   txtFrq->Move(2040, 2760, 615, 375);
   txtFrq->SetEnabled(false);
   vscFrq = Barre(w, 380, 789, 2640, 2760);
-  cmdOK = new forms::CommandButton(w);
-  cmdOK->SetCaption(QStringLiteral("OK"));
-  cmdOK->Move(360, 3360, 1215, 495);
-  cmdCancel = new forms::CommandButton(w);
-  cmdCancel->SetCaption(QStringLiteral("Annuler"));
+  cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), 360, 3360, 1215, 495);
+  cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), 1920, 3360, 1215, 495);
   cmdCancel->SetStyle(1);
   cmdCancel->SetCancel(true);
-  cmdCancel->Move(1920, 3360, 1215, 495);
 
   vscWave->Change = [this] { vscWave_Change(); };
   vscFrq->Change = [this] { vscFrq_Change(); };

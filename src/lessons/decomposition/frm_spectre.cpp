@@ -10,6 +10,7 @@
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "lessons/decomposition/spectre_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -31,13 +32,6 @@ constexpr double kHaut_Lbl_Onde = 10380;
 // menu and frame; the lesson's client area is a little taller than
 // Hauteur_Ecran (about 300 twips).
 constexpr double kMarge_Client = 300;
-
-forms::FontSpec Police(double taille, bool gras = false) {
-  forms::FontSpec f;
-  f.Size = taille;
-  f.Bold = gras;
-  return f;
-}
 
 forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
                         int alignement) {
@@ -79,24 +73,20 @@ Barre* Barre_Reglage(QWidget* cadre, int min, int max, int petit, int grand, int
   return b;
 }
 
-forms::LineCtl* Trait(forms::PictureBox* pic, double x1, double y1, double x2, double y2,
-                      forms::OleColor c = forms::colors::Black) {
-  auto* l = new forms::LineCtl(pic);
-  l->SetBorderColor(c);
-  l->SetBorderWidth(3);
-  l->SetX1(x1);
-  l->SetY1(y1);
-  l->SetX2(x2);
-  l->SetY2(y2);
-  return l;
-}
-
 void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
   if (!l) return;
   l->SetX1(x1);
   l->SetY1(y1);
   l->SetX2(x2);
   l->SetY2(y2);
+}
+
+// A 3-pixel line in pic from (x1, y1) to (x2, y2).
+forms::LineCtl* Trait(forms::PictureBox* pic, double x1, double y1, double x2, double y2,
+                      forms::OleColor c = forms::colors::Black) {
+  forms::LineCtl* l = toolkit::Ligne(pic, c, 3);
+  Placer(l, x1, y1, x2, y2);
+  return l;
 }
 
 double Nombre(const forms::TextBox* t) {
@@ -128,20 +118,14 @@ void FrmSpectre::Lecon_Controles() {
   fraAffichage->Move(60, 120, 4635, 1455);
   Label1 = Etiquette(fraAffichage, QStringLiteral("Affichage longueur d'onde :  "), 15, 300, 2115,
                      forms::kAlignRight);
-  chkWave = new forms::CheckBox(fraAffichage);
-  chkWave->SetCaption(QStringLiteral("Interval tous les "));
-  chkWave->Move(2130, 300, 1530, 255);
-  chkWave->SetValue(1);
+  chkWave = toolkit::Case(fraAffichage, QStringLiteral("Interval tous les "), 2130, 300, 1530, 255, 1);
   txtWave = Affichage(fraAffichage, QStringLiteral("50"), 3660, 300, 495, 285);
   Label3 = Etiquette(fraAffichage, QStringLiteral("nm"), 4200, 300, 405, forms::kAlignLeft);
   hscWave = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
   hscWave->Move(3660, 600, 495, 135);
   Label2 = Etiquette(fraAffichage, QStringLiteral("Affichage fréquence :  "), 15, 960, 2115,
                      forms::kAlignRight);
-  chkFrq = new forms::CheckBox(fraAffichage);
-  chkFrq->SetCaption(QStringLiteral("Interval tous les"));
-  chkFrq->Move(2130, 960, 1530, 255);
-  chkFrq->SetValue(1);
+  chkFrq = toolkit::Case(fraAffichage, QStringLiteral("Interval tous les"), 2130, 960, 1530, 255, 1);
   txtFrq = Affichage(fraAffichage, QStringLiteral("50"), 3660, 900, 495, 285);
   Label4 = Etiquette(fraAffichage, QStringLiteral("THz"), 4200, 960, 405, forms::kAlignLeft);
   hscFrq = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
@@ -160,10 +144,8 @@ void FrmSpectre::Lecon_Controles() {
                  {"Spectre d'émission", 720, 1815},
                  {"Spectre d'absorption", 1080, 1815}};
   for (int i = 0; i < 3; ++i) {
-    auto* o = new forms::OptionButton(fraSpectre);
-    o->SetCaption(QString::fromUtf8(options[i].texte));
-    o->Move(120, options[i].t, options[i].w, 255);
-    optSpectre.Set(i, o);
+    optSpectre.Set(i, toolkit::Option(fraSpectre, QString::fromUtf8(options[i].texte), 120,
+                                      options[i].t, options[i].w, 255));
   }
   optSpectre[0]->SetValue(true);
   Line1 = new forms::LineCtl(fraSpectre);
@@ -175,11 +157,10 @@ void FrmSpectre::Lecon_Controles() {
   cmbElement = new forms::ComboBox(fraSpectre, 2);
   for (const std::string& nom : dc::Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
   cmbElement->Move(1980, 1020, 1335, 315);
-  cmdCopy = new forms::CommandButton(fraSpectre);
+  cmdCopy = toolkit::Bouton(fraSpectre, QString(), 2760, 300, 495, 495);
   cmdCopy->SetStyle(1);
   cmdCopy->SetPicture(dc::Image_Copier());
   cmdCopy->SetToolTipText(QStringLiteral("Copier spectre dans le presse-papiers"));
-  cmdCopy->Move(2760, 300, 495, 495);
 
   // Colour readout.
   fraColor = new forms::Frame(fenetre);
@@ -225,11 +206,8 @@ void FrmSpectre::Lecon_Controles() {
 
   // Axis titles and arrows, over the window's own surface.
   auto titre = [&](const QString& texte, double l, double t) {
-    auto* e = new forms::LabelCtl(client());
-    e->SetFont(Police(13.5, true));
-    e->SetBackStyle(0);
-    e->SetAutoSize(true);
-    e->SetCaption(texte);
+    forms::LabelCtl* e = toolkit::Etiquette(client(), texte, toolkit::Police("MS Sans Serif", 13.5, true),
+                                            forms::colors::SysButtonText);
     e->Move(l, t);
     return e;
   };
