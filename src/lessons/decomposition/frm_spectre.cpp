@@ -28,9 +28,9 @@ constexpr double kHauteur_Barres = 8085;
 constexpr double kHaut_Txt_Onde = 10320;
 constexpr double kY_Axe_Onde = 10380;
 constexpr double kHaut_Lbl_Onde = 10380;
-// The main window keeps 1100 twips of the usable height for its own title,
-// menu and frame; the lesson's client area is a little taller than
-// Hauteur_Ecran (about 300 twips).
+// Hauteur_Ecran leaves 1100 twips of the usable height to the main
+// window's title bar, menu and frames, which take less (about 600): the
+// lesson's client area is taller than Hauteur_Ecran by at least this much.
 constexpr double kMarge_Client = 300;
 
 forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
