@@ -42,8 +42,8 @@ void BM_Spectre_Redraw(benchmark::State& state) {
   std::unique_ptr<shell::MdiBrivane> main;
   lessons::FrmSpectre& w = Ouvrir_Spectre(main);
   const int kind = static_cast<int>(state.range(0));
-  static const char* const noms[] = {"bande visible", "bande absorption", "element",
-                                     "intervalle", "souris"};
+  static const char* const noms[] = {"bande visible", "bande absorption", "element", "intervalle",
+                                     "souris"};
   if (kind == 1) {
     w.optSpectre[2]->SetValue(true);
     w.cmbElement->SetListIndex(5);
@@ -55,14 +55,23 @@ void BM_Spectre_Redraw(benchmark::State& state) {
     const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
       case 0:
-      case 1: w.vscLowWave->SetValue(380 + 10 * (k % 20)); break;
-      case 2: w.cmbElement->SetListIndex(k % 7); break;
-      case 3: w.hscWave->SetValue(5 + 5 * (k % 40)); break;
-      default: w.picSpectre_MouseMove(0, 0, 400 + (k % 300), 25); break;
+      case 1:
+        w.vscLowWave->SetValue(380 + 10 * (k % 20));
+        break;
+      case 2:
+        w.cmbElement->SetListIndex(k % 7);
+        break;
+      case 3:
+        w.hscWave->SetValue(5 + 5 * (k % 40));
+        break;
+      default:
+        w.picSpectre_MouseMove(0, 0, 400 + (k % 300), 25);
+        break;
     }
     Composer(w);
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
     ++k;
   }
   char texte[96];

@@ -25,8 +25,7 @@ QImage Image_Copier() {
   // The background colour is left out, so the button's face shows.
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) == (forms::ToQRgb(fond) & 0xFFFFFF))
-        img.setPixel(x, y, 0);
+      if ((img.pixel(x, y) & 0xFFFFFF) == (forms::ToQRgb(fond) & 0xFFFFFF)) img.setPixel(x, y, 0);
   return img;
 }
 

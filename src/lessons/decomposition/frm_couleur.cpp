@@ -180,9 +180,9 @@ void FrmColorBox::cmdOK_Click() {
   // A BMP file, ".bmp" added to a name without extension, a question before
   // replacing a file; a cancel keeps the box open without a word.
   QString erreur;
-  const forms::SaveResult r =
-      forms::SavePicture(widget(), picPixel->Image(), kTitre, QStringLiteral("Images (*.bmp)|*.bmp"),
-                         Dossier_Images(), nom, QStringLiteral("BMP"), &erreur);
+  const forms::SaveResult r = forms::SavePicture(
+      widget(), picPixel->Image(), kTitre, QStringLiteral("Images (*.bmp)|*.bmp"), Dossier_Images(),
+      nom, QStringLiteral("BMP"), &erreur);
   if (r == forms::SaveResult::Failed)
     forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
                   forms::mb::Critical, kTitre);

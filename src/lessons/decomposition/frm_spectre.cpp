@@ -98,7 +98,8 @@ double Nombre(const forms::TextBox* t) {
 }  // namespace
 
 FrmSpectre::FrmSpectre()
-    : toolkit::LessonWindow(QStringLiteral("Spectre de lumière"), toolkit::LessonMenu::Decompo, 1) {}
+    : toolkit::LessonWindow(QStringLiteral("Spectre de lumière"), toolkit::LessonMenu::Decompo, 1) {
+}
 
 FrmSpectre& frmSpectre() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -118,14 +119,16 @@ void FrmSpectre::Lecon_Controles() {
   fraAffichage->Move(60, 120, 4635, 1455);
   Label1 = Etiquette(fraAffichage, QStringLiteral("Affichage longueur d'onde :  "), 15, 300, 2115,
                      forms::kAlignRight);
-  chkWave = toolkit::Case(fraAffichage, QStringLiteral("Interval tous les "), 2130, 300, 1530, 255, 1);
+  chkWave =
+      toolkit::Case(fraAffichage, QStringLiteral("Interval tous les "), 2130, 300, 1530, 255, 1);
   txtWave = Affichage(fraAffichage, QStringLiteral("50"), 3660, 300, 495, 285);
   Label3 = Etiquette(fraAffichage, QStringLiteral("nm"), 4200, 300, 405, forms::kAlignLeft);
   hscWave = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
   hscWave->Move(3660, 600, 495, 135);
   Label2 = Etiquette(fraAffichage, QStringLiteral("Affichage fréquence :  "), 15, 960, 2115,
                      forms::kAlignRight);
-  chkFrq = toolkit::Case(fraAffichage, QStringLiteral("Interval tous les"), 2130, 960, 1530, 255, 1);
+  chkFrq =
+      toolkit::Case(fraAffichage, QStringLiteral("Interval tous les"), 2130, 960, 1530, 255, 1);
   txtFrq = Affichage(fraAffichage, QStringLiteral("50"), 3660, 900, 495, 285);
   Label4 = Etiquette(fraAffichage, QStringLiteral("THz"), 4200, 960, 405, forms::kAlignLeft);
   hscFrq = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
@@ -155,7 +158,8 @@ void FrmSpectre::Lecon_Controles() {
   Line1->SetX2(2580);
   Line1->SetY2(600);
   cmbElement = new forms::ComboBox(fraSpectre, 2);
-  for (const std::string& nom : dc::Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
+  for (const std::string& nom : dc::Noms_Elements())
+    cmbElement->AddItem(QString::fromStdString(nom));
   cmbElement->Move(1980, 1020, 1335, 315);
   cmdCopy = toolkit::Bouton(fraSpectre, QString(), 2760, 300, 495, 495);
   cmdCopy->SetStyle(1);
@@ -206,8 +210,9 @@ void FrmSpectre::Lecon_Controles() {
 
   // Axis titles and arrows, over the window's own surface.
   auto titre = [&](const QString& texte, double l, double t) {
-    forms::LabelCtl* e = toolkit::Etiquette(client(), texte, toolkit::Police("MS Sans Serif", 13.5, true),
-                                            forms::colors::SysButtonText);
+    forms::LabelCtl* e =
+        toolkit::Etiquette(client(), texte, toolkit::Police("MS Sans Serif", 13.5, true),
+                           forms::colors::SysButtonText);
     e->Move(l, t);
     return e;
   };
@@ -229,8 +234,12 @@ void FrmSpectre::Lecon_Controles() {
   cmbElement->Click = [this] { cmbElement_Click(); };
   cmdCopy->Click = [this] { cmdCopy_Click(); };
   picPixel->Click = [this] { picPixel_Click(); };
-  picSpectre->MouseMove = [this](int b, int s, double x, double y) { picSpectre_MouseMove(b, s, x, y); };
-  picSpectre->MouseDown = [this](int b, int s, double x, double y) { picSpectre_MouseDown(b, s, x, y); };
+  picSpectre->MouseMove = [this](int b, int s, double x, double y) {
+    picSpectre_MouseMove(b, s, x, y);
+  };
+  picSpectre->MouseDown = [this](int b, int s, double x, double y) {
+    picSpectre_MouseDown(b, s, x, y);
+  };
   vscLowWave->Change = [this] { vscLowWave_Change(); };
   vscLowWave->Scroll = [this] { vscLowWave_Scroll(); };
   vscHighWave->Change = [this] { vscHighWave_Change(); };
@@ -262,7 +271,8 @@ void FrmSpectre::Lecon_Load() {
 
   // On a screen too low for the design heights, everything under the
   // spectrum moves up and the spectrum and its bars shorten by as much.
-  const double bas = std::max(kHaut_Txt_Onde + txtLowWave->Height(), kHaut_Lbl_Onde + lblWave->Height());
+  const double bas =
+      std::max(kHaut_Txt_Onde + txtLowWave->Height(), kHaut_Lbl_Onde + lblWave->Height());
   const double limite = Hauteur_Ecran() + kMarge_Client;
   const double d = std::max(0.0, bas + 60 - limite);
   picSpectre->SetHeight(kHauteur_Spectre - d);

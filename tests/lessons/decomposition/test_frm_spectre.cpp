@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 
@@ -22,8 +22,8 @@
 #include "lessons/lesson_fixture.h"
 
 using lessons::FrmColorBox;
-using lessons::FrmSpectre;
 using lessons::frmColorBox;
+using lessons::FrmSpectre;
 using lessons::frmSpectre;
 using lessons::decomposition::Couleur_RVB_Longueur_Onde;
 
@@ -68,7 +68,8 @@ class Spectre : public lesson_test::LessonTest {
   std::vector<forms::OleColor> Ligne_Du_Milieu() {
     const QImage& img = w().picSpectre->Image();
     std::vector<forms::OleColor> v;
-    for (int x = 0; x < img.width(); ++x) v.push_back(forms::FromQRgb(img.pixel(x, img.height() / 2)));
+    for (int x = 0; x < img.width(); ++x)
+      v.push_back(forms::FromQRgb(img.pixel(x, img.height() / 2)));
     return v;
   }
 };
@@ -130,9 +131,9 @@ TEST_F(Spectre, ALowScreenShortensTheSpectrumToKeepItsScaleInView) {
   // 1366 x 768 with a task bar: about 680 pixels of client height.
   Ouvrir_Spectre(1366, 768);
   const double bas_px = 680 * 15;
-  for (const forms::Control* c : {static_cast<forms::Control*>(w().txtLowWave),
-                                  static_cast<forms::Control*>(w().txtHighWave),
-                                  static_cast<forms::Control*>(w().vscLowWave)})
+  for (const forms::Control* c :
+       {static_cast<forms::Control*>(w().txtLowWave), static_cast<forms::Control*>(w().txtHighWave),
+        static_cast<forms::Control*>(w().vscLowWave)})
     EXPECT_LE(c->Top() + c->Height(), bas_px);
   EXPECT_LE(w().lblWave->Top() + w().lblWave->Height(), bas_px);
   EXPECT_LE(w().Line5->Y1(), bas_px);
@@ -382,7 +383,8 @@ TEST_F(Spectre, CoupledBarsSettleAfterOneExchange) {
     EXPECT_EQ(b.vscWave->Value(), 771);
     EXPECT_EQ(b.vscFrq->Value(), 389);
     EXPECT_EQ(b.txtFrq->Text(), "389");
-    EXPECT_EQ(b.lblRGB->Caption(), QString("R=%1 G=0 B=0").arg(Couleur_RVB_Longueur_Onde(771) & 0xFF));
+    EXPECT_EQ(b.lblRGB->Caption(),
+              QString("R=%1 G=0 B=0").arg(Couleur_RVB_Longueur_Onde(771) & 0xFF));
     // Below the frequency of 780 nm the wavelength stays at its bar's end.
     b.vscFrq->SetValue(382);
     EXPECT_EQ(b.txtWave->Text(), "780");
@@ -433,7 +435,8 @@ TEST_F(SpectreSauvegarde, OkSavesAOneColourBmpAndReportsIt) {
   EXPECT_EQ(forms::FromQRgb(w().picPixel->RenderFrame().pixel(10, 10)), forms::RGB(0, 108, 255));
   // ... and the sample follows the mouse again afterwards.
   w().picSpectre_MouseMove(0, 0, 650, 25);
-  EXPECT_EQ(forms::FromQRgb(w().picPixel->RenderFrame().pixel(10, 10)), Couleur_RVB_Longueur_Onde(650));
+  EXPECT_EQ(forms::FromQRgb(w().picPixel->RenderFrame().pixel(10, 10)),
+            Couleur_RVB_Longueur_Onde(650));
   EXPECT_EQ(w().lblRGB->Caption(), "R=255 G=0 B=0");
   EXPECT_TRUE(svc.msgBoxes.empty());
 }
@@ -448,7 +451,10 @@ TEST_F(SpectreSauvegarde, TheDialogStartsInThePicturesFolderElseAtHome) {
   ASSERT_TRUE(QDir(maison).mkdir("Pictures"));
   EXPECT_EQ(FrmColorBox::Dossier_Images(), QDir(maison).filePath("Pictures"));
   qputenv("HOME", home);
-  if (config.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
+  if (config.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(SpectreSauvegarde, CancelledDialogKeepsTheBoxOpenSilently) {
@@ -495,8 +501,8 @@ TEST_F(SpectreSauvegarde, AFailedSaveSaysSoAndKeepsTheBoxOpen) {
   Ouvrir_Spectre();
   svc.saveFileNames.push_back(Chemin("absent/dossier/x.bmp"));
   ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier.bmp"));
-  svc.saveFileNames.push_back(Chemin("dossier.bmp"));  // a folder, not a file
-  svc.msgBoxAnswers = {forms::mb::OK, forms::mb::Yes};   // replace it: yes
+  svc.saveFileNames.push_back(Chemin("dossier.bmp"));   // a folder, not a file
+  svc.msgBoxAnswers = {forms::mb::OK, forms::mb::Yes};  // replace it: yes
   Presser(520, [&](FrmColorBox& b) {
     b.cmdOK->Press();
     EXPECT_TRUE(b.Loaded());
@@ -507,7 +513,8 @@ TEST_F(SpectreSauvegarde, AFailedSaveSaysSoAndKeepsTheBoxOpen) {
   for (const auto& m : svc.msgBoxes)
     if ((m.flags & 0x70) == forms::mb::Critical) echecs.push_back(m.prompt);  // the icon field
   ASSERT_EQ(echecs.size(), 2u);
-  for (const QString& e : echecs) EXPECT_TRUE(e.startsWith("La couleur n'a pas été enregistrée.")) << e.toStdString();
+  for (const QString& e : echecs)
+    EXPECT_TRUE(e.startsWith("La couleur n'a pas été enregistrée.")) << e.toStdString();
   EXPECT_TRUE(QFileInfo(Chemin("dossier.bmp")).isDir());
   // The spectrum window shows the pointer's readout, not a saved colour.
   EXPECT_EQ(w().lblWaveLength->Caption(), "520 nm");

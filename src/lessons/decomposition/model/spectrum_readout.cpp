@@ -27,8 +27,8 @@ std::string Texte_Frequence(double L) {
 }
 
 std::string Texte_RVB(int Rouge, int Vert, int Bleu) {
-  return "R=" + numfmt::Format(Rouge, "##0") + " G=" + numfmt::Format(Vert, "##0") + " B=" +
-         numfmt::Format(Bleu, "##0");
+  return "R=" + numfmt::Format(Rouge, "##0") + " G=" + numfmt::Format(Vert, "##0") +
+         " B=" + numfmt::Format(Bleu, "##0");
 }
 
 int Haut_Apres_Bas(int bas, int haut) {

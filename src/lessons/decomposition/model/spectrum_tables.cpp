@@ -14,8 +14,8 @@ std::int64_t Frequence_Arrondie(double L) {
 double Longueur_Onde_nm(double F) { return Vitesse_Lumiere / 1000 / F; }
 
 const std::vector<std::string>& Noms_Elements() {
-  static const std::vector<std::string> noms = {"Calcium", "Hélium",  "Hydrogène", "Magnésium",
-                                                "Mercure", "Néon",    "Sodium"};
+  static const std::vector<std::string> noms = {"Calcium", "Hélium", "Hydrogène", "Magnésium",
+                                                "Mercure", "Néon",   "Sodium"};
   return noms;
 }
 

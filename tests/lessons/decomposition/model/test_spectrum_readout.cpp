@@ -27,7 +27,8 @@ TEST(SpectreLecture, PointerTexts) {
 TEST(SpectreLecture, BandBarsStayTenNanometresApart) {
   const struct {
     int bas, haut, haut_apres;
-  } bas_bouge[] = {{705, 710, 715}, {700, 710, 710}, {701, 710, 711}, {380, 780, 780}, {770, 390, 780}};
+  } bas_bouge[] = {
+      {705, 710, 715}, {700, 710, 710}, {701, 710, 711}, {380, 780, 780}, {770, 390, 780}};
   for (const auto& c : bas_bouge)
     EXPECT_EQ(dc::Haut_Apres_Bas(c.bas, c.haut), c.haut_apres) << c.bas << " " << c.haut;
   const struct {

@@ -68,9 +68,9 @@ TEST(SpectreGraduations, TickColoursFollowTheSpectrumsBrightness) {
   const struct {
     double nm;
     bool blanc;
-  } cas[] = {{380, true},    {430, true},    {480, false},   {530, false},  {580, false},
-             {630, false},   {680, false},   {730, false},    {780, true},   {697.19, false},
-             {475.86, false}, {440.87, true}, {410.67, true}, {384.35, true}, {788.93, true},
+  } cas[] = {{380, true},     {430, true},     {480, false},   {530, false},   {580, false},
+             {630, false},    {680, false},    {730, false},   {780, true},    {697.19, false},
+             {475.86, false}, {440.87, true},  {410.67, true}, {384.35, true}, {788.93, true},
              {516.88, false}, {624.57, false}, {565.65, false}};
   for (const auto& c : cas) {
     EXPECT_EQ(dc::Couleur_Graduation(c.nm, false), c.blanc ? 0xFFFFFF : 0) << c.nm << " nm";

@@ -50,8 +50,8 @@ TEST(SpectreTables, ElementLinesAsTheLessonShowsThem) {
       {"Hélium", {404, 448, 471, 492, 502, 588, 668, 706}},
       {"Magnésium", {516.74, 517.27, 518.36}},
       {"Mercure", {415, 435, 492, 545, 577, 579}},
-      {"Néon", {540, 585, 588, 607, 614, 616, 622, 627, 633, 638, 640, 651, 660, 693, 703, 717,
-                724}},
+      {"Néon",
+       {540, 585, 588, 607, 614, 616, 622, 627, 633, 638, 640, 651, 660, 693, 703, 717, 724}},
       {"Sodium", {589, 589.6}},
   };
   for (const auto& c : cas) EXPECT_EQ(dc::Raies_Element(c.nom), c.raies) << c.nom;
@@ -59,7 +59,8 @@ TEST(SpectreTables, ElementLinesAsTheLessonShowsThem) {
   for (const char* autre : {"", "sodium", "Helium", "Hydrogene", "Fer"})
     EXPECT_TRUE(dc::Raies_Element(autre).empty()) << autre;
   // Every name of the list has its lines.
-  for (const std::string& nom : dc::Noms_Elements()) EXPECT_FALSE(dc::Raies_Element(nom).empty()) << nom;
+  for (const std::string& nom : dc::Noms_Elements())
+    EXPECT_FALSE(dc::Raies_Element(nom).empty()) << nom;
   EXPECT_EQ(dc::Noms_Elements().size(), 7u);
 }
 
