@@ -248,8 +248,11 @@ QImage Image_Bougie() {
         const double px = i + 0.5, py = j + 0.5;
         Rgba c;
         c = Over(c, Couleur_Corps(k, px, py, 1.0, 7));
-        c = Over(c, Couleur_Meche(px, py, 59, 96, 132, 2.2));
+        const Rgba meche = Couleur_Meche(px, py, 59, 96, 132, 2.2);
+        c = Over(c, meche);
         c = Over(c, Couleur_Flamme(f, px, py, 3));
+        // The wick shows darkly through the clear base of the flame.
+        c = Over(c, WithAlpha(meche, meche.a * 0.6));
         // A faint halo of light round the flame, on the transparent ground.
         const double h = Halo(f, px, py, 46) * 0.55;
         if (py < 140) c = Add(c, Opaque(255, 176, 70), h * (1 - c.a) + 0.12 * h * c.a);
@@ -388,8 +391,8 @@ QImage Photo_Bougie() {
     const double cx = kPhotoCote / 2.0;
     // The base of the flame sits at the middle of the picture, the candle's
     // top just below it.
-    const Flamme f{cx, 75.5, 38, 20};
-    const Corps k{cx, 30, 121, 4.5, 232};
+    const Flamme f{cx, 85.75, 27.75, 15};
+    const Corps k{cx, 23, 121, 3.5, 232};
     for (int j = 0; j < img.height(); ++j) {
       QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(j));
       for (int i = 0; i < img.width(); ++i) {
@@ -397,12 +400,14 @@ QImage Photo_Bougie() {
         // The dark room, with a little sensor grain.
         Rgba c = Opaque(0, 0, 0);
         c = Over(c, Couleur_Corps(k, px, py, 1.0, 13));
-        c = Over(c, Couleur_Meche(px, py, cx, 100, 124, 1.6));
+        const Rgba meche = Couleur_Meche(px, py, cx, 100, 124, 1.6);
+        c = Over(c, meche);
         c = Over(c, Couleur_Flamme(f, px, py, 5));
+        c = Over(c, WithAlpha(meche, meche.a * 0.6));
         // The glow of the flame in the air and on the lens.
-        const double h = Halo(f, px, py, 34);
+        const double h = Halo(f, px, py, 26);
         c = Add(c, Opaque(255, 160, 60), 0.62 * h);
-        const double h2 = Halo(f, px, py, 95);
+        const double h2 = Halo(f, px, py, 70);
         c = Add(c, Opaque(120, 60, 20), 0.35 * h2);
         const double grain = (Hash(i, j, 77) - 0.5) * 0.018;
         c.r = Clamp01(c.r + grain);

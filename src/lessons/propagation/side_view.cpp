@@ -82,11 +82,16 @@ void Init_Propagation(FrmPropagation& w) {
   pic.Scale(-2000, Hh, 2000, -Hh);
 
   // The candle's centre 60 units below the axis, its flame on the axis.
+  // The flame is worked out from the place given to the picture, not read
+  // back from the control (which keeps whole pixels): so it lies exactly on
+  // the axis, and a hole edge on the axis is exactly on its rays.
   forms::ImageCtl* bougie = w.imgBougie[0];
-  bougie->SetLeft(-1900);
-  bougie->SetTop(bougie->Height() / 2 - 60);
-  e.X_Flamme = static_cast<float>(bougie->Left() + bougie->Width() / 2);
-  e.Y_Flamme = static_cast<float>(bougie->Top() - bougie->Height() / 2 + 60);
+  const double largeur = bougie->Width(), hauteur = bougie->Height();
+  const double gauche = -1900, haut = hauteur / 2 - 60;
+  bougie->SetLeft(gauche);
+  bougie->SetTop(haut);
+  e.X_Flamme = static_cast<float>(gauche + largeur / 2);
+  e.Y_Flamme = static_cast<float>(haut - hauteur / 2 + 60);
   // The eye centred on the axis, its right edge at x = 1900.
   w.imgOeil->SetLeft(1900 - w.imgOeil->Width());
   w.imgOeil->SetTop(w.imgOeil->Height() / 2);
