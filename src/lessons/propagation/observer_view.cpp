@@ -4,6 +4,7 @@
 // shows only where the holes of all the screens in place overlap.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "lessons/propagation/frm_propagation.h"
 #include "lessons/propagation/model/propagation_geometry.h"
@@ -19,14 +20,16 @@ namespace {
 void Superposer(QImage& dessous, const QImage& dessus, QRgb masque) {
   const int w = dessous.width(), h = dessous.height();
   const int sw = dessus.width(), sh = dessus.height();
-  if (sw <= 0 || sh <= 0) return;
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   const QRgb cle = masque & 0x00FFFFFFu;
+  std::vector<int> colonnes(static_cast<std::size_t>(w));
+  for (int x = 0; x < w; ++x) colonnes[x] = static_cast<int>(static_cast<long long>(x) * sw / w);
   for (int y = 0; y < h; ++y) {
     const int sy = static_cast<int>(static_cast<long long>(y) * sh / h);
     const QRgb* src = reinterpret_cast<const QRgb*>(dessus.constScanLine(sy));
     QRgb* dst = reinterpret_cast<QRgb*>(dessous.scanLine(y));
     for (int x = 0; x < w; ++x) {
-      const QRgb p = src[static_cast<long long>(x) * sw / w];
+      const QRgb p = src[colonnes[x]];
       if ((p & 0x00FFFFFFu) != cle) dst[x] = p | 0xFF000000u;
     }
   }
@@ -52,7 +55,7 @@ void Vue_De_Face(FrmPropagation& w, int i) {
 }  // namespace
 
 void Vue_Observateur(FrmPropagation& w) {
-  QImage vue = Photo_Bougie().convertToFormat(QImage::Format_RGB32);
+  QImage vue = Photo_Bougie();
   for (int i = 0; i < kNombre_Ecrans; ++i) {
     if (w.chkEcran[i]->Value() != 1) continue;
     Vue_De_Face(w, i);
