@@ -19,6 +19,7 @@
 
 #include "forms/control_array.h"
 #include "forms/controls.h"
+#include "forms/image_list.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
@@ -38,6 +39,7 @@ class FrmPropagation : public toolkit::LessonWindow {
   // ----- observer's view
   QPointer<forms::PictureBox> picTrou;
   forms::ControlArray<forms::PictureBox> picCache;  // 0..4, hidden
+  forms::ImageList imlTrou;                         // composes the view
 
   // ----- screens
   forms::ControlArray<forms::CheckBox> chkEcran;      // 0..4
