@@ -115,7 +115,6 @@ void FrmPropagation::Lecon_Controles() {
     raz->SetStyle(1);
     raz->SetPicture(P::Image_RAZ());
     raz->SetCaption(QString());
-    raz->SetToolTipText(QStringLiteral("Ecran n°%1 : trou au centre").arg(i + 1));
     raz->Move(0, 0, 690, 315);
     raz->SetVisible(false);
     cmdRAZ.Set(i, raz);
