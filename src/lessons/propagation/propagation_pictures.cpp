@@ -205,7 +205,8 @@ Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, in
   double lum = 0.42 + 0.5 * rond + 0.08 * (-xn);
   // The flame's light, strongest at the top, falls off downward.
   const double prof = (py - k.haut) / std::max(1.0, k.bas - k.haut);
-  const double chute = lumiere_haut * std::exp(-3.2 * std::max(0.0, prof)) + (1 - lumiere_haut) * 0.9;
+  const double chute =
+      lumiere_haut * (0.22 + 0.78 * std::exp(-2.4 * std::max(0.0, prof))) + (1 - lumiere_haut) * 0.9;
   lum *= chute;
   Rgba cire = Opaque(236, 226, 204);
   // Translucent wax under the flame glows warm.
@@ -349,11 +350,14 @@ QImage Image_RAZ() {
   static const QImage image = [] {
     constexpr int kCote = 16;
     QImage img(kCote, kCote, QImage::Format_ARGB32);
-    const double cx = 8, cy = 8.5, r = 5.2, demi_e = 1.25;
-    // The arc runs from 60 degrees (upper right) round to 0; its end carries
-    // the head, pointing on counter-clockwise.
-    const double debut = 35 * astro::DEG, fin = 330 * astro::DEG;
-    const double tx = cx + r * std::cos(debut), ty = cy - r * std::sin(debut);
+    // A ring open at the upper right, from 55 degrees round to 0, and at its
+    // end on the right a head pointing up: the turn back to the start.
+    const double cx = 7.5, cy = 8.5, r = 4.8, demi_e = 1.05;
+    const double debut = 55 * astro::DEG;
+    auto signe = [](double ax, double ay, double bx, double by, double px, double py) {
+      return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const double hx = cx + r;  // the head's axis
     for (int j = 0; j < kCote; ++j) {
       QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(j));
       for (int i = 0; i < kCote; ++i) {
@@ -364,16 +368,14 @@ QImage Image_RAZ() {
           const double dx = px - cx, dy = cy - py;
           double ang = std::atan2(dy, dx);
           if (ang < 0) ang += 2 * PI;
-          const double d = std::fabs(std::hypot(dx, dy) - r);
-          bool in = d <= demi_e && ang >= debut && ang <= fin;
-          // The head: a triangle at the start of the arc, pointing clockwise
-          // (down and to the right on the screen).
-          const double ux = std::sin(debut), uy = std::cos(debut);  // tangent, screen axes
-          const double qx = px - tx, qy = py - ty;
-          const double along = qx * ux + qy * uy;         // forward along the head
-          const double across = -qx * uy + qy * ux;
-          if (along > -3.2 && along < 0.6 && std::fabs(across) < (0.6 - along) * 0.85) in = true;
-          if (in) cover += 1.0 / 16;
+          const bool anneau = std::fabs(std::hypot(dx, dy) - r) <= demi_e && ang >= debut;
+          // Triangle: tip above the ring's end, base across it.
+          const double ax = hx, ay = cy - 4.6, bx = hx - 3.4, by = cy + 0.6, qx = hx + 3.4,
+                       qy = cy + 0.6;
+          const double s1 = signe(ax, ay, bx, by, px, py), s2 = signe(bx, by, qx, qy, px, py),
+                       s3 = signe(qx, qy, ax, ay, px, py);
+          const bool tete = (s1 <= 0 && s2 <= 0 && s3 <= 0) || (s1 >= 0 && s2 >= 0 && s3 >= 0);
+          if (anneau || tete) cover += 1.0 / 16;
         }
         row[i] = qRgba(0, 0, 128, Byte(cover));
       }
