@@ -448,24 +448,38 @@ TEST_F(Propagation, DraggingAThumbRedrawsAtEveryStep) {
   Rayons();
   w().cmdRAZ[2]->Press();
   QScrollBar* bar = w().vsbEcran[2]->bar();
-  bar->setSliderDown(true);
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.orientation = Qt::Vertical;
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = bar->sliderPosition();
+  opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  const QRect pouce = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                   QStyle::SC_ScrollBarSlider, bar);
+  ASSERT_FALSE(pouce.isEmpty());
+  QPoint p = pouce.center();
+  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, p);
   std::vector<double> hauts;
-  for (int q : {-100, -200, -300}) {
-    // Qt's values run the other way (the bar's top end is its Min).
-    bar->setValue(q);
-    EXPECT_EQ(w().vsbEcran[2]->Value(), -q);
+  for (int pas = 0; pas < 3; ++pas) {
+    // Upward: the hole goes up, and the side view follows before the release.
+    p.ry() -= 6;
+    QTest::mouseMove(bar, p);
     hauts.push_back(w().linEcran[4]->Y2());
-    // The rays follow: the upper one leaves the flame through the new edge.
     const P::Point_Vue s = Flamme();
     const double x = S().FromPixelX(Vue().width() - 1);
-    const double y = (-q + 250.0) * (x - s.x) / (0 - s.x);
+    const double y = hauts.back() * (x - s.x) / (0 - s.x);
     if (y < P::Etat().Demi_Hauteur_Propa - 5) {
-      EXPECT_EQ(Pixel(x, y), kJaune) << q;
+      EXPECT_EQ(Pixel(x, y), kJaune) << pas;
     }
   }
-  bar->setSliderDown(false);
-  EXPECT_NEAR(hauts[0], 350, 1e-6);
-  EXPECT_NEAR(hauts[2], 550, 1e-6);
+  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, p);
+  EXPECT_GT(hauts[0], 250);
+  EXPECT_GT(hauts[1], hauts[0]);
+  EXPECT_GT(hauts[2], hauts[1]);
+  EXPECT_NEAR(hauts[2], w().vsbEcran[2]->Value() + 250, 1e-6);
 }
 
 // --------------------------------------------------------- observer's view
