@@ -3,22 +3,11 @@
 #include "lessons/propagation/model/propagation_geometry.h"
 #include "lessons/propagation/propagation_drawing.h"
 #include "lessons/propagation/propagation_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
 namespace P = lessons::propagation;
-
-namespace {
-
-forms::FontSpec Police(const char* nom, double taille, bool gras = false) {
-  forms::FontSpec f;
-  f.Name = QString::fromUtf8(nom);
-  f.Size = taille;
-  f.Bold = gras;
-  return f;
-}
-
-}  // namespace
 
 FrmPropagation::FrmPropagation()
     : toolkit::LessonWindow(QStringLiteral("Propagation de la lumière"), toolkit::LessonMenu::Propa, 0) {}
@@ -52,9 +41,7 @@ void FrmPropagation::Lecon_Controles() {
   imgOeil->Move(0, 0, 495, 495);
   linEcran.Clear();
   for (int i = 0; i < 2 * P::kNombre_Ecrans; ++i) {
-    auto* l = new forms::LineCtl(picPropa);
-    l->SetBorderWidth(3);
-    l->SetBorderColor(P::Couleur_Ecran(i / 2));
+    auto* l = toolkit::Ligne(picPropa, P::Couleur_Ecran(i / 2), 3);
     l->SetVisible(false);
     linEcran.Set(i, l);
   }
@@ -86,12 +73,9 @@ void FrmPropagation::Lecon_Controles() {
   cmdRAZ.Clear();
   cmdRAZ.ClearBindings();
   for (int i = 0; i < P::kNombre_Ecrans; ++i) {
-    auto* chk = new forms::CheckBox(fenetre);
-    chk->SetCaption(QStringLiteral("Ecran n°%1").arg(i + 1));
+    auto* chk = toolkit::Case(fenetre, QStringLiteral("Ecran n°%1").arg(i + 1), 0, 0, 1035, 255);
     chk->SetForeColor(P::Couleur_Ecran(i));
     chk->SetAlignment(1);  // caption left of the box
-    chk->Move(0, 0, 1035, 255);
-    chk->SetValue(0);
     chkEcran.Set(i, chk);
 
     auto* centre = new forms::VScrollBar(fenetre);
@@ -111,36 +95,28 @@ void FrmPropagation::Lecon_Controles() {
     diaph->SetVisible(false);
     vsbDiaph.Set(i, diaph);
 
-    auto* raz = new forms::CommandButton(fenetre);
+    auto* raz = toolkit::Bouton(fenetre, QString(), 0, 0, 690, 315);
     raz->SetStyle(1);
     raz->SetPicture(P::Image_RAZ());
-    raz->SetCaption(QString());
-    raz->Move(0, 0, 690, 315);
     raz->SetVisible(false);
     cmdRAZ.Set(i, raz);
   }
 
-  cmdRnd_Pos = new forms::CommandButton(fenetre);
-  cmdRnd_Pos->SetCaption(QStringLiteral("Position aléatoire des écrans"));
-  cmdRnd_Pos->Move(0, 0, 2355, 375);
+  cmdRnd_Pos = toolkit::Bouton(fenetre, QStringLiteral("Position aléatoire des écrans"), 0, 0,
+                               2355, 375);
 
   fraRayon = new forms::Frame(fenetre);
   fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
   fraRayon->Move(0, 0, 2355, 1035);
   optRay.Clear();
   optRay.ClearBindings();
-  auto* rayons = new forms::OptionButton(fraRayon);
-  rayons->SetCaption(QStringLiteral("Rayons lumineux"));
-  rayons->Move(240, 300, 1935, 255);
-  optRay.Set(0, rayons);
-  auto* faisceau = new forms::OptionButton(fraRayon);
-  faisceau->SetCaption(QStringLiteral("Faisceau de lumière"));
-  faisceau->Move(240, 630, 1935, 255);
-  optRay.Set(1, faisceau);
-  faisceau->SetValue(true);
+  optRay.Set(0, toolkit::Option(fraRayon, QStringLiteral("Rayons lumineux"), 240, 300, 1935, 255));
+  optRay.Set(1, toolkit::Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935,
+                                255));
+  optRay[1]->SetValue(true);
 
   lblInfo = new forms::Label(fenetre);
-  lblInfo->SetFont(Police("MS Sans Serif", 12, true));
+  lblInfo->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 12, true));
   lblInfo->SetAlignment(forms::kAlignCenter);
   lblInfo->SetBackStyle(0);
   lblInfo->SetWordWrap(true);

@@ -33,7 +33,7 @@ struct Etat_Propagation {
   std::unique_ptr<toolkit::PAINT> Paint;  // made at the first beam fill
 };
 
-Etat_Propagation& Etat();
+Etat_Propagation& Propagation_Lumiere();
 
 // Colours of the side view.
 constexpr forms::OleColor kJaune = 0x0000FFFF;  // rays, lit parts, beam

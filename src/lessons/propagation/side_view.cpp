@@ -10,7 +10,7 @@
 
 namespace lessons::propagation {
 
-Etat_Propagation& Etat() {
+Etat_Propagation& Propagation_Lumiere() {
   static Etat_Propagation etat;
   return etat;
 }
@@ -23,7 +23,7 @@ forms::OleColor Couleur_Ecran(int i) {
 
 void Place_Ecran_Trou(FrmPropagation& w, int i) {
   forms::PictureBox& pic = *w.picPropa;
-  const Etat_Propagation& e = Etat();
+  const Etat_Propagation& e = Propagation_Lumiere();
   const double x = X_Ecran(i, pic.ScaleWidth());
   const int c = w.vsbEcran[i]->Value(), d = w.vsbDiaph[i]->Value();
   const auto yU = static_cast<std::int16_t>(c + d), yL = static_cast<std::int16_t>(c - d);
@@ -70,7 +70,7 @@ void Disperser_Trous(FrmPropagation& w, double Hh) {
 
 void Init_Propagation(FrmPropagation& w) {
   forms::PictureBox& pic = *w.picPropa;
-  Etat_Propagation& e = Etat();
+  Etat_Propagation& e = Propagation_Lumiere();
   pic.SetVisible(true);
   pic.SetBackColor(forms::colors::Black);
   pic.Cls();
@@ -124,7 +124,7 @@ Ecrans Lire_Ecrans(FrmPropagation& w) {
 
 void Trace_Propagation(FrmPropagation& w) {
   forms::PictureBox& pic = *w.picPropa;
-  Etat_Propagation& etat = Etat();
+  Etat_Propagation& etat = Propagation_Lumiere();
 
   pic.Cls();
   pic.SetDrawWidth(1);
