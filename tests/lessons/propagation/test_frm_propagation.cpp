@@ -207,6 +207,7 @@ TEST_F(Propagation, AFirstDrawingBeforeTheSetUpEndsLikeAnyOpening) {
   const QImage premiere = Vue().copy();
   const QImage trou = w().picTrou->Picture().copy();
   Fermer(toolkit::LessonMenu::Propa, 0);
+  EXPECT_FALSE(toolkit::MainWindow().Mnu_Propa[0].Checked());
   Ouvrir_Lecon();
   EXPECT_EQ(Vue(), premiere);
   EXPECT_EQ(w().picTrou->Picture(), trou);
