@@ -388,9 +388,10 @@ namespace {
 // Wide pens: the pixels whose centres lie within width / 2 of the pen's
 // path (a round-ended stroke, as the classic geometric pen), scanned row by
 // row. Each row of a capsule (segment A-B swept by a disc of radius r) is
-// one run; a pixel belongs to it when its centre lies in [left, right),
-// rows likewise, so a vertical pen of width 2 is exactly two pixels wide,
-// as a rasteriser with the usual top-left rule draws it.
+// one run; a pixel belongs to it when its centre lies in (left, right],
+// rows likewise: a vertical pen of width 2 is exactly two pixels wide, its
+// own column and the one to its right, as Qt's aliased stroker paints it
+// (fills bounded by such lines rely on which side the second pixel is).
 struct Capsule {
   double ax, ay, bx, by, r;
   // The disc at A: left out where the previous stroke of a polyline
@@ -404,6 +405,12 @@ inline int CeilInt(double v) {
   const int t = static_cast<int>(v);
   return t < v ? t + 1 : t;
 }
+
+// Pixel centres are sampled a hair up and to the left of their true place,
+// which settles exact ties the way Qt's aliased rasteriser does: a pixel
+// whose centre lies on the right or lower edge of a shape belongs to it, one
+// on the left or upper edge does not.
+constexpr double kTie = 1.0 / 256;
 
 // Calls run(y, x0, x1) for each row of the capsule that meets [0, w) x [0, h).
 template <typename Run>
@@ -420,8 +427,11 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
   int edgeCount = 0;
   if (len > 1e-12) {
     const double nx = -dy / len * r, ny = dx / len * r;
-    const double qx[4] = {c.ax + nx, c.bx + nx, c.bx - nx, c.ax - nx};
-    const double qy[4] = {c.ay + ny, c.by + ny, c.by - ny, c.ay - ny};
+    // Corners on Qt's 1/64-pixel grid, as its rasteriser places them: a
+    // sloping edge then falls on the same side of a pixel centre.
+    auto grid = [](double v) { return std::nearbyint(v * 64) / 64; };
+    const double qx[4] = {grid(c.ax + nx), grid(c.bx + nx), grid(c.bx - nx), grid(c.ax - nx)};
+    const double qy[4] = {grid(c.ay + ny), grid(c.by + ny), grid(c.by - ny), grid(c.ay - ny)};
     for (int i = 0; i < 4; ++i) {
       const int j = (i + 1) & 3;
       if (qy[i] == qy[j]) continue;
@@ -439,14 +449,14 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
     top = std::min(top, edges[i].ylo);
     bottom = std::max(bottom, edges[i].yhi);
   }
-  int y0 = CeilInt(top - 0.5), y1 = CeilInt(bottom - 0.5) - 1;
+  int y0 = CeilInt(top - 0.5 + kTie), y1 = CeilInt(bottom - 0.5 + kTie) - 1;
   y0 = std::max(y0, 0);
   y1 = std::min(y1, h - 1);
   // A vertical pen (spectra, bars): between its ends every row is the same
   // run, the width of the pen; only the round ends need working out.
   const bool vertical = dx == 0 && len > 0;
   const double ymid0 = std::min(c.ay, c.by), ymid1 = std::max(c.ay, c.by);
-  const int vx0 = std::max(CeilInt(c.ax - r - 0.5), 0), vx1 = std::min(CeilInt(c.ax + r - 0.5) - 1, w - 1);
+  const int vx0 = std::max(CeilInt(c.ax - r - 0.5 + kTie), 0), vx1 = std::min(CeilInt(c.ax + r - 0.5 + kTie) - 1, w - 1);
   for (int y = y0; y <= y1; ++y) {
     const double yc = y + 0.5;
     if (vertical && yc >= ymid0 && yc <= ymid1) {
@@ -473,7 +483,7 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
       hi = std::max(hi, x);
     }
     if (!(lo <= hi)) continue;
-    int x0 = CeilInt(lo - 0.5), x1 = CeilInt(hi - 0.5) - 1;
+    int x0 = CeilInt(lo - 0.5 + kTie), x1 = CeilInt(hi - 0.5 + kTie) - 1;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, w - 1);
     if (x0 <= x1) run(y, x0, x1);

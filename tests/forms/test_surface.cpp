@@ -598,6 +598,39 @@ TEST(SurfaceWidePen, PaintsThePixelsWithinHalfTheWidthOfItsPath) {
   }
 }
 
+// The pixels Qt's own aliased stroker gives a round-ended pen between pixel
+// centres: what the lessons showed before wide pens were rasterised here,
+// and what their fills rely on (a beam closed by its edges).
+TEST(SurfaceWidePen, MatchesTheStrokeQtDrawsForTheSamePen) {
+  struct Seg {
+    int x1, y1, x2, y2, w;
+  };
+  const Seg segs[] = {{20, 10, 20, 60, 2}, {10, 30, 90, 30, 2}, {10, 10, 90, 70, 2}, {10, 70, 90, 52, 2},
+                      {15, 5, 30, 75, 3},  {5, 40, 95, 20, 4},  {50, 5, 52, 75, 2}, {10, 10, 60, 60, 5}};
+  for (const Seg& g : segs) {
+    Surface s = WhitePixels(100, 80);
+    s.SetDrawWidth(g.w);
+    s.Line(g.x1, g.y1, g.x2, g.y2);
+    QImage qt(100, 80, QImage::Format_RGB32);
+    qt.fill(0xFFFFFFFFu);
+    {
+      QPainter p(&qt);
+      p.setPen(QPen(Qt::black, g.w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawLine(QLineF(g.x1 + 0.5, g.y1 + 0.5, g.x2 + 0.5, g.y2 + 0.5));
+    }
+    int differ = 0, painted = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool a = Px(s, x, y) == colors::Black, b = (qt.pixel(x, y) & 0xFFFFFF) == 0;
+        differ += a != b;
+        painted += b;
+      }
+    // Only a few pixels of the round ends may go the other way.
+    EXPECT_LE(differ, 4) << differ << " differ: " << g.x1 << "," << g.y1 << " to " << g.x2 << "," << g.y2 << " width " << g.w
+                         << " of " << painted;
+  }
+}
+
 TEST(SurfaceWidePen, StraightPensAsWideAsTheyAreSaidAndOneCombinationPerPixel) {
   // A vertical pen of width 2 covers two columns, width 3 three, all along.
   for (int w : {2, 3, 4}) {
