@@ -176,9 +176,14 @@ double Temps_Sideral_Apparent(double JD)
 {
     Nutation_Longitude(JD, Resultats().Delta_Psi);
     Obliquite_Vraie(JD, Resultats().Epsilon);
-    const double c = std::cos(Resultats().Epsilon);
+    return Temps_Sideral_Apparent(JD, Resultats().Delta_Psi, Resultats().Epsilon);
+}
+
+double Temps_Sideral_Apparent(double JD, double DeltaPsi, double Eps)
+{
+    const double c = std::cos(Eps);
     double theta = Temps_Sideral_Moyen(JD);
-    theta = theta + Resultats().Delta_Psi * c / DEG;
+    theta = theta + DeltaPsi * c / DEG;
     Reduire_360(theta);
     return theta / 15;
 }

@@ -21,6 +21,10 @@ void Obliquite_Vraie(double JD, double& Eps);
 // Apparent sidereal time at Greenwich, hours in [0, 24). Leaves Delta_Psi and
 // Epsilon holding the values of its JD.
 double Temps_Sideral_Apparent(double JD);
+// The same from the nutation in longitude DeltaPsi and the true obliquity
+// Eps of that JD, for a caller that already holds them (same result, bit
+// for bit, without computing the nutation again). Leaves the holders alone.
+double Temps_Sideral_Apparent(double JD, double DeltaPsi, double Eps);
 
 // Hour angle in degrees, not reduced: theta and alpha in hours, lambda in
 // radians (east positive).

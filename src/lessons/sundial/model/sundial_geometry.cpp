@@ -5,6 +5,7 @@
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/nutation.h"
+#include "astro/result_holders.h"
 #include "astro/sun.h"
 
 namespace lessons::sundial {
@@ -67,7 +68,12 @@ Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
   astro::Latitude_Soleil(JD, beta);
   astro::Obliquite_Vraie(JD, eps);
   astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
-  const double theta = astro::Temps_Sideral_Apparent(JD);
+  // The nutation in longitude of JD is the one the Sun's apparent longitude
+  // left in the holders; with the obliquity above, the sidereal time needs
+  // neither computed again.
+  astro::Resultats_Astro& res = astro::Resultats();
+  res.Epsilon = eps;
+  const double theta = astro::Temps_Sideral_Apparent(JD, res.Delta_Psi, eps);
   double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
   double Az = 0, z = 0;
   astro::Equatorial_Vers_Horizontal(H, delta, Lati * astro::DEG, Az, z);
