@@ -10,11 +10,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "forms/basics.h"
 #include "lessons/sundial/model/sundial_geometry.h"
-#include "toolkit/paint.h"
 
 namespace forms {
 class LineCtl;
@@ -30,6 +28,7 @@ namespace lessons::sundial {
 // the run.
 struct Etat_Cadrans {
   double Rapport_Vue = 1;           // width / height of the sky view (capped)
+  double Gauche_Vue = 0, Droite_Vue = 1000;  // x of the sky view's left and right edges
   std::int16_t Y_Horizon = 0;       // y of the horizon line
   float Hauteur_Gnomon = 80;
   float Recul_Gnomon = 100;
@@ -40,7 +39,6 @@ struct Etat_Cadrans {
   double X_Soleil = 0, Y_Soleil = 0;
   double Declinaison_Soleil = 0;    // degrees, of the latest Azimut_Hauteur_Soleil
   double Azimut_Soleil = 0, Hauteur_Soleil = 0;
-  std::unique_ptr<toolkit::PAINT> Paint;  // made at the first full redraw
 };
 
 // The state, for the whole run.
