@@ -481,6 +481,45 @@ TEST_F(PhasesLune, ViewBoxesSwitchThePictures) {
   EXPECT_TRUE(w().picPhase[2]->Visible());
 }
 
+// The view from above the ecliptic keeps one unit the same on both axes and
+// the Moon inside the picture all year round, on wide screens too; a picture
+// no wider than the lesson assumes keeps the lesson's scale (x -2000..2000).
+TEST_F(PhasesLune, HeliocentricViewKeepsTheMoonInsideOnEveryScreenShape) {
+  const struct {
+    int largeur, hauteur;
+  } ecrans[] = {{1920, 1080}, {1366, 768}, {2560, 1080}, {1280, 1024}, {1024, 1280}};
+  for (const auto& e : ecrans) {
+    SCOPED_TRACE(testing::Message() << e.largeur << "x" << e.hauteur);
+    Fermer(toolkit::LessonMenu::Astro, 0);
+    Ouvrir(toolkit::LessonMenu::Astro, 0, e.largeur, e.hauteur);
+    w().chk3D->SetValue(1);
+    forms::PictureBox& pic = *w().picPhase[1];
+    const double r = pic.Width() / pic.Height();
+    if (r <= 1.7) {
+      EXPECT_EQ(pic.ScaleLeft(), -2000);
+      EXPECT_EQ(pic.ScaleWidth(), 4000);
+    }
+    const double ux = pic.ScaleWidth() / pic.surface().PixelWidth();
+    const double uy = -pic.ScaleHeight() / pic.surface().PixelHeight();
+    EXPECT_NEAR(ux / uy, 1, 0.01);
+    const double gauche = pic.ScaleLeft(), droite = gauche + pic.ScaleWidth();
+    const double haut = pic.ScaleTop(), bas = haut + pic.ScaleHeight();
+    const double depart = Julien(2024, 1, 1, 0);
+    for (double jj = depart; jj < depart + 366; jj += 3) {
+      w().JJ = jj;
+      moon::Chaine_Mise_A_Jour(w());
+      const forms::ImageCtl& lune = *w().imgMoon[1];
+      const forms::ImageCtl& terre = *w().imgEarth[1];
+      for (const forms::ImageCtl* img : {&lune, &terre}) {
+        ASSERT_GE(img->Left(), gauche) << jj;
+        ASSERT_LE(img->Left() + img->Width(), droite) << jj;
+        ASSERT_LE(img->Top(), haut) << jj;
+        ASSERT_GE(img->Top() - std::fabs(img->Height()), bas) << jj;
+      }
+    }
+  }
+}
+
 TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {
   moon::FrmMvtApp& mvt = moon::frmMvtApp();
   const int dechargements = mvt.Dechargements();
