@@ -177,7 +177,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
     frm.linPosMoon->SetY2(my);
   }
 
-  if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frm.JJ);
+  if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 
 void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm) {
