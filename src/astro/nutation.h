@@ -4,12 +4,18 @@
 // obliquity, apparent sidereal time at Greenwich and an hour angle.
 // Angles in radians except the sidereal time (hours) and hour angle (degrees).
 
+#include <cmath>
+
 namespace astro {
 
 struct Etat_Nutation {
   // Working values of Obliquite_Vraie (radians); nothing else reads them.
   double Epsilon_0 = 0;
   double Delta_Eps = 0;
+  // The two nutation series of the latest Julian day, summed together once
+  // (the same figures as summing each on its own).
+  double JD_Series = std::nan("");
+  double Psi_Series = 0, Eps_Series = 0;
 };
 Etat_Nutation& Nutation();
 
