@@ -49,7 +49,7 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
   forms::PictureBox& pic = *w.picCadran;
   Etat_Cadrans& e = Cadrans();
 
-  pic.Cls();
+  // No Cls: the ground and the sky below cover every pixel of the picture.
   e.Rapport_Vue = Rapport_Vue(pic.Width(), pic.Height());
   const Cadre_Ciel cadre = Cadre_Vue_Ciel(pic.Width(), pic.Height());
   e.Gauche_Vue = cadre.Gauche;
