@@ -213,6 +213,32 @@ TEST_F(VueCiel, AnalemmaStandsAtMeanNoonOnBothSidesOfTheMeridian) {
   }
 }
 
+// The Sun's places on the paths are kept by latitude: coming back to a
+// latitude draws exactly what computing them afresh draws, and another
+// latitude never borrows them.
+TEST_F(VueCiel, PathsKeptByLatitudeDrawTheSameAsComputedAfresh) {
+  Ouvrir_Avec(40, true, true);
+  auto& e = lessons::sundial::Cadrans();
+  auto frais = [&](int lat) {
+    e.Positions_Chemins.clear();
+    e.Levers_Chemins.clear();
+    w().sldLati->SetValue(lat);
+    w().sldLati_Scroll();
+    return Image().copy();
+  };
+  const QImage a40 = frais(40), a50 = frais(50);
+  EXPECT_NE(a40, a50);
+  w().sldLati->SetValue(40);
+  w().sldLati_Scroll();
+  EXPECT_EQ(Image(), a40);
+  w().sldLati->SetValue(50);
+  w().sldLati_Scroll();
+  EXPECT_EQ(Image(), a50);
+  w().chkGrille->SetValue(1);
+  w().chkGrille->SetValue(0);
+  EXPECT_EQ(Image(), a50);
+}
+
 // Each zodiac sign sits at the noon point of its path: the two signs that
 // share a path on either side of the meridian, Cancer centred over the June
 // path and Capricorn on the December one.
