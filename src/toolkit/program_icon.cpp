@@ -10,7 +10,7 @@ namespace toolkit {
 namespace {
 
 // The icon is designed on a 64 x 64 grid and computed point by point: each
-// pixel averages 4 x 4 points of the layers below, painted one over the
+// pixel averages a few points of the layers below, painted one over the
 // other (tile, beam, spectral fan, prism, the light inside the glass).
 
 struct Rgba {
@@ -65,19 +65,22 @@ Rgba Point_Icone(Pt p) {
     const double t = std::clamp(p.y / 64, 0.0, 1.0);
     Poser(c, 28 + (10 - 28) * t, 42 + (16 - 42) * t, 96 + (44 - 96) * t, 1);
   }
+  if (p.x < 2 || p.y < 8) return c;  // nothing but the tile up there
   // Incoming white beam.
-  if (Distance_Segment(p, {4, 40}, {24, 33}) <= 1.6) Poser(c, 255, 255, 240, 1);
+  if (p.x <= 26 && p.y >= 31 && p.y <= 42 && Distance_Segment(p, {4, 40}, {24, 33}) <= 1.6)
+    Poser(c, 255, 255, 240, 1);
   // Spectral fan leaving the prism.
   static const double fan[6][3] = {{230, 30, 40},  {250, 140, 20}, {250, 230, 40},
                                    {60, 200, 70},  {40, 120, 240}, {140, 60, 220}};
   const Pt out{39, 33};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 6 && p.x >= 39 && p.y >= 30; ++i) {
     const double y = 30 + i * 6.2;
     const Pt bande[4] = {out, {63, y}, {63, y + 6.4}, {out.x, out.y + 0.8}};
     if (Dans_Polygone(p, bande)) Poser(c, fan[i][0], fan[i][1], fan[i][2], 1);
   }
   // The prism over the beams: glass shaded along its diagonal, a white rim.
   const Pt prisme[3] = {{32, 9}, {51, 49}, {13, 49}};
+  if (p.x < 12 || p.x > 52 || p.y > 50) return c;
   if (Dans_Polygone(p, prisme)) {
     const Pt a{13, 9}, b{51, 49};
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -94,7 +97,8 @@ Rgba Point_Icone(Pt p) {
 }
 
 QImage Faire_Icone(int size) {
-  const int n = 4;
+  // 4 x 4 points a pixel for the small sizes, 2 x 2 from 64 pixels up.
+  const int n = size < 64 ? 4 : 2;
   const double unite = 64.0 / size;  // grid units per pixel
   QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
   for (int j = 0; j < size; ++j) {
@@ -109,7 +113,7 @@ QImage Faire_Icone(int size) {
           m.b += q.b;
           m.a += q.a;
         }
-      auto octet = [](double x) {
+      auto octet = [n](double x) {
         return static_cast<int>(std::nearbyint(std::clamp(x / (n * n), 0.0, 1.0) * 255));
       };
       ligne[i] = qRgba(octet(m.r), octet(m.g), octet(m.b), octet(m.a));
