@@ -1076,7 +1076,14 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   if (bits[static_cast<std::size_t>(py) * stride + px] == border) return;
 
   const bool solid = fillStyle == fill_style::Solid;
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * h, 0);
+  // The visited mask is kept between fills, all clear; a fill clears again
+  // exactly the runs it marked, so its cost follows the region, not the
+  // picture.
+  std::vector<std::uint8_t>& visited = floodVisited_;
+  if (visited.size() != static_cast<std::size_t>(w) * h) visited.assign(static_cast<std::size_t>(w) * h, 0);
+  struct Run { int y, xa, xb; };
+  std::vector<Run> marked;
+  marked.reserve(256);
   auto inside = [&](int x, int y) {
     return !visited[static_cast<std::size_t>(y) * w + x] &&
            bits[static_cast<std::size_t>(y) * stride + x] != border;
@@ -1085,6 +1092,7 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   auto set = [&](int xa, int xb, int y) {
     std::memset(visited.data() + static_cast<std::size_t>(y) * w + xa, 1,
                 static_cast<std::size_t>(xb - xa + 1));
+    marked.push_back({y, xa, xb});
     QRgb* row = bits + static_cast<std::size_t>(y) * stride;
     if (solid) {
       std::fill(row + xa, row + xb + 1, fill);
@@ -1127,6 +1135,9 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
       x = x1;
     }
   }
+  for (const Run& r : marked)
+    std::memset(visited.data() + static_cast<std::size_t>(r.y) * w + r.xa, 0,
+                static_cast<std::size_t>(r.xb - r.xa + 1));
   NotifyChanged();
 }
 

@@ -354,6 +354,14 @@ TEST(SurfaceFloodFill, RegionAlreadyPartlyOfTheFillColourStillFills) {
   for (int y = 6; y <= 24; ++y)
     for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Red) << x << "," << y;
   EXPECT_EQ(Px(s, 2, 2), colors::White);
+  // Each fill starts afresh: the same region again, in another colour, and
+  // the outside after it.
+  s.FloodFillBorder(20, 20, colors::Black, colors::Blue, fill_style::Solid);
+  for (int y = 6; y <= 24; ++y)
+    for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Blue) << x << "," << y;
+  s.FloodFillBorder(1, 1, colors::Black, colors::Red, fill_style::Solid);
+  EXPECT_EQ(Px(s, 29, 29), colors::Red);
+  EXPECT_EQ(Px(s, 10, 10), colors::Blue);
 }
 
 TEST(SurfaceFloodFill, SeedOnTheBorderOrOutsideChangesNothing) {
