@@ -513,8 +513,13 @@ std::vector<Capsule> CapsulesOf(const QVector<QPointF>& pts, bool closed, double
 // Paints the union of the capsules: directly for a plain copy (a pixel
 // painted twice keeps its colour), through a coverage mask for a raster
 // operation, so each pixel is combined once.
-void PaintCapsules(QImage& image, const std::vector<Capsule>& caps, QRgb color, int mode) {
-  if (caps.empty()) return;
+void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, QRgb color, int mode) {
+  if (count == 0) return;
+  struct Range {
+    const Capsule *b, *e;
+    const Capsule* begin() const { return b; }
+    const Capsule* end() const { return e; }
+  } caps{capsBegin, capsBegin + count};
   const int w = image.width(), h = image.height();
   uchar* base = image.bits();
   const qsizetype stride = image.bytesPerLine();
@@ -526,7 +531,7 @@ void PaintCapsules(QImage& image, const std::vector<Capsule>& caps, QRgb color, 
       });
     return;
   }
-  double l = caps[0].ax, t = caps[0].ay, rr = l, b = t;
+  double l = capsBegin[0].ax, t = capsBegin[0].ay, rr = l, b = t;
   for (const Capsule& c : caps) {
     l = std::min({l, c.ax - c.r, c.bx - c.r});
     rr = std::max({rr, c.ax + c.r, c.bx + c.r});
@@ -572,8 +577,8 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
     const double margin = width + 2.0;
     if (!ClipSegment(cx1, cy1, cx2, cy2, -margin, -margin, w + margin, h + margin)) return;
-    const QVector<QPointF> pts{{cx1, cy1}, {cx2, cy2}};
-    PaintCapsules(Pixels(), CapsulesOf(pts, false, width / 2.0, w, h), color, mode);
+    const Capsule c{cx1 + 0.5, cy1 + 0.5, cx2 + 0.5, cy2 + 0.5, width / 2.0, true};
+    PaintCapsules(Pixels(), &c, 1, color, mode);
     return;
   }
 
@@ -652,6 +657,29 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
   long long rem = num % twoN;
   const long long inc = 2 * dMinor;
   const bool plain = !pattern && mode == draw_mode::CopyPen;
+  if (plain && dMinor == 0) {
+    // Axis-aligned (the spectra's columns, the grids): a run of one row or
+    // one column, clipped once.
+    if (xMajor) {
+      if (y1 < 0 || y1 >= h) return;
+      long long a = x1 + sx * i0, b = x1 + sx * i1;
+      if (a > b) std::swap(a, b);
+      a = std::max(a, 0LL);
+      b = std::min(b, static_cast<long long>(w) - 1);
+      if (a > b) return;
+      QRgb* row = reinterpret_cast<QRgb*>(base + y1 * stride);
+      std::fill(row + a, row + b + 1, color);
+    } else {
+      if (x1 < 0 || x1 >= w) return;
+      long long a = y1 + sy * i0, b = y1 + sy * i1;
+      if (a > b) std::swap(a, b);
+      a = std::max(a, 0LL);
+      b = std::min(b, static_cast<long long>(h) - 1);
+      uchar* p = base + a * stride + static_cast<qsizetype>(x1) * 4;
+      for (long long y = a; y <= b; ++y, p += stride) *reinterpret_cast<QRgb*>(p) = color;
+    }
+    return;
+  }
   for (long long i = i0; i <= i1; ++i) {
     const int x = static_cast<int>(xMajor ? x1 + sx * i : x1 + sx * minorStep);
     const int y = static_cast<int>(xMajor ? y1 + sy * minorStep : y1 + sy * i);
@@ -681,8 +709,8 @@ void Surface::DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb colo
       whole.append(QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar),
                            std::clamp(std::nearbyint(p.y()), -kFar, kFar)));
     }
-    PaintCapsules(Pixels(), CapsulesOf(whole, closed, width / 2.0, image_.width(), image_.height()),
-                  color, mode);
+    const std::vector<Capsule> caps = CapsulesOf(whole, closed, width / 2.0, image_.width(), image_.height());
+    PaintCapsules(Pixels(), caps.data(), caps.size(), color, mode);
     return;
   }
   int phase = 0;
@@ -830,8 +858,8 @@ QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, doubl
     return pts;
   const double perimeter = std::abs(span) * std::max(rx, ry);
   // Wide outlines: chords whose middle strays at most 0.1 pixel from the
-  // curve, no longer than 8 pixels.
-  const double spacing = thin ? 0.5 : std::clamp(std::sqrt(0.8 * std::max(rx, ry)), 1.5, 8.0);
+  // curve, no longer than 16 pixels.
+  const double spacing = thin ? 0.5 : std::clamp(std::sqrt(0.8 * std::max(rx, ry)), 1.5, 16.0);
   const int steps = static_cast<int>(std::clamp(std::ceil(perimeter / spacing), 8.0, 800000.0));
   pts.reserve(steps + 3);
   for (int i = 0; i <= steps; ++i) {
@@ -1048,7 +1076,14 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   if (bits[static_cast<std::size_t>(py) * stride + px] == border) return;
 
   const bool solid = fillStyle == fill_style::Solid;
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * h, 0);
+  // The visited mask is kept between fills, all clear; a fill clears again
+  // exactly the runs it marked, so its cost follows the region, not the
+  // picture.
+  std::vector<std::uint8_t>& visited = floodVisited_;
+  if (visited.size() != static_cast<std::size_t>(w) * h) visited.assign(static_cast<std::size_t>(w) * h, 0);
+  struct Run { int y, xa, xb; };
+  std::vector<Run> marked;
+  marked.reserve(256);
   auto inside = [&](int x, int y) {
     return !visited[static_cast<std::size_t>(y) * w + x] &&
            bits[static_cast<std::size_t>(y) * stride + x] != border;
@@ -1057,6 +1092,7 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   auto set = [&](int xa, int xb, int y) {
     std::memset(visited.data() + static_cast<std::size_t>(y) * w + xa, 1,
                 static_cast<std::size_t>(xb - xa + 1));
+    marked.push_back({y, xa, xb});
     QRgb* row = bits + static_cast<std::size_t>(y) * stride;
     if (solid) {
       std::fill(row + xa, row + xb + 1, fill);
@@ -1099,6 +1135,9 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
       x = x1;
     }
   }
+  for (const Run& r : marked)
+    std::memset(visited.data() + static_cast<std::size_t>(r.y) * w + r.xa, 0,
+                static_cast<std::size_t>(r.xb - r.xa + 1));
   NotifyChanged();
 }
 

@@ -33,7 +33,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "forms/basics.h"
 
@@ -339,6 +341,9 @@ class Surface {
   bool fontTransparent_ = true;
   double currentX_ = 0, currentY_ = 0;
   std::function<void()> changed_;
+  // The flood fill's visited mask, all clear between fills (made at the
+  // first fill, one byte a pixel).
+  std::vector<std::uint8_t> floodVisited_;
 
   // Holds the pass's painter. Declared after image_, so it goes first; a
   // copied surface starts without one and ends the source's pass, so no

@@ -354,6 +354,14 @@ TEST(SurfaceFloodFill, RegionAlreadyPartlyOfTheFillColourStillFills) {
   for (int y = 6; y <= 24; ++y)
     for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Red) << x << "," << y;
   EXPECT_EQ(Px(s, 2, 2), colors::White);
+  // Each fill starts afresh: the same region again, in another colour, and
+  // the outside after it.
+  s.FloodFillBorder(20, 20, colors::Black, colors::Blue, fill_style::Solid);
+  for (int y = 6; y <= 24; ++y)
+    for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Blue) << x << "," << y;
+  s.FloodFillBorder(1, 1, colors::Black, colors::Red, fill_style::Solid);
+  EXPECT_EQ(Px(s, 29, 29), colors::Red);
+  EXPECT_EQ(Px(s, 10, 10), colors::Blue);
 }
 
 TEST(SurfaceFloodFill, SeedOnTheBorderOrOutsideChangesNothing) {
@@ -601,6 +609,32 @@ TEST(SurfaceWidePen, PaintsThePixelsWithinHalfTheWidthOfItsPath) {
 // The pixels Qt's own aliased stroker gives a round-ended pen between pixel
 // centres: what the lessons showed before wide pens were rasterised here,
 // and what their fills rely on (a beam closed by its edges).
+TEST(SurfaceThinPen, AxisAlignedSegmentsLightExactlyTheirPixelsAlsoPartlyOutside) {
+  struct Seg {
+    double x1, y1, x2, y2;
+    int col0, row0, col1, row1;  // expected inclusive block of lit pixels
+  };
+  const Seg segs[] = {
+      {5, 2, 5, 7, 5, 2, 5, 7},      {5, 7, 5, 2, 5, 2, 5, 7},      {5, -30, 5, 40, 5, 0, 5, 19},
+      {-8, 3, 12, 3, 0, 3, 12, 3},   {25, 4, -3, 4, 0, 4, 19, 4},   {2, 9, 2, 9, 2, 9, 2, 9},
+  };
+  for (const Seg& g : segs) {
+    Surface s = WhitePixels(20, 20);
+    s.Line(g.x1, g.y1, g.x2, g.y2);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const bool lit = x >= g.col0 && x <= g.col1 && y >= g.row0 && y <= g.row1;
+        EXPECT_EQ(Px(s, x, y) == colors::Black, lit) << g.x1 << "," << g.y1 << " to " << g.x2 << ","
+                                                      << g.y2 << " at " << x << "," << y;
+      }
+  }
+  // Off the surface altogether: nothing.
+  Surface s = WhitePixels(20, 20);
+  s.Line(-5, -1, 30, -1);
+  s.Line(20, 0, 20, 19);
+  EXPECT_EQ(CountColour(s, colors::Black), 0);
+}
+
 TEST(SurfaceWidePen, MatchesTheStrokeQtDrawsForTheSamePen) {
   struct Seg {
     int x1, y1, x2, y2, w;
