@@ -1,5 +1,7 @@
 #include "lessons/lenses/frm_lentilles.h"
 
+#include "numfmt/numfmt.h"
+
 #include "lessons/lenses/lens_pictures.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lenses/model/lentille_mince.h"
@@ -75,9 +77,10 @@ forms::Slider* Curseur(QWidget* parent, int min, int max, int petit, int grand, 
   return s;
 }
 
-QString Texte_Focale(int f) { return QStringLiteral("f = ") + QString::number(f) + QStringLiteral(" cm"); }
+QString Format_0(int v) { return QString::fromStdString(numfmt::Format(v, "#0")); }
+QString Texte_Focale(int f) { return QStringLiteral("f = ") + Format_0(f) + QStringLiteral(" cm"); }
 QString Texte_Rayons(int n) { return QStringLiteral("Nombre de rayons : ") + QString::number(n); }
-QString Texte_Inclinaison(int i) { return QString::number(i) + QStringLiteral("°"); }
+QString Texte_Inclinaison(int i) { return Format_0(i) + QStringLiteral("°"); }
 
 }  // namespace
 

@@ -16,8 +16,7 @@ const QRgb kJauneF = qRgb(255, 255, 0);
 const QRgb kBordF = qRgb(32, 32, 0);
 
 // The upright F: three bars filled in yellow on black, then every yellow
-// pixel that touches the black (or the picture's edge) turned to the dark
-// edge colour.
+// pixel that touches the black turned to the dark edge colour.
 QImage Faire_Lettre_F() {
   forms::Surface s(kCoteLettreF, kCoteLettreF);
   s.SetBackColor(forms::colors::Black);
@@ -34,9 +33,14 @@ QImage Faire_Lettre_F() {
   };
   for (int y = 0; y < kCoteLettreF; ++y)
     for (int x = 0; x < kCoteLettreF; ++x)
-      if (jaunePx(x, y) &&
-          !(jaunePx(x - 1, y) && jaunePx(x + 1, y) && jaunePx(x, y - 1) && jaunePx(x, y + 1)))
-        img.setPixel(x, y, kBordF);
+      if (jaunePx(x, y)) {
+        // An edge pixel touches the black, also by a corner, so the edge
+        // runs unbroken round the inner corners.
+        bool interieur = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) interieur = interieur && jaunePx(x + dx, y + dy);
+        if (!interieur) img.setPixel(x, y, kBordF);
+      }
   s.NotifyChanged();
   return s.Image().convertToFormat(QImage::Format_RGB32);
 }
