@@ -2,6 +2,16 @@
 // procedure reads the window's controls and draws on its pictures and
 // controls directly; the computation itself is in model/.
 //
+// Map of src/lessons/lenses/:
+//   frm_lentilles.h   the thin-lens window: controls, layout, handlers
+//   frm_oeil.h        the eye window: controls, layout, handlers
+//   model/lentille_mince.h  the bench's optics without widgets: ray heights,
+//                     slopes, ends and arrow heads, the rule, the light spot,
+//                     the letter seen through the lens
+//   model/oeil_reduit.h     the reduced eye and the spectacles, the rays'
+//                     ends, sharpness, the side view's scale
+//   and the drawing files below.
+//
 //   bench_view.cpp    Trace_Banc_Optique, Trace_Lentille, Trace_Rayons_Lentille:
 //                     the thin-lens window's side view (bench, rule, lens,
 //                     foci, rays)
