@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -166,6 +167,21 @@ TEST_F(Oeil, TheWholeEyeShowsOnWideScreensWithEqualUnits) {
     EXPECT_TRUE(lettre);
     Fermer(LessonMenu::Lentille, 1);
   }
+}
+
+TEST_F(Oeil, TheSharpLetterStaysSharpWhenStretchedOverTheRetina) {
+  Ouvrir(LessonMenu::Lentille, 1);
+  auto couleurs = [&] {
+    const QImage frame = w().picRetine->RenderFrame();
+    std::set<QRgb> c;
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x) c.insert(frame.pixel(x, y) | 0xFF000000u);
+    return c;
+  };
+  // Stretched by nearest pixel: the letter's own three colours, no shade between.
+  EXPECT_EQ(couleurs(), (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 0), qRgb(32, 32, 0)}));
+  Choisir(1, 0);
+  EXPECT_GT(couleurs().size(), 20u);  // the blurred letter
 }
 
 }  // namespace
