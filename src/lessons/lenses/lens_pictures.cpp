@@ -94,8 +94,8 @@ QImage Faire_Oeil_Coupe() {
   const double deg = astro::DEG;
   const double cx = 56, cy = 47;
   // The eyeball, open in front where the cornea bulges out.
-  s.Circle(cx, cy, 38, trait, 28 * deg, 332 * deg);
-  s.Circle(cx, cy, 36, pale, 30 * deg, 330 * deg);
+  s.Circle(cx, cy, 38, trait, 208 * deg, 152 * deg);
+  s.Circle(cx, cy, 36, pale, 210 * deg, 150 * deg);
   // The cornea, toward the left.
   s.Circle(cx - 18, cy, 24, trait, 125 * deg, 235 * deg);
   // The iris, from the eyeball's wall to the lens.
