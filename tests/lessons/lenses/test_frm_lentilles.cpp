@@ -262,6 +262,11 @@ TEST_F(Lentilles, TheSpotsRadiusIsTheOuterRaysHeightAtTheScreen) {
       Cliquer(w().optLentille[c.divergente ? 1 : 0]->button());
     Focale(c.f);
     w().hsbEcran->SetValue(c.xE);
+    // The screen in the side view: its left edge at xE (on the lens at 0),
+    // 1.1 H high, centred on the axis.
+    EXPECT_NEAR(w().shpEcran->Left(), c.xE, 1e-9);
+    EXPECT_NEAR(w().shpEcran->Top(), 0.55 * h, 1e-9);
+    EXPECT_NEAR(w().shpEcran->Height(), 1.1 * h, 1e-9);
     const double diametre = std::min(2 * c.r * ppu, double(ecran().surface().PixelWidth()));
     EXPECT_NEAR(Pixels_Sur_Ligne(ecran(), 0, kJaune), diametre, 2.5);
     if (c.r < h / 2) {
