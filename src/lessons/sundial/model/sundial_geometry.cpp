@@ -1,0 +1,272 @@
+#include "lessons/sundial/model/sundial_geometry.h"
+
+#include <cmath>
+
+#include "astro/calendar.h"
+#include "astro/coordinates.h"
+#include "astro/nutation.h"
+#include "astro/sun.h"
+
+namespace lessons::sundial {
+
+namespace {
+
+double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+bool Fini(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Beyond this distance from the dial's centre (picture units) a shadow means
+// the Sun sits on the horizon: nothing of it would show.
+constexpr double kOmbre_Max = 1e7;
+
+// Lines stop a little outside the picture, so that they reach its edges.
+constexpr double kMarge = 10;
+
+bool Bissextile(double annee) {
+  if (!std::isfinite(annee)) return false;
+  const long long y = static_cast<long long>(std::nearbyint(annee));
+  return (y % 4 == 0 && y % 100 != 0) || (y % 400 == 0);
+}
+
+}  // namespace
+
+bool Clip_Segment(Point2& p, Point2& q, const Rect2& r) {
+  if (!Fini(p) || !Fini(q)) return false;
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  double t0 = 0, t1 = 1;
+  const double pp[4] = {-dx, dx, -dy, dy};
+  const double qq[4] = {p.x - r.x0, r.x1 - p.x, p.y - r.y0, r.y1 - p.y};
+  for (int i = 0; i < 4; ++i) {
+    if (pp[i] == 0) {
+      if (qq[i] < 0) return false;  // parallel to this edge and outside it
+      continue;
+    }
+    const double t = qq[i] / pp[i];
+    if (pp[i] < 0) {
+      if (t > t1) return false;
+      if (t > t0) t0 = t;
+    } else {
+      if (t < t0) return false;
+      if (t < t1) t1 = t;
+    }
+  }
+  const Point2 a{p.x + t0 * dx, p.y + t0 * dy};
+  const Point2 b{p.x + t1 * dx, p.y + t1 * dy};
+  if (!Fini(a) || !Fini(b)) return false;
+  p = a;
+  q = b;
+  return true;
+}
+
+// --------------------------------------------------------------------- Sun
+
+Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
+  double lambda = 0, beta = 0, eps = 0, alpha = 0, delta = 0;
+  astro::Longitude_App_Soleil(JD, lambda);
+  astro::Latitude_Soleil(JD, beta);
+  astro::Obliquite_Vraie(JD, eps);
+  astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
+  const double theta = astro::Temps_Sideral_Apparent(JD);
+  double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
+  double Az = 0, z = 0;
+  astro::Equatorial_Vers_Horizontal(H, delta, Lati * astro::DEG, Az, z);
+  Position_Soleil p;
+  p.Declinaison = delta / astro::DEG;
+  p.Azimut = Az / astro::DEG;
+  if (p.Azimut > 180) p.Azimut -= 360;
+  p.Hauteur = 90 - z / astro::DEG;
+  return p;
+}
+
+// ---------------------------------------------------------------- sky view
+
+double Rapport_Vue(double largeur, double hauteur) {
+  if (!std::isfinite(largeur) || !std::isfinite(hauteur) || largeur <= 0 || hauteur <= 0)
+    return 1;
+  const double r = largeur / hauteur;
+  return r > kRapport_Vue_Max ? kRapport_Vue_Max : r;
+}
+
+std::int16_t Y_Horizon(double rapport) {
+  return static_cast<std::int16_t>(std::nearbyint(1000 / rapport - 360));
+}
+
+Point2 Point_Ciel(double A, double h, double yHorizon) { return {4 * A + 500, 4 * h + yHorizon}; }
+
+bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, double ys, double& dx,
+                       double& dy) {
+  dx = 0;
+  dy = 0;
+  if (!(h > 0) || !std::isfinite(A)) return false;
+  const double t = std::tan(h * astro::DEG);
+  // Radius of the circle the tip keeps to: sqrt(2.5) times the true shadow.
+  const double rayon = std::sqrt(2.5) * kHauteur_Gnomon / t;
+  if (!std::isfinite(rayon) || !(t > 0)) return false;
+  if (xs != xg) {
+    const double m = (ys - yg) / (xs - xg);
+    const double a = 1 + m * m;
+    const double b = -2 * m * kHauteur_Gnomon;
+    const double c = kHauteur_Gnomon * kHauteur_Gnomon * (1 - 2.5 / (t * t));
+    const double D = b * b - 4 * a * c;
+    const double ddx = (Sgn(A) * std::sqrt(std::fabs(D)) - b) / (2 * a);
+    const double ddy = m * ddx - kHauteur_Gnomon;
+    if (std::isfinite(ddx) && std::isfinite(ddy) && Sgn(A) != 0) {
+      dx = ddx;
+      dy = ddy;
+      return true;
+    }
+  }
+  // The Sun right above the gnomon's x: the slope has no value, and the
+  // construction's limit is the shadow straight toward the viewer.
+  dx = 0;
+  dy = rayon;
+  return true;
+}
+
+Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top) {
+  Ombre_Gnomon o;
+  o.Soleil = Point_Ciel(A, h, yHorizon);
+  if (!(h >= 0)) return o;
+  const double ySommet = yHorizon - kRecul_Gnomon + kHauteur_Gnomon;
+  const Point2 pied{kX_Gnomon, ySommet - kHauteur_Gnomon};
+  double dx = 0, dy = 0;
+  if (!Calcul_Bout_Ombre(A, h, kX_Gnomon, o.Soleil.x, ySommet, o.Soleil.y, dx, dy)) return o;
+  const Point2 bout{kX_Gnomon - dx, pied.y - dy};
+  const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, top + kMarge};
+  Point2 p = pied, q = bout;
+  o.Visible = Clip_Segment(p, q, cadre);
+  o.Pied = p;
+  o.Bout = q;
+  Point2 s = o.Soleil, t = bout;
+  o.Rayon_Visible = Clip_Segment(s, t, cadre);
+  o.Rayon_Debut = s;
+  o.Rayon_Fin = t;
+  return o;
+}
+
+// ---------------------------------------------------------- horizontal dial
+
+double Angle_Ligne_Horaire(double H, double phi) {
+  double a = std::atan(std::sin(phi) * std::tan(H));
+  // Beyond +-90 degrees of hour angle the tangent changes sign.
+  if (H * a < 0) a = a + Sgn(H) * astro::PI;
+  return -a;
+}
+
+Point2 Fin_Ligne_Horaire(double a) {
+  if (std::fabs(std::fabs(a) - 1.570796326794895) < 0.01)
+    return {kCentre_X + 400 * Sgn(a), kCentre_Y};
+  const double x = kCentre_X + 700 * std::tan(a);
+  if (std::fabs(x - kCentre_X) <= 400) return {x, 100};
+  return {kCentre_X + 400 * Sgn(a), kCentre_Y - 400 * Sgn(a) / std::tan(a)};
+}
+
+bool Ombre_Bout_Style(double a, double delta, double phi, Point2& p) {
+  const double psi = std::acos(std::cos(phi) * std::cos(a));
+  const double r = std::cos(delta) * kLongueur_Style / std::cos(psi - delta);
+  const double d = std::fabs(r);
+  if (!std::isfinite(d) || d > kOmbre_Max) return false;
+  p = {kCentre_X + d * std::sin(a), kCentre_Y - d * std::cos(a)};
+  return Fini(p);
+}
+
+Point2 Bout_Style(double phi) { return {kCentre_X, kCentre_Y - kLongueur_Style * std::cos(phi)}; }
+
+Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double phi) {
+  Ombre_Style o;
+  const double H = (E / 60 + HeureDec - 12) * 15 * astro::DEG;
+  const double a = Angle_Ligne_Horaire(H, phi);
+  Point2 T;
+  if (!std::isfinite(a) || !Ombre_Bout_Style(a, delta, phi, T)) return o;
+  const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
+  Point2 c{kCentre_X, kCentre_Y}, t = T;
+  o.Visible = Clip_Segment(c, t, cadre);
+  o.Centre = c;
+  o.Bout = t;
+  // The ray from the shadow's tip through the style's end, on to the edge
+  // on the Sun's side.
+  const Point2 S = Bout_Style(phi);
+  Point2 fin;
+  if (S.x == T.x) {
+    fin = {kCentre_X, 1000};
+  } else {
+    const double k = (S.y - T.y) / (S.x - T.x);
+    const double b = (S.x * T.y - T.x * S.y) / (S.x - T.x);
+    fin.x = T.x > kCentre_X ? 0 : 1000;
+    fin.y = k * fin.x + b;
+  }
+  Point2 d = T;
+  o.Rayon_Visible = Clip_Segment(d, fin, cadre);
+  o.Rayon_Debut = d;
+  o.Rayon_Fin = fin;
+  return o;
+}
+
+std::vector<Segment> Arc_Diurne(double delta, double phi, double r, double m, double s,
+                                Point2& pointTransit, bool& hasTransit) {
+  std::vector<Segment> out;
+  hasTransit = false;
+  if (!std::isfinite(r) || !std::isfinite(s) || s - r > 48) return out;
+  const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
+  auto point = [&](double t, Point2& p) {
+    const double a = Angle_Ligne_Horaire((t - 12) * 15 * astro::DEG, phi);
+    return Ombre_Bout_Style(a, delta, phi, p);
+  };
+  Point2 P;
+  bool pOk = point(r, P);
+  for (double t = r; t <= s; t += 0.2) {
+    Point2 Q;
+    const bool qOk = point(t, Q);
+    if (qOk && std::fabs(m - t) < 0.2) {
+      pointTransit = Q;
+      hasTransit = true;
+    }
+    if (pOk && qOk) {
+      Point2 a = P, b = Q;
+      if (Clip_Segment(a, b, cadre)) out.push_back({a, b});
+    }
+    P = Q;
+    pOk = qOk;
+  }
+  return out;
+}
+
+// --------------------------------------------------------------- animation
+
+double Pas_Animation(int PasAnim, int SensAnim, int m, double Annee) {
+  const int sens = SensAnim < 0 ? -1 : 1;
+  switch (PasAnim) {
+    case 0: return sens / 1440.0;
+    case 1: return sens / 96.0;
+    case 2: return sens / 48.0;
+    case 3: return sens / 24.0;
+    case 4: return sens * 0.25;
+    case 5: return sens * 0.5;
+    case 6: return sens;
+    case 7: return sens * 7.0;
+    case 8: {
+      // Backward, the step crosses the previous month.
+      int mm = sens < 0 ? m - 1 : m;
+      if (mm == 0) mm = 12;
+      switch (mm) {
+        case 4: case 6: case 9: case 11: return sens * 30.0;
+        case 2: return sens * (Bissextile(Annee) ? 29.0 : 28.0);
+        default: return sens * 31.0;
+      }
+    }
+    case 9: {
+      // The February the step crosses decides.
+      const double an = std::isfinite(Annee) ? std::nearbyint(Annee) : 0;
+      double fevrier;
+      if (sens > 0)
+        fevrier = m >= 3 ? an + 1 : an;
+      else
+        fevrier = m >= 3 ? an : an - 1;
+      return sens * (Bissextile(fevrier) ? 366.0 : 365.0);
+    }
+    default: return 0;
+  }
+}
+
+}  // namespace lessons::sundial

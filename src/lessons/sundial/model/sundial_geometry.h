@@ -1,0 +1,148 @@
+// Geometry of the sundial lesson, free of any widget: where the Sun stands
+// in the sky, the gnomon's shadow in the sky view, and the horizontal dial's
+// hour lines, day arcs and style shadow.
+//
+// Map of the folder: src/lessons/sundial/README.md.
+//
+// Every point handed to the drawing passes through here first: a Sun on
+// the meridian, on the horizon, or a shadow that runs to infinity gives a
+// clipped segment or nothing, never a non-finite or enormous coordinate.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "astro/angles.h"
+
+namespace lessons::sundial {
+
+struct Point2 {
+  double x = 0;
+  double y = 0;
+};
+
+// A rectangle in scale units (x0 < x1, y0 < y1 whatever the axes' sense).
+struct Rect2 {
+  double x0, y0, x1, y1;
+};
+
+// Clips the segment p-q to the rectangle (Liang-Barsky). False when no part
+// of it lies inside or when a coordinate is not finite; p and q are then
+// left as they were.
+bool Clip_Segment(Point2& p, Point2& q, const Rect2& r);
+
+// ----------------------------------------------------------------- the Sun
+
+struct Position_Soleil {
+  double Azimut = 0;       // degrees from the South, positive westward, (-180, 180]
+  double Hauteur = 0;      // altitude, degrees
+  double Declinaison = 0;  // degrees
+};
+
+// The Sun's azimuth, altitude and declination at the Julian day JD (UT) for
+// a northern latitude on the Greenwich meridian (degrees).
+Position_Soleil Calcul_Position_Soleil(double JD, double Lati);
+
+// ------------------------------------------------------------- sky view
+
+// Widest width-to-height ratio the sky view takes from its picture. Wider
+// pictures (16:9, 21:9 screens) would push the horizon and the gnomon off
+// the bottom of the picture; beyond this ratio the vertical unit grows
+// instead, so the ground keeps room for the gnomon and its shadow.
+constexpr double kRapport_Vue_Max = 1.7;
+
+// Rapport_Vue of a picture of the given outer size (twips): its ratio,
+// capped; 1 for a degenerate size.
+double Rapport_Vue(double largeur, double hauteur);
+
+// y of the horizon line: 1000 / Rapport_Vue - 360, halves to even.
+std::int16_t Y_Horizon(double rapport);
+
+// Fixed gnomon of the sky view.
+constexpr double kHauteur_Gnomon = 80;
+constexpr double kRecul_Gnomon = 100;
+constexpr double kX_Gnomon = 500;
+
+// Sky-chart point of a direction: x = 4 A + 500, y = 4 h + Y_Horizon.
+Point2 Point_Ciel(double A, double h, double yHorizon);
+
+// Offset (dx, dy) of the shadow's tip from the gnomon's foot: the tip is
+// (xg - dx, foot's y - dy). Follows the lesson's construction through the
+// line Sun - gnomon's top and the circle of radius sqrt(2.5) * 80 / tan h.
+// The Sun straight above the gnomon's x (slope without value) gives the
+// shadow straight down, toward the viewer, with that radius. False, with
+// dx = dy = 0, when the Sun is on or below the horizon or when nothing
+// finite comes out.
+bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, double ys, double& dx,
+                       double& dy);
+
+// What the sky view shows of the Sun's shadow: the shadow from the foot to
+// its tip and the ray from the Sun to the tip, each clipped to the picture.
+struct Ombre_Gnomon {
+  Point2 Soleil;           // centre of the Sun's image (may lie outside)
+  bool Visible = false;    // false: hide both lines
+  Point2 Pied, Bout;       // shadow, clipped
+  bool Rayon_Visible = false;
+  Point2 Rayon_Debut, Rayon_Fin;  // ray, clipped
+};
+
+// The picture spans x 0..1000 and y 0..top (top = 1000 / Rapport_Vue).
+Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top);
+
+// ---------------------------------------------------------- horizontal dial
+
+constexpr double kCentre_X = 500;
+constexpr double kCentre_Y = 800;
+constexpr double kLongueur_Style = 200;
+
+// Angle of the hour line of hour angle H (radians, negative in the
+// morning) at latitude phi (radians), from the meridian's northward
+// direction (down the picture), positive toward the right (the West).
+double Angle_Ligne_Horaire(double H, double phi);
+
+// End of the hour line of angle a on the frame x = 100, x = 900, y = 100
+// (the 6 h and 18 h lines end on the sides at the centre's height).
+Point2 Fin_Ligne_Horaire(double a);
+
+// Shadow of the style's end on the hour line of angle a for declination
+// delta (both radians) at latitude phi. False when the distance is not
+// finite or too large to mean anything (the Sun on the horizon).
+bool Ombre_Bout_Style(double a, double delta, double phi, Point2& p);
+
+// End of the style seen from above: (500, 800 - 200 cos phi).
+Point2 Bout_Style(double phi);
+
+// The style's shadow and the sun ray through the style's end, clipped to
+// the square picture 0..1000.
+struct Ombre_Style {
+  bool Visible = false;
+  Point2 Centre, Bout;     // linUmbra
+  bool Rayon_Visible = false;
+  Point2 Rayon_Debut, Rayon_Fin;  // linSun
+};
+
+// E: equation of time (minutes); HeureDec: UT hour; delta radians; phi
+// radians. The Sun must be up (the caller hides both lines otherwise).
+Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double phi);
+
+// One segment of a day arc, already clipped to the picture.
+struct Segment {
+  Point2 a, b;
+};
+
+// Day arc of the style's end for declination delta, from hour r to hour s
+// (decimal hours, taken as solar time) every 0.2 h, as the drawing draws
+// it: clipped segments, points without a finite shadow skipped. pointTransit
+// receives the last point within 0.2 h of the transit m (hasTransit false
+// when there is none).
+std::vector<Segment> Arc_Diurne(double delta, double phi, double r, double m, double s,
+                                Point2& pointTransit, bool& hasTransit);
+
+// ------------------------------------------------------------- animation
+
+// Length of one animation step in days (signed by SensAnim) for the step
+// index PasAnim (0 "Minute" ... 9 "Année"), the month m shown in the date
+// row and the year Annee.
+double Pas_Animation(int PasAnim, int SensAnim, int m, double Annee);
+
+}  // namespace lessons::sundial
