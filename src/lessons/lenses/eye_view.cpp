@@ -8,6 +8,7 @@
 #include "lessons/lenses/frm_oeil.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lenses/model/oeil_reduit.h"
+#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 
 namespace lessons {
@@ -82,10 +83,7 @@ void Trace_Oeil(FrmOeil& w) {
 
   // The distant object: a large F at the left edge, its middle just under the axis.
   pic.SetForeColor(kJaune);
-  forms::FontSpec police;
-  police.Name = QStringLiteral("MS Sans Serif");
-  police.Size = mo::Taille_Police_Lettre(H);
-  pic.SetFont(police);
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), mo::Taille_Police_Lettre(H)));
   E.Texte = QStringLiteral("F");
   pic.SetCurrentX(-101);
   pic.SetCurrentY(-1 - pic.TextHeight(E.Texte) / 2);

@@ -1,6 +1,7 @@
 #include "lessons/lenses/frm_lentilles.h"
 
 #include "numfmt/numfmt.h"
+#include "toolkit/controls.h"
 
 #include "lessons/lenses/lens_pictures.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
@@ -9,14 +10,6 @@
 namespace lessons {
 
 namespace {
-
-forms::FontSpec Police_Gras_975() {
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 9.75;
-  f.Bold = true;
-  return f;
-}
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w,
                     double h) {
@@ -28,9 +21,7 @@ forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, d
 
 forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w,
                             double h, bool choisie) {
-  auto* o = new forms::OptionButton(cadre);
-  o->SetCaption(texte);
-  o->Move(l, t, w, h);
+  forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, w, h);
   o->SetValue(choisie);
   return o;
 }
@@ -48,7 +39,7 @@ forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double 
 forms::Label* Legende(QWidget* parent, const QString& texte, double w) {
   forms::Label* e = Etiquette(parent, texte, 0, 0, w, 255);
   e->SetAlignment(forms::kAlignCenter);
-  e->SetFont(Police_Gras_975());
+  e->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 9.75, true));
   return e;
 }
 
@@ -161,13 +152,9 @@ void FrmLentilles::Lecon_Controles() {
     double t;
     int valeur;
   } cases[] = {{2, "Rayons lumineux", 360, 1}, {3, "Foyers", 660, 1}, {1, "Graduations", 960, 0}};
-  for (const auto& c : cases) {
-    auto* b = new forms::CheckBox(fraAffichage);
-    b->SetCaption(QString::fromUtf8(c.texte));
-    b->Move(420, c.t, 2295, 255);
-    b->SetValue(c.valeur);
-    chkAff.Set(c.index, b);
-  }
+  for (const auto& c : cases)
+    chkAff.Set(c.index, toolkit::Case(fraAffichage, QString::fromUtf8(c.texte), 420, c.t, 2295, 255,
+                                      c.valeur));
 
   // The screen's place and the number of rays.
   hsbEcran = Barre(fenetre, 0, 150, 1, 10, 0);

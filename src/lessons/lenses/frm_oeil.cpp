@@ -4,15 +4,14 @@
 
 #include "lessons/lenses/lens_pictures.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
 namespace {
 
 forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, bool choisie) {
-  auto* o = new forms::OptionButton(cadre);
-  o->SetCaption(texte);
-  o->Move(l, t, 2595, 240);
+  forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, 2595, 240);
   o->SetValue(choisie);
   return o;
 }
@@ -58,11 +57,7 @@ void FrmOeil::Lecon_Controles() {
   lblInfo->SetCaption(QStringLiteral("Image de l'objet sur la rétine"));
   lblInfo->SetAlignment(forms::kAlignCenter);
   lblInfo->SetBackStyle(0);
-  forms::FontSpec gras;
-  gras.Name = QStringLiteral("MS Sans Serif");
-  gras.Size = 9.75;
-  gras.Bold = true;
-  lblInfo->SetFont(gras);
+  lblInfo->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 9.75, true));
   lblInfo->Move(0, 0, 3375, 255);
 
   fraOeil = new forms::Frame(fenetre);
