@@ -41,8 +41,8 @@ void BM_Lentilles_Redraw(benchmark::State& state) {
   std::unique_ptr<shell::MdiBrivane> main;
   lessons::FrmLentilles& w = Ouvrir_Lentilles(main);
   const int kind = static_cast<int>(state.range(0));
-  static const char* const noms[] = {"focale", "ecran", "rayons", "lentille", "graduations",
-                                     "tache geante"};
+  static const char* const noms[] = {"focale",   "ecran",       "rayons",
+                                     "lentille", "graduations", "tache geante"};
   state.SetLabel(noms[kind]);
   if (kind == 5) {
     w.sldFocale->SetValue(1);
@@ -51,12 +51,25 @@ void BM_Lentilles_Redraw(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     switch (kind) {
-      case 0: w.sldFocale->SetValue(20 + k % 150); w.sldFocale_Scroll(); break;
-      case 1: w.hsbEcran->SetValue(k % 151); break;
-      case 2: w.hsbRayons->SetValue(k % 2 ? 21 : 20); break;
-      case 3: w.optLentille[k % 2]->SetValue(true); break;
-      case 4: w.chkAff[1]->SetValue(k % 2); break;
-      default: w.hsbEcran->SetValue(140 + k % 11); break;
+      case 0:
+        w.sldFocale->SetValue(20 + k % 150);
+        w.sldFocale_Scroll();
+        break;
+      case 1:
+        w.hsbEcran->SetValue(k % 151);
+        break;
+      case 2:
+        w.hsbRayons->SetValue(k % 2 ? 21 : 20);
+        break;
+      case 3:
+        w.optLentille[k % 2]->SetValue(true);
+        break;
+      case 4:
+        w.chkAff[1]->SetValue(k % 2);
+        break;
+      default:
+        w.hsbEcran->SetValue(140 + k % 11);
+        break;
     }
     Composer(w);
     ++k;

@@ -105,9 +105,7 @@ void Trace_Oeil(FrmOeil& w) {
 
   // The crystalline lens: four nested outlines, front and back faces.
   Plume(pic, 2, forms::draw_style::Solid);
-  const struct {
-    double r, theta;
-  } faces[] = {{30, 140}, {28, 144}, {26, 150}, {24, 160}};
+  const struct { double r, theta; } faces[] = {{30, 140}, {28, 144}, {26, 150}, {24, 160}};
   for (const auto& f : faces) {
     Arc(pic, -12, 0, f.r, f.theta, 360 - f.theta, kBlanc);
     Arc(pic, -57, 0, f.r, f.theta + 180, 180 - f.theta, kBlanc);

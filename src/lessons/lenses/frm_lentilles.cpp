@@ -1,18 +1,16 @@
 #include "lessons/lenses/frm_lentilles.h"
 
-#include "numfmt/numfmt.h"
-#include "toolkit/controls.h"
-
 #include "lessons/lenses/lens_pictures.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lenses/model/lentille_mince.h"
+#include "numfmt/numfmt.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
 namespace {
 
-forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w,
-                    double h) {
+forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
   auto* f = new forms::Frame(parent);
   f->SetCaption(titre);
   f->Move(l, t, w, h);
@@ -76,7 +74,8 @@ QString Texte_Inclinaison(int i) { return Format_0(i) + QStringLiteral("°"); }
 }  // namespace
 
 FrmLentilles::FrmLentilles()
-    : toolkit::LessonWindow(QStringLiteral("Lentilles convergentes"), toolkit::LessonMenu::Lentille, 0) {}
+    : toolkit::LessonWindow(QStringLiteral("Lentilles convergentes"), toolkit::LessonMenu::Lentille,
+                            0) {}
 
 FrmLentilles& frmLentilles() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -135,8 +134,10 @@ void FrmLentilles::Lecon_Controles() {
   fraType = Cadre(fraLentille, QStringLiteral("Type de lentille : "), 120, 240, 2775, 1035);
   optLentille.Clear();
   optLentille.ClearBindings();
-  optLentille.Set(0, Option(fraType, QStringLiteral("Lentille convergente"), 420, 300, 2235, 255, true));
-  optLentille.Set(1, Option(fraType, QStringLiteral("Lentille divergente"), 420, 600, 2235, 255, false));
+  optLentille.Set(
+      0, Option(fraType, QStringLiteral("Lentille convergente"), 420, 300, 2235, 255, true));
+  optLentille.Set(
+      1, Option(fraType, QStringLiteral("Lentille divergente"), 420, 600, 2235, 255, false));
   Label1 = Etiquette(fraLentille, QStringLiteral("Distance focale :"), 240, 1440, 1275, 195);
   lblFocale = Etiquette(fraLentille, Texte_Focale(50), 1560, 1440, 1155, 195);
   sldFocale = Curseur(fraLentille, 1, 200, 1, 1, 10, 50);
@@ -170,12 +171,14 @@ void FrmLentilles::Lecon_Controles() {
                          QStringLiteral("Observation directe") + QString(19, QLatin1Char(' ')) +
                              QStringLiteral("à travers la lentille"),
                          360, 300, 2595, 375, false));
-  optImage.Set(1, Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595, 255, true));
+  optImage.Set(
+      1, Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595, 255, true));
   fraImage->SetVisible(false);
   fraObjet = Cadre(fenetre, QStringLiteral("Objet : "), 0, 0, 2355, 915);
   optObjet.Clear();
   optObjet.ClearBindings();
-  optObjet.Set(0, Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255, true));
+  optObjet.Set(0,
+               Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255, true));
   optObjet.Set(1, Option(fraObjet, QStringLiteral("Lettre F"), 360, 600, 1935, 255, false));
   fraObjet->SetVisible(false);
   fraRayons = Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 3195, 915);

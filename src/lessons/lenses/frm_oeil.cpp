@@ -10,7 +10,8 @@ namespace lessons {
 
 namespace {
 
-forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, bool choisie) {
+forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t,
+                            bool choisie) {
   forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, 2595, 240);
   o->SetValue(choisie);
   return o;
@@ -27,7 +28,8 @@ forms::ImageCtl* Lettre(forms::PictureBox* pic, const QImage& image) {
 }  // namespace
 
 FrmOeil::FrmOeil()
-    : toolkit::LessonWindow(QStringLiteral("L'oeil et ses défauts"), toolkit::LessonMenu::Lentille, 1) {}
+    : toolkit::LessonWindow(QStringLiteral("L'oeil et ses défauts"), toolkit::LessonMenu::Lentille,
+                            1) {}
 
 FrmOeil& frmOeil() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -74,7 +76,8 @@ void FrmOeil::Lecon_Controles() {
   fraLentilles->Move(0, 0, 3015, 1155);
   optLentille.Clear();
   optLentille.ClearBindings();
-  optLentille.Set(0, Option(fraLentilles, QStringLiteral("Aucune lentille de correction"), 300, 300, true));
+  optLentille.Set(
+      0, Option(fraLentilles, QStringLiteral("Aucune lentille de correction"), 300, 300, true));
   optLentille.Set(1, Option(fraLentilles, QStringLiteral("Lentille convergente"), 300, 540, false));
   optLentille.Set(2, Option(fraLentilles, QStringLiteral("Lentille divergente"), 300, 780, false));
 
@@ -93,7 +96,9 @@ void FrmOeil::Lecon_Load() {
 
   fraLogo->SetTop(picOeil->Top());
   picRetine->SetLeft(picOeil->Left() + picOeil->Width() + 60);
-  auto centrer = [this](double largeur) { return picRetine->Left() + (picRetine->Width() - largeur) / 2; };
+  auto centrer = [this](double largeur) {
+    return picRetine->Left() + (picRetine->Width() - largeur) / 2;
+  };
   fraLogo->SetLeft(centrer(fraLogo->Width()));
   fraOeil->SetLeft(centrer(fraOeil->Width()));
   lblInfo->SetLeft(centrer(lblInfo->Width()));

@@ -67,7 +67,8 @@ QImage Flouter(const QImage& source, double sigma) {
       for (int k = -r; k <= r; ++k) {
         const int xx = x + k;
         if (xx < 0 || xx >= w) continue;
-        for (int c = 0; c < 3; ++c) tmp[3 * (y * w + x) + c] += noyau[k + r] * plan[3 * (y * w + xx) + c];
+        for (int c = 0; c < 3; ++c)
+          tmp[3 * (y * w + x) + c] += noyau[k + r] * plan[3 * (y * w + xx) + c];
       }
   QImage flou(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
@@ -78,7 +79,9 @@ QImage Flouter(const QImage& source, double sigma) {
         if (yy < 0 || yy >= h) continue;
         for (int c = 0; c < 3; ++c) v[c] += noyau[k + r] * tmp[3 * (yy * w + x) + c];
       }
-      auto octet = [](double d) { return static_cast<int>(std::nearbyint(std::clamp(d, 0.0, 255.0))); };
+      auto octet = [](double d) {
+        return static_cast<int>(std::nearbyint(std::clamp(d, 0.0, 255.0)));
+      };
       flou.setPixel(x, y, qRgb(octet(v[0]), octet(v[1]), octet(v[2])));
     }
   return flou;

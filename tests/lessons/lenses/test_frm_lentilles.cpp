@@ -128,7 +128,8 @@ TEST_F(Lentilles, LabelsFollowTheirControls) {
   const struct {
     int n;
     const char* texte;
-  } rayons[] = {{1, "Nombre de rayons : 1"}, {21, "Nombre de rayons : 21"}, {7, "Nombre de rayons : 7"}};
+  } rayons[] = {
+      {1, "Nombre de rayons : 1"}, {21, "Nombre de rayons : 21"}, {7, "Nombre de rayons : 7"}};
   for (const auto& r : rayons) {
     w().hsbRayons->SetValue(r.n);
     EXPECT_EQ(w().lblRayons->Caption(), QString::fromUtf8(r.texte));
@@ -189,7 +190,7 @@ TEST_F(Lentilles, ConvergingRaysMeetAtTheFocusAndStopOnTheScreen) {
     EXPECT_TRUE(Couleur_Pres(vue(), 30, y(30), kJaune)) << y0;
     EXPECT_TRUE(Couleur_Pres(vue(), 70, y(70), kJaune)) << y0;
     EXPECT_FALSE(Couleur_Pres(vue(), 100, y(100), kJaune)) << y0;  // behind the screen
-    EXPECT_TRUE(Couleur_Pres(vue(), -40, y0, kJaune)) << y0;        // incident, parallel
+    EXPECT_TRUE(Couleur_Pres(vue(), -40, y0, kJaune)) << y0;       // incident, parallel
   }
   // Screen at 150: the outer rays pass beside the screen (|y| > 0.55 H
   // there) and run on to the view's edge; the inner ones stop on it.
@@ -252,8 +253,8 @@ TEST_F(Lentilles, TheSpotsRadiusIsTheOuterRaysHeightAtTheScreen) {
     int f, xE;
     double r;  // oracle: similar triangles from the lens's edge H/2
   } cas[] = {
-      {false, 50, 25, h / 4},  {false, 50, 0, h / 2}, {false, 50, 100, h / 2},
-      {false, 50, 50, 0.5},    // the screen at the focus: the smallest spot
+      {false, 50, 25, h / 4},   {false, 50, 0, h / 2},
+      {false, 50, 100, h / 2},  {false, 50, 50, 0.5},  // the screen at the focus: the smallest spot
       {true, 100, 20, 0.6 * h},  // wider than the view, narrower than its diagonal
   };
   for (const auto& c : cas) {
@@ -349,8 +350,8 @@ TEST_F(Lentilles, HiddenModesDirectObservationAndTheLetterF) {
     int xE, f;
     int visible;  // index of the F shown, -1 for none
     double taille;
-  } cas[] = {{75, 50, 0, 100}, {75, 100, 2, 200}, {50, 50, -1, 0}, {100, 100, -1, 0},
-             {0, 20, 2, 50}};
+  } cas[] = {
+      {75, 50, 0, 100}, {75, 100, 2, 200}, {50, 50, -1, 0}, {100, 100, -1, 0}, {0, 20, 2, 50}};
   for (const auto& c : cas) {
     SCOPED_TRACE("xE = " + std::to_string(c.xE) + ", f = " + std::to_string(c.f));
     v.hsbEcran->SetValue(c.xE);

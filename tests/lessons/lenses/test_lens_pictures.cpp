@@ -47,7 +47,7 @@ TEST(Images_Lentilles, TheBlurredLetterHasSoftEdges) {
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 80; ++x) rouges.insert(qRed(flou.pixel(x, y)));
   EXPECT_GT(rouges.size(), 50u);
-  EXPECT_GT(qRed(flou.pixel(79 - 17, 79 - 40)), 20);   // just left of the upright stem
+  EXPECT_GT(qRed(flou.pixel(79 - 17, 79 - 40)), 20);  // just left of the upright stem
   EXPECT_EQ(qRed(net.pixel(79 - 17, 79 - 40)), 0);
   EXPECT_GT(qRed(flou.pixel(79 - 26, 79 - 40)), 200);  // inside the stem
 }

@@ -49,7 +49,7 @@ double X_Pointe_Refractee(bool convergente, bool ecranVisible, bool surEcran, do
                           double xEcran) {
   if (convergente) {
     if (ecranVisible) {
-      if (focale > xEcran) return xEcran / 2;            // focus beyond the screen
+      if (focale > xEcran) return xEcran / 2;  // focus beyond the screen
       if (xEcran / 2 > focale) return focale + (xEcran - focale) / 2;
       return focale / 2;
     }

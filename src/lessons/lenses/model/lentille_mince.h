@@ -69,10 +69,10 @@ bool Disque_Couvre_Vue(double r, double demiCote, double marge);
 
 // One tick of the graduated rule, x from -50 to 150 cm.
 struct Graduation {
-  int x;              // cm
+  int x;                // cm
   double demiLongueur;  // half-length of the tick, units of y
-  int epaisseur;      // pen width, pixels
-  bool etiquette;     // labelled with its value (every 10 cm)
+  int epaisseur;        // pen width, pixels
+  bool etiquette;       // labelled with its value (every 10 cm)
 };
 std::vector<Graduation> Graduations_Regle();
 

@@ -12,15 +12,15 @@ using astro::PI;
 using astro::PI_SUR_2;
 
 const Oeil kYeux[3] = {
-    {40, PI_SUR_2, 0, -PI, 0, 42, 44, 40},             // normal
-    {45, 0, 0.45, -PI_SUR_2, PI_SUR_2, 47, 48, 45},    // short-sighted: a longer eyeball
-    {40, PI_SUR_2, 0.5, -PI, 0, 42, 40, 34.5},         // long-sighted: a shorter one
+    {40, PI_SUR_2, 0, -PI, 0, 42, 44, 40},           // normal
+    {45, 0, 0.45, -PI_SUR_2, PI_SUR_2, 47, 48, 45},  // short-sighted: a longer eyeball
+    {40, PI_SUR_2, 0.5, -PI, 0, 42, 40, 34.5},       // long-sighted: a shorter one
 };
 
 const Lunettes kLunettes[3] = {
-    {0, 40},     // none: the eye's own lens focuses at 40
-    {1, 34.5},   // converging: the rays meet sooner
-    {-1, 45},    // diverging: later
+    {0, 40},    // none: the eye's own lens focuses at 40
+    {1, 34.5},  // converging: the rays meet sooner
+    {-1, 45},   // diverging: later
 };
 
 }  // namespace

@@ -21,9 +21,7 @@ TEST(Lentille_Faisceau, EveryRefractedRayPassesThroughTheFocalPoint) {
   // converging lens; behind a diverging one the rays seem to come from
   // (-f, f tan i). f = 50, i = 10 degrees: -f tan i = -8.816.
   const double f = 50;
-  const struct {
-    double i;
-  } cas[] = {{0}, {10}, {-35}, {89}};
+  const struct { double i; } cas[] = {{0}, {10}, {-35}, {89}};
   for (const auto& c : cas) {
     const double t = std::tan(c.i * kPiTest / 180);
     if (c.i == 10) {
@@ -51,7 +49,7 @@ TEST(Lentille_Faisceau, ThePointObjectsImageObeysTheThinLensEquation) {
   } cas[] = {
       {true, 50, -100, 100, -1},
       {true, 50, -75, 150, -2},
-      {true, 50, -25, -50, 2},    // object inside the focal length: virtual image
+      {true, 50, -25, -50, 2},  // object inside the focal length: virtual image
       {false, 50, -50, -25, 0.5},
   };
   const double yA = 5;
@@ -101,10 +99,15 @@ TEST(Lentille_Tache, TheSpotsRadiusIsTheOuterRaysHeightAtTheScreen) {
     bool convergente;
     double f, x, attendu;
   } cas[] = {
-      {true, 50, 0, H / 2},    {true, 50, 25, H / 4}, {true, 50, 100, H / 2},
-      {true, 50, 150, H},      {true, 200, 150, H / 2 * 0.25},
+      {true, 50, 0, H / 2},
+      {true, 50, 25, H / 4},
+      {true, 50, 100, H / 2},
+      {true, 50, 150, H},
+      {true, 200, 150, H / 2 * 0.25},
       {true, 1, 150, H / 2 * 149},  // the disc far wider than the view
-      {false, 50, 0, H / 2},   {false, 50, 50, H},    {false, 100, 150, H / 2 * 2.5},
+      {false, 50, 0, H / 2},
+      {false, 50, 50, H},
+      {false, 100, 150, H / 2 * 2.5},
   };
   for (const auto& c : cas) {
     const double oracle = (H / 2) * std::fabs(c.f + (c.convergente ? -c.x : c.x)) / c.f;
@@ -145,17 +148,17 @@ TEST(Lentille_Rayons, ArrowHeadsOfTheRefractedRays) {
     bool convergente, ecran, sur;
     double f, xE, xa;
   } cas[] = {
-      {true, true, true, 50, 75, 25},      // start values: half-way to the focus
-      {true, true, true, 30, 75, 52.5},    // the focus before the screen
-      {true, true, false, 30, 75, 52.5},   // also on a ray passing beside it
-      {true, true, true, 100, 75, 37.5},   // the focus beyond the screen
-      {true, true, true, 50, 100, 25},     // xE / 2 = f exactly: the last row, f / 2
+      {true, true, true, 50, 75, 25},     // start values: half-way to the focus
+      {true, true, true, 30, 75, 52.5},   // the focus before the screen
+      {true, true, false, 30, 75, 52.5},  // also on a ray passing beside it
+      {true, true, true, 100, 75, 37.5},  // the focus beyond the screen
+      {true, true, true, 50, 100, 25},    // xE / 2 = f exactly: the last row, f / 2
       {true, false, false, 50, 75, 102.5},
       {true, false, false, 120, 75, 60},
       {true, false, false, 200, 75, 75},
-      {false, true, true, 50, 50, 50},     // on the screen the ray meets
-      {false, true, false, 50, 50, 75},    // beside it
-      {false, true, true, 50, 100, 75},    // a far screen
+      {false, true, true, 50, 50, 50},   // on the screen the ray meets
+      {false, true, false, 50, 50, 75},  // beside it
+      {false, true, true, 50, 100, 75},  // a far screen
       {false, false, false, 50, 50, 75},
   };
   for (const auto& c : cas)

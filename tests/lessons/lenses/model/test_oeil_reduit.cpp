@@ -47,8 +47,8 @@ TEST(Oeil_Image, WhereTheOuterRayMeetsTheUncorrectedRetina) {
 TEST(Oeil_Image, SpectaclesBendEveryRayButTheAxialOneByOneUnit) {
   const struct {
     int W, s, h;
-  } cas[] = {{12, 1, 11}, {-12, 1, -11}, {12, -1, 13}, {-4, -1, -5}, {0, 1, 0}, {0, -1, 0},
-             {6, 0, 6}};
+  } cas[] = {{12, 1, 11}, {-12, 1, -11}, {12, -1, 13}, {-4, -1, -5},
+             {0, 1, 0},   {0, -1, 0},    {6, 0, 6}};
   for (const auto& c : cas) EXPECT_EQ(Hauteur_Au_Cristallin(c.W, c.s), c.h) << c.W << ", " << c.s;
   EXPECT_EQ(Hauteurs_Rayons_Oeil().size(), 13u);
 }
@@ -62,8 +62,8 @@ TEST(Oeil_Vue, ThePartsScaleUpTo4By3AndMoreWidthBeyondWithEqualUnits) {
   EXPECT_DOUBLE_EQ(e43.y2, -e43.H());
   // 16:9 and 21:9: the eyeball (radius 42, 8-pixel pens) keeps room above
   // and below, units stay equal and the extra width is shared by both sides.
-  for (const auto& [w, h] : {std::pair{1681.0, 870.0}, std::pair{1128.0, 566.0},
-                             std::pair{2400.0, 870.0}}) {
+  for (const auto& [w, h] :
+       {std::pair{1681.0, 870.0}, std::pair{1128.0, 566.0}, std::pair{2400.0, 870.0}}) {
     const Echelle e = Echelle_Oeil(w, h);
     EXPECT_GE(e.H(), 44) << w << " x " << h;
     EXPECT_NEAR((e.x2 - e.x1) / w, (e.y1 - e.y2) / h, 1e-12);
