@@ -184,4 +184,29 @@ TEST_F(Oeil, TheSharpLetterStaysSharpWhenStretchedOverTheRetina) {
   EXPECT_GT(couleurs().size(), 20u);  // the blurred letter
 }
 
+TEST_F(Oeil, TheRetinaAndTheChoroidFollowEachEyesCurve) {
+  Ouvrir(LessonMenu::Lentille, 1);
+  const forms::OleColor pale = forms::RGB(255, 255, 153);
+  // Oracle: the ellipse of semi-axes (along the axis, across it) for each eye.
+  const struct {
+    double profondeur, hauteur, a, aChoroide;
+  } yeux[3] = {{40, 40, 40, 42},
+               {45, 45 * std::sqrt(1 - 0.45 * 0.45), 45, 47},
+               {40 * std::sqrt(1 - 0.25), 40, 40, 42}};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE("eye " + std::to_string(o));
+    Choisir(o, 0);
+    for (const auto& [facteur, couleur] :
+         {std::pair{1.0, pale}, std::pair{yeux[o].aChoroide / yeux[o].a, kRose}})
+      for (double angle : {45.0, -80.0, 10.0}) {
+        // The point of the ellipse on the ray at that angle.
+        const double c = std::cos(angle * 3.14159265358979 / 180),
+                     s = std::sin(angle * 3.14159265358979 / 180);
+        const double p = yeux[o].profondeur * facteur, h = yeux[o].hauteur * facteur;
+        const double r = 1 / std::sqrt(c * c / (p * p) + s * s / (h * h));
+        EXPECT_TRUE(Couleur_Pres(vue(), r * c, r * s, couleur)) << angle << " degrees";
+      }
+  }
+}
+
 }  // namespace
