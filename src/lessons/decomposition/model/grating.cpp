@@ -1,0 +1,98 @@
+#include "lessons/decomposition/model/grating.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+
+namespace lessons::decomposition {
+
+namespace {
+
+constexpr double kDemiPi = astro::PI / 2;
+
+double Signe(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+int Nombre_Ordres(double i, double d) {
+  if (std::fabs(i) == kDemiPi) return 0;
+  return static_cast<int>(std::nearbyint(d * (1 + std::fabs(std::sin(i))) / 4e-7));
+}
+
+Geometrie_Reseau Geometrie_Du_Reseau(int AngI, int N) {
+  Geometrie_Reseau g;
+  g.i = AngI * astro::DEG;
+  g.N = N;
+  g.d = 0.001 / N;
+  g.K = Nombre_Ordres(g.i, g.d);
+  const Point_Plan I{0, kReseau_Y};
+  const double s = Signe(g.i);
+  if (std::fabs(g.i) == kDemiPi) {
+    g.S = {s * kReseau_Demi_Largeur, kReseau_Y};
+  } else {
+    // From the bottom edge, or from the side edge when the ray is too flat.
+    const double xs = 300 * std::tan(g.i);
+    if (std::fabs(xs) < kReseau_Demi_Largeur)
+      g.S = {xs, -1000};
+    else
+      g.S = {s * kReseau_Demi_Largeur, kReseau_Y - s * kReseau_Demi_Largeur / std::tan(g.i)};
+  }
+  g.M = {(g.S.x + I.x) / 2, (g.S.y + I.y) / 2};
+  if (std::fabs(g.i) < kDemiPi) {
+    g.Ordre_Zero = true;
+    g.Theta0 = std::asin(std::sin(g.i));
+    g.X0 = -kReseau_Distance * std::tan(g.i);
+  }
+  return g;
+}
+
+bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, double& X) {
+  const double s = std::sin(i) + k * Lambda * 1e-9 / d;
+  if (std::fabs(s) >= 1) return false;
+  Theta = std::asin(s);
+  if (std::fabs(std::fabs(Theta) - kDemiPi) <= 0.001) return false;
+  X = -kReseau_Distance * std::tan(Theta);
+  return true;
+}
+
+std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe) {
+  std::vector<Ligne_Spectre> v;
+  for (int a = 1; a <= g.K; ++a) {
+    const int k = Signe * a;
+    const double pas = 1.0 / a;
+    for (double Lambda = 380; Lambda <= 780; Lambda += pas) {
+      Ligne_Spectre l{k, Lambda, 0, 0};
+      if (Direction_Ordre(g.i, g.d, k, Lambda, l.Theta, l.X)) v.push_back(l);
+    }
+  }
+  return v;
+}
+
+std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe) {
+  std::vector<Ligne_Spectre> v;
+  bool sur_ecran = false;
+  for (int a = 1; a <= g.K; ++a) {
+    const int k = Signe * a;
+    for (int Lambda = 380; Lambda <= 780; ++Lambda) {
+      Ligne_Spectre l{k, static_cast<double>(Lambda), 0, 0};
+      if (!Direction_Ordre(g.i, g.d, k, Lambda, l.Theta, l.X)) continue;
+      if (std::fabs(l.X) > kReseau_Demi_Largeur) {
+        if (sur_ecran) return v;
+        continue;
+      }
+      sur_ecran = true;
+      if ((Lambda - 380) % 50 == 0) v.push_back(l);
+    }
+  }
+  return v;
+}
+
+std::string Texte_Reseau(int N) { return " Réseau de " + std::to_string(N) + " traits par mm"; }
+
+int Arrondi_Pas_Reseau(int v) {
+  const int c = static_cast<int>(std::floor(v / 100.0));
+  const int reste = v - 100 * c;
+  return reste <= 50 ? 100 * c : 100 * (c + 1);
+}
+
+}  // namespace lessons::decomposition
