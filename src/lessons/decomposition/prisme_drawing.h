@@ -1,0 +1,47 @@
+// The drawing module of the dispersion lesson: it reads frmPrisme's controls
+// and draws on its picture picPrisme (the window exists once).
+//
+//   prism_view.cpp    Trace_Prisme: the prism, its rays of every colour and
+//                     the optional constructions and angle values
+//   grating_view.cpp  Trace_Reseau: the grating seen from the side and the
+//                     screen seen from the front
+//   frm_prisme.cpp    Affiche_Cadres_Dispersion: which frames the column
+//                     shows (it only arranges the window)
+// The optics themselves are in model/prism_optics.h and model/grating.h.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "toolkit/paint.h"
+#include "toolkit/rvb.h"
+
+namespace lessons {
+class FrmPrisme;
+}
+
+namespace lessons::decomposition {
+
+// What the module keeps from its first use to the end of the run: the fill
+// object of the glass and the colour splitter of the front view.
+struct Etat_Dispersion {
+  std::unique_ptr<toolkit::PAINT> Paint;
+  std::unique_ptr<toolkit::RVB> Rvb;
+};
+
+Etat_Dispersion& Etat_Prisme();
+
+// The prism's frames (apex angle, index, display) or the grating's, as the
+// option chosen in fraDispersion.
+void Affiche_Cadres_Dispersion(FrmPrisme& w);
+
+// The prism view, cleared and drawn again.
+void Trace_Prisme(FrmPrisme& w);
+
+// The grating view, cleared and drawn again.
+void Trace_Reseau(FrmPrisme& w);
+
+// The system's decimal separator, for the numbers the lesson shows.
+std::string Separateur_Decimal();
+
+}  // namespace lessons::decomposition
