@@ -1,5 +1,7 @@
 #include "lessons/decomposition/frm_prisme.h"
 
+#include "forms/lightweight.h"
+#include "forms/number_format.h"
 #include "forms/services.h"
 #include "lessons/decomposition/model/grating.h"
 #include "lessons/decomposition/model/prism_optics.h"
@@ -51,13 +53,14 @@ forms::Slider* Curseur(QWidget* parent, int mini, int maxi, int grand, int petit
   return s;
 }
 
-// A separator line two pixels thick across a frame, from (x1, y) to (x2, y).
-forms::Label* Separateur(QWidget* parent, double x1, double x2, double y) {
-  auto* l = new forms::Label(parent);
-  l->SetCaption(QString());
-  l->SetBackStyle(1);
-  l->SetBackColor(forms::colors::SysWindowText);
-  l->Move(x1, y - forms::kTwipsPerPixel, x2 - x1, 2 * forms::kTwipsPerPixel);
+// A separator line two pixels wide across a frame, from (x1, y) to (x2, y).
+forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y) {
+  auto* l = new forms::LineCtl(cadre);
+  l->SetX1(x1);
+  l->SetY1(y);
+  l->SetX2(x2);
+  l->SetY2(y);
+  l->SetBorderWidth(2);
   return l;
 }
 
@@ -106,7 +109,7 @@ void FrmPrisme::Lecon_Controles() {
   picPrisme->SetBackColor(forms::colors::Black);
   picCopy = new forms::PictureBox(fenetre);
   picCopy->SetAutoRedraw(true);
-  picCopy->SetBorderStyle(0);
+  picCopy->SetAutoSize(true);
   picCopy->SetVisible(false);
 
   lblAngI = Etiquette(fenetre, QStringLiteral("Angle d'incidence"), 0, 0, 960, 375);
@@ -298,7 +301,7 @@ void FrmPrisme::sldAngA_Scroll() {
 }
 
 void FrmPrisme::sldN_Scroll() {
-  lblN->SetCaption(Texte(dec::Texte_Indice(sldN->Value(), dec::Separateur_Decimal())));
+  lblN->SetCaption(Texte(dec::Texte_Indice(sldN->Value(), forms::DecimalSeparatorUtf8())));
   dec::Trace_Prisme(*this);
 }
 
@@ -319,11 +322,9 @@ void FrmPrisme::optSpectre_Click(int Index) {
 
 void FrmPrisme::cmdCopy_Click(int Index) {
   (void)Index;
-  // The carrier takes the picture's size, then the picture: the clipboard
-  // gets exactly what is shown, prism or grating.
-  const QImage image = picPrisme->Image();
-  picCopy->Move(0, 0, forms::PixelsToTwips(image.width()), forms::PixelsToTwips(image.height()));
-  picCopy->SetPicture(image);
+  // The carrier sizes itself to the picture: the clipboard gets exactly
+  // what is shown, prism or grating.
+  picCopy->SetPicture(picPrisme->Image());
   forms::services().ClearClipboard();
   forms::services().SetClipboardImage(picCopy->Image());
 }

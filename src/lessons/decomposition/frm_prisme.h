@@ -19,6 +19,7 @@
 
 #include "forms/control_array.h"
 #include "forms/controls.h"
+#include "forms/lightweight.h"
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
@@ -57,14 +58,14 @@ class FrmPrisme : public toolkit::LessonWindow {
   forms::ControlArray<forms::CheckBox> chkOption;  // 0 deviation, 1 and 3 normals, 2 values
   QPointer<forms::Frame> fraSpectre;
   forms::ControlArray<forms::OptionButton> optSpectre;  // 0 continuous, 1 rays
-  QPointer<forms::Label> Line1;  // separator
+  QPointer<forms::LineCtl> Line1;  // separator
   forms::ControlArray<forms::CommandButton> cmdCopy;  // 0 in fraOption, 1 in fraReseau
 
   // ----- grating
   QPointer<forms::Frame> fraReseau;
   QPointer<forms::Label> Label1;
   QPointer<forms::Slider> sldPas;   // lines per millimetre
-  QPointer<forms::Label> Line2;     // separator
+  QPointer<forms::LineCtl> Line2;  // separator
 
   // ----- handlers
   void vscAngI_Change();

@@ -1,10 +1,10 @@
 // The prism view: a grey glass prism in section, the white incident ray,
 // and for every wavelength the refracted, reflected and emergent rays in its
 // colour, with the optional constructions and angle values over them.
-#include <QLocale>
 #include <QString>
 #include <cmath>
 
+#include "forms/number_format.h"
 #include "forms/picture_box.h"
 #include "lessons/decomposition/frm_prisme.h"
 #include "lessons/decomposition/model/prism_optics.h"
@@ -34,8 +34,6 @@ Etat_Dispersion& Etat_Prisme() {
   static Etat_Dispersion etat;
   return etat;
 }
-
-std::string Separateur_Decimal() { return QLocale::system().decimalPoint().toStdString(); }
 
 void Trace_Prisme(FrmPrisme& w) {
   forms::PictureBox& pic = *w.picPrisme;
@@ -120,7 +118,7 @@ void Trace_Prisme(FrmPrisme& w) {
   pic.SetDrawStyle(forms::draw_style::Solid);
   if (Coche(w, 2)) {
     const auto lignes =
-        Textes_Valeurs_Angles(g, Indice_Prisme_Reel(N, 0.78), Separateur_Decimal());
+        Textes_Valeurs_Angles(g, Indice_Prisme_Reel(N, 0.78), forms::DecimalSeparatorUtf8());
     for (std::size_t k = 0; k < lignes.size(); ++k) {
       const QString t = QString::fromStdString(lignes[k]);
       const double h = std::fabs(pic.TextHeight(t));

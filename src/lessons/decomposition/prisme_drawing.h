@@ -11,7 +11,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "toolkit/paint.h"
 #include "toolkit/rvb.h"
@@ -40,8 +39,5 @@ void Trace_Prisme(FrmPrisme& w);
 
 // The grating view, cleared and drawn again.
 void Trace_Reseau(FrmPrisme& w);
-
-// The system's decimal separator, for the numbers the lesson shows.
-std::string Separateur_Decimal();
 
 }  // namespace lessons::decomposition

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "numfmt/numfmt.h"
 
 namespace lessons::decomposition {
 
@@ -87,7 +88,9 @@ std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe)
   return v;
 }
 
-std::string Texte_Reseau(int N) { return " Réseau de " + std::to_string(N) + " traits par mm"; }
+std::string Texte_Reseau(int N) {
+  return " Réseau de " + numfmt::Format(N, "###") + " traits par mm";
+}
 
 int Arrondi_Pas_Reseau(int v) {
   const int c = static_cast<int>(std::floor(v / 100.0));

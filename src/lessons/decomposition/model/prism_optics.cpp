@@ -1,9 +1,9 @@
 #include "lessons/decomposition/model/prism_optics.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "astro/angles.h"
+#include "numfmt/numfmt.h"
 
 namespace lessons::decomposition {
 
@@ -15,12 +15,6 @@ constexpr double kDemiPi = astro::PI / 2;
 // perpendicular and tan(45 degrees) misses 1 by a rounding, whose sign must
 // not choose where a normal ends.
 constexpr double kFacesPerpendiculaires = 1e-9;
-
-std::string Avec_Separateur(std::string s, const std::string& sep) {
-  const auto p = s.find('.');
-  if (p != std::string::npos) s.replace(p, 1, sep);
-  return s;
-}
 
 }  // namespace
 
@@ -202,7 +196,7 @@ double Deviation(const Geometrie_Prisme& g, const Rayon_Prisme& r) {
 std::vector<std::string> Textes_Valeurs_Angles(const Geometrie_Prisme& g, double n_R,
                                                const std::string& sep) {
   std::vector<std::string> t;
-  const auto degres = [&](double rad) { return Format_Une_Decimale(rad / astro::DEG, sep); };
+  const auto degres = [&](double rad) { return numfmt::Format(rad / astro::DEG, "#0.0", sep); };
   t.push_back("Angle d'incidence :  i = " + degres(g.i) + "°");
   const Rayon_Prisme R = Geometrie_Rayon(g, n_R);
   t.push_back("Angle réfracté :  r = " + degres(R.r) + "°");
@@ -212,26 +206,11 @@ std::vector<std::string> Textes_Valeurs_Angles(const Geometrie_Prisme& g, double
   return t;
 }
 
-std::string Format_Une_Decimale(double v, const std::string& sep) {
-  if (!std::isfinite(v)) return "0" + sep + "0";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-  std::string s(buf, res.ptr);
-  if (s == "-0.0") s = "0.0";
-  return Avec_Separateur(s, sep);
-}
-
-std::string Texte_Nombre(double v, const std::string& sep) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  return Avec_Separateur(std::string(buf, res.ptr), sep);
-}
-
 std::string Texte_Angle_Incidence(int AngI) { return "i = " + std::to_string(AngI) + "°"; }
 std::string Texte_Angle_Incidence_Glisse(int AngI) { return " i = " + std::to_string(AngI) + "°"; }
 std::string Texte_Angle_Sommet(int AngA) { return "A = " + std::to_string(AngA) + "°"; }
 std::string Texte_Indice(int sldN, const std::string& sep) {
-  return "n = " + Texte_Nombre(sldN / 100.0, sep);
+  return "n = " + numfmt::Shortest(sldN / 100.0, sep);
 }
 
 int Pas_Spectre(bool Continu) { return Continu ? 1 : 25; }

@@ -118,14 +118,6 @@ double Deviation(const Geometrie_Prisme& g, const Rayon_Prisme& r);
 std::vector<std::string> Textes_Valeurs_Angles(const Geometrie_Prisme& g, double n_R,
                                                const std::string& sep);
 
-// A number as the format "#0.0": one decimal, at least one digit before the
-// separator, a minus sign for negative values (none for a value that shows
-// as zero).
-std::string Format_Une_Decimale(double v, const std::string& sep);
-// A number as the default conversion: the shortest form that reads back as
-// the same value to 15 significant digits (1.5, 1.51, -30).
-std::string Texte_Nombre(double v, const std::string& sep);
-
 // The labels of the window.
 std::string Texte_Angle_Incidence(int AngI);          // "i = 55°"
 std::string Texte_Angle_Incidence_Glisse(int AngI);   // " i = 55°" while the thumb moves

@@ -433,12 +433,6 @@ TEST(PrismTexts, NumbersAndLabels) {
   EXPECT_EQ(dec::Texte_Angle_Incidence(-30), "i = -30°");
   EXPECT_EQ(dec::Texte_Angle_Incidence_Glisse(55), " i = 55°");
   EXPECT_EQ(dec::Texte_Angle_Sommet(60), "A = 60°");
-  const struct {
-    double v;
-    const char* texte;
-  } kFormats[] = {{-30, "-30.0"}, {0.04, "0.0"}, {-0.04, "0.0"}, {37.86, "37.9"},
-                  {5, "5.0"},     {-0.06, "-0.1"}};
-  for (const auto& f : kFormats) EXPECT_EQ(dec::Format_Une_Decimale(f.v, "."), f.texte) << f.v;
 }
 
 TEST(PrismSweep, TurnsAtBothEnds) {
