@@ -164,8 +164,10 @@ void FrmPrisme::Lecon_Controles() {
     int index;
     const char* texte;
     double t, w;
-  } cases[] = {{1, "Normale au plan d'incidence", 300, 2415},
-               {3, "Normale au plan d'émergence", 600, 2415},
+  } cases[] = {// The two long captions reach the frame's inner edge: the
+               // program's font is wider than the one the sizes were made for.
+               {1, "Normale au plan d'incidence", 300, 2505},
+               {3, "Normale au plan d'émergence", 600, 2505},
                {0, "Déviation D", 900, 1155},
                {2, "Valeurs des angles", 1200, 2295}};
   for (const auto& c : cases) {

@@ -33,11 +33,22 @@ void Pointe(forms::PictureBox& pic, double x, double y, double a, double L, form
 // channel, the brighter of its own colour and of what the screen already
 // shows 4 units outward (left for the positive orders, right for the
 // negative ones).
-void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe, toolkit::RVB& rvb) {
+const std::vector<forms::OleColor>& Couleurs_Ordre(Etat_Dispersion& etat, int k) {
+  const std::size_t a = static_cast<std::size_t>(k < 0 ? -k : k);
+  if (etat.Couleurs_Ordre.size() < a) etat.Couleurs_Ordre.resize(a);
+  std::vector<forms::OleColor>& c = etat.Couleurs_Ordre[a - 1];
+  if (c.empty())
+    for (double Lambda : Longueurs_Onde_Ordre(k)) c.push_back(Couleur_RVB_Longueur_Onde(Lambda));
+  return c;
+}
+
+void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
+                 Etat_Dispersion& etat) {
+  toolkit::RVB& rvb = *etat.Rvb;
   pic.SetDrawWidth(2);
   for (const Ligne_Spectre& l : Lignes_Vue_De_Face(g, Signe)) {
-    std::int16_t R = 0, G = 0, B = 0;
-    Couleur_Longueur_Onde(l.Lambda, R, G, B);
+    const forms::OleColor propre = Couleurs_Ordre(etat, l.k)[static_cast<std::size_t>(l.Rang)];
+    std::int16_t R = propre & 255, G = (propre >> 8) & 255, B = (propre >> 16) & 255;
     const forms::OleColor P = pic.Point(l.X - 4 * Signe, 0);
     if (P != 0) {
       rvb.SetCouleur(P);
@@ -119,9 +130,9 @@ void Trace_Reseau(FrmPrisme& w) {
 
   // 9-12. The positive orders, then the negative ones: each side's rays
   // read the finished front view of that side.
-  Vue_De_Face(pic, g, +1, *etat.Rvb);
+  Vue_De_Face(pic, g, +1, etat);
   Rayons_De_Cote(pic, g, +1);
-  Vue_De_Face(pic, g, -1, *etat.Rvb);
+  Vue_De_Face(pic, g, -1, etat);
   Rayons_De_Cote(pic, g, -1);
 
   // 13. The frame of the front view, over the lines at its edges.

@@ -11,6 +11,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "forms/basics.h"
 
 #include "toolkit/paint.h"
 #include "toolkit/rvb.h"
@@ -22,10 +25,13 @@ class FrmPrisme;
 namespace lessons::decomposition {
 
 // What the module keeps from its first use to the end of the run: the fill
-// object of the glass and the colour splitter of the front view.
+// object of the glass, the colour splitter of the front view, and the
+// colours of each order's run of wavelengths (index |k| - 1; they depend on
+// neither the incidence nor the grating, so each is worked out once).
 struct Etat_Dispersion {
   std::unique_ptr<toolkit::PAINT> Paint;
   std::unique_ptr<toolkit::RVB> Rvb;
+  std::vector<std::vector<forms::OleColor>> Couleurs_Ordre;
 };
 
 Etat_Dispersion& Etat_Prisme();

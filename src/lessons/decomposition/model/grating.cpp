@@ -47,23 +47,45 @@ Geometrie_Reseau Geometrie_Du_Reseau(int AngI, int N) {
   return g;
 }
 
-bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, double& X) {
-  const double s = std::sin(i) + k * Lambda * 1e-9 / d;
+namespace {
+
+// The grating equation for one order and wavelength, sin i already known.
+// tan(asin s) is written s / sqrt(1 - s^2): the same value, for a fraction
+// of the cost (the densest front view holds some 20,000 lines).
+bool Direction(double sin_i, double d, int k, double Lambda, double& Theta, double& X) {
+  const double s = sin_i + k * Lambda * 1e-9 / d;
   if (std::fabs(s) >= 1) return false;
   Theta = std::asin(s);
   if (std::fabs(std::fabs(Theta) - kDemiPi) <= 0.001) return false;
-  X = -kReseau_Distance * std::tan(Theta);
+  X = -kReseau_Distance * s / std::sqrt(1 - s * s);
   return true;
+}
+
+}  // namespace
+
+bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, double& X) {
+  return Direction(std::sin(i), d, k, Lambda, Theta, X);
+}
+
+std::vector<double> Longueurs_Onde_Ordre(int k) {
+  std::vector<double> v;
+  const int a = k < 0 ? -k : k;
+  if (a == 0) return v;
+  v.reserve(400 * static_cast<std::size_t>(a) + 2);
+  const double pas = 1.0 / a;
+  for (double Lambda = 380; Lambda <= 780; Lambda += pas) v.push_back(Lambda);
+  return v;
 }
 
 std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe) {
   std::vector<Ligne_Spectre> v;
+  const double sin_i = std::sin(g.i);
   for (int a = 1; a <= g.K; ++a) {
     const int k = Signe * a;
-    const double pas = 1.0 / a;
-    for (double Lambda = 380; Lambda <= 780; Lambda += pas) {
-      Ligne_Spectre l{k, Lambda, 0, 0};
-      if (Direction_Ordre(g.i, g.d, k, Lambda, l.Theta, l.X)) v.push_back(l);
+    const std::vector<double> longueurs = Longueurs_Onde_Ordre(k);
+    for (std::size_t j = 0; j < longueurs.size(); ++j) {
+      Ligne_Spectre l{k, longueurs[j], static_cast<int>(j), 0, 0};
+      if (Direction(sin_i, g.d, k, l.Lambda, l.Theta, l.X)) v.push_back(l);
     }
   }
   return v;
@@ -72,11 +94,12 @@ std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Sig
 std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe) {
   std::vector<Ligne_Spectre> v;
   bool sur_ecran = false;
+  const double sin_i = std::sin(g.i);
   for (int a = 1; a <= g.K; ++a) {
     const int k = Signe * a;
     for (int Lambda = 380; Lambda <= 780; ++Lambda) {
-      Ligne_Spectre l{k, static_cast<double>(Lambda), 0, 0};
-      if (!Direction_Ordre(g.i, g.d, k, Lambda, l.Theta, l.X)) continue;
+      Ligne_Spectre l{k, static_cast<double>(Lambda), 0, 0, 0};
+      if (!Direction(sin_i, g.d, k, Lambda, l.Theta, l.X)) continue;
       if (std::fabs(l.X) > kReseau_Demi_Largeur) {
         if (sur_ecran) return v;
         continue;

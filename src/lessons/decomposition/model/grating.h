@@ -57,13 +57,19 @@ bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, do
 struct Ligne_Spectre {
   int k = 0;
   double Lambda = 0;
+  int Rang = 0;  // front view: index of Lambda in Longueurs_Onde_Ordre(k)
   double Theta = 0;
   double X = 0;
 };
 
+// The wavelengths of the front view of order k, in drawing order: from 380
+// nm while at most 780 nm by steps of 1/|k| nm, each step added to the
+// running value. The same for every incidence and grating.
+std::vector<double> Longueurs_Onde_Ordre(int k);
+
 // The front view of the orders of one sign (+1 or -1), in drawing order:
-// for k = 1 to K (or -1 to -K), lambda from 380 nm while at most 780 nm by
-// steps of 1/|k| nm (added to the running value).
+// for k = 1 to K (or -1 to -K), the wavelengths of Longueurs_Onde_Ordre(k)
+// that the grating sends onto the screen's line.
 std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe);
 
 // The side rays of the orders of one sign, drawn every 50 nm (380, 430, ...,
