@@ -4,6 +4,8 @@
 // well inside that tick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "forms/testing_services.h"
@@ -46,7 +48,9 @@ void BM_Prisme_Redraw(benchmark::State& state) {
   }
   if (kind == 0 || kind == 3) w.chkAuto->SetValue(1);
   int k = 0;
+  double pire = 0;  // slowest redraw, ms
   for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
       case 0:
       case 3: w.tmrAuto->Fire(); break;
@@ -59,8 +63,11 @@ void BM_Prisme_Redraw(benchmark::State& state) {
     }
     QImage frame = w.picPrisme->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
     ++k;
   }
+  state.counters["pire_ms"] = pire;
   main->Mnu_Decompo_Click(0);
 }
 BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
