@@ -80,11 +80,14 @@ std::vector<double> Longueurs_Onde_Ordre(int k) {
 std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe) {
   std::vector<Ligne_Spectre> v;
   const double sin_i = std::sin(g.i);
+  v.reserve(static_cast<std::size_t>(200 * g.K * (g.K + 1) + 2 * g.K));
   for (int a = 1; a <= g.K; ++a) {
     const int k = Signe * a;
-    const std::vector<double> longueurs = Longueurs_Onde_Ordre(k);
-    for (std::size_t j = 0; j < longueurs.size(); ++j) {
-      Ligne_Spectre l{k, longueurs[j], static_cast<int>(j), 0, 0};
+    // The same running sum as Longueurs_Onde_Ordre(k).
+    const double pas = 1.0 / a;
+    int j = 0;
+    for (double Lambda = 380; Lambda <= 780; Lambda += pas, ++j) {
+      Ligne_Spectre l{k, Lambda, j, 0, 0};
       if (Direction(sin_i, g.d, k, l.Lambda, l.Theta, l.X)) v.push_back(l);
     }
   }

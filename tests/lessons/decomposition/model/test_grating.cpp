@@ -105,6 +105,15 @@ TEST(GratingOrders, FrontViewRunsOrderByOrderInFinerSteps) {
   EXPECT_DOUBLE_EQ(v[401].Lambda, 380);
   EXPECT_DOUBLE_EQ(v[402].Lambda, 380.5);
   for (const auto& l : dec::Lignes_Vue_De_Face(g, -1)) EXPECT_LT(l.k, 0);
+  // Each line names its place in its order's run of wavelengths (the
+  // drawing keeps the colours of each run).
+  const dec::Geometrie_Reseau dense = dec::Geometrie_Du_Reseau(89, 500);
+  for (int s : {+1, -1})
+    for (const auto& l : dec::Lignes_Vue_De_Face(dense, s)) {
+      const std::vector<double> run = dec::Longueurs_Onde_Ordre(l.k);
+      ASSERT_LT(static_cast<std::size_t>(l.Rang), run.size());
+      ASSERT_EQ(run[static_cast<std::size_t>(l.Rang)], l.Lambda) << l.k << " " << l.Rang;
+    }
 }
 
 std::vector<int> Longueurs(const std::vector<dec::Ligne_Spectre>& v, int k) {
