@@ -249,6 +249,21 @@ TEST_F(Prisme, SideRaysOfAnOrderThatComesOntoTheScreen) {
   EXPECT_GT(c.r + c.g + c.b, 100);
 }
 
+// N = 600, i = 31 degrees: order 1 at 380 nm lands 0.8 unit inside the left
+// edge, so the read 4 units further out falls outside the picture; the ray
+// takes the screen's colour where it lands, not the colour of nothing.
+TEST_F(Prisme, SideRayAtTheEdgeTakesTheScreensColour) {
+  Ouvrir_Prisme();
+  Reseau(600, 31);
+  const double s = std::sin(31 * kDeg) + 380e-9 * 600e3;
+  const double X = -900 * s / std::sqrt(1 - s * s);
+  ASSERT_GT(X, -1000);
+  ASSERT_LT(X, -996);
+  const forms::OleColor ray = pic().Point(0.75 * X, -690 + 0.75 * 490);
+  EXPECT_NE(ray, forms::colors::White);
+  EXPECT_NE(ray, 0);
+}
+
 // ----- prism options -----------------------------------------------------------
 
 // Right of the prism only the emergent rays show: 17 colours, 380 to 780 nm
