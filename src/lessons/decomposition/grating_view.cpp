@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "astro/angles.h"
@@ -42,11 +43,30 @@ const std::vector<forms::OleColor>& Couleurs_Ordre(Etat_Dispersion& etat, int k)
   return c;
 }
 
+//
+// Where orders are dense, consecutive lines fall on the same pixel column,
+// up to five times over. A line whose successor lands on its very column
+// (same pixels, the pen being placed by the rounded pixel) and does not read
+// it is covered before anything looks at it: it is passed over, which leaves
+// the picture exactly as drawing it would. So are lines wholly off the
+// picture.
 void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
                  Etat_Dispersion& etat) {
   toolkit::RVB& rvb = *etat.Rvb;
+  const forms::Surface& surface = pic.surface();
+  const int largeur = surface.PixelWidth();
   pic.SetDrawWidth(2);
-  for (const Ligne_Spectre& l : Lignes_Vue_De_Face(g, Signe)) {
+  const std::vector<Ligne_Spectre> lignes = Lignes_Vue_De_Face(g, Signe);
+  for (std::size_t j = 0; j < lignes.size(); ++j) {
+    const Ligne_Spectre& l = lignes[j];
+    const int colonne = surface.ToPixelX(l.X);
+    if (colonne < -4 || colonne > largeur + 4) continue;
+    if (j + 1 < lignes.size()) {
+      const Ligne_Spectre& suivante = lignes[j + 1];
+      if (surface.ToPixelX(suivante.X) == colonne &&
+          std::abs(surface.ToPixelX(suivante.X - 4 * Signe) - colonne) > 3)
+        continue;
+    }
     const forms::OleColor propre = Couleurs_Ordre(etat, l.k)[static_cast<std::size_t>(l.Rang)];
     std::int16_t R = propre & 255, G = (propre >> 8) & 255, B = (propre >> 16) & 255;
     const forms::OleColor P = pic.Point(l.X - 4 * Signe, 0);
