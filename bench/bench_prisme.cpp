@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_prisme.h"
@@ -67,7 +68,9 @@ void BM_Prisme_Redraw(benchmark::State& state) {
                               std::chrono::steady_clock::now() - debut).count());
     ++k;
   }
-  state.counters["pire_ms"] = pire;
+  // The slowest single redraw goes into the label (a counter that only some
+  // rows of the program had would break the csv output).
+  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
   main->Mnu_Decompo_Click(0);
 }
 BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "lessons/decomposition/model/prism_optics.h"
 #include "lessons/decomposition/prisme_drawing.h"
 #include "lessons/decomposition/prisme_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -15,14 +16,6 @@ namespace dec = lessons::decomposition;
 namespace {
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
-
-forms::FontSpec Gras() {
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 8.25;
-  f.Bold = true;
-  return f;
-}
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double w, double h) {
   auto* f = new forms::Frame(parent);
@@ -113,11 +106,11 @@ void FrmPrisme::Lecon_Controles() {
   picCopy->SetVisible(false);
 
   lblAngI = Etiquette(fenetre, QStringLiteral("Angle d'incidence"), 0, 0, 960, 375);
-  lblAngI->SetFont(Gras());
+  lblAngI->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
   lblAngI->SetBackStyle(0);
   lblAngI->SetWordWrap(true);
   lblAngI_Value = Etiquette(fenetre, QString(), 0, 0, 960, 255);
-  lblAngI_Value->SetFont(Gras());
+  lblAngI_Value->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
   lblAngI_Value->SetBackStyle(0);
   vscAngI = new forms::VScrollBar(fenetre);
   vscAngI->SetMin(-90);
@@ -138,15 +131,11 @@ void FrmPrisme::Lecon_Controles() {
   fraDispersion = Cadre(fenetre, QStringLiteral("Dispersion ... "), 2775, 1155);
   optDispersion.Clear();
   optDispersion.ClearBindings();
-  auto* prisme = new forms::OptionButton(fraDispersion);
-  prisme->SetCaption(QStringLiteral("... par un prisme"));
-  prisme->Move(180, 360, 1875, 255);
-  prisme->SetValue(true);
-  optDispersion.Set(0, prisme);
-  auto* reseau = new forms::OptionButton(fraDispersion);
-  reseau->SetCaption(QStringLiteral("... par un réseau de fentes"));
-  reseau->Move(180, 720, 2415, 255);
-  optDispersion.Set(1, reseau);
+  optDispersion.Set(0, toolkit::Option(fraDispersion, QStringLiteral("... par un prisme"), 180, 360,
+                                       1875, 255));
+  optDispersion.Set(1, toolkit::Option(fraDispersion, QStringLiteral("... par un réseau de fentes"),
+                                       180, 720, 2415, 255));
+  optDispersion[0]->SetValue(true);
 
   // Apex angle and index.
   fraAngA = Cadre(fenetre, QStringLiteral("Angle au sommet du prisme : "), 2775, 1035);
@@ -170,26 +159,16 @@ void FrmPrisme::Lecon_Controles() {
                {3, "Normale au plan d'émergence", 600, 2505},
                {0, "Déviation D", 900, 1155},
                {2, "Valeurs des angles", 1200, 2295}};
-  for (const auto& c : cases) {
-    auto* b = new forms::CheckBox(fraOption);
-    b->SetCaption(QString::fromUtf8(c.texte));
-    b->Move(240, c.t, c.w, 255);
-    chkOption.Set(c.index, b);
-  }
+  for (const auto& c : cases)
+    chkOption.Set(c.index, toolkit::Case(fraOption, QString::fromUtf8(c.texte), 240, c.t, c.w, 255));
   fraSpectre = new forms::Frame(fraOption);
   fraSpectre->SetCaption(QStringLiteral("Spectre"));
   fraSpectre->Move(180, 1500, 2415, 615);
   optSpectre.Clear();
   optSpectre.ClearBindings();
-  auto* continu = new forms::OptionButton(fraSpectre);
-  continu->SetCaption(QStringLiteral("continu"));
-  continu->Move(180, 300, 915, 195);
-  continu->SetValue(true);
-  optSpectre.Set(0, continu);
-  auto* rayons = new forms::OptionButton(fraSpectre);
-  rayons->SetCaption(QStringLiteral("rayons"));
-  rayons->Move(1440, 300, 795, 195);
-  optSpectre.Set(1, rayons);
+  optSpectre.Set(0, toolkit::Option(fraSpectre, QStringLiteral("continu"), 180, 300, 915, 195));
+  optSpectre.Set(1, toolkit::Option(fraSpectre, QStringLiteral("rayons"), 1440, 300, 795, 195));
+  optSpectre[0]->SetValue(true);
   Line1 = Separateur(fraOption, 180, 2580, 2280);
   cmdCopy.Clear();
   cmdCopy.ClearBindings();
