@@ -56,17 +56,18 @@ void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
   const forms::Surface& surface = pic.surface();
   const int largeur = surface.PixelWidth();
   pic.SetDrawWidth(2);
-  const std::vector<Ligne_Spectre> lignes = Lignes_Vue_De_Face(g, Signe);
-  for (std::size_t j = 0; j < lignes.size(); ++j) {
+  std::vector<Ligne_Spectre>& lignes = etat.Lignes;
+  Lignes_Vue_De_Face(g, Signe, lignes);
+  const std::size_t n = lignes.size();
+  int suivante = n > 0 ? surface.ToPixelX(lignes[0].X) : 0;  // column of line j + 1
+  for (std::size_t j = 0; j < n; ++j) {
     const Ligne_Spectre& l = lignes[j];
-    const int colonne = surface.ToPixelX(l.X);
+    const int colonne = suivante;
+    if (j + 1 < n) suivante = surface.ToPixelX(lignes[j + 1].X);
     if (colonne < -4 || colonne > largeur + 4) continue;
-    if (j + 1 < lignes.size()) {
-      const Ligne_Spectre& suivante = lignes[j + 1];
-      if (surface.ToPixelX(suivante.X) == colonne &&
-          std::abs(surface.ToPixelX(suivante.X - 4 * Signe) - colonne) > 3)
-        continue;
-    }
+    if (j + 1 < n && suivante == colonne &&
+        std::abs(surface.ToPixelX(lignes[j + 1].X - 4 * Signe) - colonne) > 3)
+      continue;
     const forms::OleColor propre = Couleurs_Ordre(etat, l.k)[static_cast<std::size_t>(l.Rang)];
     std::int16_t R = propre & 255, G = (propre >> 8) & 255, B = (propre >> 16) & 255;
     const forms::OleColor P = pic.Point(l.X - 4 * Signe, 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/basics.h"
+#include "lessons/decomposition/model/grating.h"
 
 #include "toolkit/paint.h"
 #include "toolkit/rvb.h"
@@ -32,6 +33,8 @@ struct Etat_Dispersion {
   std::unique_ptr<toolkit::PAINT> Paint;
   std::unique_ptr<toolkit::RVB> Rvb;
   std::vector<std::vector<forms::OleColor>> Couleurs_Ordre;
+  // The lines of the front view being drawn (kept for its room).
+  std::vector<Ligne_Spectre> Lignes;
 };
 
 Etat_Dispersion& Etat_Prisme();

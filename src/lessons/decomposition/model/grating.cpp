@@ -79,6 +79,12 @@ std::vector<double> Longueurs_Onde_Ordre(int k) {
 
 std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe) {
   std::vector<Ligne_Spectre> v;
+  Lignes_Vue_De_Face(g, Signe, v);
+  return v;
+}
+
+void Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe, std::vector<Ligne_Spectre>& v) {
+  v.clear();
   const double sin_i = std::sin(g.i);
   v.reserve(static_cast<std::size_t>(200 * g.K * (g.K + 1) + 2 * g.K));
   for (int a = 1; a <= g.K; ++a) {
@@ -91,7 +97,6 @@ std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Sig
       if (Direction(sin_i, g.d, k, l.Lambda, l.Theta, l.X)) v.push_back(l);
     }
   }
-  return v;
 }
 
 std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe) {

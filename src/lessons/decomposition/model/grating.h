@@ -71,6 +71,8 @@ std::vector<double> Longueurs_Onde_Ordre(int k);
 // for k = 1 to K (or -1 to -K), the wavelengths of Longueurs_Onde_Ordre(k)
 // that the grating sends onto the screen's line.
 std::vector<Ligne_Spectre> Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe);
+// The same into a vector the caller keeps from one drawing to the next.
+void Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe, std::vector<Ligne_Spectre>& Lignes);
 
 // The side rays of the orders of one sign, drawn every 50 nm (380, 430, ...,
 // 780): off-screen rays before the first ray on the screen are passed over;
