@@ -61,7 +61,7 @@ forms::CommandButton* Bouton_Copier(QWidget* parent, double l, double t) {
   auto* b = new forms::CommandButton(parent);
   b->SetStyle(1);
   b->SetCaption(QString());
-  b->SetPicture(dec::Image_Copier());
+  b->SetPicture(dec::Image_Presse_Papiers());
   b->SetToolTipText(QStringLiteral("Copier décomposition dans le presse-papiers"));
   b->Move(l, t, 495, 495);
   return b;

@@ -18,7 +18,7 @@ void Pave(QImage& img, int x1, int y1, int x2, int y2, QRgb fond, QRgb bord = 0)
 
 }  // namespace
 
-QImage Image_Copier() {
+QImage Image_Presse_Papiers() {
   QImage img(22, 22, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   // The board, the sheet with its lines of text, the clip at the top.

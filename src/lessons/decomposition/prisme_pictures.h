@@ -7,6 +7,6 @@ namespace lessons::decomposition {
 
 // A clipboard with a sheet of paper, for the copy buttons (22 x 22 pixels,
 // transparent around it).
-QImage Image_Copier();
+QImage Image_Presse_Papiers();
 
 }  // namespace lessons::decomposition
