@@ -65,8 +65,10 @@ void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
     const int colonne = suivante;
     if (j + 1 < n) suivante = surface.ToPixelX(lignes[j + 1].X);
     if (colonne < -4 || colonne > largeur + 4) continue;
+    // A pen two pixels wide lights at most the columns next to its own; the
+    // next line's read, three columns or more away, leaves them unread.
     if (j + 1 < n && suivante == colonne &&
-        std::abs(surface.ToPixelX(lignes[j + 1].X - 4 * Signe) - colonne) > 3)
+        std::abs(surface.ToPixelX(lignes[j + 1].X - 4 * Signe) - colonne) >= 3)
       continue;
     const forms::OleColor propre = Couleurs_Ordre(etat, l.k)[static_cast<std::size_t>(l.Rang)];
     std::int16_t R = propre & 255, G = (propre >> 8) & 255, B = (propre >> 16) & 255;

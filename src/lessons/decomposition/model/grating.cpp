@@ -49,14 +49,15 @@ Geometrie_Reseau Geometrie_Du_Reseau(int AngI, int N) {
 
 namespace {
 
-// The grating equation for one order and wavelength, sin i already known.
+// The grating equation for one order and wavelength, sin i already known:
+// false when it has no solution or the ray would leave within 0.001 rad of
+// grazing (|theta| >= pi/2 - 0.001, that is |sin theta| >= cos 0.001).
 // tan(asin s) is written s / sqrt(1 - s^2): the same value, for a fraction
-// of the cost (the densest front view holds some 20,000 lines).
-bool Direction(double sin_i, double d, int k, double Lambda, double& Theta, double& X) {
-  const double s = sin_i + k * Lambda * 1e-9 / d;
-  if (std::fabs(s) >= 1) return false;
-  Theta = std::asin(s);
-  if (std::fabs(std::fabs(Theta) - kDemiPi) <= 0.001) return false;
+// of the cost (the densest front view holds some 10,000 lines).
+bool Direction(double sin_i, double d, int k, double Lambda, double& s, double& X) {
+  static const double rasant = std::cos(0.001);
+  s = sin_i + k * Lambda * 1e-9 / d;
+  if (std::fabs(s) >= rasant) return false;
   X = -kReseau_Distance * s / std::sqrt(1 - s * s);
   return true;
 }
@@ -64,7 +65,10 @@ bool Direction(double sin_i, double d, int k, double Lambda, double& Theta, doub
 }  // namespace
 
 bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, double& X) {
-  return Direction(std::sin(i), d, k, Lambda, Theta, X);
+  double s = 0;
+  if (!Direction(std::sin(i), d, k, Lambda, s, X)) return false;
+  Theta = std::asin(s);
+  return true;
 }
 
 std::vector<double> Longueurs_Onde_Ordre(int k) {
@@ -94,7 +98,8 @@ void Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe, std::vector<Ligne_
     int j = 0;
     for (double Lambda = 380; Lambda <= 780; Lambda += pas, ++j) {
       Ligne_Spectre l{k, Lambda, j, 0, 0};
-      if (Direction(sin_i, g.d, k, l.Lambda, l.Theta, l.X)) v.push_back(l);
+      double s = 0;
+      if (Direction(sin_i, g.d, k, l.Lambda, s, l.X)) v.push_back(l);
     }
   }
 }
@@ -107,7 +112,9 @@ std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe)
     const int k = Signe * a;
     for (int Lambda = 380; Lambda <= 780; ++Lambda) {
       Ligne_Spectre l{k, static_cast<double>(Lambda), 0, 0, 0};
-      if (!Direction(sin_i, g.d, k, Lambda, l.Theta, l.X)) continue;
+      double s = 0;
+      if (!Direction(sin_i, g.d, k, Lambda, s, l.X)) continue;
+      l.Theta = std::asin(s);
       if (std::fabs(l.X) > kReseau_Demi_Largeur) {
         if (sur_ecran) return v;
         continue;

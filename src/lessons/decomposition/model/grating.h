@@ -58,7 +58,7 @@ struct Ligne_Spectre {
   int k = 0;
   double Lambda = 0;
   int Rang = 0;  // front view: index of Lambda in Longueurs_Onde_Ordre(k)
-  double Theta = 0;
+  double Theta = 0;  // side rays only (the front view needs no direction)
   double X = 0;
 };
 
