@@ -208,12 +208,14 @@ void FrmPropagation::optRay_Click(int Index) {
 }
 
 void FrmPropagation::cmdRAZ_Click(int Index) {
-  // The redraws come from the bars' change handlers.
+  // The bars' change handlers place the screen; one redraw follows.
+  P::Redessin_Unique une_fois(*this);
   vsbEcran[Index]->SetValue(0);
   vsbDiaph[Index]->SetValue(P::kDemi_Trou_Depart);
 }
 
 void FrmPropagation::cmdRnd_Pos_Click() {
+  P::Redessin_Unique une_fois(*this);
   P::Disperser_Trous(*this, 2000 / (picPropa->Width() / picPropa->Height()));
 }
 

@@ -31,9 +31,26 @@ struct Etat_Propagation {
   float X_Flamme = 0;             // the point source S, at the candle's flame
   float Y_Flamme = 0;
   std::unique_ptr<toolkit::PAINT> Paint;  // made at the first beam fill
+  // While a button moves several bars at once, their handlers' redraws wait
+  // and one redraw follows (the picture shows only the last one anyway).
+  int Redessins_Groupes = 0;
+  bool Redessin_Attendu = false;
 };
 
 Etat_Propagation& Propagation_Lumiere();
+
+// Groups the redraws of the bar changes made during its life into one,
+// drawn when it ends (if any was asked for).
+class Redessin_Unique {
+ public:
+  explicit Redessin_Unique(FrmPropagation& w);
+  ~Redessin_Unique();
+  Redessin_Unique(const Redessin_Unique&) = delete;
+  Redessin_Unique& operator=(const Redessin_Unique&) = delete;
+
+ private:
+  FrmPropagation& w_;
+};
 
 // Colours of the side view.
 constexpr forms::OleColor kJaune = 0x0000FFFF;  // rays, lit parts, beam

@@ -122,9 +122,25 @@ Ecrans Lire_Ecrans(FrmPropagation& w) {
 
 }  // namespace
 
+Redessin_Unique::Redessin_Unique(FrmPropagation& w) : w_(w) {
+  ++Propagation_Lumiere().Redessins_Groupes;
+}
+
+Redessin_Unique::~Redessin_Unique() {
+  Etat_Propagation& etat = Propagation_Lumiere();
+  if (--etat.Redessins_Groupes == 0 && etat.Redessin_Attendu) {
+    etat.Redessin_Attendu = false;
+    Trace_Propagation(w_);
+  }
+}
+
 void Trace_Propagation(FrmPropagation& w) {
   forms::PictureBox& pic = *w.picPropa;
   Etat_Propagation& etat = Propagation_Lumiere();
+  if (etat.Redessins_Groupes > 0) {
+    etat.Redessin_Attendu = true;
+    return;
+  }
 
   pic.Cls();
   pic.SetDrawWidth(1);

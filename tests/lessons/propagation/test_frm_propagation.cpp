@@ -423,6 +423,11 @@ TEST_F(Propagation, ScatteringMovesEveryHoleAndKeepsTheRangesOfTheLastScatter) {
   svc.rndValues = {0.99, 0.5, 0, 0.25, 0.75, 0, 0.1, 0.5, 0.9, 0.999};
   QTest::mouseClick(w().cmdRnd_Pos->button(), Qt::LeftButton);
   EXPECT_EQ(svc.randomizeSeeds.size(), graines + 1) << "reseeded from the clock";
+  // The bars' redraws are grouped into one, made from the final state.
+  const QImage cote = w().picPropa->Image();
+  P::Trace_Propagation(w());
+  EXPECT_EQ(w().picPropa->Image(), cote);
+  EXPECT_EQ(P::Propagation_Lumiere().Redessins_Groupes, 0);
   const double hh = 2000 / (w().picPropa->Width() / w().picPropa->Height());
   const int d[] = {496, 275, 50, 162, 388};
   const double rc[] = {0, 0.1, 0.5, 0.9, 0.999};
