@@ -52,10 +52,20 @@ struct Etat_Cadrans {
   };
   std::map<std::pair<double, double>, Position_Soleil> Positions_Chemins;
   std::map<std::pair<double, double>, Lever_Coucher> Levers_Chemins;
+  // The same for the instants of the equinoxes and solstices of a year and
+  // the Sun's declination (radians) at those instants.
+  std::map<std::pair<double, int>, double> Instants_Evenements;
+  std::map<double, double> Declinaisons_Evenements;
 };
 
 // The state, for the whole run.
 Etat_Cadrans& Cadrans();
+
+// The instant (JDE) of the equinox or solstice code of year Annee, and the
+// hours of rising, transit and setting of the day of jd at the window's
+// latitude: computed once, then taken from the state.
+double Instant_Evenement(double Annee, std::int16_t code);
+void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s);
 
 // Puts a line control between two points (already clipped).
 void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b);
