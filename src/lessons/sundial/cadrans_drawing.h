@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "forms/basics.h"
@@ -50,8 +52,13 @@ struct Etat_Cadrans {
   struct Lever_Coucher {
     double r = 0, m = 12, s = 0;
   };
-  std::map<std::pair<double, double>, Position_Soleil> Positions_Chemins;
-  std::map<std::pair<double, double>, Lever_Coucher> Levers_Chemins;
+  struct Hachage {
+    std::size_t operator()(const std::pair<double, double>& k) const {
+      return std::hash<double>()(k.first) * 31 + std::hash<double>()(k.second);
+    }
+  };
+  std::unordered_map<std::pair<double, double>, Position_Soleil, Hachage> Positions_Chemins;
+  std::unordered_map<std::pair<double, double>, Lever_Coucher, Hachage> Levers_Chemins;
   // The same for the instants of the equinoxes and solstices of a year and
   // the Sun's declination (radians) at those instants.
   std::map<std::pair<double, int>, double> Instants_Evenements;
