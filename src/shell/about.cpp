@@ -3,7 +3,7 @@
 #include "forms/basics.h"
 #include "forms/services.h"
 #include "toolkit/main_window_link.h"
-#include "toolkit/program_icon.h"
+#include "forms/program_icon.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -50,7 +50,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(Px(5730) - kFrameWidth, Px(5970) - kFrameHeight);
-  setWindowIcon(toolkit::ProgramIcon());
+  setWindowIcon(forms::ProgramIcon());
   setModal(true);
 
   // The etched separator under the texts: a grey line with a white one just
@@ -61,7 +61,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
 
   picIcon = new QLabel(this);
   picIcon->setGeometry(TwipsRect(240, 240, 540, 540));
-  picIcon->setPixmap(toolkit::ProgramIconPixmap(32));
+  picIcon->setPixmap(forms::ProgramIconPixmap(32));
   picIcon->setAlignment(Qt::AlignCenter);
 
   forms::FontSpec titleFont;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "astro/calendar.h"
 #include "astro/phases.h"
 #include "dated/date_controls.h"
+#include "forms/surface.h"
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/moon/frm_mvt_app.h"
@@ -545,9 +545,13 @@ TEST_F(PhasesLune, ApparentMotionsWindowPlaceSizeBorderAndStaticFigure) {
   const double unites_par_pixel = fond.ScaleWidth() / fond.surface().PixelWidth();
   const double twips_par_unite = fond.Width() / fond.ScaleWidth();
   for (forms::LabelCtl* l : {f.lblEcliptique.data(), f.lblSphere.data()}) {
-    const QFontMetricsF fm(forms::ToQFont(l->Font()));
-    // (The label's width is a whole number of pixels.)
-    EXPECT_GE(l->Width() / unites_par_pixel, fm.horizontalAdvance(l->Caption()) - 0.5)
+    // The text's width as the runtime draws it, in pixels.
+    forms::Surface mesure(10, 10);
+    mesure.SetScaleMode(forms::scale_mode::Pixels);
+    mesure.SetFont(l->Font());
+    // (The label's width is a whole number of pixels, and labels lay their
+    // glyphs out in their own hinted face: allow that pixel, not a glyph.)
+    EXPECT_GE(l->Width() / unites_par_pixel, mesure.TextWidth(l->Caption()) - 1.5)
         << l->Caption().toStdString();
   }
   EXPECT_NEAR(f.lblEcliptique->Left() * twips_par_unite, 5520, px);

@@ -1,11 +1,11 @@
-#include "toolkit/program_icon.h"
+#include "forms/program_icon.h"
 
 #include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-namespace toolkit {
+namespace forms {
 
 namespace {
 
@@ -139,4 +139,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace toolkit
+}  // namespace forms
