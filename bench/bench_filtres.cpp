@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/colour/frm_filtres.h"
 #include "shell/mdi_brivane.h"
@@ -13,11 +14,7 @@
 namespace {
 
 lessons::FrmFiltres& Ouvrir_Filtres(std::unique_ptr<shell::MdiBrivane>& main) {
-  main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main = bench::Fenetre_1920();
   main->Mnu_Color_Click(1);
   return lessons::frmFiltres();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/lenses/frm_lentilles.h"
 #include "shell/mdi_brivane.h"
@@ -14,11 +15,7 @@
 namespace {
 
 lessons::FrmLentilles& Ouvrir_Lentilles(std::unique_ptr<shell::MdiBrivane>& main) {
-  main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main = bench::Fenetre_1920();
   main->Mnu_Lentille_Click(0);
   lessons::FrmLentilles& w = lessons::frmLentilles();
   w.chkAff[1]->SetValue(1);

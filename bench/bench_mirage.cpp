@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/propagation/frm_mirage.h"
 #include "lessons/propagation/mirage_drawing.h"
@@ -18,11 +19,7 @@ namespace {
 
 void BM_Mirage_Trace(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
-  auto main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  auto main = bench::Fenetre_1920();
   main->Mnu_Propa_Click(3);
   lessons::FrmMirage& w = lessons::frmMirage();
   double pire = 0;  // the slowest single redraw, ms

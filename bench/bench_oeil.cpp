@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/lenses/frm_oeil.h"
 #include "shell/mdi_brivane.h"
@@ -16,11 +17,7 @@ namespace {
 // spectacles (none, converging, diverging in turn).
 void BM_Oeil_Redraw(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
-  auto main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  auto main = bench::Fenetre_1920();
   main->Mnu_Lentille_Click(1);
   lessons::FrmOeil& w = lessons::frmOeil();
   const int kind = static_cast<int>(state.range(0));

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/propagation/frm_propagation.h"
 #include "shell/mdi_brivane.h"
@@ -23,11 +24,7 @@ struct Lecon {
   // beam (faisceau) or ray mode.
   Lecon(int ecrans, bool faisceau) {
     svc.now = forms::DateTimeParts{2024, 3, 1, 10, 0, 0, 0};
-    main = std::make_unique<shell::MdiBrivane>();
-    main->resize(1920, 1080);
-    main->show();
-    toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-    toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+    main = bench::Fenetre_1920();
     main->Mnu_Propa_Click(0);
     w = &lessons::frmPropagation();
     // Holes wide enough that the light goes through all of them.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/propagation/frm_reflexion.h"
 #include "shell/mdi_brivane.h"
@@ -21,11 +22,7 @@ namespace {
 // count, mirror; 3: ray count, diffusing screen.
 void BM_Reflexion_Redraw(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
-  auto main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  auto main = bench::Fenetre_1920();
   main->Mnu_Propa_Click(1);
   lessons::FrmReflexion& w = lessons::frmReflexion();
   const int kind = static_cast<int>(state.range(0));

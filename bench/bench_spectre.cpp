@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "shell/mdi_brivane.h"
@@ -18,11 +19,7 @@
 namespace {
 
 lessons::FrmSpectre& Ouvrir_Spectre(std::unique_ptr<shell::MdiBrivane>& main) {
-  main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main = bench::Fenetre_1920();
   main->Mnu_Decompo_Click(1);
   return lessons::frmSpectre();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
@@ -17,11 +18,7 @@ namespace {
 lessons::FrmCadrans& Ouvrir_Cadrans(forms::testing::ScriptedServices& svc,
                                     std::unique_ptr<shell::MdiBrivane>& main) {
   svc.now = forms::DateTimeParts{2024, 6, 21, 9, 0, 0, 0};
-  main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main = bench::Fenetre_1920();
   main->Mnu_Astro_Click(2);
   lessons::FrmCadrans& w = lessons::frmCadrans();
   w.chkHauteur->SetValue(1);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/frm_synthese.h"
@@ -14,11 +15,7 @@
 namespace {
 
 std::unique_ptr<shell::MdiBrivane> Fenetre_Principale(int Index) {
-  auto main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  auto main = bench::Fenetre_1920();
   main->Mnu_Color_Click(Index);
   return main;
 }
