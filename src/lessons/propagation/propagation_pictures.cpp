@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "astro/angles.h"
+#include "toolkit/procedural_noise.h"
 
 namespace lessons::propagation {
 
@@ -15,41 +16,17 @@ using astro::PI;
 
 // --- Procedural grain ----------------------------------------------------------
 
-double Hash(int x, int y, int seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                    static_cast<std::uint32_t>(y) * 668265263u +
-                    static_cast<std::uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xFFFFFFu) / double(0xFFFFFF);
-}
-
-double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+using toolkit::Hash;
+using toolkit::Smooth;
+using toolkit::ValueNoise;
 
 double Clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
 
 // 0 below e0, 1 above e1, smooth between.
 double Step(double e0, double e1, double v) { return Smooth(Clamp01((v - e0) / (e1 - e0))); }
 
-double ValueNoise(double x, double y, int seed) {
-  const double fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  const double tx = Smooth(x - fx), ty = Smooth(y - fy);
-  const double a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed);
-  const double c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
-  const double top = a + (b - a) * tx, bottom = c + (d - c) * tx;
-  return top + (bottom - top) * ty;
-}
-
 double Fbm(double x, double y, int seed, int octaves = 4) {
-  double sum = 0, amp = 0.5, norm = 0, f = 1;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amp * ValueNoise(x * f, y * f, seed + 31 * o);
-    norm += amp;
-    amp *= 0.5;
-    f *= 2.07;
-  }
-  return sum / norm;
+  return toolkit::Fbm(x, y, seed, octaves, 31, 2.07);
 }
 
 // --- Colours with coverage ------------------------------------------------------
