@@ -50,7 +50,8 @@ extern const char* const kNote_Echelle;
 extern const char* const kLumiere_Solaire;
 
 // "Déviation : D = " and the angle as "#0.0#" with the system's decimal
-// separator, then "°".
+// separator (or the one given), then "°".
 QString Texte_Deviation(double degres);
+QString Texte_Deviation(double degres, const QString& separateur);
 
 }  // namespace lessons::decomposition

@@ -23,12 +23,16 @@ Etat_Arc_En_Ciel& Etat_Arc() {
   return etat;
 }
 
-QString Texte_Deviation(double degres) {
+QString Texte_Deviation(double degres, const QString& separateur) {
   // "#0.0#": two decimals at most, one at least.
   QString t = QString::number(degres, 'f', 2);
   if (t.endsWith(QLatin1Char('0'))) t.chop(1);
-  t.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+  t.replace(QLatin1Char('.'), separateur);
   return QStringLiteral("Déviation : D = ") + t + QStringLiteral("°");
+}
+
+QString Texte_Deviation(double degres) {
+  return Texte_Deviation(degres, QLocale::system().decimalPoint());
 }
 
 namespace {
