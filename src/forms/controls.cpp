@@ -17,6 +17,14 @@
 
 namespace forms {
 
+namespace {
+int g_designScopes = 0;
+}  // namespace
+
+DesignScope::DesignScope() { ++g_designScopes; }
+DesignScope::~DesignScope() { --g_designScopes; }
+bool DesignScope::Active() { return g_designScopes > 0; }
+
 // ---------------------------------------------------------------- key codes
 
 int KeyCodeFromQt(int k) {

@@ -11,6 +11,9 @@
 //   menu.h            MenuItem over a QAction
 //   form.h            Form: the window base (load, show, unload)
 //   surface.h, picture_box.h, lightweight.h: the drawing half
+//   image_list.h      ImageList: same-sized pictures, mask colour, overlay
+//   number_format.h   numbers as texts with the system's decimal separator
+//                     (the patterns themselves: src/numfmt/, no Qt)
 //
 // Every control is a QWidget created inside its container (a form's client(),
 // a Frame, a TabControl page, a PictureBox) and owned by it: Qt deletes it with
@@ -38,6 +41,11 @@
 // holds raises nothing. Exceptions, as in the classic runtime: a Slider set
 // from code raises nothing, and writing a ComboBox's Text raises nothing.
 // Handlers are plain std::function members; an empty one is simply skipped.
+//
+// Design values raise nothing: while a window's controls are built from
+// their design values (Form::Load runs BuildControls inside a DesignScope),
+// a scroll bar takes its Min, Max and Value silently, even when its Change
+// handler is already bound. The events start with the load step.
 #pragma once
 
 #include <QImage>
@@ -57,6 +65,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -78,6 +87,18 @@ constexpr int kMiddleButton = 4;
 constexpr int kShiftMask = 1;
 constexpr int kCtrlMask = 2;
 constexpr int kAltMask = 4;
+
+// Marks the setting of design values (nestable). Form::Load opens one
+// around BuildControls; code that builds controls elsewhere may open its own.
+class DesignScope {
+ public:
+  DesignScope();
+  ~DesignScope();
+  DesignScope(const DesignScope&) = delete;
+  DesignScope& operator=(const DesignScope&) = delete;
+  // True while any scope is open.
+  static bool Active();
+};
 
 // The classic key code (virtual key) of a Qt key, 0 when it has none.
 int KeyCodeFromQt(int qtKey);
@@ -272,10 +293,13 @@ class CommandButton : public Control {
 
 // Frame: a caption and a border around the controls created inside it. Its
 // children are placed in twips from the frame's top-left corner.
+class Lightweight;
+
 class Frame : public Control {
   Q_OBJECT
  public:
   explicit Frame(QWidget* container);
+  ~Frame() override;
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& s);
@@ -284,19 +308,29 @@ class Frame : public Control {
 
   std::function<void()> Click;
 
+  // Line controls drawn in the frame (see lightweight.h), in creation order.
+  void AttachLightweight(Lightweight* c);
+  void DetachLightweight(Lightweight* c);
+  const std::vector<Lightweight*>& LightweightControls() const { return lightweights_; }
+  // The frame as it paints: face, border, caption and its lines.
+  QImage RenderFrame() const;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void PaintFace(QPainter& p) const;
   QString caption_;
   int borderStyle_ = 1;
+  std::vector<Lightweight*> lightweights_;
 };
 
 // Horizontal or vertical scroll bar. Min may be greater than Max: the value
 // then runs the other way (Min at the left or top end). Change follows every
-// real change of Value (by code, by a click, by a key, at the end of a drag);
-// Scroll follows each move of the thumb while it is dragged.
+// real change of Value (by code, by a click, by a key, at the end of a drag),
+// except while design values are set (DesignScope); Scroll follows each move
+// of the thumb while it is dragged.
 class ScrollBar : public Control {
   Q_OBJECT
  public:

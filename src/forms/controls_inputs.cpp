@@ -127,7 +127,7 @@ void ScrollBar::SetValue(int v) {
   programmatic_ = true;
   bar_->setValue(ToQt(v));
   programmatic_ = false;
-  if (Change) Change();
+  if (Change && !DesignScope::Active()) Change();
 }
 
 // After a change of range the value is brought back inside it; that is a real
@@ -148,7 +148,7 @@ void ScrollBar::KeepValueInRange() {
   Configure();
   if (value_ != old) {
     changeValue_ = value_;
-    if (Change) Change();
+    if (Change && !DesignScope::Active()) Change();
   }
 }
 

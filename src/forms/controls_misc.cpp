@@ -1,5 +1,6 @@
 // Frame, label, tab control and timer.
 #include <QLabel>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "forms/controls.h"
+#include "forms/lightweight.h"
 
 namespace forms {
 
@@ -48,8 +50,49 @@ void Frame::SetBorderStyle(int b) {
   update();
 }
 
+Frame::~Frame() {
+  // The lines are QObject children; take them out before QWidget's
+  // destructor would delete them behind this object's back.
+  std::vector<Lightweight*> lines;
+  lines.swap(lightweights_);
+  for (Lightweight* c : lines) {
+    c->frame_ = nullptr;
+    delete c;
+  }
+}
+
+void Frame::AttachLightweight(Lightweight* c) {
+  if (c && std::find(lightweights_.begin(), lightweights_.end(), c) == lightweights_.end())
+    lightweights_.push_back(c);
+  update();
+}
+
+void Frame::DetachLightweight(Lightweight* c) {
+  lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), c), lightweights_.end());
+  update();
+}
+
+QImage Frame::RenderFrame() const {
+  QImage img(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+  {
+    QPainter p(&img);
+    PaintFace(p);
+  }
+  for (const Lightweight* c : lightweights_)
+    if (c->Visible()) c->Render(img);
+  return img;
+}
+
 void Frame::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (lightweights_.empty()) {
+    PaintFace(p);
+    return;
+  }
+  p.drawImage(QPoint(0, 0), RenderFrame());
+}
+
+void Frame::PaintFace(QPainter& p) const {
   const QColor back(ToQRgb(backColor_));
   p.fillRect(rect(), back);
   if (borderStyle_ == 0) return;

@@ -124,7 +124,10 @@ void Form::Load() {
   ApplyGeometry();
   if (keyPreview_) keyFilter_ = new KeyPreviewFilter(this, root);
 
-  BuildControls();
+  {
+    DesignScope design;
+    BuildControls();
+  }
   if (root_) Form_Load();
   loading_ = false;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/controls.h"
 #include "forms/picture_box.h"
 
 namespace forms {
@@ -64,8 +65,13 @@ Lightweight::Lightweight(PictureBox* container) : QObject(container), container_
   if (container_) container_->AttachLightweight(this);
 }
 
+Lightweight::Lightweight(Frame* frame) : QObject(frame), container_(nullptr), frame_(frame) {
+  if (frame_) frame_->AttachLightweight(this);
+}
+
 Lightweight::~Lightweight() {
   if (container_) container_->DetachLightweight(this);
+  if (frame_) frame_->DetachLightweight(this);
 }
 
 void Lightweight::SetVisible(bool v) {
@@ -80,6 +86,7 @@ void Lightweight::ZOrder(int position) {
 
 void Lightweight::Changed() {
   if (container_) container_->LightweightChanged();
+  if (frame_) frame_->update();
 }
 
 double Lightweight::UnitToPxX(double x) const {
@@ -221,6 +228,7 @@ void ImageCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, dou
 // ---- LineCtl ----------------------------------------------------------------------------------
 
 LineCtl::LineCtl(PictureBox* container) : Lightweight(container) {}
+LineCtl::LineCtl(Frame* frame) : Lightweight(frame) {}
 
 double LineCtl::X1() const { return PxToUnitX(px1_); }
 double LineCtl::Y1() const { return PxToUnitY(py1_); }

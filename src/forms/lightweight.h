@@ -18,6 +18,11 @@
 // the top, ZOrder(1) sends it to the bottom. Images and labels take mouse
 // clicks (the topmost one under the pointer); lines and shapes let them
 // through to the container.
+//
+// Lines may also sit in a frame (separator lines in a group of controls):
+//   auto* linSep = new forms::LineCtl(fraOptions);   // twips of the frame
+//   linSep->SetX1(120); linSep->SetY1(900); linSep->SetX2(2400); linSep->SetY2(900);
+// They are drawn over the frame's face and border, under its controls.
 #pragma once
 
 #include <QImage>
@@ -34,16 +39,20 @@
 namespace forms {
 
 class PictureBox;
+class Frame;
 
 // Common part: container, visibility, order, repaint scheduling.
 class Lightweight : public QObject {
  public:
   explicit Lightweight(PictureBox* container);
+  // In a frame: twips from the frame's top-left corner.
+  explicit Lightweight(Frame* frame);
   ~Lightweight() override;
   Lightweight(const Lightweight&) = delete;
   Lightweight& operator=(const Lightweight&) = delete;
 
   PictureBox* Container() const { return container_; }
+  Frame* ContainerFrame() const { return frame_; }
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
   // 0 brings the control to the top of its container's order, 1 sends it
@@ -78,7 +87,9 @@ class Lightweight : public QObject {
 
  private:
   friend class PictureBox;
+  friend class Frame;
   PictureBox* container_;
+  Frame* frame_ = nullptr;
   bool visible_ = true;
 };
 
@@ -147,6 +158,7 @@ class ImageCtl : public BoxLightweight, public MouseEvents {
 class LineCtl : public Lightweight {
  public:
   explicit LineCtl(PictureBox* container);
+  explicit LineCtl(Frame* frame);
   double X1() const;
   double Y1() const;
   double X2() const;

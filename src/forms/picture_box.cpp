@@ -91,12 +91,14 @@ void PictureBox::Move(double left, double top, double width, double height) {
 
 void PictureBox::SetBorderStyle(int s) {
   borderStyle_ = s == 0 ? 0 : 1;
+  if (autoSize_ && surface_.HasPicture()) FitToPicture(surface_.Picture().size());
   SyncSurfaceSize();
   update();
 }
 
 void PictureBox::SetAppearance(int a) {
   appearance_ = a == 0 ? 0 : 1;
+  if (autoSize_ && surface_.HasPicture()) FitToPicture(surface_.Picture().size());
   SyncSurfaceSize();
   update();
 }
@@ -120,9 +122,25 @@ void PictureBox::SyncSurfaceSize() {
 
 // ---- picture and colours ---------------------------------------------------------
 
-void PictureBox::SetPicture(const QImage& picture) { surface_.SetPicture(picture, false); }
+void PictureBox::SetPicture(const QImage& picture) {
+  // Sized first, so the new drawing is background + picture over the whole
+  // new area.
+  if (autoSize_ && !picture.isNull()) FitToPicture(picture.size());
+  surface_.SetPicture(picture, false);
+}
 void PictureBox::SetPicture(const QPixmap& picture) {
-  surface_.SetPicture(picture.isNull() ? QImage() : picture.toImage(), false);
+  SetPicture(picture.isNull() ? QImage() : picture.toImage());
+}
+
+void PictureBox::SetAutoSize(bool a) {
+  autoSize_ = a;
+  if (autoSize_ && surface_.HasPicture()) FitToPicture(surface_.Picture().size());
+}
+
+void PictureBox::FitToPicture(const QSize& px) {
+  const int b = BorderPixels();
+  setGeometry(x(), y(), std::min(px.width() + 2 * b, 32767), std::min(px.height() + 2 * b, 32767));
+  SyncSurfaceSize();
 }
 void PictureBox::SetBackColor(OleColor c) { surface_.SetBackColor(c); }
 

@@ -12,6 +12,12 @@
 //
 // A form's client area is a PictureBox with BorderStyle 0; other controls
 // are created with it as their parent.
+//
+// AutoSize: the box takes the size of its picture (plus its border) each
+// time a picture is set, and at once when switched on over a picture:
+//   picCopy->SetAutoSize(true);
+//   picCopy->SetPicture(picPrisme->Image());   // now the size of that image
+//   forms::services().SetClipboardImage(picCopy->Image());
 #pragma once
 
 #include <QImage>
@@ -84,8 +90,15 @@ class PictureBox : public QWidget {
   bool AutoRedraw() const { return autoRedraw_; }
   void SetAutoRedraw(bool b) { autoRedraw_ = b; }
 
+  // Sized to its picture: width and height follow each picture set (an
+  // empty picture leaves the size alone). Switching it on fits the box to
+  // the picture it holds.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool a);
+
   // Design-time image under the drawing, at the top-left corner; Cls
-  // restores it. Setting it clears the drawing to background + picture.
+  // restores it. Setting it clears the drawing to background + picture
+  // (and, with AutoSize, first sizes the box to it).
   void SetPicture(const QImage& picture);
   void SetPicture(const QPixmap& picture);
   const QImage& Picture() const { return surface_.Picture(); }
@@ -206,11 +219,14 @@ class PictureBox : public QWidget {
  private:
   void SyncSurfaceSize();
   void ScheduleRepaint();
+  // AutoSize: the widget's size for a picture of this many pixels.
+  void FitToPicture(const QSize& picturePixels);
 
   Surface surface_;
   int borderStyle_ = 1;
   int appearance_ = 1;
   bool autoRedraw_ = false;
+  bool autoSize_ = false;
   QString toolTip_;
   std::vector<Lightweight*> lightweights_;
   Lightweight* pressed_ = nullptr;  // control that took the current press

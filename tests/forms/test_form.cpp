@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <memory>
+#include <vector>
 
 #include "fake_input.h"
 #include "forms/controls.h"
@@ -206,4 +207,48 @@ TEST(FormTest, ShowModalGoesThroughTheServicesAndNeverBlocks) {
   EXPECT_EQ(frm.unloads, 1);
   EXPECT_EQ(svc.modalShown, std::vector<QString>{"frmAbout"});
   FlushDeletes();
+}
+
+namespace {
+
+// A window whose scroll bar gets its design range with the handler already
+// bound, as a control array's shared handler would be.
+class frmDesign : public forms::Form {
+ public:
+  forms::VScrollBar* vscHauteur = nullptr;
+  std::vector<int> changes;
+
+ protected:
+  void BuildControls() override {
+    vscHauteur = new forms::VScrollBar(client());
+    vscHauteur->Change = [this] { changes.push_back(vscHauteur->Value()); };
+    vscHauteur->SetMin(35);  // from the default 0..32767: the value moves
+    vscHauteur->SetMax(0);
+    vscHauteur->SetValue(10);
+    vscHauteur->SetValue(0);
+  }
+  void Form_Load() override {
+    vscHauteur->SetValue(0);  // already 0: nothing
+    vscHauteur->SetValue(25);
+  }
+};
+
+}  // namespace
+
+TEST(DesignValues, ScrollBarsAreSilentUntilTheLoadStep) {
+  frmDesign frm;
+  frm.Load();
+  EXPECT_EQ(frm.changes, std::vector<int>({25}));
+  EXPECT_EQ(frm.vscHauteur->Value(), 25);
+  EXPECT_FALSE(forms::DesignScope::Active());
+  // After the load, a new range is a real change again.
+  frm.vscHauteur->SetMin(30);
+  frm.vscHauteur->SetMax(30);
+  EXPECT_EQ(frm.changes, std::vector<int>({25, 30}));
+  frm.Unload();
+  // Each opening builds from the design values again, silently.
+  frm.changes.clear();
+  frm.Load();
+  EXPECT_EQ(frm.changes, std::vector<int>({25}));
+  frm.Unload();
 }

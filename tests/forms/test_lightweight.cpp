@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/controls.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
 
@@ -275,6 +276,39 @@ TEST(Lightweight, ChangingAControlLeavesTheKeptDrawingAlone) {
   EXPECT_EQ(FramePx(*pic, 25, 20), colors::White);
   label->SetBackStyle(0);
   EXPECT_EQ(FramePx(*pic, 20, 2), colors::White);
+}
+
+TEST(LineInFrame, DrawnInFrameTwipsOverTheFaceAndGoneWithIt) {
+  QWidget host;
+  host.resize(300, 200);
+  auto* fra = new Frame(&host);
+  fra->SetCaption("Options");
+  fra->Move(150, 150, 3000, 1500);  // 200 x 100 pixels
+  fra->SetBackColor(colors::White);
+  auto* lin = new LineCtl(fra);
+  lin->SetBorderColor(colors::Red);
+  lin->SetX1(150);  // twips of the frame: pixel 10
+  lin->SetY1(900);  // pixel 60
+  lin->SetX2(2850);
+  lin->SetY2(900);
+  EXPECT_DOUBLE_EQ(lin->X2(), 2850);
+  ASSERT_EQ(fra->LightweightControls().size(), 1u);
+  QImage img = fra->RenderFrame();
+  EXPECT_EQ(img.pixel(10, 60) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(img.pixel(190, 60) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(img.pixel(100, 59) & 0xFFFFFF, 0xFFFFFFu);  // the face beside it
+  // What the frame paints on the screen is that image.
+  QImage shown(fra->size(), QImage::Format_RGB32);
+  fra->render(&shown);
+  EXPECT_EQ(shown.pixel(100, 60) & 0xFFFFFF, 0xFF0000u);
+  lin->SetVisible(false);
+  EXPECT_EQ(fra->RenderFrame().pixel(100, 60) & 0xFFFFFF, 0xFFFFFFu);
+  // A line deleted by the lesson leaves the frame; a frame deleted takes
+  // its lines with it (no dangling pointer, no double delete).
+  delete lin;
+  EXPECT_TRUE(fra->LightweightControls().empty());
+  new LineCtl(fra);
+  delete fra;
 }
 
 }  // namespace

@@ -1,6 +1,68 @@
 #include "lessons/colour/frm_filtres.h"
 
+#include "lessons/colour/filtres_drawing.h"
+#include "lessons/colour/filtres_pictures.h"
+#include "toolkit/colour_dialog.h"
+
 namespace lessons {
+
+using lessons::colour::Image_Hasard;
+using lessons::colour::Image_Lampe;
+using lessons::colour::Image_Palette;
+using lessons::colour::Image_RAZ;
+using lessons::colour::RGB;
+
+namespace {
+
+// Where the swatch boxes stand inside their frames, twips.
+constexpr double kPastillesLeft = 300, kPastillesTop = 240;
+constexpr double kSourceLeft = 240, kSourceTop = 420;
+
+forms::PictureBox* Porte_Formes(forms::Frame* cadre, double l, double t, double w, double h) {
+  auto* pic = new forms::PictureBox(cadre);
+  pic->SetBorderStyle(0);
+  pic->SetBackColor(forms::colors::SysButtonFace);
+  pic->Move(l, t, w, h);
+  return pic;
+}
+
+forms::ShapeCtl* Pastille(forms::PictureBox* hote, double l, double t, forms::OleColor c) {
+  auto* s = new forms::ShapeCtl(hote);
+  s->SetShape(forms::ShapeCtl::RoundedRectangle);
+  s->SetFillStyle(forms::fill_style::Solid);
+  s->SetFillColor(c);
+  s->Move(l, t, 615, 495);
+  return s;
+}
+
+// The captions' design widths were measured in a narrower face than ours:
+// the narrow face keeps "Filtre n°4" whole in its box.
+forms::FontSpec Police_Etroite() {
+  forms::FontSpec f;
+  f.Name = QStringLiteral("Liberation Sans Narrow");
+  f.Size = 8.25;
+  return f;
+}
+
+forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w) {
+  auto* o = new forms::OptionButton(cadre);
+  o->SetFont(Police_Etroite());
+  o->SetCaption(texte);
+  o->Move(l, t, w, 255);
+  return o;
+}
+
+forms::CommandButton* Bouton_Image(QWidget* cadre, const QImage& image, const QString& bulle,
+                                   double l, double t, double w, double h) {
+  auto* b = new forms::CommandButton(cadre);
+  b->SetStyle(1);
+  b->SetPicture(image);
+  b->SetToolTipText(bulle);
+  b->Move(l, t, w, h);
+  return b;
+}
+
+}  // namespace
 
 FrmFiltres::FrmFiltres()
     : toolkit::LessonWindow(QStringLiteral("Filtres colorés"), toolkit::LessonMenu::Color, 1) {}
@@ -10,6 +72,174 @@ FrmFiltres& frmFiltres() {
   // that ending the program runs no unload step of its own.
   static FrmFiltres* window = new FrmFiltres;
   return *window;
+}
+
+void FrmFiltres::Lecon_Controles() {
+  forms::PictureBox* c = client();
+
+  picFiltre = new forms::PictureBox(c);
+  picFiltre->Move(0, 0, 3975, 4215);
+  picFiltre->SetAutoRedraw(true);
+  picFiltre->SetBackColor(0x808080);
+  picFiltre->SetForeColor(forms::colors::Black);
+  for (int i = 0; i < 4; ++i) {
+    auto* s = new forms::ShapeCtl(picFiltre);
+    s->SetShape(forms::ShapeCtl::Rectangle);
+    s->SetBackStyle(1);
+    s->SetBackColor(0x0000FF);
+    s->SetFillStyle(forms::fill_style::Solid);
+    s->SetFillColor(0x0000FF);
+    s->SetBorderWidth(2);
+    shpFiltre.Set(i, s);
+  }
+  shpEcran = new forms::ShapeCtl(picFiltre);
+  shpEcran->SetShape(forms::ShapeCtl::Rectangle);
+  shpEcran->SetBackStyle(1);
+  shpEcran->SetBackColor(0x404040);
+  shpEcran->SetFillStyle(forms::fill_style::DiagonalCross);
+  shpEcran->SetFillColor(0x808080);
+  shpEcran->SetBorderColor(0x808080);
+  shpEcran->SetBorderWidth(2);
+
+  // The lamp lies over the left end of the side view.
+  picLampe = new forms::PictureBox(c);
+  picLampe->SetBorderStyle(0);
+  picLampe->SetAutoRedraw(true);
+  picLampe->SetBackColor(forms::colors::Black);
+  picLampe->Move(0, 0, 1500, 570);
+  picLampe->SetPicture(Image_Lampe());
+
+  picEcran = new forms::PictureBox(c);
+  picEcran->SetAutoRedraw(true);
+  picEcran->Move(0, 0, 3375, 3375);
+  picEcran->SetBackColor(forms::colors::White);
+
+  lblEcran = new forms::Label(c);
+  lblEcran->SetBackStyle(0);
+  lblEcran->SetAlignment(forms::kAlignCenter);
+  forms::FontSpec gras;
+  gras.Size = 12;
+  gras.Bold = true;
+  lblEcran->SetFont(gras);
+  lblEcran->SetCaption(QStringLiteral("Ecran diffusant"));
+  lblEcran->Move(0, 0, 3375, 315);
+
+  for (int i = 0; i < 4; ++i) {
+    auto* k = new forms::CheckBox(c);
+    k->SetAlignment(1);
+    k->SetFont(Police_Etroite());
+    k->SetCaption(QStringLiteral("Filtre n°%1").arg(i + 1));
+    k->Move(0, 0, 915, 195);
+    k->SetValue(i == 0 ? 1 : 0);
+    chkFiltre.Set(i, k);
+  }
+
+  fraColor = new forms::Frame(c);
+  fraColor->SetCaption(QStringLiteral("Couleur des filtres : "));
+  fraColor->Move(0, 0, 6255, 1275);
+  picPastilles = Porte_Formes(fraColor, kPastillesLeft, kPastillesTop, 4100, 600);
+  const double xs[] = {420, 1500, 2580, 3660};
+  for (int i = 0; i < 4; ++i)
+    shpColor.Set(i, Pastille(picPastilles, xs[i] - kPastillesLeft, 300 - kPastillesTop,
+                             i == 0 ? 0x0000FF : 0x00FF00));
+  const double xo[] = {240, 1320, 2460, 3540};
+  for (int i = 0; i < 4; ++i)
+    optFiltre.Set(i, Option(fraColor, QStringLiteral("Filtre n°%1").arg(i + 1), xo[i], 900, 915));
+  optFiltre[0]->SetValue(true);
+  cmdPalette = Bouton_Image(fraColor, Image_Palette(), QStringLiteral("Palette de couleurs"), 4620,
+                            240, 785, 810);
+  cmdRAZ = Bouton_Image(fraColor, Image_RAZ(), QStringLiteral("Couleurs par défaut"), 5520, 300,
+                        555, 315);
+  cmdColor_Rnd = Bouton_Image(fraColor, Image_Hasard(), QStringLiteral("Couleurs aléatoires"),
+                              5520, 720, 555, 315);
+
+  fraColor_Source = new forms::Frame(c);
+  fraColor_Source->SetCaption(QStringLiteral("Couleur source de lumière : "));
+  fraColor_Source->Move(0, 0, 2355, 1275);
+  picPastille_Source = Porte_Formes(fraColor_Source, kSourceLeft, kSourceTop, 800, 620);
+  shpColor.Set(4, Pastille(picPastille_Source, 300 - kSourceLeft, 480 - kSourceTop,
+                           forms::colors::White));
+  cmdColor_Source = Bouton_Image(fraColor_Source, Image_Palette(),
+                                 QStringLiteral("Palette de couleurs"), 1200, 300, 785, 810);
+
+  fraRayon = new forms::Frame(c);
+  fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
+  fraRayon->Move(0, 0, 2355, 1035);
+  optRay.Set(0, Option(fraRayon, QStringLiteral("Composantes RVB"), 300, 300, 1875));
+  optRay.Set(1, Option(fraRayon, QStringLiteral("Faisceau de lumière"), 300, 600, 1815));
+  optRay[1]->SetValue(true);
+
+  // Handlers last: setting the design values above raises nothing.
+  chkFiltre.SetClick([this](int Index) { chkFiltre_Click(Index); });
+  optRay.SetClick([this](int Index) { optRay_Click(Index); });
+  cmdRAZ->Click = [this] { cmdRAZ_Click(); };
+  cmdColor_Rnd->Click = [this] { cmdColor_Rnd_Click(); };
+  cmdPalette->Click = [this] { cmdPalette_Click(); };
+  cmdColor_Source->Click = [this] { cmdColor_Source_Click(); };
+}
+
+void FrmFiltres::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+  picFiltre->Move(60, 60, W - picEcran->Width() - 120,
+                  H - fraColor->Height() - chkFiltre[0]->Height() - 120);
+  picEcran->SetLeft(picFiltre->Left() + picFiltre->Width() + 60);
+  picLampe->Move(picFiltre->Left(), picFiltre->Top() + (picFiltre->Height() - picLampe->Height()) / 2);
+  fraLogo->Move(picEcran->Left() + (picEcran->Width() - fraLogo->Width()) / 2, 60);
+  picEcran->SetTop(picFiltre->Top() + picFiltre->Height() / 2 - picEcran->Height() / 2);
+  fraRayon->Move(picEcran->Left() + (picEcran->Width() - fraRayon->Width()) / 2,
+                 picEcran->Top() + picEcran->Height() + 60);
+  lblEcran->Move(picEcran->Left(), picEcran->Top() - lblEcran->Height() - 60);
+  const double p[] = {0.35, 0.5, 0.65, 0.8};
+  for (int i = 0; i < 4; ++i)
+    chkFiltre[i]->Move(picFiltre->Left() + p[i] * picFiltre->Width() - chkFiltre[i]->Width() / 2,
+                       picFiltre->Top() + picFiltre->Height() + 60);
+  const double gauche = chkFiltre[0]->Left();
+  const double droite = chkFiltre[3]->Left() + chkFiltre[3]->Width();
+  fraColor->Move(gauche + (droite - gauche - fraColor->Width()) / 2,
+                 chkFiltre[0]->Top() + chkFiltre[0]->Height() + 60);
+  fraColor_Source->Move(picFiltre->Left(), fraColor->Top());
+  Init_Filtres(*this);
+}
+
+void FrmFiltres::chkFiltre_Click(int) { Actualise_Filtres(*this); }
+
+void FrmFiltres::optRay_Click(int) { Actualise_Filtres(*this); }
+
+void FrmFiltres::cmdRAZ_Click() {
+  const auto d = lessons::colour::Couleurs_Par_Defaut();
+  for (int i = 0; i < 4; ++i) shpColor[i]->SetFillColor(d[i]);
+  Actualise_Filtres(*this);
+}
+
+void FrmFiltres::cmdColor_Rnd_Click() {
+  Couleurs_Aleatoires(*this);
+  Actualise_Filtres(*this);
+}
+
+bool FrmFiltres::Choisir(forms::OleColor& colour) {
+  // The dialog refills the sixteen greys before each opening.
+  return toolkit::Choisir_Couleur(widget(), colour, Couleurs_Personnalisees);
+}
+
+void FrmFiltres::cmdPalette_Click() {
+  int i = 0;
+  for (auto [Index, opt] : optFiltre)
+    if (opt->Value()) i = Index;
+  forms::OleColor c = shpColor[i]->FillColor();
+  if (Choisir(c)) {
+    shpColor[i]->SetFillColor(c);
+    Calcul_Couleurs_Filtres(*this);
+  }
+  Actualise_Filtres(*this);
+}
+
+void FrmFiltres::cmdColor_Source_Click() {
+  forms::OleColor c = shpColor[4]->FillColor();
+  if (Choisir(c)) {
+    shpColor[4]->SetFillColor(c);
+    Calcul_Couleurs_Filtres(*this);
+  }
+  Actualise_Filtres(*this);
 }
 
 }  // namespace lessons
