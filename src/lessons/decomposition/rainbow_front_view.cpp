@@ -2,14 +2,15 @@
 // horizon, the bow's 101 coloured half circles round a centre 500 units to
 // the right of the observer, the sunlight reaching the top of seven arcs and
 // the coloured rays from there to the eye.
-#include <QLocale>
 #include <cmath>
 
 #include "astro/angles.h"
+#include "forms/number_format.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/model/spect_color.h"
 #include "lessons/decomposition/rainbow_drawing.h"
+#include "numfmt/numfmt.h"
 #include "toolkit/geometry.h"
 
 namespace lessons::decomposition {
@@ -24,15 +25,13 @@ Etat_Arc_En_Ciel& Etat_Arc() {
 }
 
 QString Texte_Deviation(double degres, const QString& separateur) {
-  // "#0.0#": two decimals at most, one at least.
-  QString t = QString::number(degres, 'f', 2);
-  if (t.endsWith(QLatin1Char('0'))) t.chop(1);
-  t.replace(QLatin1Char('.'), separateur);
-  return QStringLiteral("Déviation : D = ") + t + QStringLiteral("°");
+  return QStringLiteral("Déviation : D = ") +
+         QString::fromStdString(numfmt::Format(degres, "#0.0#", separateur.toStdString())) +
+         QStringLiteral("°");
 }
 
 QString Texte_Deviation(double degres) {
-  return Texte_Deviation(degres, QLocale::system().decimalPoint());
+  return Texte_Deviation(degres, forms::DecimalSeparator());
 }
 
 namespace {

@@ -48,7 +48,9 @@ TEST_F(Disque, OpensAtRestInTheBaseColours) {
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Decompo[3].Checked());
   EXPECT_EQ(w().LessonCaption(), " Disque de Newton");
   EXPECT_FALSE(w().tmrAnim->Running());
-  EXPECT_EQ(w().tmrAnim->Interval(), lessons::FrmDisque::kTick_Ms);
+  // 16 ms, not 1 ms: the speed in degrees per tick is then the same on
+  // every machine, and the redraws do not run back to back.
+  EXPECT_EQ(w().tmrAnim->Interval(), 16);
   EXPECT_EQ(w().Angle_Disque, 0);
   const double Hh = lesson_test::Hauteur_Pour(1080);
   EXPECT_NEAR(w().picDisque->Width(), Hh, 15);
@@ -92,6 +94,10 @@ TEST_F(Disque, FullSpeedGreysTheDiscAndTheAngleWraps) {
   w().hscVitesse->SetValue(20);
   w().tmrAnim->Fire();
   EXPECT_NEAR(w().Angle_Disque, 10 * kDeg, 1e-12);
+  // The violet sector now runs across the positive x axis, in one piece.
+  Verifier_Secteurs(*w().picDisque, 10 * kDeg, 20);
+  EXPECT_EQ(Couleur(*w().picDisque, 600, -20), dc::Couleur_Secteur(6, 20));
+  EXPECT_EQ(Couleur(*w().picDisque, 600, 60), dc::Couleur_Secteur(6, 20));
   w().hscVitesse->SetValue(120);
   w().tmrAnim->Fire();
   EXPECT_NEAR(w().Angle_Disque, 130 * kDeg, 1e-12);

@@ -142,6 +142,11 @@ TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
   Cliquer(0.9 * W, -0.5 * H);
   const QRect man = w().imgMan->PixelRect();
   Cliquer_Pixel(man.center());
+  // The rays to the eye are line controls over the drawing: a click on one
+  // reads the sky beneath it, inside the bow.
+  forms::LineCtl* violet = w().linRay[13];
+  Cliquer(violet->X1() + 0.1 * (violet->X2() - violet->X1()),
+          violet->Y1() + 0.1 * (violet->Y2() - violet->Y1()));
   EXPECT_EQ(Gouttes(), g);
   EXPECT_EQ(w().Lambda_Choisie, 450);
 
