@@ -152,36 +152,69 @@ QImage Faire_RAZ() {
 }
 
 QImage Faire_Newton() {
-  // 250 x 285: the 3750 x 4275-twip image of the window.
+  // 250 x 285: the 3750 x 4275-twip image of the window. Above, the
+  // sunlight of a shutter's hole spread by a prism and gathered again into
+  // white by a lens; below, the seven-coloured disc that does the same by
+  // turning.
   QImage img(250, 285, QImage::Format_ARGB32);
   img.fill(QColor(25, 25, 40));
-  const QColor verre(170, 210, 230, 140), bord(210, 235, 245);
-  // The sunlight, from a hole in the upper left.
-  Peindre(img, Rectangle(0, 30, 10, 60), QColor(60, 50, 40));
-  Peindre(img, Trait(8, 45, 78, 98, 5), QColor(255, 255, 245));
-  // The prism, with the light spread into the spectrum behind it.
-  const double px = 85, py = 105;
+  const QColor blanc(255, 255, 240), verre(170, 210, 230, 150), bord(215, 235, 245),
+      bois(110, 80, 50);
+  Peindre(img, Rectangle(0, 0, 9, 160), bois);  // the shutter
+  Peindre(img, Trait(4, 52, 78, 70, 4), blanc);
+  // The prism and the fan of colours down to the lens.
   for (int k = 0; k <= 30; ++k) {
     const double nm = 700 - 10 * k;
-    const double ty = 150 + 2.2 * k;  // height on the lens
-    Peindre(img, Trait(px + 8, py + 4 + k * 0.25, 150, ty, 2.4), Onde(nm));
-    Peindre(img, Trait(160, ty, 205, 235, 2.4), Onde(nm));
+    const double y = 62 + 2.6 * k;  // height on the lens
+    Peindre(img, Trait(92, 76 + 0.2 * k, 160, y, 2.2), Onde(nm));
+    Peindre(img, Trait(166, y, 212, 100, 2.2), Onde(nm));
   }
-  Peindre(img, Polygone_Plein({{70, 140}, {112, 140}, {91, 85}}), verre);
-  Peindre(img, Trait(70, 140, 112, 140, 1.2), bord);
-  Peindre(img, Trait(112, 140, 91, 85, 1.2), bord);
-  Peindre(img, Trait(91, 85, 70, 140, 1.2), bord);
-  // The lens that gathers the colours again.
-  Peindre(img, Ellipse(155, 183, 7, 44), verre);
+  Peindre(img, Polygone_Plein({{72, 98}, {108, 98}, {90, 46}}), verre);
+  Peindre(img, Trait(72, 98, 108, 98, 1.2), bord);
+  Peindre(img, Trait(108, 98, 90, 46, 1.2), bord);
+  Peindre(img, Trait(90, 46, 72, 98, 1.2), bord);
+  Peindre(img, Ellipse(163, 101, 6, 46), verre);
   Peindre(img, [](double x, double y) {
-    const double u = (x - 155) / 7, v = (y - 183) / 44;
+    const double u = (x - 163) / 6, v = (y - 101) / 46;
     const double d = u * u + v * v;
-    return d <= 1 && d >= 0.72;
+    return d <= 1 && d >= 0.7;
   }, bord);
-  // White again on the screen.
-  Peindre(img, Trait(205, 235, 240, 268, 5), QColor(255, 255, 245));
-  Peindre(img, Rectangle(232, 250, 238, 285), QColor(120, 110, 95));
-  Peindre(img, Disque(230, 259, 6), QColor(255, 255, 245, 200));
+  Peindre(img, Rectangle(224, 60, 232, 142), QColor(235, 235, 225));  // the screen
+  Peindre(img, Trait(212, 100, 224, 100, 3), blanc);
+  Peindre(img, Ellipse(223, 100, 3, 6), blanc);
+
+  // The disc, its sectors as in the lesson, turning.
+  const double cx = 125, cy = 222, r = 48;
+  const struct {
+    double taille;
+    QColor c;
+  } secteurs[7] = {{60, QColor(220, 60, 80)},  {35, QColor(255, 140, 80)}, {60, QColor(250, 230, 0)},
+                   {55, QColor(100, 190, 50)}, {55, QColor(130, 200, 220)}, {40, QColor(60, 60, 200)},
+                   {55, QColor(170, 60, 130)}};
+  double a = 20;
+  for (const auto& sct : secteurs) {
+    const double a0 = a, a1 = a + sct.taille;
+    Peindre(img, [=](double x, double y) {
+      const double dx = x - cx, dy = cy - y;
+      if (dx * dx + dy * dy > r * r) return false;
+      double t = std::atan2(dy, dx) * 180 / 3.14159265358979;
+      while (t < a0) t += 360;
+      return t < a1;
+    }, sct.c);
+    a = a1;
+  }
+  Peindre(img, Disque(cx, cy, 4), QColor(60, 60, 60));
+  // Motion marks round the rim.
+  for (int k = 0; k < 3; ++k) {
+    const double b = (40 + 120 * k) * 3.14159265358979 / 180;
+    Peindre(img, [=](double x, double y) {
+      const double dx = x - cx, dy = cy - y, d = std::hypot(dx, dy);
+      if (d < r + 5 || d > r + 8) return false;
+      double t = std::atan2(dy, dx) - b;
+      while (t < 0) t += 2 * 3.14159265358979;
+      return t < 0.7;
+    }, QColor(200, 200, 210));
+  }
   return img;
 }
 
