@@ -464,10 +464,13 @@ void CommandButton::SetPicture(const QImage& img) {
 }
 
 void CommandButton::SetValue(bool v) {
-  if (v && Click) Click();
+  if (v) Press();
 }
 
+// A disabled button, or one in a disabled frame or window, raises nothing,
+// whoever presses it.
 void CommandButton::Press() {
+  if (!isEnabled()) return;
   if (Click) Click();
 }
 

@@ -254,7 +254,8 @@ class OptionButton : public Control {
 
 // Command button. Default: Enter anywhere in its window presses it; Cancel:
 // Escape does. Style 1 (graphical) shows BackColor and Picture. SetValue(true)
-// presses it from code (Click at once).
+// presses it from code (Click at once). A disabled button (itself, or its
+// frame or window) raises nothing, pressed by the user, a key or code.
 class CommandButton : public Control {
   Q_OBJECT
  public:
@@ -273,7 +274,8 @@ class CommandButton : public Control {
   bool Value() const { return false; }
   void SetValue(bool v);
 
-  // Presses the button as the user would (Click once), if it is enabled.
+  // Presses the button as the user would (Click once), if it is enabled
+  // (its own flag and its containers').
   void Press();
 
   QPushButton* button() const { return button_; }

@@ -207,7 +207,7 @@ void ImageCtl::Render(QImage& frame) const {
       return;
     }
     if (scaledCache_.size() != r.size())
-      scaledCache_ = picture_.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      scaledCache_ = picture_.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     p.drawImage(r.topLeft(), scaledCache_);
   } else {
     p.setClipRect(r);
@@ -295,10 +295,6 @@ void ShapeCtl::Render(QImage& frame) const {
   if (rt < l) rt = l = (r.left() + r.right()) / 2.0;
   if (b < t) b = t = (r.top() + r.bottom()) / 2.0;
 
-  FramePainter s(frame);
-  s->SetDrawMode(drawMode_);
-  s->SetDrawWidth(borderWidth_);
-
   const bool elliptic = shape_ == Oval || shape_ == CircleShape;
   const bool rounded = shape_ == RoundedRectangle || shape_ == RoundedSquare;
   QVector<QPoint> roundPoly;
@@ -314,35 +310,72 @@ void ShapeCtl::Render(QImage& frame) const {
         roundPoly.append(QPoint(WholePx(cxs[q] + rad * std::cos(a)), WholePx(cys[q] - rad * std::sin(a))));
       }
   }
-  auto draw = [&](OleColor pen, int penStyle, OleColor fill, int fillStyle) {
-    s->SetForeColor(pen);
-    s->SetDrawStyle(penStyle);
-    s->SetFillColor(fill);
-    s->SetFillStyle(fillStyle);
+  // One figure of the shape on a surface in frame pixels.
+  auto draw = [&](Surface& s, OleColor pen, int penStyle, OleColor fill, int fillStyle) {
+    s.SetForeColor(pen);
+    s.SetDrawStyle(penStyle);
+    s.SetFillColor(fill);
+    s.SetFillStyle(fillStyle);
     if (elliptic) {
       // The ellipse touches the four sides of its rectangle, also when its
       // centre falls between two pixels.
       const double rx = (rt - l) / 2, ry = (b - t) / 2;
       if (rx <= 0 || ry <= 0) {
-        s->Line(l, t, rt, b);
+        s.Line(l, t, rt, b);
         return;
       }
-      const bool thin = s->DrawWidth() <= 1 || penStyle == draw_style::Transparent;
+      const bool thin = s.DrawWidth() <= 1 || penStyle == draw_style::Transparent;
       QVector<QPoint> poly;
       for (const QPointF& q : EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * 3.14159265358979, thin))
         poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
       if (poly.size() > 2 && poly.front() == poly.back()) poly.removeLast();
-      s->Polygon(poly);
+      s.Polygon(poly);
     } else if (rounded) {
-      s->Polygon(roundPoly);
+      s.Polygon(roundPoly);
     } else {
-      s->Line(l, t, rt, b, pen, LineKind::Box);
+      s.Line(l, t, rt, b, pen, LineKind::Box);
     }
   };
-  if (backStyle_ == 1) draw(backColor_, draw_style::Transparent, backColor_, fill_style::Solid);
-  if (fillStyle_ != fill_style::Transparent) draw(fillColor_, draw_style::Transparent, fillColor_, fillStyle_);
+
+  // Inside the shape each pixel gets one colour through the draw mode: the
+  // fill where it covers, the back colour (when opaque) elsewhere. Painting
+  // the back and then the fill over it would apply a raster operation twice.
+  const bool opaque = backStyle_ == 1;
+  const bool filled = fillStyle_ != fill_style::Transparent;
+  const bool hatched = filled && fillStyle_ != fill_style::Solid;
+  if (opaque && hatched && drawMode_ != draw_mode::CopyPen) {
+    // Build the inside once with plain copies over two different grounds:
+    // a pixel that comes out the same on both belongs to the inside.
+    const QRect area = r.adjusted(-1, -1, 1, 1).intersected(frame.rect());
+    QImage a(frame.size(), QImage::Format_RGB32), bimg(frame.size(), QImage::Format_RGB32);
+    a.fill(0xFF000000u);
+    bimg.fill(0xFFFFFFFFu);
+    for (QImage* ground : {&a, &bimg}) {
+      FramePainter g(*ground);
+      g->SetDrawWidth(borderWidth_);
+      draw(*g, backColor_, draw_style::Transparent, backColor_, fill_style::Solid);
+      draw(*g, fillColor_, draw_style::Transparent, fillColor_, fillStyle_);
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      const QRgb* pb = reinterpret_cast<const QRgb*>(bimg.constScanLine(y));
+      QRgb* dst = reinterpret_cast<QRgb*>(frame.scanLine(y));
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (pa[x] == pb[x]) dst[x] = ApplyDrawMode(drawMode_, pa[x], dst[x]);
+    }
+  }
+
+  FramePainter s(frame);
+  s->SetDrawMode(drawMode_);
+  s->SetDrawWidth(borderWidth_);
+  if (!(opaque && hatched && drawMode_ != draw_mode::CopyPen)) {
+    // A solid fill covers the whole inside: the back colour never shows.
+    if (opaque && fillStyle_ != fill_style::Solid)
+      draw(*s, backColor_, draw_style::Transparent, backColor_, fill_style::Solid);
+    if (filled) draw(*s, fillColor_, draw_style::Transparent, fillColor_, fillStyle_);
+  }
   if (borderStyle_ != 0)
-    draw(borderColor_, DrawStyleOfBorder(borderStyle_), fillColor_, fill_style::Transparent);
+    draw(*s, borderColor_, DrawStyleOfBorder(borderStyle_), fillColor_, fill_style::Transparent);
 }
 
 // ---- LabelCtl -------------------------------------------------------------------------------------

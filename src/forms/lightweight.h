@@ -131,7 +131,9 @@ class ImageCtl : public BoxLightweight, public MouseEvents {
  public:
   explicit ImageCtl(PictureBox* container);
   const QImage& Picture() const { return picture_; }
-  // Without Stretch the control takes the picture's size.
+  // Without Stretch the control takes the picture's size; with it the
+  // picture fills the control by nearest pixel (sharp edges, exact colours,
+  // transparent pixels stay transparent), never smoothed.
   void SetPicture(const QImage& picture);
   void SetPicture(const QPixmap& picture);
   bool Stretch() const { return stretch_; }

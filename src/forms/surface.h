@@ -132,7 +132,8 @@ class Surface {
   // Setting the background colour clears the drawing (as Cls does).
   void SetBackColor(OleColor c);
   // The design-time image, shown under the drawing and restored by Cls:
-  // stretched over the whole surface or at its top-left corner.
+  // stretched over the whole surface (by nearest pixel) or at its top-left
+  // corner.
   void SetPicture(const QImage& picture, bool stretch = false);
   void ClearPicture();
   const QImage& Picture() const { return picture_; }

@@ -149,6 +149,32 @@ TEST(OptionButtonTest, GroupedByContainerWithOneEventPerChoice) {
 
 // ---------------------------------------------------------------- command buttons
 
+TEST(CommandButtonTest, DisabledButtonRaisesNothingWhoeverPressesIt) {
+  Window win;
+  auto* fra = new forms::Frame(win.w.get());
+  fra->Move(0, 0, 4000, 2000);
+  auto* cmd = new forms::CommandButton(fra);
+  int clicks = 0;
+  cmd->Click = [&] { ++clicks; };
+  cmd->SetDefault(true);
+  cmd->SetEnabled(false);
+  cmd->Press();
+  cmd->SetValue(true);
+  MouseClick(cmd->button());
+  KeyClick(win.w.get(), Qt::Key_Return);
+  EXPECT_EQ(clicks, 0);
+  // Its frame disabled: the same, though its own flag is set.
+  cmd->SetEnabled(true);
+  fra->SetEnabled(false);
+  cmd->Press();
+  cmd->SetValue(true);
+  EXPECT_EQ(clicks, 0);
+  fra->SetEnabled(true);
+  cmd->Press();
+  cmd->SetValue(true);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow) {
   Window win, other;
   auto* fra = new forms::Frame(win.w.get());

@@ -94,6 +94,77 @@ TEST(Lightweight, MaskAndMergeShapesColourTheFrameButNotTheDrawing) {
   }
 }
 
+// Opaque shapes under a raster operation: each pixel inside is combined
+// once, with the fill where it covers and the back colour elsewhere.
+struct OpaqueCase {
+  const char* name;
+  int drawMode;
+  OleColor ground, back, fill;
+  int fillStyle;
+  OleColor onHatch, inGap;  // expected: on a pattern pixel, between them
+};
+
+TEST(Lightweight, OpaqueShapeUnderMaskAndMergeCombinesEachPixelOnce) {
+  const OleColor red = 0x0000FF, blue = 0xFF0000, yellow = 0x00FFFF, black = 0, white = 0xFFFFFF;
+  const OpaqueCase cases[] = {
+      // A solid fill covers the inside: the back colour must not show.
+      {"solid merge", draw_mode::MergePen, black, white, red, fill_style::Solid, red, red},
+      {"solid mask", draw_mode::MaskPen, white, blue, yellow, fill_style::Solid, yellow, yellow},
+      // A hatch lets the back colour show between its lines, once.
+      {"cross merge", draw_mode::MergePen, black, blue, red, fill_style::Cross, red, blue},
+      {"cross mask", draw_mode::MaskPen, white, blue, yellow, fill_style::Cross, yellow, blue},
+      {"cross copy", draw_mode::CopyPen, white, blue, red, fill_style::Cross, red, blue},
+      // Transparent fill: the back colour alone.
+      {"back merge", draw_mode::MergePen, 0x00FF00, blue, red, fill_style::Transparent, 0xFFFF00, 0xFFFF00},
+  };
+  for (const OpaqueCase& c : cases) {
+    auto pic = MakeBox(64, 64);
+    pic->SetBackColor(c.ground);
+    auto* shp = new ShapeCtl(pic.get());
+    shp->SetShape(ShapeCtl::CircleShape);
+    shp->Move(4, 4, 56, 56);
+    shp->SetBorderStyle(0);
+    shp->SetBackStyle(1);
+    shp->SetBackColor(c.back);
+    shp->SetFillColor(c.fill);
+    shp->SetFillStyle(c.fillStyle);
+    shp->SetDrawMode(c.drawMode);
+    // (32, 32) lies on both lines of the cross hatch, (35, 35) on neither.
+    EXPECT_EQ(FramePx(*pic, 32, 32), c.onHatch) << c.name;
+    EXPECT_EQ(FramePx(*pic, 35, 35), c.inGap) << c.name;
+    EXPECT_EQ(FramePx(*pic, 1, 1), c.ground) << c.name;  // outside untouched
+  }
+}
+
+TEST(Lightweight, StretchedPicturesTakeTheNearestPixel) {
+  // A 3 x 2 picture: red, green, blue over a transparent row.
+  QImage src(3, 2, QImage::Format_ARGB32);
+  src.setPixel(0, 0, 0xFFFF0000u);
+  src.setPixel(1, 0, 0xFF00FF00u);
+  src.setPixel(2, 0, 0xFF0000FFu);
+  for (int x = 0; x < 3; ++x) src.setPixel(x, 1, 0x00000000u);
+  auto pic = MakeBox(40, 40);
+  auto* img = new ImageCtl(pic.get());
+  img->SetStretch(true);
+  img->SetPicture(src);
+  img->Move(0, 0, 9, 6);  // three times larger
+  const OleColor red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const OleColor want = y >= 3 ? colors::White : x < 3 ? red : x < 6 ? green : blue;
+      EXPECT_EQ(FramePx(*pic, x, y), want) << x << "," << y;
+    }
+  // The picture of a stretched surface, likewise: only its own colours.
+  Surface s(7, 5);
+  s.SetPicture(src, true);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) {
+      const QRgb c = s.Image().pixel(x, y) & 0xFFFFFF;
+      EXPECT_TRUE(c == 0xFF0000 || c == 0x00FF00 || c == 0x0000FF || c == (ToQRgb(s.BackColor()) & 0xFFFFFF))
+          << x << "," << y << " " << std::hex << c;
+    }
+}
+
 TEST(Lightweight, FloodFillDoesNotSeeLinesOverTheDrawing) {
   auto pic = MakeBox(40, 40);
   auto* line = new LineCtl(pic.get());
