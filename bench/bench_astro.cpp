@@ -27,17 +27,18 @@ std::vector<double> Dates_Intervalle(std::size_t n) {
 void BM_MoonUpdateCalls(benchmark::State& state) {
   double jd = 2461000.5;
   for (auto _ : state) {
-    Longitude_App_Soleil(jd, Longi_Soleil);
-    Latitude_Soleil(jd, Lati_Soleil);
-    Longitude_App_Lune(jd, Longi_Lune);
-    Latitude_Lune(jd, Lati_Lune);
-    Distance_Lune(jd, Dist_Lune);
+    Longitude_App_Soleil(jd, Resultats().Longi_Soleil);
+    Latitude_Soleil(jd, Resultats().Lati_Soleil);
+    Longitude_App_Lune(jd, Resultats().Longi_Lune);
+    Latitude_Lune(jd, Resultats().Lati_Lune);
+    Distance_Lune(jd, Resultats().Dist_Lune);
     double dpsi = 0, eps = 0, lunaison = 0;
     Nutation_Longitude(jd, dpsi);
     Obliquite_Vraie(jd, eps);
     Duree_Lunaison(jd, 2025, lunaison);
-    benchmark::DoNotOptimize(Longi_Soleil + Lati_Soleil + Longi_Lune + Lati_Lune + Dist_Lune +
-                             dpsi + eps + lunaison);
+    const Resultats_Astro& r = Resultats();
+    benchmark::DoNotOptimize(r.Longi_Soleil + r.Lati_Soleil + r.Longi_Lune + r.Lati_Lune +
+                             r.Dist_Lune + dpsi + eps + lunaison);
     jd += 1.0 / 24;
   }
 }

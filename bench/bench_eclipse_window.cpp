@@ -1,6 +1,6 @@
 // The eclipse lesson at a 1920 x 1080 layout: one change of the displayed
 // instant (the date row rewritten, the update chain with both close-ups and
-// the eclipse computations, the perspective view) and the frames the screen
+// the eclipse computations, the heliocentric view) and the frames the screen
 // then shows (the side view and the two close-ups composited with their
 // controls). It has to fit well inside one 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>

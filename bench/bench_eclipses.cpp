@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "astro/calendar.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // One change of the displayed instant of the Moon-phase lesson at a
 // 1920 x 1080 layout: the update chain (Moon, observer and sight lines in the
-// flat view, the phase picture, the perspective view) and the composited
+// flat view, the phase picture, the heliocentric view) and the composited
 // frames of the three pictures, as the next repaint shows them.
 #include <benchmark/benchmark.h>
 

@@ -64,8 +64,8 @@ constexpr double kTable27C[24][3] = {
 
 void Equation_Temps(double JD, double& E)
 {
-    T_Siecles = (JD - 2451545) / 365250;
-    const double tau = T_Siecles;
+    Fondamental().T_Siecles = (JD - 2451545) / 365250;
+    const double tau = Fondamental().T_Siecles;
     double L0 = 280.4664567 + 360007.6982779 * tau + 0.03032028 * std::pow(tau, 2) + std::pow(tau, 3) / 49931 -
                 std::pow(tau, 4) / 15300 - std::pow(tau, 5) / 2000000;
     Reduire_360(L0);

@@ -4,14 +4,14 @@
 
 namespace astro {
 
-double T_Siecles = 0;
-
 namespace {
+
+Etat_Fondamental etat;
 
 double Siecles(double JD)
 {
-    T_Siecles = (JD - 2451545) / 36525;
-    return T_Siecles;
+    etat.T_Siecles = (JD - 2451545) / 36525;
+    return etat.T_Siecles;
 }
 
 // Degrees reduced to one turn, returned in radians.
@@ -22,6 +22,8 @@ double EnRadians(double degrees)
 }
 
 }  // namespace
+
+Etat_Fondamental& Fondamental() { return etat; }
 
 // --- Chapter 47 -----------------------------------------------------------
 

@@ -9,9 +9,12 @@
 
 namespace astro {
 
-// Scratch time argument (Julian centuries) shared by the computing
-// procedures; written before being read in every call, carries nothing.
-extern double T_Siecles;
+struct Etat_Fondamental {
+  // Scratch time argument (Julian centuries) shared by the computing
+  // procedures; written before being read in every call, carries nothing.
+  double T_Siecles = 0;
+};
+Etat_Fondamental& Fondamental();
 
 // Chapter 47 (Moon).
 double Arg_L_Lune(double JD);

@@ -113,8 +113,8 @@ void Longitude_Lune(double JD, double& Lambda) {
 void Longitude_App_Lune(double JD, double& Lambda) {
   double geometrique;
   Longitude_Lune(JD, geometrique);
-  Nutation_Longitude(JD, Delta_Psi);
-  Lambda = Delta_Psi + geometrique;
+  Nutation_Longitude(JD, Resultats().Delta_Psi);
+  Lambda = Resultats().Delta_Psi + geometrique;
 }
 
 void Latitude_Lune(double JD, double& Beta) {

@@ -8,10 +8,9 @@
 
 namespace astro {
 
-double Epsilon_0 = 0;
-double Delta_Eps = 0;
-
 namespace {
+
+Etat_Nutation etat;
 
 // Periodic terms of the nutation (IAU 1980 theory), Meeus, Astronomical
 // Algorithms, 2nd ed., table 22.A, in table order. Multipliers of D, M, M',
@@ -118,10 +117,12 @@ double VersRadians(double x)
 
 }  // namespace
 
+Etat_Nutation& Nutation() { return etat; }
+
 void Nutation_Longitude(double JD, double& DeltaPsi)
 {
-    T_Siecles = (JD - 2451545) / 36525;
-    const double T = T_Siecles;
+    Fondamental().T_Siecles = (JD - 2451545) / 36525;
+    const double T = Fondamental().T_Siecles;
     const Arguments a = ArgumentsNutation(JD);
     bool first = true;
     double sum = 0;
@@ -135,8 +136,8 @@ void Nutation_Longitude(double JD, double& DeltaPsi)
 
 void Nutation_Obliquite(double JD, double& DeltaEps)
 {
-    T_Siecles = (JD - 2451545) / 36525;
-    const double T = T_Siecles;
+    Fondamental().T_Siecles = (JD - 2451545) / 36525;
+    const double T = Fondamental().T_Siecles;
     const Arguments a = ArgumentsNutation(JD);
     bool first = true;
     double sum = 0;
@@ -153,8 +154,8 @@ void Nutation_Obliquite(double JD, double& DeltaEps)
 
 void Obliquite_Moyenne(double JD, double& Eps0)
 {
-    T_Siecles = (JD - 2451545) / 36525;
-    const double U = T_Siecles / 100;
+    Fondamental().T_Siecles = (JD - 2451545) / 36525;
+    const double U = Fondamental().T_Siecles / 100;
     double x = U * (U * 0.000680556 + 0.001608333);
     x = U * (U * (x + 0.007741667) + 0.001977778);
     x = U * (U * (x - 0.010847222) - 0.069352778);
@@ -166,18 +167,18 @@ void Obliquite_Moyenne(double JD, double& Eps0)
 
 void Obliquite_Vraie(double JD, double& Eps)
 {
-    Obliquite_Moyenne(JD, Epsilon_0);
-    Nutation_Obliquite(JD, Delta_Eps);
-    Eps = Epsilon_0 + Delta_Eps;
+    Obliquite_Moyenne(JD, etat.Epsilon_0);
+    Nutation_Obliquite(JD, etat.Delta_Eps);
+    Eps = etat.Epsilon_0 + etat.Delta_Eps;
 }
 
 double Temps_Sideral_Apparent(double JD)
 {
-    Nutation_Longitude(JD, Delta_Psi);
-    Obliquite_Vraie(JD, Epsilon);
-    const double c = std::cos(Epsilon);
+    Nutation_Longitude(JD, Resultats().Delta_Psi);
+    Obliquite_Vraie(JD, Resultats().Epsilon);
+    const double c = std::cos(Resultats().Epsilon);
     double theta = Temps_Sideral_Moyen(JD);
-    theta = theta + Delta_Psi * c / DEG;
+    theta = theta + Resultats().Delta_Psi * c / DEG;
     Reduire_360(theta);
     return theta / 15;
 }

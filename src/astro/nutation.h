@@ -6,9 +6,12 @@
 
 namespace astro {
 
-// Working values of Obliquite_Vraie (radians); nothing else reads them.
-extern double Epsilon_0;
-extern double Delta_Eps;
+struct Etat_Nutation {
+  // Working values of Obliquite_Vraie (radians); nothing else reads them.
+  double Epsilon_0 = 0;
+  double Delta_Eps = 0;
+};
+Etat_Nutation& Nutation();
 
 void Nutation_Longitude(double JD, double& DeltaPsi);
 void Nutation_Obliquite(double JD, double& DeltaEps);

@@ -5,19 +5,24 @@
 
 namespace astro {
 
-// Sun (radians, radians in [0, 2pi), AU).
-extern double Longi_Soleil;
-extern double Lati_Soleil;
-extern double Dist_Soleil;
+struct Resultats_Astro {
+  // Sun (radians, radians in [0, 2pi), AU).
+  double Longi_Soleil = 0;
+  double Lati_Soleil = 0;
+  double Dist_Soleil = 0;
 
-// Nutation in longitude and true obliquity (radians).
-extern double Delta_Psi;
-extern double Epsilon;
+  // Nutation in longitude and true obliquity (radians).
+  double Delta_Psi = 0;
+  double Epsilon = 0;
 
-// Moon: apparent longitude (radians), latitude (radians in [0, 2pi)),
-// Earth-Moon distance (AU).
-extern double Longi_Lune;
-extern double Lati_Lune;
-extern double Dist_Lune;
+  // Moon: apparent longitude (radians), latitude (radians in [0, 2pi)),
+  // Earth-Moon distance (AU).
+  double Longi_Lune = 0;
+  double Lati_Lune = 0;
+  double Dist_Lune = 0;
+};
+
+// The holders, for the whole run.
+Resultats_Astro& Resultats();
 
 }  // namespace astro

@@ -99,10 +99,10 @@ void Longitude_App_Soleil(double JD, double& Lambda)
 {
     double theta;
     Longitude_Soleil(JD, theta);
-    Nutation_Longitude(JD, Delta_Psi);
-    Distance_Soleil(JD, Dist_Soleil);
-    const double a = ((kAberration / Dist_Soleil) / 3600) * DEG;
-    Lambda = Delta_Psi + theta + a;
+    Nutation_Longitude(JD, Resultats().Delta_Psi);
+    Distance_Soleil(JD, Resultats().Dist_Soleil);
+    const double a = ((kAberration / Resultats().Dist_Soleil) / 3600) * DEG;
+    Lambda = Resultats().Delta_Psi + theta + a;
 }
 
 void Calcul_Latitude_Soleil(double JD, double& Beta)

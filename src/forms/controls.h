@@ -12,6 +12,7 @@
 //   form.h            Form: the window base (load, show, unload)
 //   surface.h, picture_box.h, lightweight.h: the drawing half
 //   image_list.h      ImageList: same-sized pictures, mask colour, overlay
+//   picture_files.h   pictures to and from files through the services seam
 //   number_format.h   numbers as texts with the system's decimal separator
 //                     (the patterns themselves: src/numfmt/, no Qt)
 //

@@ -101,11 +101,9 @@ void Form::Load() {
   root_ = root;
   root->setAttribute(Qt::WA_DeleteOnClose, false);
   client_ = new PictureBox(root);
-#ifdef BRIVANE_FORMS_HAVE_PICTURE_BOX
   client_->SetBorderStyle(0);
   client_->SetBackColor(backColor_);
   client_->SetAutoRedraw(autoRedraw_);
-#endif
   root->SetClient(client_);
   client_->show();
 
@@ -388,20 +386,12 @@ void Form::ApplyGeometry() {
 
 double Form::ScaleWidth() const {
   if (!client_) return 0;
-#ifdef BRIVANE_FORMS_HAVE_PICTURE_BOX
   return client_->ScaleWidth();
-#else
-  return PixelsToTwips(client_->width());
-#endif
 }
 
 double Form::ScaleHeight() const {
   if (!client_) return 0;
-#ifdef BRIVANE_FORMS_HAVE_PICTURE_BOX
   return client_->ScaleHeight();
-#else
-  return PixelsToTwips(client_->height());
-#endif
 }
 
 void Form::SetMousePointer(int p) {
@@ -429,16 +419,12 @@ void Form::SetIcon(const QIcon& icon) {
 
 void Form::SetBackColor(OleColor c) {
   backColor_ = c;
-#ifdef BRIVANE_FORMS_HAVE_PICTURE_BOX
   if (client_) client_->SetBackColor(c);
-#endif
 }
 
 void Form::SetAutoRedraw(bool b) {
   autoRedraw_ = b;
-#ifdef BRIVANE_FORMS_HAVE_PICTURE_BOX
   if (client_) client_->SetAutoRedraw(b);
-#endif
 }
 
 bool Form::Visible() const {

@@ -46,19 +46,7 @@
 #include <functional>
 
 #include "forms/basics.h"
-
-#if __has_include("forms/picture_box.h")
 #include "forms/picture_box.h"
-#define BRIVANE_FORMS_HAVE_PICTURE_BOX 1
-#else
-namespace forms {
-// Stand-in until the drawing half provides the real picture box.
-class PictureBox : public QWidget {
- public:
-  explicit PictureBox(QWidget* parent = nullptr) : QWidget(parent) {}
-};
-}  // namespace forms
-#endif
 
 class QEventLoop;
 class QMdiArea;

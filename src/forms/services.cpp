@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/picture_files.h"
 
 namespace forms {
 
@@ -124,6 +126,17 @@ DesktopServices& desktopServices() {
   return instance;
 }
 
+QImage Services::LoadPicture(const QString& path, QString* error) {
+  return ReadPictureFile(path, error);
+}
+
+bool Services::SavePictureFile(const QImage& image, const QString& path, const QString& format,
+                               QString* error) {
+  return WritePictureFile(image, path, format, error);
+}
+
+bool Services::FileExists(const QString& path) { return QFileInfo::exists(path); }
+
 // ---------------------------------------------------------------- DesktopServices
 
 int DesktopServices::MsgBox(const QString& prompt, int flags, const QString& title) {
@@ -174,14 +187,25 @@ std::optional<OleColor> DesktopServices::ChooseColor(
 
 QString DesktopServices::GetOpenFileName(QWidget* owner, const QString& title,
                                          const QString& filter, const QString& dir) {
-  return QFileDialog::getOpenFileName(owner, title, dir, QtFilterFromClassic(filter));
+  QFileDialog dlg(owner, title);
+  ConfigureFileDialog(dlg, filter, dir);
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(QFileDialog::ExistingFile);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+  return dlg.selectedFiles().first();
 }
 
 QString DesktopServices::GetSaveFileName(QWidget* owner, const QString& title,
                                          const QString& filter, const QString& dir,
                                          const QString& defaultName) {
-  const QString start = defaultName.isEmpty() ? dir : QDir(dir).filePath(defaultName);
-  return QFileDialog::getSaveFileName(owner, title, start, QtFilterFromClassic(filter));
+  QFileDialog dlg(owner, title);
+  ConfigureFileDialog(dlg, filter, dir);
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!defaultName.isEmpty()) dlg.selectFile(defaultName);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+  return dlg.selectedFiles().first();
 }
 
 int DesktopServices::ShowModal(QDialog* dialog) { return dialog ? dialog->exec() : QDialog::Rejected; }

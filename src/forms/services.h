@@ -87,11 +87,20 @@ class Services {
       const std::function<void(QColorDialog&)>& setup = {}) = 0;
 
   // File dialogs; filter in the classic form (see QtFilterFromClassic); an
-  // empty result means cancelled.
+  // empty result means cancelled. The save dialog does not ask before
+  // replacing a file: the caller does, once it knows the final name
+  // (forms::SavePicture, picture_files.h).
   virtual QString GetOpenFileName(QWidget* owner, const QString& title, const QString& filter,
                                   const QString& dir) = 0;
   virtual QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
                                   const QString& dir, const QString& defaultName = {}) = 0;
+
+  // Picture files (picture_files.h): by default the disk, through
+  // ReadPictureFile / WritePictureFile; tests may answer them.
+  virtual QImage LoadPicture(const QString& path, QString* error = nullptr);
+  virtual bool SavePictureFile(const QImage& image, const QString& path, const QString& format,
+                               QString* error = nullptr);
+  virtual bool FileExists(const QString& path);
 
   // Runs a dialog modally; returns its QDialog result code.
   virtual int ShowModal(QDialog* dialog) = 0;

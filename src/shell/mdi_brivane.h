@@ -1,14 +1,8 @@
 // The main window: one multiple-document window whose menu opens one lesson
 // at a time as a maximised child window and closes it again.
 //
-// Map of src/shell/ (the top of the program: it calls the lessons, the
-// toolkit and the form runtime, and nothing calls it):
-//   mdi_brivane.h   mdiBrivane: start-up, menus, the toggle protocol,
-//                   Ferme_Simulations, "Quitter", closing the window
-//   about.h         frmAbout, the about box
-//   web.h           the web-page command and the connection test
-// The lessons learn what they need of this window through
-// toolkit/main_window_link.h, never by calling it.
+// Map of the folder: src/shell/README.md. The lessons learn what they need
+// of this window through toolkit/main_window_link.h, never by calling it.
 #pragma once
 
 #include "forms/basics.h"

@@ -5,13 +5,14 @@
 // modules expect.
 #pragma once
 
+#include "astro/angles.h"
+
 namespace toolkit {
 
-// The program's own value of pi (15 digits, not the full double constant):
-// the drawings were tuned with it.
-constexpr double kPi = 3.14159265358979;
-// Degrees to radians.
-constexpr double kDegre = 0.017453292519943278;
+// The program's own pi and degree factor (astro/angles.h), under the names
+// the drawings use.
+constexpr double kPi = astro::PI;
+constexpr double kDegre = astro::DEG;
 
 // The two barb ends of an arrow head whose tip is (x, y). With s = +1 the
 // head points along direction a, with s = -1 against it; each barb is L long

@@ -47,7 +47,7 @@ TEST(ArgumentsFondamentaux, NutationSetExample22a)
         ExpectDegrees(c, jd);
     }
     Arg_D_Nut(jd);
-    EXPECT_NEAR(T_Siecles, -0.127296372348, 1e-12);
+    EXPECT_NEAR(Fondamental().T_Siecles, -0.127296372348, 1e-12);
 }
 
 // Chapter 47 set at 12 April 1992, 0 h (Meeus ex. 47.a).
@@ -64,7 +64,7 @@ TEST(ArgumentsFondamentaux, MoonSetExample47a)
         ExpectDegrees(c, jd);
     }
     EXPECT_NEAR(Arg_E_Lune(jd), 1.000194244, 5e-10);
-    EXPECT_NEAR(T_Siecles, -0.077221081451, 1e-12);
+    EXPECT_NEAR(Fondamental().T_Siecles, -0.077221081451, 1e-12);
 }
 
 // Chapter 49 set at lunation k = -283 (Meeus ex. 49.a), with the caller's T.
@@ -73,12 +73,12 @@ TEST(ArgumentsFondamentaux, PhaseSetExample49a)
     const double k = -283;
     const double T = k / 1236.85;
     EXPECT_NEAR(T, -0.228807050, 5e-10);
-    T_Siecles = 12345;  // the phase members neither read nor write it
+    Fondamental().T_Siecles = 12345;  // the phase members neither read nor write it
     EXPECT_NEAR(Arg_M_Phase(k, T) / DEG, 45.7374538, 5e-8);
     EXPECT_NEAR(Arg_Mp_Phase(k, T) / DEG, 95.3721788, 5e-8);
     EXPECT_NEAR(Arg_F_Phase(k, T) / DEG, 120.9584119, 5e-8);
     EXPECT_NEAR(Arg_Om_Phase(k, T) / DEG, 207.3176222, 5e-8);
-    EXPECT_EQ(T_Siecles, 12345);
+    EXPECT_EQ(Fondamental().T_Siecles, 12345);
 }
 
 // Meeus ex. 12.a and 12.b: 10 April 1987 at 0 h and at 19 h 21 min UT.

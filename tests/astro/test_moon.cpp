@@ -72,10 +72,10 @@ TEST(PositionLune, NoeudAJ2000) {
 // Example 47.a's apparent longitude adds the nutation, 16.595".
 TEST(PositionLune, LongitudeApparente) {
   double lambda = 0;
-  Delta_Psi = 0;
+  Resultats().Delta_Psi = 0;
   Longitude_App_Lune(JD_47A, lambda);
   EXPECT_NEAR(lambda * EN_DEG, 133.167265, 1e-6);
-  EXPECT_NEAR(Delta_Psi * EN_DEG * 3600, 16.595, 5e-4);
+  EXPECT_NEAR(Resultats().Delta_Psi * EN_DEG * 3600, 16.595, 5e-4);
 
   // Geometric longitude plus nutation, written as it is even below 0: on
   // 2000 May 28 at 10 h the Moon has just passed 0 degrees while the
@@ -83,7 +83,7 @@ TEST(PositionLune, LongitudeApparente) {
   for (double jd : {JD_47A, 2451692.9225, 2451545.0, 0.0, 4643365.49958}) {
     double app = 0, geo = 0, dpsi = 0;
     Longitude_App_Lune(jd, app);
-    const double gardee = Delta_Psi;
+    const double gardee = Resultats().Delta_Psi;
     Longitude_Lune(jd, geo);
     Nutation_Longitude(jd, dpsi);
     EXPECT_EQ(app, dpsi + geo) << "JD " << jd;

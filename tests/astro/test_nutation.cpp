@@ -63,22 +63,22 @@ TEST(Nutation, TrueObliquityIsMeanPlusNutation)
         Obliquite_Moyenne(jd, eps0);
         Nutation_Obliquite(jd, deps);
         EXPECT_EQ(eps, eps0 + deps) << jd;
-        EXPECT_EQ(Epsilon_0, eps0);
-        EXPECT_EQ(Delta_Eps, deps);
+        EXPECT_EQ(Nutation().Epsilon_0, eps0);
+        EXPECT_EQ(Nutation().Delta_Eps, deps);
     }
 }
 
 TEST(TempsSideral, LeavesHoldersOfItsJulianDay)
 {
-    Delta_Psi = 99;
-    Epsilon = 99;
+    Resultats().Delta_Psi = 99;
+    Resultats().Epsilon = 99;
     const double jd = 2448908.5;
     Temps_Sideral_Apparent(jd);
     double dpsi, eps;
     Nutation_Longitude(jd, dpsi);
     Obliquite_Vraie(jd, eps);
-    EXPECT_EQ(Delta_Psi, dpsi);
-    EXPECT_EQ(Epsilon, eps);
+    EXPECT_EQ(Resultats().Delta_Psi, dpsi);
+    EXPECT_EQ(Resultats().Epsilon, eps);
 }
 
 TEST(TempsSideral, WholeRangeWithinOneDay)

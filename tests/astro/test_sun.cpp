@@ -105,7 +105,7 @@ TEST(SoleilVSOP87, ApparentPlaceExample25b)
     Longitude_App_Soleil(jd, lambda);
     const double meeus = (199 + 54.0 / 60 + 21.818 / 3600) * DEG;
     EXPECT_NEAR(Arcsec(lambda - meeus), 0.0903, 0.005);
-    EXPECT_NEAR(Arcsec(Delta_Psi), 15.908, 5e-4);
+    EXPECT_NEAR(Arcsec(Resultats().Delta_Psi), 15.908, 5e-4);
 
     double beta, eps, alpha, delta;
     Latitude_Soleil(jd, beta);
@@ -118,15 +118,15 @@ TEST(SoleilVSOP87, ApparentPlaceExample25b)
 TEST(SoleilVSOP87, ApparentLongitudeFillsItsHolders)
 {
     for (double jd : {0.0, 2448908.5, 2451645.0, 4643000.0}) {
-        Delta_Psi = 99;
-        Dist_Soleil = 99;
+        Resultats().Delta_Psi = 99;
+        Resultats().Dist_Soleil = 99;
         double lambda, theta, dpsi, R;
         Longitude_App_Soleil(jd, lambda);
         Longitude_Soleil(jd, theta);
         Nutation_Longitude(jd, dpsi);
         Distance_Soleil(jd, R);
-        EXPECT_EQ(Delta_Psi, dpsi) << jd;
-        EXPECT_EQ(Dist_Soleil, R) << jd;
+        EXPECT_EQ(Resultats().Delta_Psi, dpsi) << jd;
+        EXPECT_EQ(Resultats().Dist_Soleil, R) << jd;
         EXPECT_EQ(lambda, dpsi + theta + ((-20.4898 / R) / 3600) * DEG) << jd;
     }
 }
@@ -153,11 +153,11 @@ TEST(SoleilVSOP87, ApparentLongitudeNotReducedAfterEquinox)
 TEST(SoleilVSOP87, SemiDiameterLeavesDistanceHolder)
 {
     for (double jd : {0.0, 2451545.0, 2460000.25, 4643000.0}) {
-        Dist_Soleil = 42;
+        Resultats().Dist_Soleil = 42;
         double s, R;
         Demi_Diametre_Soleil(jd, s);
         Distance_Soleil(jd, R);
-        EXPECT_EQ(Dist_Soleil, 42);
+        EXPECT_EQ(Resultats().Dist_Soleil, 42);
         EXPECT_NEAR(s * R, 0.004652417528, 1e-12) << jd;
     }
 }

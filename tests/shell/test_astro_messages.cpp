@@ -1,5 +1,6 @@
 // The astronomy's messages on degenerate directions reach the message seam
 // as boxes with OK only, no icon and the program's title.
+#include "astro/angles.h"
 #include "astro/coordinates.h"
 #include "astro/messages.h"
 #include "forms/testing_services.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = astro::PI;
 
 TEST(AstroMessages, ZenithAndPoleMessagesShowOkBoxesTitledBrivane) {
   forms::testing::ScriptedServices svc;

@@ -1,6 +1,18 @@
 #include "lessons/colour/frm_color_object.h"
 
+#include <algorithm>
+
+#include "forms/picture_files.h"
+#include "forms/services.h"
+#include "lessons/colour/color_object_drawing.h"
+#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/projecteurs.h"
+#include "lessons/colour/synthese_pictures.h"
+
 namespace lessons {
+
+using namespace lessons::colour;
 
 FrmColor_Object::FrmColor_Object()
     : toolkit::LessonWindow(QStringLiteral("Couleur des objets"), toolkit::LessonMenu::Color, 3) {}
@@ -10,6 +22,105 @@ FrmColor_Object& frmColor_Object() {
   // that ending the program runs no unload step of its own.
   static FrmColor_Object* window = new FrmColor_Object;
   return *window;
+}
+
+void FrmColor_Object::Lecon_Controles() {
+  forms::PictureBox* c = client();
+
+  picBGColor = new forms::PictureBox(c);
+  picBGColor->SetAutoRedraw(true);
+  picBGColor->Move(0, 0, 5115, 5655);
+
+  // The painting lies over the room.
+  picTableau = new forms::PictureBox(c);
+  picTableau->SetAutoRedraw(true);
+  picTableau->SetBorderStyle(0);
+  picTableau->Move(0, 0, 2280, 3030);
+  picTableau->SetAutoSize(true);
+  picTableau->SetPicture(Image_Tableau());
+  shpFiltre = new forms::ShapeCtl(picTableau);
+
+  Creer_Projecteurs(c, picProjo, picProjo_Hidden);
+
+  fraColor = new forms::Frame(c);
+  fraColor->SetCaption(QStringLiteral("Variation lumière colorée : "));
+  fraColor->Move(0, 0, 2775, 4335);
+  Creer_Commandes_Lumiere(fraColor, chkColor, vsbColor, lblColor, false, 180);
+
+  cmdOpen = new forms::CommandButton(c);
+  cmdOpen->SetStyle(1);
+  cmdOpen->SetCaption(QStringLiteral("Choisir une image"));
+  cmdOpen->SetToolTipText(QStringLiteral("Ouvre un fichier image"));
+  cmdOpen->Move(0, 0, 1875, 615);
+
+  chkColor.SetClick([this](int Index) { chkColor_Click(Index); });
+  vsbColor.SetChange([this](int Index) { vsbColor_Change(Index); });
+  cmdOpen->Click = [this] { cmdOpen_Click(); };
+}
+
+void FrmColor_Object::Lecon_Load() {
+  shpFiltre->SetShape(forms::ShapeCtl::Rectangle);
+  shpFiltre->SetBorderStyle(0);
+  shpFiltre->SetBackStyle(1);
+  shpFiltre->SetFillStyle(forms::fill_style::Solid);
+  shpFiltre->SetDrawMode(forms::draw_mode::MaskPen);
+  shpFiltre->SetFillColor(forms::colors::White);
+  shpFiltre->SetBackColor(forms::colors::White);
+
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+  picBGColor->Move(60, 60, W - 120 - fraLogo->Width(), H - 120);
+  Placer_Projecteurs(picProjo, *picBGColor);
+  for (int i = 0; i < 3; ++i) Copier_Projecteur(picProjo, picProjo_Hidden, i);
+  fraLogo->Move(picBGColor->Left() + picBGColor->Width() + 60, picBGColor->Top());
+  fraColor->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 60);
+  cmdOpen->Move(fraColor->Left() + (fraColor->Width() - cmdOpen->Width()) / 2,
+                fraColor->Top() + fraColor->Height() + 60);
+
+  ColorR = RGB(255, 0, 0);
+  ColorG = RGB(0, 255, 0);
+  ColorB = RGB(0, 0, 255);
+  for (int i = 0; i < 3; ++i) lblColor[i]->SetCaption(Texte_Pourcent(vsbColor[i]->Value()));
+  Init_Couleur_Objet(*this);
+}
+
+void FrmColor_Object::chkColor_Click(int Index) {
+  const bool allume = chkColor[Index]->Value() == 1;
+  vsbColor[Index]->SetEnabled(allume);
+  lblColor[Index]->SetVisible(allume);
+  const forms::OleColor lumiere[] = {ColorR, ColorG, ColorB};
+  picProjo_Hidden[Index]->SetBackColor(allume ? lumiere[Index] : 0);
+  Copier_Projecteur(picProjo, picProjo_Hidden, Index);
+  Couleur_Lumiere_Objet(*this);
+}
+
+void FrmColor_Object::vsbColor_Change(int Index) {
+  const int v = vsbColor[Index]->Value();
+  const int c = Composante_Additive(v);
+  forms::OleColor& couleur = Index == 0 ? ColorR : (Index == 1 ? ColorG : ColorB);
+  couleur = Index == 0 ? RGB(c, 0, 0) : (Index == 1 ? RGB(0, c, 0) : RGB(0, 0, c));
+  lblColor[Index]->SetCaption(Texte_Pourcent(v));
+  picProjo_Hidden[Index]->SetBackColor(couleur);
+  Copier_Projecteur(picProjo, picProjo_Hidden, Index);
+  Couleur_Lumiere_Objet(*this);
+}
+
+void FrmColor_Object::cmdOpen_Click() {
+  // A cancel or any failure ends here, silently, the painting as it was.
+  QImage image = forms::OpenPicture(widget(), QStringLiteral("Choisir une image"),
+                                    QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
+                                    forms::ProgramFolder());
+  if (image.isNull()) return;
+  // Only the part that the room can show is kept: a large photograph is cut
+  // to the available area before it becomes the painting.
+  const double px = 15;
+  const int wa = static_cast<int>((picBGColor->Width() - picProjo[0]->Width() - picProjo[1]->Width()) / px);
+  const int ha = static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
+  if (wa < 1 || ha < 1) return;
+  if (image.width() > wa || image.height() > ha)
+    image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));
+  picTableau->SetAutoSize(true);
+  picTableau->SetPicture(image);
+  Ajuste_Tableau(*this);
 }
 
 }  // namespace lessons

@@ -1,6 +1,20 @@
-// The colour-of-objects lesson window.
+// The object-colour lesson window "Couleur des objets" (menu item
+// Mnu_Color(3)).
+//
+// A painting hangs in a dark room lit by a red, a green and a blue
+// projector. A shape in the light's colour lies over the painting in
+// mask-pen mode, so that each pixel shown is the painting's colour AND the
+// light's colour. The pupil may open a picture of their own in place of the
+// painting. Index 0, 1, 2 ties each control array to red, green, blue. The
+// module's procedures are in color_object_drawing.h.
 #pragma once
 
+#include <QPointer>
+
+#include "forms/control_array.h"
+#include "forms/controls.h"
+#include "forms/lightweight.h"
+#include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
 namespace lessons {
@@ -8,6 +22,29 @@ namespace lessons {
 class FrmColor_Object : public toolkit::LessonWindow {
  public:
   FrmColor_Object();
+
+  // ----- public members: the projectors' lights, &H00BBGGRR
+  forms::OleColor ColorR = 0x0000FF, ColorG = 0x00FF00, ColorB = 0xFF0000;
+
+  QPointer<forms::PictureBox> picBGColor;  // the room
+  QPointer<forms::PictureBox> picTableau;  // the painting
+  QPointer<forms::ShapeCtl> shpFiltre;     // the light's mask over it
+  forms::ControlArray<forms::PictureBox> picProjo, picProjo_Hidden;
+
+  QPointer<forms::Frame> fraColor;
+  forms::ControlArray<forms::CheckBox> chkColor;
+  forms::ControlArray<forms::ScrollBar> vsbColor;  // vertical
+  forms::ControlArray<forms::Label> lblColor;
+  QPointer<forms::CommandButton> cmdOpen;
+
+  // ----- handlers
+  void chkColor_Click(int Index);
+  void vsbColor_Change(int Index);
+  void cmdOpen_Click();
+
+ protected:
+  void Lecon_Controles() override;
+  void Lecon_Load() override;
 };
 
 // The one instance of the window, for the whole run.

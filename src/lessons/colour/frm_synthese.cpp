@@ -1,6 +1,27 @@
 #include "lessons/colour/frm_synthese.h"
 
+#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/projecteurs.h"
+#include "lessons/colour/synthese_drawing.h"
+#include "lessons/colour/synthese_pictures.h"
+
 namespace lessons {
+
+using namespace lessons::colour;
+
+namespace {
+
+constexpr int kMerge = forms::draw_mode::MergePen;
+constexpr int kMask = forms::draw_mode::MaskPen;
+
+forms::FontSpec Gras() {
+  forms::FontSpec f;
+  f.Bold = true;
+  return f;
+}
+
+}  // namespace
 
 FrmSynthese::FrmSynthese()
     : toolkit::LessonWindow(QStringLiteral("Synthèse des couleurs"), toolkit::LessonMenu::Color, 2) {}
@@ -10,6 +31,208 @@ FrmSynthese& frmSynthese() {
   // that ending the program runs no unload step of its own.
   static FrmSynthese* window = new FrmSynthese;
   return *window;
+}
+
+bool FrmSynthese::Additive() const { return optSynthese[0]->Value(); }
+
+void FrmSynthese::Lecon_Controles() {
+  forms::PictureBox* c = client();
+
+  picSynthese = new forms::PictureBox(c);
+  picSynthese->Move(0, 0, 4695, 4335);
+  const forms::OleColor design[] = {0x0000FF, 0x00FF00, 0xFF0000};
+  for (int i = 0; i < 3; ++i) {
+    auto* s = new forms::ShapeCtl(picSynthese);
+    s->SetShape(forms::ShapeCtl::CircleShape);
+    s->SetBackStyle(1);
+    s->SetFillStyle(forms::fill_style::Solid);
+    s->SetFillColor(design[i]);
+    s->SetBorderStyle(0);
+    s->SetDrawMode(kMerge);
+    shpColor.Set(i, s);
+  }
+  Creer_Projecteurs(c, picProjo, picProjo_Hidden);
+
+  fraMove = new forms::Frame(c);
+  fraMove->SetCaption(QStringLiteral("Déplacement des spots de lumière : "));
+  fraMove->Move(0, 0, 7695, 1155);
+  static const char* const lumieres[] = {"Lumière rouge", "Lumière verte", "Lumière bleue"};
+  const double xs[] = {300, 4620, 2460};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new forms::Label(fraMove);
+    l->SetFont(Gras());
+    l->SetAlignment(forms::kAlignCenter);
+    l->SetForeColor(kTexteLumiere[i]);
+    l->SetCaption(QString::fromUtf8(lumieres[i]));
+    l->Move(xs[i], 360, 2055, 255);
+    lblLumiere.Set(i, l);
+    auto* h = new forms::HScrollBar(fraMove);
+    h->Move(xs[i], 660, 2055, 255);
+    hsbMove.Set(i, h);
+  }
+  cmdRAZ = new forms::CommandButton(fraMove);
+  cmdRAZ->SetStyle(1);
+  cmdRAZ->SetPicture(Image_Retour());
+  cmdRAZ->Move(6960, 600, 555, 315);
+
+  fraColor = new forms::Frame(c);
+  fraColor->SetCaption(QStringLiteral("Variation couleur primaire : "));
+  fraColor->Move(0, 0, 2775, 4335);
+  Creer_Commandes_Lumiere(fraColor, chkColor, vsbColor, lblColor, true, 150);
+
+  fraSynthese = new forms::Frame(c);
+  fraSynthese->SetCaption(QStringLiteral("Synthèse :"));
+  fraSynthese->Move(0, 0, 2775, 1035);
+  auto* add = new forms::OptionButton(fraSynthese);
+  add->SetCaption(QStringLiteral("Synthèse additive"));
+  add->Move(420, 300, 1815, 255);
+  add->SetValue(true);
+  optSynthese.Set(0, add);
+  auto* sous = new forms::OptionButton(fraSynthese);
+  sous->SetCaption(QStringLiteral("Synthèse soustractive"));
+  sous->Move(420, 660, 1995, 255);
+  optSynthese.Set(1, sous);
+
+  // Handlers last: the design values above raise nothing.
+  chkColor.SetClick([this](int Index) { chkColor_Click(Index); });
+  vsbColor.SetChange([this](int Index) { vsbColor_Change(Index); });
+  optSynthese.SetClick([this](int Index) { optSynthese_Click(Index); });
+  hsbMove.SetChange([this](int Index) { hsbMove_Change(Index); });
+  hsbMove.SetScroll([this](int Index) { hsbMove_Scroll(Index); });
+  cmdRAZ->Click = [this] { cmdRAZ_Click(); };
+}
+
+void FrmSynthese::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+  picSynthese->Move(60, 60, W - 120 - fraLogo->Width(), H - fraMove->Height() - 120);
+  Placer_Projecteurs(picProjo, *picSynthese);
+  for (int i = 0; i < 3; ++i) Copier_Projecteur(picProjo, picProjo_Hidden, i);
+  fraLogo->Move(picSynthese->Left() + picSynthese->Width() + 60, picSynthese->Top());
+  fraSynthese->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 60);
+  fraColor->Move(fraLogo->Left(), fraSynthese->Top() + fraSynthese->Height() + 60);
+  fraMove->Move(picSynthese->Left() + (picSynthese->Width() - fraMove->Width()) / 2,
+                picSynthese->Top() + picSynthese->Height() + 60);
+
+  ColorR = RGB(255, 0, 0);
+  ColorG = RGB(0, 255, 0);
+  ColorB = RGB(0, 0, 255);
+  ColorY = RGB(255, 255, 0);
+  ColorM = RGB(255, 0, 255);
+  ColorC = RGB(0, 255, 255);
+  for (int i = 0; i < 3; ++i) {
+    lblColor[i]->SetCaption(Texte_Pourcent(vsbColor[i]->Value()));
+    shpColor[i]->SetDrawMode(kMerge);
+  }
+  Init_Synthese(*this);
+}
+
+void FrmSynthese::Eclairer_Projecteur(int Index) {
+  const forms::OleColor lumiere[] = {ColorR, ColorG, ColorB};
+  picProjo_Hidden[Index]->SetBackColor(chkColor[Index]->Value() == 1 ? lumiere[Index] : 0);
+  Copier_Projecteur(picProjo, picProjo_Hidden, Index);
+}
+
+void FrmSynthese::chkColor_Click(int Index) {
+  const bool allume = chkColor[Index]->Value() == 1;
+  shpColor[Index]->SetVisible(allume);
+  vsbColor[Index]->SetEnabled(allume);
+  lblColor[Index]->SetVisible(allume);
+  Eclairer_Projecteur(Index);
+}
+
+void FrmSynthese::vsbColor_Change(int Index) {
+  const int v = vsbColor[Index]->Value();
+  if (Additive()) {
+    const int c = Composante_Additive(v);
+    forms::OleColor& couleur = Index == 0 ? ColorR : (Index == 1 ? ColorG : ColorB);
+    couleur = Index == 0 ? RGB(c, 0, 0) : (Index == 1 ? RGB(0, c, 0) : RGB(0, 0, c));
+    shpColor[Index]->SetFillColor(couleur);
+    lblColor[Index]->SetCaption(Texte_Pourcent(v));
+    picProjo_Hidden[Index]->SetBackColor(couleur);
+    Copier_Projecteur(picProjo, picProjo_Hidden, Index);
+  } else {
+    const int c = Composante_Soustractive(v);
+    forms::OleColor& couleur = Index == 0 ? ColorY : (Index == 1 ? ColorC : ColorM);
+    couleur = Index == 0 ? RGB(255, 255, c) : (Index == 1 ? RGB(c, 255, 255) : RGB(255, c, 255));
+    shpColor[Index]->SetFillColor(couleur);
+    lblColor[Index]->SetCaption(Texte_Pourcent(v));
+  }
+}
+
+void FrmSynthese::optSynthese_Click(int Index) {
+  const bool additive = Index == 0;
+  fraMove->SetCaption(additive ? QStringLiteral("Déplacement des spots de lumière : ")
+                               : QStringLiteral("Déplacement des filtres colorés : "));
+  static const char* const cases[2][3] = {{"Rouge", "Vert", "Bleu"}, {"Jaune", "Cyan", "Magenta"}};
+  static const char* const titres[2][3] = {{"Lumière rouge", "Lumière verte", "Lumière bleu"},
+                                           {"Filtre jaune", "Filtre cyan", "Filtre magenta"}};
+  const forms::OleColor textes[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)},
+                                        {RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255)}};
+  const int m = additive ? 0 : 1;
+  for (int i = 0; i < 3; ++i) {
+    chkColor[i]->SetCaption(QString::fromUtf8(cases[m][i]));
+    chkColor[i]->SetForeColor(textes[m][i]);
+    lblLumiere[i]->SetCaption(QString::fromUtf8(titres[m][i]));
+    lblLumiere[i]->SetForeColor(textes[m][i]);
+    lblColor[i]->SetForeColor(textes[m][i]);
+  }
+  // The bars keep their values; the colours follow them in the new mode.
+  for (int i = 0; i < 3; ++i) {
+    const int v = vsbColor[i]->Value();
+    if (additive) {
+      const int c = Composante_Additive(v);
+      (i == 0 ? ColorR : (i == 1 ? ColorG : ColorB)) =
+          i == 0 ? RGB(c, 0, 0) : (i == 1 ? RGB(0, c, 0) : RGB(0, 0, c));
+    } else {
+      const int c = Composante_Soustractive(v);
+      (i == 0 ? ColorY : (i == 1 ? ColorC : ColorM)) =
+          i == 0 ? RGB(255, 255, c) : (i == 1 ? RGB(c, 255, 255) : RGB(255, c, 255));
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (additive) {
+      Eclairer_Projecteur(i);
+      picProjo[i]->SetVisible(true);
+    } else {
+      picProjo[i]->SetVisible(false);
+    }
+  }
+  picSynthese->SetBackColor(additive ? forms::colors::Black : forms::colors::White);
+  const forms::OleColor fills[2][3] = {{ColorR, ColorG, ColorB}, {ColorY, ColorC, ColorM}};
+  for (int i = 0; i < 3; ++i) {
+    shpColor[i]->SetDrawMode(additive ? kMerge : kMask);
+    shpColor[i]->SetShape(additive ? forms::ShapeCtl::CircleShape : forms::ShapeCtl::Square);
+    shpColor[i]->SetFillColor(fills[m][i]);
+  }
+}
+
+void FrmSynthese::hsbMove_Change(int Index) {
+  const Centre c = Centre_Spot(Index, hsbMove[Index]->Value(), Lg_Triangle);
+  if (Index == 0) {
+    xR = c.x;
+    yR = c.y;
+  } else if (Index == 1) {
+    xG = c.x;
+    yG = c.y;
+  } else {
+    xb = 0;
+    yB = c.y;
+  }
+  Place_Spots(*this);
+}
+
+void FrmSynthese::hsbMove_Scroll(int Index) { hsbMove_Change(Index); }
+
+void FrmSynthese::cmdRAZ_Click() {
+  const double L = Lg_Triangle;
+  const Centre r = Coin(0, L), g = Coin(1, L), b = Coin(2, L);
+  xR = r.x;
+  xG = g.x;
+  xb = 0;
+  yR = r.y;
+  yG = g.y;
+  yB = b.y;
+  for (int i = 0; i < 3; ++i) hsbMove[i]->SetValue(Barre_Deplacement(i, L).Depart);
 }
 
 }  // namespace lessons

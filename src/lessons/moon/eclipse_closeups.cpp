@@ -20,7 +20,7 @@
 #include "astro/result_holders.h"
 #include "astro/sun.h"
 #include "forms/picture_box.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/moon_drawing.h"
 
@@ -28,11 +28,6 @@ namespace lessons::moon {
 
 namespace {
 
-constexpr double kPi = astro::PI;
-constexpr double kDeuxPi = astro::DEUX_PI;
-// Inclination of the Moon's orbit on the ecliptic (5.145 degrees).
-constexpr double kInclinaison = 0.08979719001510816;
-constexpr double kKmParUA = 149597870;
 constexpr double kDiametreLune = 3474.8;           // km
 
 constexpr forms::OleColor kPenombre = forms::RGB(100, 100, 100);
@@ -40,60 +35,9 @@ constexpr forms::OleColor kOmbre = forms::RGB(30, 30, 30);
 constexpr forms::OleColor kTrajet = 0x000000FF;    // red
 constexpr forms::OleColor kEcliptique = 0x0000FFFF;  // yellow
 
-// An angle brought into (-pi, pi].
-double Court_Chemin(double a) {
-  while (a > kPi) a -= kDeuxPi;
-  while (a <= -kPi) a += kDeuxPi;
-  return a;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ lunar
-
-Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double LambdaM,
-                                      const Rayons_Ombre& r, const Trajet_Lune& p) {
-  // Half-width in longitude of the stretch of path that defines the line.
-  const double W = kPi / 64;
-  Geometrie_Lune g;
-
-  g.A = S + kPi;
-  if (g.A > kDeuxPi) g.A -= kDeuxPi;
-  g.Dkm = Dm * kKmParUA;
-
-  // The same shadow radii as the eclipse circumstances, so that the picture
-  // never contradicts the kind the report gives.
-  g.Rayon_Penombre = g.Dkm * r.Penombre;
-  g.Rayon_Ombre = g.Dkm * r.Ombre;
-
-  g.Delta_Lune = Court_Chemin(g.A - LambdaM);
-  g.Lune_Visible = std::abs(g.Delta_Lune) < kPi / 10;
-  // Sky offsets from the shadow's centre: east to the left, north up.
-  g.Lune_X = -g.Dkm * p.X;
-  g.Lune_Y = -g.Dkm * p.Y;
-
-  g.x1 = -g.Dkm * W;
-  g.x2 = g.Dkm * W;
-  if (g.Lune_Visible) {
-    // The Moon's true path through its place, in its direction of motion.
-    const double pente = p.VX != 0 ? p.VY / p.VX : 0;
-    g.y1 = g.Lune_Y + (g.x1 - g.Lune_X) * pente;
-    g.y2 = g.Lune_Y + (g.x2 - g.Lune_X) * pente;
-  } else {
-    // Too far from the shadow for a straight stretch of its motion to tell
-    // where it will cross it: the orbit from the mean node instead. No Moon
-    // is drawn and no eclipse is possible then, so nothing can disagree.
-    const double tani = std::tan(kInclinaison);
-    g.y1 = g.Dkm * tani * std::sin(Omega - (g.A + W));
-    g.y2 = g.Dkm * tani * std::sin(Omega - (g.A - W));
-  }
-
-  double M = std::max(std::abs(g.y1), std::abs(g.y2));
-  if (g.Rayon_Penombre > M) M = g.Rayon_Penombre;
-  if (g.Rayon_Ombre > M) M = g.Rayon_Ombre;
-  g.Demi_Largeur = std::floor(M + 1000);
-  return g;
-}
 
 void Trace_Eclipse_Lune(Lecon_Lune& frm) {
   forms::PictureBox* pic = frm.picPhase.find(2);
@@ -103,15 +47,16 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm) {
 
   const double JJ = frm.JJ;
   double Omega = 0, S = 0, LambdaM = 0, PiM = 0;
-  astro::Distance_Soleil(JJ, astro::Dist_Soleil);
-  astro::Distance_Lune(JJ, astro::Dist_Lune);
+  astro::Resultats_Astro& res = astro::Resultats();
+  astro::Distance_Soleil(JJ, res.Dist_Soleil);
+  astro::Distance_Lune(JJ, res.Dist_Lune);
   astro::Noeud_Lune(JJ, Omega);
   astro::Longitude_Soleil(JJ, S);
   astro::Longitude_App_Lune(JJ, LambdaM);
-  astro::Parallaxe_Lune(astro::Dist_Lune, PiM);
-  const Rayons_Ombre rayons = Rayons_Ombre_Terre(PiM, astro::Dist_Soleil);
+  astro::Parallaxe_Lune(res.Dist_Lune, PiM);
+  const Rayons_Ombre rayons = Rayons_Ombre_Terre(PiM, res.Dist_Soleil);
   const Trajet_Lune p = Trajet_Lune_Ombre(JJ);
-  const Geometrie_Lune g = Geometrie_Eclipse_Lune(astro::Dist_Lune, Omega, S, LambdaM, rayons, p);
+  const Geometrie_Lune g = Geometrie_Eclipse_Lune(res.Dist_Lune, Omega, S, LambdaM, rayons, p);
 
   // Equal units on both axes, y down.
   const double M = g.Demi_Largeur;
@@ -153,38 +98,6 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm) {
 
 // ------------------------------------------------------------------ solar
 
-Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS,
-                                          double LambdaM, double rS, double sM,
-                                          std::int16_t Type) {
-  // Half-width in longitude of the drawn stretch of the Moon's path.
-  const double W = kPi / 32;
-  const double tani = std::tan(kInclinaison);
-  Geometrie_Soleil g;
-
-  g.x1 = -W;
-  g.y1 = tani * std::sin(Omega - (LambdaS + W));
-  g.x2 = W;
-  g.y2 = tani * std::sin(Omega - (LambdaS - W));
-
-  // The smaller of the two extents, the vertical one on a tie: since the
-  // path never rises above tan i < W, the vertical one.
-  const double horizontale = std::max(std::abs(g.x1), std::abs(g.x2));
-  const double verticale = std::max(std::abs(g.y1), std::abs(g.y2));
-  g.Demi_Taille = horizontale < verticale ? horizontale : verticale;
-  if (Type != 0) g.Demi_Taille = 2 * rS;
-
-  const double dM = Court_Chemin(LambdaS - LambdaM);
-  g.Lune_X = dM;
-  g.Lune_Y = tani * std::sin(Omega - LambdaM);
-  if (Type != 0) {
-    // On the path moved to cross the Sun's centre.
-    g.Lune_X = dM + 2 * RM * std::sin(dM);
-    g.Lune_Y = g.Lune_Y - (g.y1 + g.y2) / 2;
-  }
-  g.Lune_Diametre = 2 * sM;
-  return g;
-}
-
 void Trace_Eclipse_Soleil(Lecon_Lune& frm) {
   forms::PictureBox* pic = frm.picPhase.find(3);
   if (!pic) return;
@@ -200,7 +113,7 @@ void Trace_Eclipse_Soleil(Lecon_Lune& frm) {
   astro::Demi_Diametre_Soleil(JJ, rS);
   astro::Parallaxe_Lune(RM, PiM);
   astro::Demi_Diametre_Lune(PiM, sM);
-  const std::int16_t type = Type_Eclipse_Soleil;
+  const std::int16_t type = Eclipses().Type_Eclipse_Soleil;
   const Geometrie_Soleil g = Geometrie_Eclipse_Soleil(RM, Omega, LambdaS, LambdaM, rS, sM, type);
 
   const double H = g.Demi_Taille;

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "forms/picture_box.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 
 namespace lessons::moon {
@@ -39,15 +39,6 @@ void Basculer_Rapport(Lecon_Lune& frm, int indice, double X, double Y, bool luna
 }
 
 }  // namespace
-
-void Place_Rapport(double X, double Y, double w, double h, double Gauche, double Haut,
-                   double SW, double SH, double& Left, double& Top) {
-  // The close-ups' scales are centred on (0, 0): their right and bottom
-  // edges are at half the scale width and height.
-  const double droite = Gauche + SW, bas = Haut + SH;
-  Left = X + w > droite ? droite - w : X;
-  Top = Y + h > bas ? bas - h : Y;
-}
 
 void Affiche_Rapport_Lune(Lecon_Lune& frm, double X, double Y) {
   Basculer_Rapport(frm, 2, X, Y, true);

@@ -29,31 +29,6 @@ void Placer(forms::LineCtl* l, const Segment_Vue& s) {
 
 }  // namespace
 
-Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE) {
-  Cones_Ombre c;
-  const double D = std::abs(xE) + W / 2;  // from the Sun's centre to the Earth's
-
-  // Inner tangents: they cross on the axis between the Sun and the Earth and
-  // open out behind the Earth (the penumbra's outer edges).
-  const double d1 = D * RS / (rE + RS);
-  const double sa = RS / d1, ta = sa / std::sqrt(1 - sa * sa);
-  const double cp = (W - d1) * ta;
-  const float xa = static_cast<float>(W / 2 - sa * RS);
-  const float ya = static_cast<float>(sa * RS / ta);
-  c.Line12 = {xa, ya, static_cast<float>(-W / 2), static_cast<float>(-cp)};
-  c.Line21 = {xa, -ya, static_cast<float>(-W / 2), static_cast<float>(cp)};
-
-  // Outer tangents: they meet at the umbra's apex, behind the Earth.
-  const double d2 = D * RS / (RS - rE);
-  const double sb = RS / d2, tb = sb / std::sqrt(1 - sb * sb);
-  const double m = (W - d2) * tb;
-  const float xb = static_cast<float>(W / 2 - sb * RS);
-  const float yb = static_cast<float>(sb * RS / tb);
-  c.Line11 = {xb, yb, static_cast<float>(-W / 2), static_cast<float>(-m)};
-  c.Line22 = {xb, -yb, static_cast<float>(-W / 2), static_cast<float>(m)};
-  return c;
-}
-
 void Trace_Cones_Ombre_Terre(Lecon_Lune& frm, double xE, double RS) {
   forms::PictureBox* pic = frm.picPhase.find(0);
   forms::ImageCtl* terre = frm.imgEarth.find(0);

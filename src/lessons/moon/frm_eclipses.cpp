@@ -3,13 +3,15 @@
 #include <cstdint>
 
 #include "astro/phases.h"
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
 #include "lessons/moon/moon_pictures.h"
+#include "toolkit/controls.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -63,10 +65,8 @@ void FrmEclipses::Lecon_Controles() {
   optMoon.Clear();
   optEclipse.Clear();
   auto option = [this](const char* texte, double left, double top) {
-    auto* o = new forms::OptionButton(fraEclipse);
-    o->SetCaption(QString::fromUtf8(texte));
-    o->Move(left, top, left < 1920 ? 1790 : 1785, 255);
-    return o;
+    return toolkit::Option(fraEclipse, QString::fromUtf8(texte), left, top,
+                           left < 1920 ? 1790 : 1785, 255);
   };
   optMoon.Set(0, option("Nouvelle Lune (NL)", 120, 240));
   optMoon.Set(2, option("Pleine Lune  (PL)", 2040, 240));
@@ -81,21 +81,14 @@ void FrmEclipses::Lecon_Controles() {
   cmdEclipse.Clear();
   cmdEclipse.ClearBindings();
   const char* boutons[2] = {"Prochaine", "Précédente"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new forms::CommandButton(fraEclipse);
-    b->SetCaption(QString::fromUtf8(boutons[i]));
-    b->Move(i == 0 ? 420 : 2100, 900, 1335, 435);
-    cmdEclipse.Set(i, b);
-  }
+  for (int i = 0; i < 2; ++i)
+    cmdEclipse.Set(i, toolkit::Bouton(fraEclipse, QString::fromUtf8(boutons[i]),
+                                      i == 0 ? 420 : 2100, 900, 1335, 435));
 
   // The boxes of the tab "Affichage".
   QWidget* affichage = sstOptions->Page(0);
   auto boite = [affichage](const QString& texte, double top, int valeur) {
-    auto* c = new forms::CheckBox(affichage);
-    c->SetCaption(texte);
-    c->Move(240, top, 2415, 255);
-    c->SetValue(valeur);
-    return c;
+    return toolkit::Case(affichage, texte, 240, top, 2415, 255, valeur);
   };
   chkPhase = boite(QStringLiteral("Eclipse de Lune"), 360, 1);
   chkEclipse_Sun = boite(QStringLiteral("Eclipse de Soleil"), 600, 1);
@@ -109,8 +102,7 @@ void FrmEclipses::Lecon_Controles() {
   forms::PictureBox* plane = picPhase[0];
   QPointer<forms::LineCtl>* tangentes[4] = {&Line11, &Line12, &Line21, &Line22};
   for (QPointer<forms::LineCtl>* t : tangentes) {
-    auto* l = new forms::LineCtl(plane);
-    l->SetBorderColor(forms::colors::Yellow);
+    forms::LineCtl* l = toolkit::Ligne(plane, forms::colors::Yellow);
     l->SetVisible(false);
     l->ZOrder(1);
     *t = l;
@@ -180,12 +172,12 @@ void FrmEclipses::Lecon_Load() {
   sstOptions->Move(fraEclipse->Left() + fraEclipse->Width() + 60, sstOptions->Top());
 
   forms::PictureBox* plane = picPhase[0];
-  forms::PictureBox* perspective = picPhase[1];
+  forms::PictureBox* helio = picPhase[1];
   forms::PictureBox* lunaire = picPhase[2];
   forms::PictureBox* solaire = picPhase[3];
   plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
               Hauteur_Ecran() - fraDate->Height() + 200);
-  perspective->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
+  helio->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
 
   // The close-ups' side: what the row of frames leaves of the width, or half
   // the height when that is smaller.
@@ -207,11 +199,11 @@ void FrmEclipses::Lecon_Load() {
   Placer_Cadre_Rouge(linBorder, 0, *lunaire);
   Placer_Cadre_Rouge(linBorder, 4, *solaire);
 
-  astro::ui::Remettre_Animation(*this, 1);  // "1/4 heure"
+  dated::Remettre_Animation(*this, 1);  // "1/4 heure"
 
   Trace_Vue_Plane();
   // Writing the year into the empty year box runs the first update.
-  astro::ui::Date_Systeme(*this, JJ);
+  dated::Date_Systeme(*this, JJ);
 }
 
 void FrmEclipses::Trace_Vue_Plane() {

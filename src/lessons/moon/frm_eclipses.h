@@ -2,7 +2,7 @@
 // Mnu_Astro(1)).
 //
 // The side view of the Sun, the Earth with its shadow cones and the Moon
-// (picPhase(0)) or the perspective view (picPhase(1)), the lunar close-up
+// (picPhase(0)) or the heliocentric view (picPhase(1)), the lunar close-up
 // (picPhase(2)) and the solar close-up (picPhase(3)) with their reports, the
 // date row and the animation shared with the phase lesson (Fenetre_Lune,
 // moon_date_handlers.h), and the search of the next or previous new moon,

@@ -24,7 +24,6 @@ constexpr double kAlpha = 0.6632251157578446;   // 38 degrees: tilt of the Moon'
 constexpr double kBeta = 1.2217304763960295;    // 70 degrees: the line of nodes
 constexpr double kGamma = 0.6108652381980147;   // 35 degrees
 constexpr double kVingt = 0.34906585039886556;  // 20 degrees
-constexpr double kPi = 3.14159265358979;
 
 struct Pt {
   double x, y;
@@ -201,8 +200,8 @@ void Trace_Fond_Sphere_Celeste() {
   const Pt C = Centre(*pic);
 
   const double a = kAlpha, b = kBeta, c = kGamma;
-  const double g = 1440 * std::sin(a) / std::sin(kPi - a - b);
-  const double h = 1440 * std::sin(b) / std::sin(kPi - a - b);
+  const double g = 1440 * std::sin(a) / std::sin(astro::PI - a - b);
+  const double h = 1440 * std::sin(b) / std::sin(astro::PI - a - b);
   const double k = 1080 * std::sin(a + b) / std::sin(a + c);
   // a / c is the plain quotient of the two angles, itself taken as an angle.
   const double m = 1440 - 540 * (std::tan(a + b) / std::tan(a / c) - 1) * std::cos(a + b);
@@ -272,8 +271,8 @@ void Place_Soleil_Lune_Sphere(double JD) {
   astro::Longitude_Lune(JD, lambdaM);
   // Polar angles on the ecliptic ellipse: the ascending node at -70 degrees,
   // on the line of the nodes.
-  const double uS = lambdaS - omega - kPi / 2 + kVingt;
-  const double uM = lambdaM - omega - kPi / 2 + kVingt;
+  const double uS = lambdaS - omega - astro::PI / 2 + kVingt;
+  const double uM = lambdaM - omega - astro::PI / 2 + kVingt;
 
   const Pt S = Place(C, 1150, 0, uS, 0.95);
   Ligne(f.linSun, C, S);

@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "astro/phases.h"
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_pictures.h"
 
 #include "lessons/moon/moon_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -34,8 +35,7 @@ void FrmPhases_Lune::Lecon_Controles() {
   const double haut[4] = {240, 540, 240, 540};
   // The captions, with their aligned blanks, fit the columns only in a
   // narrow face of the dialog font.
-  forms::FontSpec etroite;
-  etroite.Name = QStringLiteral("Liberation Sans Narrow");
+  const toolkit::Police etroite(QStringLiteral("Liberation Sans Narrow"), 8.25);
   optMoon.Clear();
   for (int i = 0; i < 4; ++i) {
     auto* o = new forms::OptionButton(fraPhase);
@@ -48,27 +48,18 @@ void FrmPhases_Lune::Lecon_Controles() {
   cmdPhase.Clear();
   cmdPhase.ClearBindings();
   const char* boutons[2] = {"Prochaine", "Précédente"};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new forms::CommandButton(fraPhase);
-    b->SetCaption(QString::fromUtf8(boutons[i]));
-    b->Move(i == 0 ? 420 : 2100, 900, 1335, 435);
-    cmdPhase.Set(i, b);
-  }
+  for (int i = 0; i < 2; ++i)
+    cmdPhase.Set(i, toolkit::Bouton(fraPhase, QString::fromUtf8(boutons[i]), i == 0 ? 420 : 2100,
+                                    900, 1335, 435));
 
   // The boxes of the tab "Affichage".
   QWidget* affichage = sstOptions->Page(0);
-  chkPhase = new forms::CheckBox(affichage);
-  chkPhase->SetCaption(QStringLiteral("Afficher la phase de la Lune"));
-  chkPhase->Move(240, 420, 2415, 255);
-  chkPhase->SetValue(1);
-  chk3D = new forms::CheckBox(affichage);
-  chk3D->SetCaption(QStringLiteral("Vue supérieure écliptique"));
+  chkPhase = toolkit::Case(affichage, QStringLiteral("Afficher la phase de la Lune"), 240, 420, 2415,
+                           255, 1);
+  chk3D = toolkit::Case(affichage, QStringLiteral("Vue supérieure écliptique"), 240, 720, 2415, 255);
   chk3D->SetToolTipText(QStringLiteral("Vue dans plan écliptique"));
-  chk3D->Move(240, 720, 2415, 255);
-  chkMvtApp = new forms::CheckBox(affichage);
-  chkMvtApp->SetCaption(QStringLiteral("Mouvements apparents"));
+  chkMvtApp = toolkit::Case(affichage, QStringLiteral("Mouvements apparents"), 240, 1020, 2415, 255);
   chkMvtApp->SetToolTipText(QStringLiteral("Mouvements apparents"));
-  chkMvtApp->Move(240, 1020, 2415, 255);
 
   // The phase picture: the full-Moon photograph, sized to it with its
   // one-pixel border (268 x 271 pixels inside), over the logo frame.
@@ -83,11 +74,7 @@ void FrmPhases_Lune::Lecon_Controles() {
   linBorder.Clear();
   Creer_Cadre_Rouge(linBorder, 0, phase);
   lblTextPhase = new forms::LabelCtl(phase);
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 13.5;
-  f.Bold = true;
-  lblTextPhase->SetFont(f);
+  lblTextPhase->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 13.5, true));
   lblTextPhase->SetForeColor(forms::colors::Red);
   lblTextPhase->SetBackStyle(0);
   lblTextPhase->SetAlignment(forms::kAlignCenter);
@@ -105,11 +92,11 @@ void FrmPhases_Lune::Lecon_Load() {
   sstOptions->Move(fraPhase->Left() + fraPhase->Width() + 60, fraPhase->Top());
 
   forms::PictureBox* plane = picPhase[0];
-  forms::PictureBox* perspective = picPhase[1];
+  forms::PictureBox* helio = picPhase[1];
   forms::PictureBox* phase = picPhase[2];
   plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
               Hauteur_Ecran() - fraDate->Height() + 200);
-  perspective->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
+  helio->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
   phase->SetWidth(phase->Height());
   phase->Move(plane->Left() + plane->Width() - phase->Width(), fraDate->Top());
   fraLogo->Move(phase->Left() + (phase->Width() - fraLogo->Width()) / 2, sstOptions->Top());
@@ -117,11 +104,11 @@ void FrmPhases_Lune::Lecon_Load() {
   // The red frame, in the picture's own twips.
   Placer_Cadre_Rouge(linBorder, 0, *phase);
 
-  astro::ui::Remettre_Animation(*this, 4);  // "6 heures"
+  dated::Remettre_Animation(*this, 4);  // "6 heures"
 
   Trace_Vue_Plane();
   // Writing the year into the empty year box runs the first update.
-  astro::ui::Date_Systeme(*this, JJ);
+  dated::Date_Systeme(*this, JJ);
 }
 
 void FrmPhases_Lune::Trace_Vue_Plane() {

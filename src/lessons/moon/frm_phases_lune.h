@@ -1,6 +1,6 @@
 // The Moon-phase lesson window "Phases de la Lune" (menu item Mnu_Astro(0)).
 //
-// The flat view of the Moon's orbit (picPhase(0)) or the perspective view
+// The flat view of the Moon's orbit (picPhase(0)) or the heliocentric view
 // (picPhase(1)), the phase seen from the Earth (picPhase(2)), the date row
 // and the animation shared with the eclipse lesson (Fenetre_Lune,
 // moon_date_handlers.h), and the search of the next or previous principal

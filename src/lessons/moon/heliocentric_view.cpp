@@ -1,4 +1,4 @@
-// The perspective view: the Sun, the Earth and the Moon seen obliquely from
+// The heliocentric view: the Sun, the Earth and the Moon seen obliquely from
 // above the ecliptic. The order of the layers matters: each orbit decides
 // whether a stretch is hidden by reading back the colour already drawn under
 // its next point.

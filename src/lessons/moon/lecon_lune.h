@@ -17,7 +17,7 @@
 // Containers (sizes in twips at design time):
 //   picPhase(0)  flat view; holds imgEarth(0), imgMoon(0), shpObservateur,
 //                linVision(0), linVision(1) (and Line11..Line22 on eclipses)
-//   picPhase(1)  perspective view; holds imgSun, imgEarth(1), imgMoon(1),
+//   picPhase(1)  heliocentric view; holds imgSun, imgEarth(1), imgMoon(1),
 //                linPosEarth, linPosMoon, shpColor(0), shpColor(1)
 //   picPhase(2)  phase picture (phases: holds lblTextPhase) or lunar
 //                close-up (eclipses: holds imgMoon(2), lblTexte(2))
@@ -27,7 +27,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "astro/ui/lecon_datee.h"
+#include "dated/lecon_datee.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/lightweight.h"
@@ -35,13 +35,13 @@
 
 namespace lessons::moon {
 
-class Lecon_Lune : public astro::ui::Lecon_Datee {
+class Lecon_Lune : public dated::Lecon_Datee {
  public:
   // ----- the views
-  forms::ControlArray<forms::PictureBox> picPhase;  // 0 flat, 1 perspective, 2 phase, (3)
-  forms::ControlArray<forms::ImageCtl> imgEarth;    // 0 flat view, 1 perspective
-  forms::ControlArray<forms::ImageCtl> imgMoon;     // 0 flat view, 1 perspective, (2)
-  QPointer<forms::ImageCtl> imgSun;                 // perspective view, 405 x 405
+  forms::ControlArray<forms::PictureBox> picPhase;  // 0 flat, 1 heliocentric, 2 phase, (3)
+  forms::ControlArray<forms::ImageCtl> imgEarth;    // 0 flat view, 1 heliocentric
+  forms::ControlArray<forms::ImageCtl> imgMoon;     // 0 flat view, 1 heliocentric, (2)
+  QPointer<forms::ImageCtl> imgSun;                 // heliocentric view, 405 x 405
   QPointer<forms::LineCtl> linPosEarth;             // Sun to Earth, yellow, dotted
   QPointer<forms::LineCtl> linPosMoon;              // Earth to Moon, red, dotted
   forms::ControlArray<forms::ShapeCtl> shpColor;    // 0, 1 legend swatches of the half-planes
@@ -58,7 +58,7 @@ class Lecon_Lune : public astro::ui::Lecon_Datee {
   // ----- boxes of the tab "Affichage" and the animation
   QPointer<forms::CheckBox> chkMvtApp;     // opens / closes the apparent-motions window
   QPointer<forms::CheckBox> chkPhase;      // shows picPhase(2)
-  QPointer<forms::CheckBox> chk3D;         // perspective view instead of the flat one
+  QPointer<forms::CheckBox> chk3D;         // heliocentric view instead of the flat one
   // (cboPas, with the 13 animation steps, chkAnim, chkSens_Anim and tmrAnim
   // come from Lecon_Datee)
 

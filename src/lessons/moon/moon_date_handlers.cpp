@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "astro/calendar.h"
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
 #include "toolkit/input_filter.h"
 
 #include "lessons/moon/frm_mvt_app.h"
@@ -12,9 +12,9 @@
 
 namespace lessons::moon {
 
-using astro::ui::Afficher_Date;
-using astro::ui::Annee_Bissextile;
-using astro::ui::Numero_Mois;
+using dated::Afficher_Date;
+using dated::Annee_Bissextile;
+using dated::Numero_Mois;
 
 namespace {
 
@@ -34,7 +34,7 @@ void Mise_A_Jour(Lecon_Lune& w) {
 // Length of the lunation, as the last update left it; the mean synodic
 // month if the update could not give one.
 double Lunaison() {
-  const double lg = Lg_Lunaison;
+  const double lg = Phases_Lune().Lg_Lunaison;
   return std::isfinite(lg) && lg > 0 ? lg : 29.530588861;
 }
 
@@ -47,35 +47,35 @@ void Observer_Chaine_Mise_A_Jour(std::function<void(Lecon_Lune&)> observateur) {
 // ----------------------------------------------------------------- date row
 
 void cboDate_Click(Lecon_Lune& w, int Index) {
-  astro::ui::Date_Choisie(w, Index);
+  dated::Date_Choisie(w, Index);
   Mise_A_Jour(w);
 }
 
 void txtYear_KeyPress(Lecon_Lune& w, int& KeyAscii) {
-  astro::ui::Annee_Touche(w, KeyAscii, toolkit::Filtre_Saisie_Nombre);
+  dated::Annee_Touche(w, KeyAscii, toolkit::Filtre_Saisie_Nombre);
 }
 
 void txtYear_Change(Lecon_Lune& w) {
-  if (astro::ui::Annee_Changee(w)) Mise_A_Jour(w);
+  if (dated::Annee_Changee(w)) Mise_A_Jour(w);
 }
 
 void cmdMidi_Click(Lecon_Lune& w) {
-  astro::ui::Date_Midi(w);
+  dated::Date_Midi(w);
   Mise_A_Jour(w);
 }
 
 void cmdMidnight_Click(Lecon_Lune& w) {
-  astro::ui::Date_Fin_Du_Jour(w);
+  dated::Date_Fin_Du_Jour(w);
   Mise_A_Jour(w);
 }
 
 void cmdDateSys_Click(Lecon_Lune& w) {
-  astro::ui::Date_Aujourd_Hui(w);
+  dated::Date_Aujourd_Hui(w);
   Mise_A_Jour(w);
 }
 
 void cmdNewYear_Click(Lecon_Lune& w) {
-  astro::ui::Date_Debut_Annee(w);
+  dated::Date_Debut_Annee(w);
   Mise_A_Jour(w);
 }
 
@@ -112,7 +112,7 @@ double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString&
       int m = static_cast<int>(std::nearbyint(mois));
       if (s < 0) m = m - 1;
       if (m == 0) m = 12;
-      return s * astro::ui::Jours_Du_Mois(m, Annee);
+      return s * dated::Jours_Du_Mois(m, Annee);
     }
     case 9: return s * Lg_Lunaison;
     case 10: {
@@ -133,9 +133,9 @@ double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString&
   }
 }
 
-void cboPas_Click(Lecon_Lune& w) { astro::ui::Pas_Choisi(w); }
-void chkAnim_Click(Lecon_Lune& w) { astro::ui::Animation_Basculee(w); }
-void chkSens_Anim_Click(Lecon_Lune& w) { astro::ui::Sens_Change(w); }
+void cboPas_Click(Lecon_Lune& w) { dated::Pas_Choisi(w); }
+void chkAnim_Click(Lecon_Lune& w) { dated::Animation_Basculee(w); }
+void chkSens_Anim_Click(Lecon_Lune& w) { dated::Sens_Change(w); }
 
 void tmrAnim_Timer(Lecon_Lune& w) {
   // A tick queued before the animation stopped, or one that comes while a
@@ -147,8 +147,8 @@ void tmrAnim_Timer(Lecon_Lune& w) {
   const double jj = w.JJ + d;
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(jj, annee, mois, jour, heure);
-  if (!astro::ui::Annee_Dans_Plage(annee)) {
-    astro::ui::Refuser_Hors_Plage(w);
+  if (!dated::Annee_Dans_Plage(annee)) {
+    dated::Refuser_Hors_Plage(w);
     return;
   }
   w.JJ = jj;
@@ -164,14 +164,14 @@ void tmrAnim_Timer(Lecon_Lune& w) {
 
 void chk3D_Click(Lecon_Lune& w) {
   forms::PictureBox* plane = w.picPhase.find(0);
-  forms::PictureBox* perspective = w.picPhase.find(1);
+  forms::PictureBox* helio = w.picPhase.find(1);
   if (w.chk3D && w.chk3D->Value() == 1) {
     if (plane) plane->SetVisible(false);
-    if (perspective) perspective->SetVisible(true);
+    if (helio) helio->SetVisible(true);
     Trace_Vue_Heliocentrique(w);
   } else {
     if (plane) plane->SetVisible(true);
-    if (perspective) perspective->SetVisible(false);
+    if (helio) helio->SetVisible(false);
     w.Trace_Vue_Plane();
   }
 }
@@ -198,8 +198,8 @@ void Form_Unload_Commun(Lecon_Lune& w) {
 bool Aller_A_Instant(Lecon_Lune& w, double r) {
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(r, annee, mois, jour, heure);
-  if (!std::isfinite(r) || !astro::ui::Annee_Dans_Plage(annee)) {
-    astro::ui::Refuser_Hors_Plage(w);
+  if (!std::isfinite(r) || !dated::Annee_Dans_Plage(annee)) {
+    dated::Refuser_Hors_Plage(w);
     return false;
   }
   w.Annee = annee;

@@ -2,17 +2,7 @@
 // and the position update of module Lune), shared by frmPhases_Lune and
 // frmEclipses through the interface Lecon_Lune.
 //
-// Files of this module:
-//   flat_view.cpp         Trace_Fond_Orbite_Lune: the Earth-centred view of the
-//                         Moon's orbit in the ecliptic plane (picPhase(0))
-//   position_update.cpp   Calcul_Position_Lune, Place_Observateur, Lg_Lunaison,
-//                         Heure_Instant, and the eclipse branch of the update
-//   phase_picture.cpp     Trace_Phase_Lune: the Moon as seen from the Earth
-//                         (picPhase(2) of the phase lesson)
-//   heliocentric_view.cpp Trace_Vue_Heliocentrique, Trace_Terre_Plan_Lunaire
-//                         (picPhase(1))
-//   frm_mvt_app.h/.cpp    the apparent-motions window frmMvtApp
-//   moon_pictures.h/.cpp  the pictures of the Sun, the Earth and the Moon
+// Map of the folder: src/lessons/moon/README.md.
 //
 // The update chain, run by every change of a Moon lesson's displayed instant:
 //   Calcul_Position_Lune(frm, frm.JJ);
@@ -20,7 +10,7 @@
 // (Chaine_Mise_A_Jour below does both.) The first refreshes Lg_Lunaison,
 // places the Moon, the observer and the sight lines in the flat view, then
 // draws the phase picture (phase lesson, Mnu_Astro(0) ticked) or runs the
-// eclipse checks (Mnu_Astro(1) ticked); the second redraws the perspective
+// eclipse checks (Mnu_Astro(1) ticked); the second redraws the heliocentric
 // view and, while frm.chkMvtApp is ticked, moves the Sun and the Moon in the
 // apparent-motions window.
 //
@@ -33,20 +23,26 @@
 #include <functional>
 
 #include "lessons/moon/lecon_lune.h"
+#include "lessons/moon/model/moon_phase.h"
 
 namespace lessons::moon {
 
 // ---------------------------------------------------------------------------
 // Values the update leaves for others
 
-// Length in days of the lunation that holds the displayed instant; written by
-// every Calcul_Position_Lune, read by the animation step "Lunaison". 0 before
-// the first update.
-extern double Lg_Lunaison;
+struct Etat_Phases_Lune {
+  // Length in days of the lunation that holds the displayed instant;
+  // written by every Calcul_Position_Lune, read by the animation step
+  // "Lunaison". 0 before the first update.
+  double Lg_Lunaison = 0;
 
-// Decimal hour UT of the displayed instant, handed to the lunar eclipse
-// computation (set just before it, only near a full moon).
-extern double Heure_Instant;
+  // Decimal hour UT of the displayed instant, handed to the lunar eclipse
+  // computation (set just before it, only near a full moon).
+  double Heure_Instant = 0;
+};
+
+// The state, for the whole run.
+Etat_Phases_Lune& Phases_Lune();
 
 // ---------------------------------------------------------------------------
 // The update chain
@@ -76,7 +72,7 @@ void Trace_Fond_Orbite_Lune(Lecon_Lune& frm);
 // turn (aberration near the vernal point) is brought back into the turn.
 void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode = 0);
 
-// The perspective view from above the ecliptic (picPhase(1)) at frm.JJ.
+// The heliocentric view from above the ecliptic (picPhase(1)) at frm.JJ.
 void Trace_Vue_Heliocentrique(Lecon_Lune& frm);
 // Its part for the Earth and the plane of the Moon's orbit.
 void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm);
@@ -98,29 +94,8 @@ Dessins_Eclipses& Dessins_Des_Eclipses();
 // close-up while chkEclipse_Sun is ticked.
 void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e);
 
-// ---------------------------------------------------------------------------
-// Small computations of the views, exposed for their tests
-
-// Elongation of the Moon at JJ: apparent longitude of the Moon less that of
-// the Sun, plus 2 pi when negative (so in [0, 2 pi], a hair above at most).
-double Elongation_Lune(double JJ);
-
-// The elongation brought into [0, 2 pi] when it lies a hair above one turn.
-double Reduire_Elongation(double e);
-
-// Row of the terminator table for e: 0 (0 to pi/2), 1 (to pi), 2 (to 3pi/2),
-// 3 (to 2pi), bounds to the earlier row; -1 outside [0, 2pi].
-int Rang_Phase(double e);
-
-// Number in the string table of the principal phase within 0.1 rad of e
-// (2 new moon, 3 first quarter, 4 full moon, 5 last quarter), 0 for none.
-int Numero_Texte_Phase(double e);
-
-// The text of that number ("Nouvelle Lune" ... "Dernier Quartier").
+// The text of a phase number of Numero_Texte_Phase (model/moon_phase.h):
+// "Nouvelle Lune" ... "Dernier Quartier".
 QString Texte_Phase(int numero);
-
-// Decimal hour UT of a Julian day: 24 (JJ - JJ truncated) + 12, less 24 when
-// above 24 (0 h UT gives 24).
-double Calcul_Heure_Instant(double JJ);
 
 }  // namespace lessons::moon

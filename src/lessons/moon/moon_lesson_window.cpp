@@ -3,44 +3,23 @@
 #include <QTabBar>
 #include <QVector>
 
-#include "astro/ui/date_row.h"
-#include "forms/surface.h"
+#include "dated/date_row.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons::moon {
 
 namespace {
 
-forms::ImageCtl* Image(forms::PictureBox* pic, const QImage& picture, double size,
-                       const QString& tip) {
-  auto* img = new forms::ImageCtl(pic);
-  img->SetStretch(true);
-  img->SetPicture(picture);
-  img->Move(0, 0, size, size);
-  img->SetToolTipText(tip);
-  return img;
-}
-
-forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor c, int style) {
-  auto* l = new forms::LineCtl(pic);
-  l->SetBorderColor(c);
-  l->SetBorderStyle(style);
-  return l;
-}
+using toolkit::Etiquette;
+using toolkit::Image_Etiree;
+using toolkit::Ligne;
 
 forms::LabelCtl* Legende(forms::PictureBox* pic, const QString& texte, forms::OleColor c,
                          bool bold, double l, double t) {
-  auto* lbl = new forms::LabelCtl(pic);
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = bold ? 9.75 : 8.25;
-  f.Bold = bold;
-  lbl->SetFont(f);
-  lbl->SetForeColor(c);
-  lbl->SetBackStyle(0);
-  lbl->SetAutoSize(true);
-  lbl->SetCaption(texte);
+  const toolkit::Police police(QStringLiteral("MS Sans Serif"), bold ? 9.75 : 8.25, bold);
+  forms::LabelCtl* lbl = Etiquette(pic, texte, police, c);
   lbl->Move(l, t);
   return lbl;
 }
@@ -52,25 +31,6 @@ Fenetre_Lune::Fenetre_Lune(const QString& caption, int indiceMnuAstro)
   Enregistrer_Lecon_Lune(indiceMnuAstro, this);
 }
 
-QImage Fenetre_Lune::Face_Animation(bool enfoncee) {
-  // 21 x 21 pixels on the button's face colour: a green "play" triangle at
-  // rest, two red "pause" bars while the animation runs.
-  forms::Surface s(21, 21);
-  s.SetBackColor(forms::RGB(212, 208, 200));
-  s.Scale();
-  s.SetScaleMode(forms::scale_mode::Pixels);
-  if (!enfoncee) {
-    s.SetForeColor(forms::RGB(0, 110, 0));
-    s.SetFillStyle(forms::fill_style::Solid);
-    s.SetFillColor(forms::RGB(0, 170, 0));
-    s.Polygon(QVector<QPoint>{{6, 3}, {17, 10}, {6, 17}});
-  } else {
-    s.Line(5, 4, 8, 16, forms::RGB(200, 0, 0), forms::LineKind::FilledBox);
-    s.Line(12, 4, 15, 16, forms::RGB(200, 0, 0), forms::LineKind::FilledBox);
-  }
-  return s.Image();
-}
-
 void Fenetre_Lune::Creer_Controles_Communs() {
   QWidget* fenetre = client();
 
@@ -80,18 +40,18 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   plane->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
   plane->SetAutoRedraw(true);
   picPhase.Set(0, plane);
-  auto* perspective = new forms::PictureBox(fenetre);
-  perspective->SetBackColor(forms::colors::Black);
-  perspective->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
-  perspective->SetAutoRedraw(true);
-  perspective->SetVisible(false);
-  picPhase.Set(1, perspective);
+  auto* helio = new forms::PictureBox(fenetre);
+  helio->SetBackColor(forms::colors::Black);
+  helio->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
+  helio->SetAutoRedraw(true);
+  helio->SetVisible(false);
+  picPhase.Set(1, helio);
 
   // Flat view: the Earth, the Moon, the sight lines, the observer, the legend.
-  imgEarth.Set(0, Image(plane, Image_Terre(Eclairage::Depuis_La_Droite), 315, "Terre"));
-  imgMoon.Set(0, Image(plane, Image_Lune(Eclairage::Depuis_La_Droite), 315, "Lune"));
+  imgEarth.Set(0, Image_Etiree(plane, Image_Terre(Eclairage::Depuis_La_Droite), 315, "Terre"));
+  imgMoon.Set(0, Image_Etiree(plane, Image_Lune(Eclairage::Depuis_La_Droite), 315, "Lune"));
   for (int i = 0; i < 2; ++i) {
-    auto* l = Ligne(plane, forms::colors::White, 1);
+    auto* l = Ligne(plane, forms::colors::White, 1, 1);
     l->SetVisible(false);
     linVision.Set(i, l);
   }
@@ -110,29 +70,29 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   Label11 = Legende(plane, QStringLiteral("Observateur terrestre"), forms::colors::Red, true, 360,
                     90);
 
-  // Perspective view: the lines under the bodies, the legend swatches.
-  linPosEarth = Ligne(perspective, forms::colors::Yellow, 3);
-  linPosMoon = Ligne(perspective, forms::colors::Red, 3);
-  imgSun = Image(perspective, Image_Soleil(), 405, "Soleil");
-  imgEarth.Set(1, Image(perspective, Image_Terre(Eclairage::Plein), 315, "Terre"));
-  imgMoon.Set(1, Image(perspective, Image_Lune(Eclairage::Plein), 315, "Lune"));
+  // Heliocentric view: the lines under the bodies, the legend swatches.
+  linPosEarth = Ligne(helio, forms::colors::Yellow, 1, 3);
+  linPosMoon = Ligne(helio, forms::colors::Red, 1, 3);
+  imgSun = Image_Etiree(helio, Image_Soleil(), 405, "Soleil");
+  imgEarth.Set(1, Image_Etiree(helio, Image_Terre(Eclairage::Plein), 315, "Terre"));
+  imgMoon.Set(1, Image_Etiree(helio, Image_Lune(Eclairage::Plein), 315, "Lune"));
   for (int i = 0; i < 2; ++i) {
-    auto* s = new forms::ShapeCtl(perspective);
+    auto* s = new forms::ShapeCtl(helio);
     s->SetShape(forms::ShapeCtl::RoundedRectangle);
     s->SetFillStyle(forms::fill_style::Solid);
     s->SetFillColor(forms::colors::White);
     s->Move(60, i == 0 ? 120 : 480, 675, 315);
     shpColor.Set(i, s);
   }
-  Label6 = Legende(perspective,
+  Label6 = Legende(helio,
                    QStringLiteral("Plan de l'orbite lunaire au-dessus du plan de l'écliptique"),
                    forms::colors::White, false, 855, 165);
-  Label7 = Legende(perspective,
+  Label7 = Legende(helio,
                    QStringLiteral("Plan de l'orbite lunaire au-dessous du plan de l'écliptique"),
                    forms::colors::White, false, 855, 525);
 
   // The date row; its combos show their name until a date is written.
-  astro::ui::Creer_Ligne_Date(*this, fenetre, astro::ui::Entetes_Date::Places_Fixes,
+  dated::Creer_Ligne_Date(*this, fenetre, dated::Entetes_Date::Places_Fixes,
                               QStringLiteral("cboDate"));
 
   // The option tabs; the window fills "Affichage" itself.
@@ -141,8 +101,9 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   sstOptions->SetTabCaption(0, QStringLiteral("Affichage"));
   sstOptions->SetTabCaption(1, QStringLiteral("Animation"));
   QWidget* animation = sstOptions->Page(1);
-  astro::ui::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas_Animation(),
-                                       Face_Animation(false), Face_Animation(true));
+  dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas_Animation(),
+                                       toolkit::Face_Animation(false),
+                                       toolkit::Face_Animation(true));
   // The items carry data that nothing reads: the step is the item's index.
   const int donnees[13] = {0, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0};
   for (int i = 0; i < Noms_Pas_Animation().size(); ++i) cboPas->SetItemData(i, donnees[i]);

@@ -1,7 +1,7 @@
 // The common base of the two Moon lesson windows, frmPhases_Lune and
 // frmEclipses: it makes the controls both carry under the same names (the
 // date row fraDate, the tab control sstOptions with its tab "Animation",
-// the timer, the flat and perspective views with their images, lines and
+// the timer, the flat and heliocentric views with their images, lines and
 // shapes, the legends) and binds them to the shared handlers of
 // moon_date_handlers.h. Each window adds its own controls (search frame,
 // phase picture or close-ups, the boxes of the tab "Affichage") and its
@@ -39,12 +39,8 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
   // ----- fixed legends of the views
   QPointer<forms::ShapeCtl> Shape1;   // red dot beside Label11, flat view
   QPointer<forms::LabelCtl> Label11;  // "Observateur terrestre"
-  QPointer<forms::LabelCtl> Label6;   // beside shpColor(0), perspective view
+  QPointer<forms::LabelCtl> Label6;   // beside shpColor(0), heliocentric view
   QPointer<forms::LabelCtl> Label7;   // beside shpColor(1)
-
-  // The two faces of the animation button: at rest (play) and pressed
-  // (running: pause). Drawn in code.
-  static QImage Face_Animation(bool enfoncee);
 
  protected:
   // Makes the shared controls from their design values; the first thing

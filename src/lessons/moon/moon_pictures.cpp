@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "astro/angles.h"
+
 namespace lessons::moon {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 // --- Procedural noise -------------------------------------------------------
 // A small integer hash gives a repeatable value per lattice point; value noise
@@ -95,7 +95,7 @@ std::vector<Cratere> Crateres() {
   };
   // Scattered small craters, mostly in the bright uplands.
   for (int i = 0; i < 160; ++i) {
-    const double a = 2 * kPi * Hash(i, 1, 91);
+    const double a = 2 * astro::PI * Hash(i, 1, 91);
     const double d = std::sqrt(Hash(i, 2, 91)) * 0.95;
     const double r = 0.008 + 0.03 * Hash(i, 3, 91) * Hash(i, 4, 91);
     c.push_back({d * std::cos(a), d * std::sin(a), r * 0.6, 0.04 + 0.10 * Hash(i, 5, 91), 0});

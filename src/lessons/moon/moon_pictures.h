@@ -14,7 +14,7 @@
 //   Image_Terre(lit)      the Earth, transparent ground.
 //   Image_Lune(lit)       the Moon, transparent ground.
 //
-// lit = Eclairage::Plein gives the whole disc lit (the perspective view and
+// lit = Eclairage::Plein gives the whole disc lit (the heliocentric view and
 // the apparent-motions window, where the Sun's direction changes);
 // Eclairage::Depuis_La_Droite lights the right half only and leaves the left
 // half in the night: the flat view, where sunlight always comes from the

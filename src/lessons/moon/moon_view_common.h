@@ -1,5 +1,5 @@
 // What the views of the Moon lessons share (the two flat views, phases and
-// eclipses, and the perspective view): their fresh black sky, their user
+// eclipses, and the heliocentric view): their fresh black sky, their user
 // scale, their stars and their notice. Internal to the Moon drawing module.
 #pragma once
 

@@ -28,10 +28,6 @@ namespace {
 // the fill crosses the ground freely.
 constexpr forms::OleColor kFrontiere = forms::RGB(10, 10, 10);
 
-// Half-width of the windows around the principal phases in which the phase
-// is named: the single-precision 0.1 the labels were tuned with.
-constexpr double kDemiFenetreNom = static_cast<double>(0.1f);
-
 toolkit::PAINT& Remplissage() {
   static toolkit::PAINT paint;
   return paint;
@@ -66,33 +62,6 @@ QString Texte_Table(int numero) {
 
 }  // namespace
 
-double Reduire_Elongation(double e) {
-  // The two apparent longitudes are not reduced after nutation and
-  // aberration, so within a minute of a new moon near the vernal point the
-  // difference can pass one turn by a hair; it is the same direction.
-  if (e > astro::DEUX_PI) e = e - astro::DEUX_PI;
-  if (e < 0) e = e + astro::DEUX_PI;
-  return e;
-}
-
-int Rang_Phase(double e) {
-  const double pi = astro::PI;
-  if (e >= 0 && e <= pi / 2) return 0;
-  if (e >= pi / 2 && e <= pi) return 1;
-  if (e >= pi && e <= 3 * pi / 2) return 2;
-  if (e >= 3 * pi / 2 && e <= 2 * pi) return 3;
-  return -1;
-}
-
-int Numero_Texte_Phase(double e) {
-  const double pi = astro::PI, h = kDemiFenetreNom;
-  if ((e >= 0 && e <= h) || (e >= 2 * pi - h && e <= 2 * pi)) return 2;
-  if (e >= pi / 2 - h && e <= pi / 2 + h) return 3;
-  if (e >= pi - h && e <= pi + h) return 4;
-  if (e >= 3 * pi / 2 - h && e <= 3 * pi / 2 + h) return 5;
-  return 0;
-}
-
 QString Texte_Phase(int numero) { return Texte_Table(numero); }
 
 void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
@@ -107,18 +76,19 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
 
   // Illuminated fraction from the true positions of the Sun and the Moon.
   const double JJ = frm.JJ;
-  astro::Longitude_App_Soleil(JJ, astro::Longi_Soleil);
-  astro::Longitude_App_Lune(JJ, astro::Longi_Lune);
-  astro::Obliquite_Vraie(JJ, astro::Epsilon);
-  astro::Latitude_Soleil(JJ, astro::Lati_Soleil);
-  astro::Latitude_Lune(JJ, astro::Lati_Lune);
+  astro::Resultats_Astro& res = astro::Resultats();
+  astro::Longitude_App_Soleil(JJ, res.Longi_Soleil);
+  astro::Longitude_App_Lune(JJ, res.Longi_Lune);
+  astro::Obliquite_Vraie(JJ, res.Epsilon);
+  astro::Latitude_Soleil(JJ, res.Lati_Soleil);
+  astro::Latitude_Lune(JJ, res.Lati_Lune);
   double aS = 0, dS = 0, aM = 0, dM = 0;
-  astro::Ecliptique_Vers_Equatorial(astro::Lati_Soleil, astro::Longi_Soleil, astro::Epsilon, aS, dS);
-  astro::Ecliptique_Vers_Equatorial(astro::Lati_Lune, astro::Longi_Lune, astro::Epsilon, aM, dM);
-  astro::Distance_Soleil(JJ, astro::Dist_Soleil);
-  astro::Distance_Lune(JJ, astro::Dist_Lune);
+  astro::Ecliptique_Vers_Equatorial(res.Lati_Soleil, res.Longi_Soleil, res.Epsilon, aS, dS);
+  astro::Ecliptique_Vers_Equatorial(res.Lati_Lune, res.Longi_Lune, res.Epsilon, aM, dM);
+  astro::Distance_Soleil(JJ, res.Dist_Soleil);
+  astro::Distance_Lune(JJ, res.Dist_Lune);
   double k = 0;
-  astro::Fraction_Eclairee(aS, dS, aM, dM, astro::Dist_Soleil, astro::Dist_Lune, k);
+  astro::Fraction_Eclairee(aS, dS, aM, dM, res.Dist_Soleil, res.Dist_Lune, k);
   // Eccentricity of the terminator: its semi-minor axis is a |1 - 2k|.
   const double eps = std::min(1.0, 2 * std::sqrt(std::max(0.0, k * (1 - k))));
 

@@ -9,36 +9,22 @@
 #include "astro/phases.h"
 #include "astro/result_holders.h"
 #include "astro/sun.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_drawing.h"
 #include "toolkit/main_window_link.h"
 
 namespace lessons::moon {
 
-double Lg_Lunaison = 0;
-double Heure_Instant = 0;
+Etat_Phases_Lune& Phases_Lune() {
+  static Etat_Phases_Lune etat;
+  return etat;
+}
 
 namespace {
 // Half-width of the windows, around opposition and conjunction, in which an
 // eclipse is looked for at all (about eleven hours of the Moon's motion).
 constexpr double kFenetreEclipse = 0.1;
 }  // namespace
-
-double Elongation_Lune(double JJ) {
-  astro::Longitude_App_Soleil(JJ, astro::Longi_Soleil);
-  astro::Longitude_App_Lune(JJ, astro::Longi_Lune);
-  double e = astro::Longi_Lune - astro::Longi_Soleil;
-  if (e < 0) e = e + astro::DEUX_PI;
-  return e;
-}
-
-double Calcul_Heure_Instant(double JJ) {
-  // Julian days begin at noon: the fraction since noon, plus 12 hours. The
-  // truncation toward zero keeps it right for negative Julian days.
-  double h = 24 * (JJ - std::trunc(JJ)) + 12;
-  if (h > 24) h = h - 24;
-  return h;
-}
 
 void Chaine_Mise_A_Jour(Lecon_Lune& frm) {
   Calcul_Position_Lune(frm, frm.JJ);
@@ -47,7 +33,7 @@ void Chaine_Mise_A_Jour(Lecon_Lune& frm) {
 
 void Calcul_Position_Lune(Lecon_Lune& frm, double JJ) {
   const double e = Elongation_Lune(JJ);
-  astro::Duree_Lunaison(JJ, frm.Annee, Lg_Lunaison);
+  astro::Duree_Lunaison(JJ, frm.Annee, Phases_Lune().Lg_Lunaison);
 
   if (forms::PictureBox* pic = frm.picPhase.find(0)) {
     const double R = std::abs(pic->ScaleHeight() * 0.9 / 2);
@@ -125,24 +111,26 @@ Dessins_Eclipses& Dessins_Des_Eclipses() {
 
 void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
   Dessins_Eclipses& dessins = Dessins_Des_Eclipses();
+  Etat_Eclipses& ec = Eclipses();
 
   // A box that is not ticked skips its whole branch: its type keeps its value.
   if (frm.chkPhase && frm.chkPhase->Value() == 1) {
     if (dessins.Trace_Eclipse_Lune) dessins.Trace_Eclipse_Lune(frm);
     if (std::abs(e - astro::PI) < kFenetreEclipse) {
-      Heure_Instant = Calcul_Heure_Instant(JJ);
-      Calcul_Eclipse_Lune(JJ, Heure_Instant, Type_Eclipse_Lune, Heure_P1, Heure_U1, Heure_U2,
-                          Heure_U3, Heure_U4, Heure_P4, Heure_Max_Lune, Grandeur_Lune);
+      Phases_Lune().Heure_Instant = Calcul_Heure_Instant(JJ);
+      Calcul_Eclipse_Lune(JJ, Phases_Lune().Heure_Instant, ec.Type_Eclipse_Lune, ec.Heure_P1,
+                          ec.Heure_U1, ec.Heure_U2, ec.Heure_U3, ec.Heure_U4, ec.Heure_P4,
+                          ec.Heure_Max_Lune, ec.Grandeur_Lune);
     } else {
-      Type_Eclipse_Lune = 0;
+      ec.Type_Eclipse_Lune = 0;
     }
   }
 
   if (frm.chkEclipse_Sun && frm.chkEclipse_Sun->Value() == 1) {
     if (std::abs(e) < kFenetreEclipse || std::abs(e - astro::DEUX_PI) < kFenetreEclipse)
-      Calcul_Eclipse_Soleil(JJ, frm.Annee, Type_Eclipse_Soleil);
+      Calcul_Eclipse_Soleil(JJ, frm.Annee, ec.Type_Eclipse_Soleil);
     else
-      Type_Eclipse_Soleil = 0;
+      ec.Type_Eclipse_Soleil = 0;
     // The close-up's zoom follows the type just set.
     if (dessins.Trace_Eclipse_Soleil) dessins.Trace_Eclipse_Soleil(frm);
   }

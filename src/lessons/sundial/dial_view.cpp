@@ -10,15 +10,15 @@
 #include "astro/rise_set.h"
 #include "astro/sun.h"
 #include "forms/picture_box.h"
-#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 
 namespace lessons::sundial {
 
 namespace {
 
-double Phi() { return frmCadrans().Lati * kDeg; }
+double Phi(const FrmCadrans& w) { return w.Lati * astro::DEG; }
 
 // Declination of the Sun at JD (radians), leaving the module's own alone.
 double Declinaison_A(double jd) {
@@ -32,8 +32,7 @@ double Declinaison_A(double jd) {
 
 }  // namespace
 
-void Trace_Cadran_Horizontal() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Cadran_Horizontal(FrmCadrans& w) {
   if (!w.picOmbre) return;
   forms::PictureBox& pic = *w.picOmbre;
   pic.Cls();
@@ -56,9 +55,9 @@ void Trace_Cadran_Horizontal() {
   pic.SetDrawStyle(forms::draw_style::Solid);
   f.Size = 8;
   pic.SetFont(f);
-  const double phi = Phi();
+  const double phi = Phi(w);
   for (int hd = -120; hd <= 120; hd += 15) {
-    const double a = Angle_Ligne_Horaire(hd * kDeg, phi);
+    const double a = Angle_Ligne_Horaire(hd * astro::DEG, phi);
     const Point2 E = Fin_Ligne_Horaire(a);
     pic.Line(kCentre_X, kCentre_Y, E.x, E.y, forms::colors::Black);
     const QString t = QStringLiteral(" ") + QString::number(12 + hd / 15) + QStringLiteral(" h ");
@@ -73,17 +72,16 @@ void Trace_Cadran_Horizontal() {
   }
 
   if (w.linStyle) Placer_Ligne(w.linStyle, {kCentre_X, kCentre_Y}, Bout_Style(phi));
-  Trace_Ombre_Style();
-  Trace_Arcs_Diurnes_Cadran();
+  Trace_Ombre_Style(w);
+  Trace_Arcs_Diurnes_Cadran(w);
 }
 
-void Trace_Arcs_Diurnes_Cadran() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Arcs_Diurnes_Cadran(FrmCadrans& w) {
   if (!w.picOmbre) return;
   forms::PictureBox& pic = *w.picOmbre;
   pic.SetDrawWidth(1);
   pic.SetDrawStyle(forms::draw_style::Solid);
-  const double phi = Phi();
+  const double phi = Phi(w);
   for (std::int16_t code : {astro::EQUINOXE_MARS, astro::SOLSTICE_JUIN, astro::SOLSTICE_DECEMBRE}) {
     double jde = 0;
     astro::Equinoxe_Solstice(w.Annee, code, jde);
@@ -109,8 +107,7 @@ void Trace_Arcs_Diurnes_Cadran() {
   }
 }
 
-void Trace_Ombre_Style() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Ombre_Style(FrmCadrans& w) {
   if (!w.linUmbra || !w.linSun) return;
   if (w.ZR < 0) {
     w.linUmbra->SetVisible(false);
@@ -120,7 +117,7 @@ void Trace_Ombre_Style() {
   double E = 0;
   astro::Equation_Temps(w.JJ, E);
   const Ombre_Style o =
-      Calcul_Ombre_Style(E, w.HeureDec, Etat().Declinaison_Soleil * kDeg, Phi());
+      Calcul_Ombre_Style(E, w.HeureDec, Cadrans().Declinaison_Soleil * astro::DEG, Phi(w));
   if (o.Visible) Placer_Ligne(w.linUmbra, o.Centre, o.Bout);
   if (o.Rayon_Visible) Placer_Ligne(w.linSun, o.Rayon_Debut, o.Rayon_Fin);
   w.linUmbra->SetVisible(o.Visible);

@@ -6,31 +6,28 @@
 
 #include "astro/calendar.h"
 #include "astro/equinox.h"
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
-#include "lessons/sundial/cadrans_solaires.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
+#include "lessons/sundial/cadrans_drawing.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 #include "lessons/sundial/sundial_pictures.h"
+#include "toolkit/controls.h"
 #include "toolkit/input_filter.h"
 
 namespace lessons {
 
-using astro::ui::Afficher_Date;
-using astro::ui::Numero_Mois;
+using dated::Afficher_Date;
+using dated::Numero_Mois;
 
 namespace {
+
+using toolkit::Bouton;
+using toolkit::Etiquette;
+using toolkit::Police;
 
 // Window background and window text, the colours of the two pictures.
 constexpr forms::OleColor kFondFenetre = forms::colors::SysWindowBackground;
 constexpr forms::OleColor kTexteFenetre = forms::colors::SysWindowText;
-
-forms::FontSpec Police(const char* nom, double taille, bool gras = false) {
-  forms::FontSpec f;
-  f.Name = QString::fromUtf8(nom);
-  f.Size = taille;
-  f.Bold = gras;
-  return f;
-}
 
 double Julien(double annee, double mois, double jour, double heure) {
   double jj = 0;
@@ -41,43 +38,18 @@ double Julien(double annee, double mois, double jour, double heure) {
 // The instants the date row can show: 1 January -4712, 0 h, up to the end
 // of 8000.
 bool Instant_Dans_Plage(double jj) {
-  static const double debut = Julien(astro::ui::kAnneeMin, 1, 1, 0);
-  static const double fin = Julien(astro::ui::kAnneeMax + 1, 1, 1, 0);
+  static const double debut = Julien(dated::kAnneeMin, 1, 1, 0);
+  static const double fin = Julien(dated::kAnneeMax + 1, 1, 1, 0);
   return std::isfinite(jj) && jj >= debut && jj < fin;
 }
 
-forms::CommandButton* Bouton(QWidget* cadre, const QString& texte, double l, double t, double w,
-                             double h) {
-  auto* b = new forms::CommandButton(cadre);
-  b->SetCaption(texte);
-  b->Move(l, t, w, h);
-  return b;
-}
-
 forms::CheckBox* Case(QWidget* page, const QString& texte, double l, double t, int valeur) {
-  auto* c = new forms::CheckBox(page);
-  c->SetCaption(texte);
-  c->Move(l, t, 2450, 255);
-  c->SetValue(valeur);
-  return c;
+  return toolkit::Case(page, texte, l, t, 2450, 255, valeur);
 }
 
 forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor c, int largeur) {
-  auto* l = new forms::LineCtl(pic);
-  l->SetBorderColor(c);
-  l->SetBorderWidth(largeur);
+  forms::LineCtl* l = toolkit::Ligne(pic, c, largeur);
   l->SetVisible(false);
-  return l;
-}
-
-forms::LabelCtl* Etiquette(forms::PictureBox* pic, const QString& texte, const forms::FontSpec& f,
-                           forms::OleColor c) {
-  auto* l = new forms::LabelCtl(pic);
-  l->SetFont(f);
-  l->SetForeColor(c);
-  l->SetBackStyle(0);
-  l->SetAutoSize(true);
-  l->SetCaption(texte);
   return l;
 }
 
@@ -135,26 +107,24 @@ void FrmCadrans::Lecon_Controles() {
   picCadran->SetAutoRedraw(true);
   picCadran->SetBackColor(kFondFenetre);
   picCadran->SetForeColor(kTexteFenetre);
-  lblInfo = Etiquette(picCadran, QString(), Police("MS Sans Serif", 9.75), forms::colors::Red);
-  imgSun = new forms::ImageCtl(picCadran);
-  imgSun->SetStretch(true);
-  imgSun->SetPicture(sundial::Image_Soleil());
-  imgSun->Move(0, 0, 405, 405);
-  imgSun->SetToolTipText(QStringLiteral("Soleil"));
+  const Police ms_sans_serif(QStringLiteral("MS Sans Serif"), 9.75);
+  const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
+  lblInfo = Etiquette(picCadran, QString(), ms_sans_serif, forms::colors::Red);
+  imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405,
+                                 QStringLiteral("Soleil"));
   linRayon = Ligne(picCadran, forms::colors::Yellow, 3);
   linOmbre = Ligne(picCadran, forms::colors::Black, 4);
   lblZodiac.Clear();
   for (int i = 1; i <= 12; ++i) {
     // The signs are the Unicode symbols, drawn by a font that has them.
-    auto* l = Etiquette(picCadran, Signe_Zodiaque(i), Police("DejaVu Sans", 9.75, true),
-                        forms::colors::Black);
+    auto* l = Etiquette(picCadran, Signe_Zodiaque(i), signes, forms::colors::Black);
     l->SetToolTipText(Nom_Signe(i));
     l->SetVisible(false);
     lblZodiac.Set(i, l);
   }
 
   // The date row.
-  astro::ui::Creer_Ligne_Date(*this, fenetre, astro::ui::Entetes_Date::Centrees_Sur_Les_Cases);
+  dated::Creer_Ligne_Date(*this, fenetre, dated::Entetes_Date::Centrees_Sur_Les_Cases);
 
   // Equinoxes and solstices.
   fraEquinoxe = new forms::Frame(fenetre);
@@ -197,9 +167,9 @@ void FrmCadrans::Lecon_Controles() {
   chkMeridienne = Case(affichage, QStringLiteral("Méridienne de temps moyen"), 240, 840, 0);
   chkGnomon = Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140, 1);
   QWidget* animation = sstOptions->Page(1);
-  astro::ui::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
-                                       sundial::Face_Animation(false),
-                                       sundial::Face_Animation(true));
+  dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
+                                   toolkit::Face_Animation(false),
+                                   toolkit::Face_Animation(true));
   QWidget* lieu = sstOptions->Page(2);
   Label7 = new forms::Label(lieu);
   Label7->SetCaption(QStringLiteral("Latitude du lieu (en °) :"));
@@ -229,18 +199,17 @@ void FrmCadrans::Lecon_Controles() {
   picOmbre->SetBackColor(kFondFenetre);
   picOmbre->SetForeColor(kTexteFenetre);
   picOmbre->SetVisible(true);
-  lblType_Cadran = Etiquette(picOmbre, QStringLiteral("Cadran horizontal."),
-                             Police("MS Sans Serif", 9.75), forms::colors::Red);
+  lblType_Cadran = Etiquette(picOmbre, QStringLiteral("Cadran horizontal."), ms_sans_serif,
+                             forms::colors::Red);
   linStyle = Ligne(picOmbre, forms::colors::Red, 5);
   linStyle->SetVisible(true);
   linUmbra = Ligne(picOmbre, forms::colors::Black, 5);
   linSun = Ligne(picOmbre, forms::colors::Yellow, 2);
   lblSigne.Clear();
-  const int signes[4] = {6, 3, 9, 12};  // Cancer, Aries, Libra, Capricorn
+  const int cases[4] = {6, 3, 9, 12};  // Cancer, Aries, Libra, Capricorn
   for (int i = 0; i < 4; ++i) {
-    auto* l = Etiquette(picOmbre, Signe_Zodiaque(signes[i]), Police("DejaVu Sans", 9.75, true),
-                        forms::colors::Red);
-    l->SetToolTipText(Nom_Signe(signes[i]));
+    auto* l = Etiquette(picOmbre, Signe_Zodiaque(cases[i]), signes, forms::colors::Red);
+    l->SetToolTipText(Nom_Signe(cases[i]));
     lblSigne.Set(i, l);
   }
 
@@ -289,14 +258,14 @@ void FrmCadrans::Lecon_Load() {
   lblInfo->SetCaption(Texte_Info(45));
   lblInfo->Move(60, picCadran->Height() - lblInfo->Height() - 50);
 
-  astro::ui::Remettre_Animation(*this, 1);  // "1/4 heure"
+  dated::Remettre_Animation(*this, 1);  // "1/4 heure"
   Caractere_Refuse.clear();
   Messages_En_Cours = 0;
 
-  astro::ui::Date_Systeme(*this, JJ);
-  sundial::Trace_Cadran_Horizontal();
-  sundial::Trace_Ombre_Style();
-  sundial::Trace_Vue_Horizon();
+  dated::Date_Systeme(*this, JJ);
+  sundial::Trace_Cadran_Horizontal(*this);
+  sundial::Trace_Ombre_Style(*this);
+  sundial::Trace_Vue_Horizon(*this);
 }
 
 void FrmCadrans::Lecon_Unload(int& Cancel) {
@@ -308,35 +277,35 @@ void FrmCadrans::Lecon_Unload(int& Cancel) {
 // ----------------------------------------------------------------- updates
 
 void FrmCadrans::Mise_A_Jour_Soleil() {
-  sundial::Azimut_Hauteur_Soleil(JJ, AZR, ZR);
-  sundial::Trace_Soleil_Ombre_Gnomon(AZR, ZR);
-  sundial::Trace_Ombre_Style();
+  sundial::Azimut_Hauteur_Soleil(*this, JJ, AZR, ZR);
+  sundial::Trace_Soleil_Ombre_Gnomon(*this, AZR, ZR);
+  sundial::Trace_Ombre_Style(*this);
 }
 
 // ---------------------------------------------------------------- date row
 
 void FrmCadrans::cboDate_Click(int Index) {
-  astro::ui::Date_Choisie(*this, Index);
+  dated::Date_Choisie(*this, Index);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdMidi_Click() {
-  astro::ui::Date_Midi(*this);
+  dated::Date_Midi(*this);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdMidnight_Click() {
-  astro::ui::Date_Fin_Du_Jour(*this);
+  dated::Date_Fin_Du_Jour(*this);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdDateSys_Click() {
-  astro::ui::Date_Aujourd_Hui(*this);
+  dated::Date_Aujourd_Hui(*this);
   Mise_A_Jour_Soleil();
 }
 
 void FrmCadrans::cmdNewYear_Click() {
-  astro::ui::Date_Debut_Annee(*this);
+  dated::Date_Debut_Annee(*this);
   Mise_A_Jour_Soleil();
 }
 
@@ -359,7 +328,7 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
     astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
   }
   if (!Instant_Dans_Plage(jj)) {
-    astro::ui::Refuser_Hors_Plage(*this);
+    dated::Refuser_Hors_Plage(*this);
     return;
   }
   JJ = jj;
@@ -372,13 +341,13 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
 }
 
 void FrmCadrans::txtYear_KeyPress(int& KeyAscii) {
-  astro::ui::Annee_Touche(*this, KeyAscii, toolkit::Filtre_Saisie_Nombre);
+  dated::Annee_Touche(*this, KeyAscii, toolkit::Filtre_Saisie_Nombre);
 }
 
 void FrmCadrans::txtYear_Change() {
   // A year taken redraws nothing: the views keep the previous instant until
   // the next update.
-  astro::ui::Annee_Changee(*this);
+  dated::Annee_Changee(*this);
 }
 
 // --------------------------------------------------------------- animation
@@ -391,7 +360,7 @@ void FrmCadrans::tmrAnim_Timer() {
   const int mois = std::isfinite(m) ? static_cast<int>(std::nearbyint(m)) : 1;
   const double jj = JJ + sundial::Pas_Animation(PasAnim, SensAnim, mois, Annee);
   if (!Instant_Dans_Plage(jj)) {
-    astro::ui::Refuser_Hors_Plage(*this);
+    dated::Refuser_Hors_Plage(*this);
     return;
   }
   JJ = jj;
@@ -400,19 +369,19 @@ void FrmCadrans::tmrAnim_Timer() {
   Mise_A_Jour_Soleil();
 }
 
-void FrmCadrans::chkAnim_Click() { astro::ui::Animation_Basculee(*this); }
-void FrmCadrans::cboPas_Click() { astro::ui::Pas_Choisi(*this); }
-void FrmCadrans::chkSens_Anim_Click() { astro::ui::Sens_Change(*this); }
+void FrmCadrans::chkAnim_Click() { dated::Animation_Basculee(*this); }
+void FrmCadrans::cboPas_Click() { dated::Pas_Choisi(*this); }
+void FrmCadrans::chkSens_Anim_Click() { dated::Sens_Change(*this); }
 
 // ------------------------------------------------------------ display boxes
 
-void FrmCadrans::chkGrille_Click() { sundial::Trace_Vue_Horizon(); }
-void FrmCadrans::chkHauteur_Click() { sundial::Trace_Vue_Horizon(); }
-void FrmCadrans::chkMeridienne_Click() { sundial::Trace_Vue_Horizon(); }
+void FrmCadrans::chkGrille_Click() { sundial::Trace_Vue_Horizon(*this); }
+void FrmCadrans::chkHauteur_Click() { sundial::Trace_Vue_Horizon(*this); }
+void FrmCadrans::chkMeridienne_Click() { sundial::Trace_Vue_Horizon(*this); }
 
 void FrmCadrans::chkGnomon_Click() {
   if (picOmbre) picOmbre->SetVisible(chkGnomon && chkGnomon->Value() == 1);
-  sundial::Trace_Ombre_Style();
+  sundial::Trace_Ombre_Style(*this);
 }
 
 // ---------------------------------------------------------------- latitude
@@ -428,7 +397,7 @@ void FrmCadrans::Appliquer_Latitude(bool redessiner) {
   // The full sky redraw ends with the dial and the style's shadow, drawn
   // for the new latitude; drawing the dial before it as well would only be
   // cleared by it.
-  sundial::Trace_Vue_Horizon();
+  sundial::Trace_Vue_Horizon(*this);
 }
 
 void FrmCadrans::sldLati_Click() {

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "astro/ui/lecon_datee.h"
+#include "dated/lecon_datee.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/lightweight.h"
@@ -22,7 +22,7 @@
 
 namespace lessons {
 
-class FrmCadrans : public toolkit::LessonWindow, public astro::ui::Lecon_Datee {
+class FrmCadrans : public toolkit::LessonWindow, public dated::Lecon_Datee {
  public:
   FrmCadrans();
 

@@ -6,22 +6,15 @@
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
 #include "forms/surface.h"
-#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
+#include "toolkit/controls.h"
 #include "toolkit/paint.h"
 
 namespace lessons::sundial {
 
 namespace {
-
-forms::FontSpec Arial12Gras() {
-  forms::FontSpec f;
-  f.Name = QStringLiteral("Arial");
-  f.Size = 12;
-  f.Bold = true;
-  return f;
-}
 
 // Writes text centred on x with its top at y.
 void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) {
@@ -39,23 +32,22 @@ void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b) {
   l->SetY2(b.y);
 }
 
-Etat_Cadrans& Etat() {
+Etat_Cadrans& Cadrans() {
   static Etat_Cadrans etat;
   return etat;
 }
 
-void Azimut_Hauteur_Soleil(double JD, double& A, double& h) {
-  const Position_Soleil p = Calcul_Position_Soleil(JD, frmCadrans().Lati);
-  Etat().Declinaison_Soleil = p.Declinaison;
+void Azimut_Hauteur_Soleil(FrmCadrans& w, double JD, double& A, double& h) {
+  const Position_Soleil p = Calcul_Position_Soleil(JD, w.Lati);
+  Cadrans().Declinaison_Soleil = p.Declinaison;
   A = p.Azimut;
   h = p.Hauteur;
 }
 
-void Trace_Vue_Horizon() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Vue_Horizon(FrmCadrans& w) {
   if (!w.picCadran || !w.picOmbre) return;
   forms::PictureBox& pic = *w.picCadran;
-  Etat_Cadrans& e = Etat();
+  Etat_Cadrans& e = Cadrans();
 
   pic.Cls();
   e.Rapport_Vue = Rapport_Vue(pic.Width(), pic.Height());
@@ -93,7 +85,7 @@ void Trace_Vue_Horizon() {
   pic.Line(500, 0, 500, 1000, forms::colors::Black);
 
   // Cardinal points and the azimuth scale under the horizon.
-  pic.SetFont(Arial12Gras());
+  pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 12, true));
   pic.SetForeColor(forms::colors::Black);
   Texte_Centre(pic, QStringLiteral("Sud"), 500, yh);
   const double ligne = yh - 20 + pic.TextHeight(QStringLiteral("Est"));
@@ -105,23 +97,22 @@ void Trace_Vue_Horizon() {
     Texte_Centre(pic, QString::number((x - 500) / 4) + QStringLiteral("°"), x, yh - 20);
   }
 
-  Trace_Grille_Azimut_Hauteur();
-  Trace_Courbes_Hauteur();
-  Trace_Meridienne_Temps_Moyen();
+  Trace_Grille_Azimut_Hauteur(w);
+  Trace_Courbes_Hauteur(w);
+  Trace_Meridienne_Temps_Moyen(w);
 
-  Azimut_Hauteur_Soleil(w.JJ, e.Azimut_Soleil, e.Hauteur_Soleil);
+  Azimut_Hauteur_Soleil(w, w.JJ, e.Azimut_Soleil, e.Hauteur_Soleil);
   w.AZR = e.Azimut_Soleil;
   w.ZR = e.Hauteur_Soleil;
-  Trace_Soleil_Ombre_Gnomon(e.Azimut_Soleil, e.Hauteur_Soleil);
+  Trace_Soleil_Ombre_Gnomon(w, e.Azimut_Soleil, e.Hauteur_Soleil);
 
-  Trace_Cadran_Horizontal();
+  Trace_Cadran_Horizontal(w);
 }
 
-void Trace_Grille_Azimut_Hauteur() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Grille_Azimut_Hauteur(FrmCadrans& w) {
   if (!w.picCadran || !w.chkGrille || w.chkGrille->Value() == 0) return;
   forms::PictureBox& pic = *w.picCadran;
-  const double yh = Etat().Y_Horizon;
+  const double yh = Cadrans().Y_Horizon;
   pic.SetDrawWidth(1);
   pic.SetDrawStyle(forms::draw_style::Dot);
   pic.SetForeColor(forms::colors::Black);
@@ -143,9 +134,8 @@ void Trace_Grille_Azimut_Hauteur() {
   pic.SetDrawStyle(forms::draw_style::Solid);
 }
 
-void Trace_Soleil_Ombre_Gnomon(double A, double h) {
-  FrmCadrans& w = frmCadrans();
-  Etat_Cadrans& e = Etat();
+void Trace_Soleil_Ombre_Gnomon(FrmCadrans& w, double A, double h) {
+  Etat_Cadrans& e = Cadrans();
   const double haut = 1000 / e.Rapport_Vue;
   const Ombre_Gnomon o = Calcul_Ombre_Gnomon(A, h, e.Y_Horizon, haut);
   e.X_Soleil = o.Soleil.x;

@@ -8,25 +8,25 @@
 #include "astro/equinox.h"
 #include "astro/rise_set.h"
 #include "forms/picture_box.h"
-#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 
 namespace lessons::sundial {
 
 namespace {
 
 // The sky-chart point of the Sun at an instant (sets the module's pair).
-Point2 Position_A(double JD) {
-  Etat_Cadrans& e = Etat();
-  Azimut_Hauteur_Soleil(JD, e.Azimut_Soleil, e.Hauteur_Soleil);
+Point2 Position_A(FrmCadrans& w, double JD) {
+  Etat_Cadrans& e = Cadrans();
+  Azimut_Hauteur_Soleil(w, JD, e.Azimut_Soleil, e.Hauteur_Soleil);
   return Point_Ciel(e.Azimut_Soleil, e.Hauteur_Soleil, e.Y_Horizon);
 }
 
-Point2 Position_Date(double Y, double M, double D, double heure) {
+Point2 Position_Date(FrmCadrans& w, double Y, double M, double D, double heure) {
   double jd = 0;
   astro::Date_Vers_Jour_Julien(Y, M, D, heure, jd);
-  return Position_A(jd);
+  return Position_A(w, jd);
 }
 
 void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleColor c) {
@@ -35,29 +35,29 @@ void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleC
 }
 
 // One daily path from rising r to setting s, in 50 steps.
-void Trace_Chemin(forms::PictureBox& pic, double Y, double M, double D, double r, double s,
-                  forms::OleColor c) {
-  Point2 P = Position_Date(Y, M, D, r);
+void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, double D, double r,
+                  double s, forms::OleColor c) {
+  Point2 P = Position_Date(w, Y, M, D, r);
   const double pas = std::fabs(s - r) / 50;
   if (std::isfinite(pas) && pas > 0) {
     for (double t = r; t <= s; t += pas) {
-      const Point2 Q = Position_Date(Y, M, D, t);
+      const Point2 Q = Position_Date(w, Y, M, D, t);
       Trait(pic, P, Q, c);
       P = Q;
     }
   }
-  Trait(pic, P, Position_Date(Y, M, D, s), c);
+  Trait(pic, P, Position_Date(w, Y, M, D, s), c);
 }
 
-void Lever_Coucher(double jd, double& r, double& m, double& s) {
+void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s) {
   r = 0;
   m = 12;
   s = 0;
-  astro::Lever_Passage_Coucher_Soleil(jd, frmCadrans().Lati * kDeg, 0, 0, r, m, s);
+  astro::Lever_Passage_Coucher_Soleil(jd, w.Lati * astro::DEG, 0, 0, r, m, s);
 }
 
-void Placer_Signe(int index, double left, double top) {
-  if (forms::LabelCtl* l = frmCadrans().lblZodiac.find(index)) {
+void Placer_Signe(FrmCadrans& w, int index, double left, double top) {
+  if (forms::LabelCtl* l = w.lblZodiac.find(index)) {
     l->SetLeft(left);
     l->SetTop(top);
   }
@@ -65,8 +65,7 @@ void Placer_Signe(int index, double left, double top) {
 
 }  // namespace
 
-void Trace_Courbes_Hauteur() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Courbes_Hauteur(FrmCadrans& w) {
   for (auto [i, l] : w.lblZodiac) l->SetVisible(false);
   if (!w.picCadran || !w.chkHauteur || w.chkHauteur->Value() == 0) return;
   forms::PictureBox& pic = *w.picCadran;
@@ -84,21 +83,21 @@ void Trace_Courbes_Hauteur() {
     double jde = 0;
     astro::Equinoxe_Solstice(w.Annee, ev.code, jde);
     double r, m, s;
-    Lever_Coucher(jde, r, m, s);
+    Lever_Coucher(w, jde, r, m, s);
     double Y = 0, M = 0, D = 0, h = 0;
     astro::Jour_Julien_Vers_Date(jde, Y, M, D, h);
-    const double y0 = Position_Date(Y, M, D, 12).y;
+    const double y0 = Position_Date(w, Y, M, D, 12).y;
     if (ev.code == astro::EQUINOXE_MARS) {
-      Placer_Signe(3, 485, y0);
-      Placer_Signe(9, 505, y0);
+      Placer_Signe(w, 3, 485, y0);
+      Placer_Signe(w, 9, 505, y0);
     } else if (ev.code == astro::SOLSTICE_DECEMBRE) {
-      Placer_Signe(12, 495, y0);
+      Placer_Signe(w, 12, 495, y0);
     } else {
       // Measured in the picture's own font, as the other texts of the view.
       const QString signe = FrmCadrans::Signe_Zodiaque(6);
-      Placer_Signe(6, 500 - pic.TextWidth(signe) / 2, y0 - pic.TextHeight(signe));
+      Placer_Signe(w, 6, 500 - pic.TextWidth(signe) / 2, y0 - pic.TextHeight(signe));
     }
-    Trace_Chemin(pic, Y, M, D, r, s, ev.couleur);
+    Trace_Chemin(w, pic, Y, M, D, r, s, ev.couleur);
   }
 
   const forms::OleColor brun = forms::RGB(130, 60, 70);
@@ -106,29 +105,28 @@ void Trace_Courbes_Hauteur() {
     double jd = 0;
     astro::Date_Vers_Jour_Julien(w.Annee, mois, 21, 12, jd);
     double r, m, s;
-    Lever_Coucher(jd, r, m, s);
-    const double y0 = Position_Date(w.Annee, mois, 21, 12).y;
+    Lever_Coucher(w, jd, r, m, s);
+    const double y0 = Position_Date(w, w.Annee, mois, 21, 12).y;
     const bool hiver = mois <= 2;
-    Placer_Signe(mois, hiver ? 485 : 505, y0);
-    Placer_Signe(12 - mois, hiver ? 505 : 485, y0);
-    Trace_Chemin(pic, w.Annee, mois, 21, r, s, brun);
+    Placer_Signe(w, mois, hiver ? 485 : 505, y0);
+    Placer_Signe(w, 12 - mois, hiver ? 505 : 485, y0);
+    Trace_Chemin(w, pic, w.Annee, mois, 21, r, s, brun);
   }
 
   for (auto [i, l] : w.lblZodiac) l->SetVisible(true);
 }
 
-void Trace_Meridienne_Temps_Moyen() {
-  FrmCadrans& w = frmCadrans();
+void Trace_Meridienne_Temps_Moyen(FrmCadrans& w) {
   if (!w.picCadran || !w.chkMeridienne || w.chkMeridienne->Value() == 0) return;
   forms::PictureBox& pic = *w.picCadran;
   pic.SetDrawWidth(2);
   pic.SetDrawStyle(forms::draw_style::Solid);
   double jd0 = 0;
   astro::Date_Vers_Jour_Julien(w.Annee, 1, 1, 12, jd0);
-  Point2 P = Position_A(jd0);
+  Point2 P = Position_A(w, jd0);
   // 38 instants over 370 days: the end overlaps the start and closes it.
   for (int k = 0; k <= 37; ++k) {
-    const Point2 Q = Position_A(jd0 + 10.0 * k);
+    const Point2 Q = Position_A(w, jd0 + 10.0 * k);
     Trait(pic, P, Q, forms::colors::Red);
     P = Q;
   }

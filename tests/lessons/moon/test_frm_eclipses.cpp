@@ -1,19 +1,21 @@
 // The eclipse lesson window, opened from the main menu offscreen with a fixed
-// clock, driven through its real controls, handlers and mouse events; and
-// the pure geometry of its drawings.
+// clock, driven through its real controls, handlers and mouse events (the
+// pure geometry of its drawings is tested in model/test_eclipse_geometry.cpp).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
+#include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/moon.h"
 #include "astro/sun.h"
-#include "forms/fake_input.h"
 #include "forms/testing_services.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/lesson_fixture.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/frm_eclipses.h"
 #include "lessons/moon/moon_date_handlers.h"
@@ -26,7 +28,7 @@ namespace moon = lessons::moon;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = astro::PI;
 
 double Julien(double a, double m, double j, double h) {
   double jj = 0;
@@ -40,150 +42,23 @@ double Julien(double a, double m, double j, double h) {
 const double kLuneTotale2018 = Julien(2018, 7, 27, 20 + 22 / 60.0);
 const double kSoleilTotal2017 = Julien(2017, 8, 21, 18 + 26 / 60.0);
 
-// ---------------------------------------------------------------- geometry
-
-TEST(EclipseGeometry, ShadowConeTangentsDoNotDependOnThePictureSize) {
-  // W = 4000, RS = 320, xE = -500, rE = 160: the inner tangents cross at
-  // x = 333.3, the umbra's apex lies at x = -3000, beyond the left edge.
-  const moon::Cones_Ombre c = moon::Calcul_Cones_Ombre(4000, -500, 320, 160);
-  struct Cas {
-    const char* nom;
-    moon::Segment_Vue s;
-    double x1, y1, x2, y2;
-  } cas[] = {
-      {"Line12", c.Line12, 1938.56, 314.05, -2000, -456.49},
-      {"Line21", c.Line21, 1938.56, -314.05, -2000, 456.49},
-      {"Line11", c.Line11, 1979.52, 319.34, -2000, 64.13},
-      {"Line22", c.Line22, 1979.52, -319.34, -2000, -64.13},
-  };
-  for (const Cas& k : cas) {
-    SCOPED_TRACE(k.nom);
-    EXPECT_NEAR(k.s.X1, k.x1, 0.01);
-    EXPECT_NEAR(k.s.Y1, k.y1, 0.01);
-    EXPECT_NEAR(k.s.X2, k.x2, 0.01);
-    EXPECT_NEAR(k.s.Y2, k.y2, 0.01);
-  }
-  // The umbra narrows from the Earth's diameter (320) to about 128.3.
-  EXPECT_NEAR(c.Line11.Y2 - c.Line22.Y2, 128.26, 0.01);
-}
-
-TEST(EclipseGeometry, LunarCloseUpDrawsTheComputedRadiiAndPath) {
-  // Sun at 1 AU, Moon at 384400 km; the Sun at 100 degrees puts the shadow
-  // axis at 280 degrees.
-  const double Dm = 384400 / 149597870.0, Dkm = 384400;
-  const double S = 100 * kPi / 180, A = S + kPi;
-  moon::Rayons_Ombre r;
-  r.Penombre = 0.0215;
-  r.Ombre = 0.0122;
-  r.Lune = 0.0045;
-  // The Moon 0.004 rad east of and 0.003 rad north of the shadow's centre,
-  // moving east and south.
-  moon::Trajet_Lune p;
-  p.X = 0.004;
-  p.Y = 0.003;
-  p.VX = 0.02;
-  p.VY = -0.002;
-  p.Beta0 = std::fabs(p.X * p.VY - p.Y * p.VX) / std::hypot(p.VX, p.VY);
-  moon::Geometrie_Lune g = moon::Geometrie_Eclipse_Lune(Dm, A, S, A, r, p);
-  EXPECT_NEAR(g.Rayon_Penombre, Dkm * r.Penombre, 1e-6);
-  EXPECT_NEAR(g.Rayon_Ombre, Dkm * r.Ombre, 1e-6);
-  EXPECT_EQ(g.Demi_Largeur, std::floor(g.Rayon_Penombre + 1000));
-  // East to the left, north up (y down).
-  ASSERT_TRUE(g.Lune_Visible);
-  EXPECT_NEAR(g.Lune_X, -Dkm * p.X, 1e-6);
-  EXPECT_NEAR(g.Lune_Y, -Dkm * p.Y, 1e-6);
-  // The drawn path goes through the Moon, in its direction of motion, and
-  // passes the shadow's centre at the least distance of the computation.
-  EXPECT_NEAR(g.x1, -Dkm * kPi / 64, 1e-6);
-  EXPECT_NEAR(g.x2, Dkm * kPi / 64, 1e-6);
-  const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
-  EXPECT_NEAR((g.Lune_X - g.x1) * dy - (g.Lune_Y - g.y1) * dx, 0, 1e-3 * std::hypot(dx, dy));
-  EXPECT_NEAR(dy / dx, p.VY / p.VX, 1e-12);
-  EXPECT_NEAR(std::fabs(g.x1 * g.y2 - g.x2 * g.y1) / std::hypot(dx, dy), Dkm * p.Beta0, 1e-6);
-
-  // Far from the shadow no Moon is drawn and the path is the orbit from the
-  // mean node: node 90 degrees ahead, 34569 km below the centre.
-  g = moon::Geometrie_Eclipse_Lune(Dm, A + kPi / 2, S, A + kPi / 2, r, p);
-  EXPECT_FALSE(g.Lune_Visible);
-  EXPECT_NEAR(g.y1, 34569, 1);
-  EXPECT_NEAR(g.y2, 34569, 1);
-  EXPECT_EQ(g.Demi_Largeur, 35569);
-  // The Moon 18 degrees from the axis is hidden; a hair less, shown.
-  EXPECT_FALSE(moon::Geometrie_Eclipse_Lune(Dm, A, S, A - kPi / 10, r, p).Lune_Visible);
-  EXPECT_TRUE(moon::Geometrie_Eclipse_Lune(Dm, A, S, A - kPi / 10 + 1e-9, r, p).Lune_Visible);
-  // Across the 0/360 seam: axis at 359.5, Moon at 0.3 degrees: 0.8 degrees
-  // east of the axis.
-  const double d = kPi / 180;
-  g = moon::Geometrie_Eclipse_Lune(Dm, 0, 179.5 * d, 0.3 * d, r, p);
-  EXPECT_NEAR(g.A, 359.5 * d, 1e-12);
-  EXPECT_NEAR(g.Delta_Lune, -0.8 * d, 1e-12);
-  EXPECT_TRUE(g.Lune_Visible);
-}
-
-TEST(EclipseGeometry, SolarCloseUpZoomsInDuringAnEclipse) {
-  const double d = kPi / 180, rS = 0.00465, sM = 0.0045, RM = 0.00257;
-  // Sun at a node, no eclipse: the half-size is the path's vertical extent.
-  moon::Geometrie_Soleil g = moon::Geometrie_Eclipse_Soleil(RM, 0, 0, 5 * d, rS, sM, 0);
-  EXPECT_NEAR(g.Demi_Taille, 0.0088, 0.0001);
-  EXPECT_DOUBLE_EQ(g.Lune_Diametre, 2 * sM);
-  // Sun 90 degrees from the nodes: a horizontal path at about 0.0896.
-  g = moon::Geometrie_Eclipse_Soleil(RM, 0, 270 * d, 270 * d, rS, sM, 0);
-  EXPECT_NEAR(g.Demi_Taille, 0.0896, 0.0001);
-  EXPECT_NEAR(g.y1, g.y2, 1e-4);
-  // Any eclipse: +-2 rS, the Moon on the path moved through the Sun's centre.
-  for (std::int16_t type = 1; type <= 5; ++type) {
-    SCOPED_TRACE(type);
-    g = moon::Geometrie_Eclipse_Soleil(RM, 0, 0, 0, rS, sM, type);
-    EXPECT_DOUBLE_EQ(g.Demi_Taille, 2 * rS);
-    EXPECT_NEAR(g.Lune_X, 0, 1e-12);
-    EXPECT_NEAR(g.Lune_Y, 0, 1e-3);
-  }
-  // Sun at 359.9 and Moon at 0.2 degrees: the silhouette 0.3 degrees left.
-  g = moon::Geometrie_Eclipse_Soleil(RM, 0, 359.9 * d, 0.2 * d, rS, sM, 0);
-  EXPECT_NEAR(g.Lune_X, -0.3 * d, 1e-9);
-}
-
-TEST(EclipseGeometry, ReportOpensAtTheClickAndIsPushedBackAtRightAndBottom) {
-  double l = 0, t = 0;
-  // Scale (-100, -50) over (200, 100): right edge 100, bottom edge 50.
-  moon::Place_Rapport(10, 5, 30, 20, -100, -50, 200, 100, l, t);
-  EXPECT_DOUBLE_EQ(l, 10);
-  EXPECT_DOUBLE_EQ(t, 5);
-  moon::Place_Rapport(90, 45, 30, 20, -100, -50, 200, 100, l, t);
-  EXPECT_DOUBLE_EQ(l, 70);
-  EXPECT_DOUBLE_EQ(t, 30);
-  // Exactly at the edge stays (strict test); wider than the picture starts
-  // left of its left edge; nothing is done at the left and top edges.
-  moon::Place_Rapport(70, 30, 30, 20, -100, -50, 200, 100, l, t);
-  EXPECT_DOUBLE_EQ(l, 70);
-  EXPECT_DOUBLE_EQ(t, 30);
-  moon::Place_Rapport(0, -80, 250, 20, -100, -50, 200, 100, l, t);
-  EXPECT_DOUBLE_EQ(l, -150);
-  EXPECT_DOUBLE_EQ(t, -80);
-}
-
 // ------------------------------------------------------------------ window
 
-class Eclipses : public ::testing::Test {
+class Eclipses : public lesson_test::LessonTest {
  protected:
   void SetUp() override {
-    svc = std::make_unique<forms::testing::ScriptedServices>();
-    svc->now = {2018, 2, 15, 10, 0, 0, 0};
+    svc.now = {2018, 2, 15, 10, 0, 0, 0};
     // The side view's stars, drawn first at load, all in the top-left corner.
-    for (int i = 0; i < 200; ++i) svc->rndValues.push_back(0.0);
+    for (int i = 0; i < 200; ++i) svc.rndValues.push_back(0.0);
     moon::Observer_Chaine_Mise_A_Jour([this](moon::Lecon_Lune&) { ++chaines; });
-    main = std::make_unique<shell::MdiBrivane>();
-    main->show();
-    main->Mnu_Astro_Click(1);
-    ASSERT_TRUE(frmEclipses().Loaded());
+    Ouvrir(toolkit::LessonMenu::Astro, 1);
   }
   void TearDown() override {
-    if (frmEclipses().Loaded()) main->Mnu_Astro_Click(1);
+    Fermer(toolkit::LessonMenu::Astro, 1);
     EXPECT_FALSE(frmEclipses().Loaded());
     EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[1].Checked());
-    main.reset();
     moon::Observer_Chaine_Mise_A_Jour({});
-    svc.reset();
+    LessonTest::TearDown();
   }
 
   FrmEclipses& w() { return frmEclipses(); }
@@ -199,16 +74,10 @@ class Eclipses : public ::testing::Test {
                   c.top() + static_cast<int>(fy * c.height()));
   }
   void Cliquer(forms::PictureBox* p, double x, double y) {
-    fake_input::MouseClick(p, Pixel(p, x, y));
+    QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, x, y));
   }
-  void Survoler(QWidget* wdg, QPoint pt) {
-    QMouseEvent e(QEvent::MouseMove, pt, wdg->mapToGlobal(pt), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(wdg, &e);
-  }
+  void Survoler(QWidget* wdg, QPoint pt) { QTest::mouseMove(wdg, pt); }
 
-  std::unique_ptr<forms::testing::ScriptedServices> svc;
-  std::unique_ptr<shell::MdiBrivane> main;
   int chaines = 0;
 };
 
@@ -226,7 +95,7 @@ TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
   EXPECT_EQ(w().SensAnim, 1);
   EXPECT_FALSE(w().tmrAnim->Running());
   EXPECT_EQ(w().tmrAnim->Interval(), 500);
-  // Side view shown with its tangents, perspective hidden, both close-ups.
+  // Side view shown with its tangents, heliocentric view hidden, both close-ups.
   EXPECT_TRUE(pic(0)->Visible());
   EXPECT_FALSE(pic(1)->Visible());
   EXPECT_TRUE(pic(2)->Visible());
@@ -256,7 +125,7 @@ TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
   EXPECT_DOUBLE_EQ(pic(2)->Top(), 60);
   EXPECT_NEAR(pic(3)->Top() + pic(3)->Height(), pic(0)->Top() + pic(0)->Height(), 15);
   EXPECT_DOUBLE_EQ(w().sstOptions->Left(), 60 + 4095 + 60 + 3855 + 60);
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
@@ -272,11 +141,11 @@ TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    main->Mnu_Astro_Click(1);
+    Main().Mnu_Astro_Click(1);
     ASSERT_FALSE(w().Loaded());
     toolkit::MainWindow().Largeur_Ecran = k.largeur;
     toolkit::MainWindow().Hauteur_Ecran = k.hauteur;
-    main->Mnu_Astro_Click(1);
+    Main().Mnu_Astro_Click(1);
     ASSERT_TRUE(w().Loaded());
     for (int i : {2, 3}) {
       EXPECT_NEAR(pic(i)->Width(), k.cote, 15);
@@ -307,9 +176,9 @@ TEST_F(Eclipses, SideViewDrawsTheShadowConesTheSunAndTheOrbit) {
   EXPECT_NEAR(w().Line12->X2(), -2000, 1);
   EXPECT_GT(w().Line12->Y1(), 0);
   EXPECT_LT(w().Line12->Y2(), 0);
-  // Back from the perspective view: drawn anew, tangents shown (the stars
+  // Back from the heliocentric view: drawn anew, tangents shown (the stars
   // of both views kept in the top-left corner).
-  for (int i = 0; i < 400; ++i) svc->rndValues.push_back(0.0);
+  for (int i = 0; i < 400; ++i) svc.rndValues.push_back(0.0);
   w().chk3D->SetValue(1);
   EXPECT_FALSE(p->Visible());
   EXPECT_TRUE(pic(1)->Visible());
@@ -323,9 +192,9 @@ TEST_F(Eclipses, SideViewDrawsTheShadowConesTheSunAndTheOrbit) {
 
 TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018));
-  EXPECT_EQ(moon::Type_Eclipse_Lune, moon::LUNE_TOTALE);
-  EXPECT_LT(moon::Heure_U2, moon::Heure_Max_Lune);
-  EXPECT_LT(moon::Heure_Max_Lune, moon::Heure_U3);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Lune, moon::LUNE_TOTALE);
+  EXPECT_LT(moon::Eclipses().Heure_U2, moon::Eclipses().Heure_Max_Lune);
+  EXPECT_LT(moon::Eclipses().Heure_Max_Lune, moon::Eclipses().Heure_U3);
 
   // The Moon's picture inside the umbra, near the centre of the close-up.
   forms::PictureBox* p = pic(2);
@@ -377,16 +246,16 @@ TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
   EXPECT_FALSE(r->Visible());
 
   // A click on the Moon's picture toggles the report too.
-  fake_input::MouseClick(p, Pixel(p, cx, cy));
+  QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, cx, cy));
   EXPECT_TRUE(r->Visible());
-  fake_input::MouseClick(p, Pixel(p, cx, cy));
+  QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, cx, cy));
   EXPECT_FALSE(r->Visible());
   // So does a move over the window's free surface, after a show.
   Cliquer(p, x, y);
   ASSERT_TRUE(r->Visible());
   Survoler(w().client(), QPoint(2, 2));
   EXPECT_FALSE(r->Visible());
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
@@ -406,7 +275,7 @@ TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     ASSERT_TRUE(moon::Aller_A_Instant(w(), k.jj));
-    ASSERT_EQ(moon::Type_Eclipse_Lune, k.type);
+    ASSERT_EQ(moon::Eclipses().Type_Eclipse_Lune, k.type);
     // The umbra's radius of the eclipse circumstances, in km at the Moon.
     double dm = 0, piM = 0, R = 0;
     astro::Distance_Lune(k.jj, dm);
@@ -437,7 +306,7 @@ TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
 
 TEST_F(Eclipses, TotalSolarEclipseZoomsOnTheSunWithTheMoonOverIt) {
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017));
-  EXPECT_EQ(moon::Type_Eclipse_Soleil, moon::SOLEIL_CENTRALE_TOTALE);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Soleil, moon::SOLEIL_CENTRALE_TOTALE);
   forms::PictureBox* p = pic(3);
   // About +-0.0093 rad: twice the Sun's radius.
   EXPECT_NEAR(p->ScaleWidth(), 4 * 0.00460, 0.0004);
@@ -458,12 +327,13 @@ TEST_F(Eclipses, TotalSolarEclipseZoomsOnTheSunWithTheMoonOverIt) {
   EXPECT_TRUE(r->Caption().contains(QStringLiteral("Eclipse de Soleil : éclipse centrale totale")));
   EXPECT_TRUE(r->Caption().contains(QStringLiteral("Maximum de l'éclipse le 21/8/2017 à 18 h ")));
   // A click on the report itself hides it, as on the close-up.
-  fake_input::MouseClick(p, Pixel(p, r->Left() + r->Width() / 2, r->Top() + r->Height() / 2));
+  QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier,
+                    Pixel(p, r->Left() + r->Width() / 2, r->Top() + r->Height() / 2));
   EXPECT_FALSE(r->Visible());
 
   // Far from new moon: no eclipse, the wide field, the silhouette outside.
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017 + 10));
-  EXPECT_EQ(moon::Type_Eclipse_Soleil, 0);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Soleil, 0);
   EXPECT_GT(p->ScaleWidth(), 0.017);
   Cliquer(p, 0, 0);
   EXPECT_TRUE(r->Caption().startsWith(QStringLiteral("Pas d'éclipse de Soleil \r\nce jour là")));
@@ -516,22 +386,22 @@ TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
   EXPECT_EQ(w().chkPhase->Value(), 0);
   EXPECT_EQ(w().Quant, 2);
   EXPECT_EQ(w().NumMois, 3);
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(Eclipses, UntickedCloseUpKeepsItsTypeAndComesBackRedrawn) {
   // The lunar branch skipped while unticked: the type stays.
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018));
-  ASSERT_EQ(moon::Type_Eclipse_Lune, moon::LUNE_TOTALE);
+  ASSERT_EQ(moon::Eclipses().Type_Eclipse_Lune, moon::LUNE_TOTALE);
   w().chkPhase->SetValue(0);
   EXPECT_FALSE(pic(2)->Visible());
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018 + 15));
-  EXPECT_EQ(moon::Type_Eclipse_Lune, moon::LUNE_TOTALE);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Lune, moon::LUNE_TOTALE);
   EXPECT_TRUE(w().imgMoon[2]->Visible());
   // Ticked again: the close-up and the state follow the displayed instant.
   w().chkPhase->SetValue(1);
   EXPECT_TRUE(pic(2)->Visible());
-  EXPECT_EQ(moon::Type_Eclipse_Lune, 0);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Lune, 0);
   EXPECT_FALSE(w().imgMoon[2]->Visible());
 
   // The solar box likewise.
@@ -539,10 +409,10 @@ TEST_F(Eclipses, UntickedCloseUpKeepsItsTypeAndComesBackRedrawn) {
   w().chkEclipse_Sun->SetValue(0);
   EXPECT_FALSE(pic(3)->Visible());
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kSoleilTotal2017 + 10));
-  EXPECT_EQ(moon::Type_Eclipse_Soleil, moon::SOLEIL_CENTRALE_TOTALE);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Soleil, moon::SOLEIL_CENTRALE_TOTALE);
   w().chkEclipse_Sun->SetValue(1);
   EXPECT_TRUE(pic(3)->Visible());
-  EXPECT_EQ(moon::Type_Eclipse_Soleil, 0);
+  EXPECT_EQ(moon::Eclipses().Type_Eclipse_Soleil, 0);
   EXPECT_GT(pic(3)->ScaleWidth(), 0.017);
 }
 

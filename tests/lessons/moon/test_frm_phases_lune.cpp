@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
 #include "astro/calendar.h"
 #include "astro/phases.h"
-#include "astro/ui/date_controls.h"
-#include "forms/fake_input.h"
+#include "dated/date_controls.h"
 #include "forms/testing_services.h"
+#include "lessons/lesson_fixture.h"
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/frm_phases_lune.h"
 #include "lessons/moon/moon_date_handlers.h"
@@ -30,23 +31,18 @@ double Julien(double a, double m, double j, double h) {
   return jj;
 }
 
-class PhasesLune : public ::testing::Test {
+class PhasesLune : public lesson_test::LessonTest {
  protected:
   void SetUp() override {
-    svc = std::make_unique<forms::testing::ScriptedServices>();
-    svc->now = {2009, 2, 17, 14, 5, 45, 0};
+    svc.now = {2009, 2, 17, 14, 5, 45, 0};
     moon::Observer_Chaine_Mise_A_Jour([this](moon::Lecon_Lune&) { ++chaines; });
-    main = std::make_unique<shell::MdiBrivane>();
-    main->show();
-    main->Mnu_Astro_Click(0);
-    ASSERT_TRUE(frmPhases_Lune().Loaded());
+    Ouvrir(toolkit::LessonMenu::Astro, 0);
   }
   void TearDown() override {
-    if (frmPhases_Lune().Loaded()) main->Mnu_Astro_Click(0);
+    Fermer(toolkit::LessonMenu::Astro, 0);
     EXPECT_FALSE(frmPhases_Lune().Loaded());
-    main.reset();
     moon::Observer_Chaine_Mise_A_Jour({});
-    svc.reset();
+    LessonTest::TearDown();
   }
 
   FrmPhases_Lune& w() { return frmPhases_Lune(); }
@@ -63,8 +59,8 @@ class PhasesLune : public ::testing::Test {
   void Montrer(int annee, int mois, int jour, int h, int m) {
     w().txtYear->SetText(QString::number(annee));
     w().cboDate[0]->SetText(QString::number(jour));
-    w().cboDate[2]->SetText(astro::ui::Deux_Chiffres(h));
-    w().cboDate[3]->SetText(astro::ui::Deux_Chiffres(m));
+    w().cboDate[2]->SetText(dated::Deux_Chiffres(h));
+    w().cboDate[3]->SetText(dated::Deux_Chiffres(m));
     w().cboDate[1]->SetListIndex(-1);
     w().cboDate[1]->SetListIndex(mois - 1);
     ASSERT_EQ(w().Annee, annee);
@@ -78,11 +74,9 @@ class PhasesLune : public ::testing::Test {
   // Types into the year box: the text is replaced, key by key.
   void Taper(const QString& s) {
     Edit()->selectAll();
-    fake_input::KeyClicks(Edit(), s);
+    QTest::keyClicks(Edit(), s);
   }
 
-  std::unique_ptr<forms::testing::ScriptedServices> svc;
-  std::unique_ptr<shell::MdiBrivane> main;
   int chaines = 0;
 };
 
@@ -110,7 +104,7 @@ TEST_F(PhasesLune, OpensAtTheClockInstantWithItsStartingState) {
   EXPECT_EQ(w().chkAnim->Value(), 0);
   EXPECT_FALSE(w().tmrAnim->Running());
   EXPECT_EQ(w().tmrAnim->Interval(), 500);
-  // Flat view shown, perspective hidden, phase picture shown.
+  // Flat view shown, heliocentric view hidden, phase picture shown.
   EXPECT_TRUE(w().picPhase[0]->Visible());
   EXPECT_FALSE(w().picPhase[1]->Visible());
   EXPECT_TRUE(w().picPhase[2]->Visible());
@@ -164,52 +158,52 @@ TEST_F(PhasesLune, YearBoxKeyFilterAndRangeCheck) {
   Taper("9000");
   EXPECT_EQ(An(), "900");
   EXPECT_EQ(w().Annee, 900);
-  ASSERT_EQ(svc->msgBoxes.size(), 1u);
-  EXPECT_EQ(svc->msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
-  EXPECT_EQ(svc->msgBoxes[0].flags, 65552);
-  EXPECT_EQ(svc->msgBoxes[0].title, "Marvek");
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
+  EXPECT_EQ(svc.msgBoxes[0].flags, 65552);
+  EXPECT_EQ(svc.msgBoxes[0].title, "Marvek");
   EXPECT_DOUBLE_EQ(w().JJ, Julien(900, 2, 17, w().HeureDec));
   EXPECT_GT(chaines, avant);
 
   // A 9 in front of 8000: messages for 98000 and 9800, then 980.
-  svc->msgBoxes.clear();
+  svc.msgBoxes.clear();
   w().txtYear->SetText("8000");
   Edit()->setCursorPosition(0);
-  fake_input::KeyClicks(Edit(), "9");
+  QTest::keyClick(Edit(), '9');
   EXPECT_EQ(An(), "980");
   EXPECT_EQ(w().Annee, 980);
-  EXPECT_EQ(svc->msgBoxes.size(), 2u);
+  EXPECT_EQ(svc.msgBoxes.size(), 2u);
 
   // A letter: the filter's message, then the letter goes again.
-  svc->msgBoxes.clear();
+  svc.msgBoxes.clear();
   w().txtYear->SetText("2009");
   Edit()->setCursorPosition(4);
-  fake_input::KeyClicks(Edit(), "a");
+  QTest::keyClick(Edit(), 'a');
   EXPECT_EQ(An(), "2009");
   EXPECT_EQ(w().Annee, 2009);
-  ASSERT_EQ(svc->msgBoxes.size(), 1u);
-  EXPECT_EQ(svc->msgBoxes[0].prompt, "Veuillez saisir un chiffre !");
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].prompt, "Veuillez saisir un chiffre !");
   EXPECT_TRUE(w().Caractere_Refuse.isEmpty());
 
   // "-" and "." are accepted keys; a lone "-" is the year 0, so is nothing.
-  svc->msgBoxes.clear();
+  svc.msgBoxes.clear();
   Taper("-");
   EXPECT_EQ(w().Annee, 0);
   Taper("-12.");
   EXPECT_EQ(w().Annee, -12);
   w().txtYear->SetText("");
   EXPECT_EQ(w().Annee, 0);
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 
   // A second comma removes the first one, not the one typed: 195, is 195.
   w().txtYear->SetText("19,5");
   EXPECT_EQ(w().Annee, 19);
   Edit()->setCursorPosition(4);
-  fake_input::KeyClicks(Edit(), ",");
+  QTest::keyClick(Edit(), ',');
   EXPECT_EQ(An(), "195,");
   EXPECT_EQ(w().Annee, 195);
-  ASSERT_EQ(svc->msgBoxes.size(), 1u);
-  EXPECT_EQ(svc->msgBoxes[0].prompt, "Vous avez déjà saisi une virgule !");
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].prompt, "Vous avez déjà saisi une virgule !");
 }
 
 TEST_F(PhasesLune, ButtonsOfTheDateRow) {
@@ -230,18 +224,18 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   // Enter in the year box presses the default button "Début année".
   Taper("1999");
   Edit()->setFocus();
-  fake_input::KeyClick(Edit(), Qt::Key_Return);
+  QTest::keyClick(Edit(), Qt::Key_Return);
   EXPECT_EQ(Jour(), "1");
   EXPECT_EQ(Mois(), "Janvier");
   EXPECT_EQ(An(), "1999");
   EXPECT_EQ(Heure(), "00");
   EXPECT_EQ(Minute(), "00");
   EXPECT_DOUBLE_EQ(w().JJ, Julien(1999, 1, 1, 0));
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 
   // "Aujourd'hui" goes back to the clock.
   const int avant = chaines;
-  svc->now = {2010, 7, 14, 9, 30, 0, 0};
+  svc.now = {2010, 7, 14, 9, 30, 0, 0};
   w().cmdDateSys->Press();
   EXPECT_EQ(Jour(), "14");
   EXPECT_EQ(Mois(), "Juillet");
@@ -303,7 +297,7 @@ TEST_F(PhasesLune, SearchesFindSuccessivePhasesAtMeeusInstants) {
   w().cmdPhase[1]->Press();
   EXPECT_NEAR(w().JJ, 2454879.40160, 1e-5);
   EXPECT_EQ(Jour(), "16");
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(PhasesLune, SearchesEndWithNeighbouringPhasesAcrossTheYearRange) {
@@ -325,7 +319,7 @@ TEST_F(PhasesLune, SearchesEndWithNeighbouringPhasesAcrossTheYearRange) {
       EXPECT_NEAR(w().JJ, r1, 1e-6);
     }
   }
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 struct CasPas {
@@ -376,21 +370,21 @@ TEST_F(PhasesLune, EveryAnimationStepMovesTheInstantByItsLength) {
     EXPECT_EQ(w().NumMois, c.mo2);
     EXPECT_EQ(w().Quant, c.j2);
     EXPECT_EQ(An(), QString::number(c.a2));
-    EXPECT_EQ(Mois(), astro::ui::Noms_Mois()[c.mo2 - 1]);
+    EXPECT_EQ(Mois(), dated::Noms_Mois()[c.mo2 - 1]);
     EXPECT_EQ(Jour(), QString::number(c.j2));
   }
   // The lunation step uses the length the last update left, both ways.
   for (bool retrograde : {false, true}) {
     w().chkAnim->SetValue(0);
     Montrer(2009, 2, 17, 0, 0);
-    const double lg = moon::Lg_Lunaison;
+    const double lg = moon::Phases_Lune().Lg_Lunaison;
     EXPECT_NEAR(lg, 29.73597, 1e-4);  // the lunation holding 2009 Feb 17 0 h
     const double avant = w().JJ;
     Animer(9, retrograde);
     w().tmrAnim->Fire();
     EXPECT_DOUBLE_EQ(w().JJ - avant, retrograde ? -lg : lg);
   }
-  EXPECT_TRUE(svc->msgBoxes.empty());
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(PhasesLune, StoppingTheAnimationDropsAQueuedTick) {
@@ -410,14 +404,14 @@ TEST_F(PhasesLune, AnimationOrSearchLeavingTheYearRangeStopsAndKeepsTheInstant) 
   Montrer(8000, 12, 31, 12, 0);
   const double fin = w().JJ;
   // Further ticks while the message is up must not stack more boxes.
-  svc->onMsgBox = [this](const forms::testing::MsgBoxCall&) {
+  svc.onMsgBox = [this](const forms::testing::MsgBoxCall&) {
     w().tmrAnim->Fire();
     moon::tmrAnim_Timer(w());
   };
   Animer(6, false);
   w().tmrAnim->Fire();
-  EXPECT_EQ(svc->msgBoxes.size(), 1u);
-  EXPECT_EQ(svc->msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
+  EXPECT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
   EXPECT_EQ(w().chkAnim->Value(), 0);
   EXPECT_FALSE(w().tmrAnim->Running());
   EXPECT_DOUBLE_EQ(w().JJ, fin);
@@ -426,21 +420,21 @@ TEST_F(PhasesLune, AnimationOrSearchLeavingTheYearRangeStopsAndKeepsTheInstant) 
   EXPECT_EQ(Mois(), "Décembre");
   EXPECT_EQ(Jour(), "31");
   w().tmrAnim->Fire();
-  EXPECT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes.size(), 1u);
 
   // Backwards out of -4712 by a year step.
-  svc->msgBoxes.clear();
+  svc.msgBoxes.clear();
   Montrer(-4712, 6, 1, 0, 0);
   const double debut = w().JJ;
   Animer(10, true);
   w().tmrAnim->Fire();
-  EXPECT_EQ(svc->msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_DOUBLE_EQ(w().JJ, debut);
   EXPECT_EQ(An(), "-4712");
   EXPECT_FALSE(w().tmrAnim->Running());
 
   // A search past 8000 while the animation runs: stopped, kept, told once.
-  svc->msgBoxes.clear();
+  svc.msgBoxes.clear();
   Montrer(8000, 12, 25, 0, 0);
   w().optMoon[0]->SetValue(true);
   double prochaine = 0;
@@ -451,7 +445,7 @@ TEST_F(PhasesLune, AnimationOrSearchLeavingTheYearRangeStopsAndKeepsTheInstant) 
     Animer(0, false);
     const double ici = w().JJ;
     w().cmdPhase[0]->Press();
-    EXPECT_EQ(svc->msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes.size(), 1u);
     EXPECT_DOUBLE_EQ(w().JJ, ici);
     EXPECT_EQ(An(), "8000");
     EXPECT_EQ(w().chkAnim->Value(), 0);
@@ -463,13 +457,13 @@ TEST_F(PhasesLune, AnimationOrSearchLeavingTheYearRangeStopsAndKeepsTheInstant) 
 TEST_F(PhasesLune, TickWhileATypedYearMessageIsUpIsDropped) {
   Animer(6, false);
   double pendant = 0;
-  svc->onMsgBox = [&](const forms::testing::MsgBoxCall&) {
+  svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
     pendant = w().JJ;
     w().tmrAnim->Fire();
     EXPECT_DOUBLE_EQ(w().JJ, pendant);
   };
   Taper("90000");
-  EXPECT_EQ(svc->msgBoxes.size(), 2u);  // 9000 cut to 900, then 9000 again
+  EXPECT_EQ(svc.msgBoxes.size(), 2u);  // 9000 cut to 900, then 9000 again
   EXPECT_EQ(An(), "900");
   EXPECT_TRUE(w().tmrAnim->Running());  // typed input does not stop it
 }
@@ -498,7 +492,7 @@ TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {
   // Closing the lesson closes it first, once.
   w().chkMvtApp->SetValue(1);
   ASSERT_TRUE(mvt.Loaded());
-  main->Mnu_Astro_Click(0);
+  Main().Mnu_Astro_Click(0);
   EXPECT_FALSE(frmPhases_Lune().Loaded());
   EXPECT_FALSE(mvt.Loaded());
   EXPECT_EQ(mvt.Dechargements(), dechargements + 2);
@@ -510,9 +504,9 @@ TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
   w().optMoon[0]->SetValue(true);
   w().chk3D->SetValue(1);
   w().cboPas->SetListIndex(9);
-  main->Mnu_Astro_Click(0);
+  Main().Mnu_Astro_Click(0);
   ASSERT_FALSE(frmPhases_Lune().Loaded());
-  main->Mnu_Astro_Click(0);
+  Main().Mnu_Astro_Click(0);
   ASSERT_TRUE(frmPhases_Lune().Loaded());
   EXPECT_EQ(An(), "2009");
   EXPECT_EQ(Mois(), "Février");

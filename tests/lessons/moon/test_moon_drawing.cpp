@@ -1,7 +1,7 @@
 // The Moon lessons' drawings and the position update, on a small window that
 // carries the Moon-lesson controls (Lecon_Lune) the way both lesson windows
 // do: the phase picture (pixel counts on the kept drawing), the flat view's
-// Moon and observer, the perspective view's Sun, Earth and Moon, the eclipse
+// Moon and observer, the heliocentric view's Sun, Earth and Moon, the eclipse
 // branch of the update, and the apparent-motions window's open/close protocol.
 #include <QImage>
 #include <QWidget>
@@ -20,7 +20,7 @@
 #include "forms/form.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/lecon_lune.h"
 #include "lessons/moon/moon_date_handlers.h"
@@ -36,7 +36,7 @@ namespace {
 constexpr double kPi = astro::PI;
 
 // A window with the controls of Lecon_Lune at their design values: the flat
-// and perspective views (Width x Height twips), the phase picture (the
+// and heliocentric views (Width x Height twips), the phase picture (the
 // photograph sized with its one-pixel border, 4095 twips square) and the
 // boxes the drawings read. Its apparent-motions box and unload step use the
 // lessons' shared handlers.
@@ -294,20 +294,7 @@ TEST_F(MoonDrawing, PhasePictureNamesThePrincipalPhases) {
   }
 }
 
-TEST(MoonPhaseTables, RowsAndNameWindowsTakeTheirBoundsIncluded) {
-  const double h = static_cast<double>(0.1f);
-  const struct {
-    double e;
-    int rang, texte;
-  } cas[] = {{0, 0, 2},           {0.1, 0, 2},        {0.11, 0, 0},        {kPi / 2, 0, 3},
-             {kPi / 2 + h, 1, 3}, {kPi, 1, 4},        {kPi + 0.2, 2, 0},   {3 * kPi / 2, 2, 5},
-             {2 * kPi - 0.1, 3, 2}, {2 * kPi, 3, 2},  {2 * kPi + 1e-4, -1, 0}};
-  for (const auto& c : cas) {
-    EXPECT_EQ(lm::Rang_Phase(c.e), c.rang) << c.e;
-    EXPECT_EQ(lm::Numero_Texte_Phase(c.e), c.texte) << c.e;
-  }
-  EXPECT_NEAR(lm::Reduire_Elongation(2 * kPi + 1e-4), 1e-4, 1e-12);
-  EXPECT_EQ(lm::Reduire_Elongation(2.5), 2.5);
+TEST(MoonPhaseTables, NameOfThePrincipalPhase) {
   EXPECT_EQ(lm::Texte_Phase(4), QStringLiteral("Pleine Lune"));
 }
 
@@ -371,8 +358,8 @@ TEST_F(MoonDrawing, FlatViewPlacesMoonObserverAndSightLinesFromTheElongation) {
     EXPECT_NEAR(l1.X2(), Mx, 0.5);
     EXPECT_NEAR(l1.Y2(), e <= kPi ? My - rM : My + rM, 0.5);
   }
-  EXPECT_GT(lm::Lg_Lunaison, 29.2);
-  EXPECT_LT(lm::Lg_Lunaison, 29.9);
+  EXPECT_GT(lm::Phases_Lune().Lg_Lunaison, 29.2);
+  EXPECT_LT(lm::Phases_Lune().Lg_Lunaison, 29.9);
 }
 
 TEST_F(MoonDrawing, NewMoonStandsRightOfTheEarthAndFullMoonLeft) {
@@ -384,9 +371,9 @@ TEST_F(MoonDrawing, NewMoonStandsRightOfTheEarthAndFullMoonLeft) {
   EXPECT_LT(w_.imgMoon[0]->Left() + w_.imgMoon[0]->Width(), -1300);
 }
 
-// ---------------------------------------------------------- perspective view
+// ---------------------------------------------------------- heliocentric view
 
-TEST_F(MoonDrawing, PerspectiveViewPlacesSunEarthAndMoon) {
+TEST_F(MoonDrawing, HeliocentricViewPlacesSunEarthAndMoon) {
   // Around the March equinox of 2023 the Earth is at heliocentric longitude
   // near pi, on the vernal point at the orbit's left end.
   for (double JJ : {2460024.5, 2460024.5 + 60, 2460024.5 + 200}) {
@@ -440,7 +427,7 @@ TEST_F(MoonDrawing, PerspectiveViewPlacesSunEarthAndMoon) {
   EXPECT_EQ(w_.shpColor[1]->FillColor(), forms::RGB(200, 200, 255));
 }
 
-TEST_F(MoonDrawing, PerspectiveViewHidesTheOrbitsUnderThePlanes) {
+TEST_F(MoonDrawing, HeliocentricViewHidesTheOrbitsUnderThePlanes) {
   w_.JJ = 2460100.5;
   lm::Trace_Vue_Heliocentrique(w_);
   const QImage img = w_.picPhase[1]->Image();
@@ -462,13 +449,6 @@ TEST_F(MoonDrawing, PerspectiveViewHidesTheOrbitsUnderThePlanes) {
 
 // ------------------------------------------------------------ eclipse branch
 
-TEST(MoonUpdateHour, DecimalHourOfAJulianDay) {
-  const struct {
-    double JJ, heure;
-  } cas[] = {{2460000.5, 24}, {2460000.75, 6}, {2460000.0, 12}, {-0.25, 6}, {2460001.25, 18}};
-  for (const auto& c : cas) EXPECT_NEAR(lm::Calcul_Heure_Instant(c.JJ), c.heure, 1e-6) << c.JJ;
-}
-
 TEST_F(MoonDrawing, EclipseBranchLooksOnlyInsideItsWindowsAndSkipsUntickedBoxes) {
   auto* soleil = new forms::CheckBox(w_.client());
   w_.chkEclipse_Sun = soleil;
@@ -478,32 +458,32 @@ TEST_F(MoonDrawing, EclipseBranchLooksOnlyInsideItsWindowsAndSkipsUntickedBoxes)
   lm::Dessins_Des_Eclipses().Trace_Eclipse_Soleil = [&](lm::Lecon_Lune&) { ++solaire; };
 
   // Exactly 0.1 from opposition: no lunar eclipse is looked for.
-  lm::Type_Eclipse_Lune = 2;
+  lm::Eclipses().Type_Eclipse_Lune = 2;
   lm::Mise_A_Jour_Eclipses(w_, 2460000.5, kPi + 0.1);
-  EXPECT_EQ(lm::Type_Eclipse_Lune, 0);
+  EXPECT_EQ(lm::Eclipses().Type_Eclipse_Lune, 0);
   EXPECT_EQ(lune, 1);
 
   // Far from new moon with "Eclipse de Soleil" ticked: type 0, still drawn.
   soleil->SetValue(1);
-  lm::Type_Eclipse_Soleil = 3;
+  lm::Eclipses().Type_Eclipse_Soleil = 3;
   lm::Mise_A_Jour_Eclipses(w_, 2460000.5, 1.0);
-  EXPECT_EQ(lm::Type_Eclipse_Soleil, 0);
+  EXPECT_EQ(lm::Eclipses().Type_Eclipse_Soleil, 0);
   EXPECT_EQ(solaire, 1);
 
   // Unticked boxes: nothing computed, nothing drawn, the types kept.
   w_.chkPhase->SetValue(0);
   soleil->SetValue(0);
-  lm::Type_Eclipse_Lune = 1;
-  lm::Type_Eclipse_Soleil = 2;
+  lm::Eclipses().Type_Eclipse_Lune = 1;
+  lm::Eclipses().Type_Eclipse_Soleil = 2;
   lm::Mise_A_Jour_Eclipses(w_, 2460000.5, kPi);
-  EXPECT_EQ(lm::Type_Eclipse_Lune, 1);
-  EXPECT_EQ(lm::Type_Eclipse_Soleil, 2);
+  EXPECT_EQ(lm::Eclipses().Type_Eclipse_Lune, 1);
+  EXPECT_EQ(lm::Eclipses().Type_Eclipse_Soleil, 2);
   EXPECT_EQ(lune, 2);  // the first two calls only
   EXPECT_EQ(solaire, 1);
 
   lm::Dessins_Des_Eclipses() = installes;
-  lm::Type_Eclipse_Lune = 0;
-  lm::Type_Eclipse_Soleil = 0;
+  lm::Eclipses().Type_Eclipse_Lune = 0;
+  lm::Eclipses().Type_Eclipse_Soleil = 0;
 }
 
 // ---------------------------------------------------- apparent-motions window
@@ -552,7 +532,7 @@ TEST_F(MoonDrawing, ApparentMotionsWindowFollowsTheOpenLessonsInstant) {
   EXPECT_NEAR(f.imgEarth->Left() + f.imgEarth->Width() / 2, 2000, 1);
   EXPECT_NEAR(f.imgEarth->Top() + f.imgEarth->Height() / 2, fond.ScaleHeight() / 2, 1);
 
-  // Each perspective redraw moves the Sun while the box is ticked.
+  // Each heliocentric redraw moves the Sun while the box is ticked.
   const double avant = f.imgSun->Left();
   w_.JJ = nl + 60;
   lm::Trace_Vue_Heliocentrique(w_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QSlider>
 #include <QTabBar>
 #include <QLineEdit>
@@ -12,11 +13,11 @@
 
 #include "astro/calendar.h"
 #include "astro/equinox.h"
-#include "forms/fake_input.h"
 #include "forms/testing_services.h"
-#include "lessons/sundial/cadrans_solaires.h"
+#include "lessons/lesson_fixture.h"
+#include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/main_window_link.h"
 
@@ -33,39 +34,17 @@ double Julien(double y, double m, double d, double h) {
   return jj;
 }
 
-class Cadrans : public ::testing::Test {
+class Cadrans : public lesson_test::LessonTest {
  protected:
-  static void SetUpTestSuite() {
-    main_ = new shell::MdiBrivane;
-    main_->show();
-  }
-  static void TearDownTestSuite() {
-    shell::Ferme_Simulations();
-    delete main_;
-    main_ = nullptr;
-  }
-
-  // Opens the lesson from its menu item at the clock's instant, with the
-  // usable size of a 1920 x 1080 screen unless told otherwise.
-  void Ouvrir(int y, int mo, int d, int h, int mi, double largeur = 1920 * 15 - 80,
-              double hauteur = 1040 * 15 - 1100) {
+  // Opens the lesson from its menu item at the clock's instant, at the
+  // layout of a 1920 x 1080 screen unless told otherwise.
+  void Ouvrir(int y, int mo, int d, int h, int mi, int largeur = 1920, int hauteur = 1080) {
     svc.now = forms::DateTimeParts{y, mo, d, h, mi, 0, 0};
-    toolkit::MainWindow().Largeur_Ecran = largeur;
-    toolkit::MainWindow().Hauteur_Ecran = hauteur;
-    main_->Mnu_Astro_Click(2);
-    ASSERT_TRUE(frmCadrans().Loaded());
-  }
-  void TearDown() override {
-    if (frmCadrans().Loaded()) main_->Mnu_Astro_Click(2);
+    LessonTest::Ouvrir(toolkit::LessonMenu::Astro, 2, largeur, hauteur);
   }
 
   FrmCadrans& w() { return frmCadrans(); }
-
-  forms::testing::ScriptedServices svc;
-  static shell::MdiBrivane* main_;
 };
-
-shell::MdiBrivane* Cadrans::main_ = nullptr;
 
 TEST_F(Cadrans, OpensAtTheClocksInstantAtLatitude45) {
   Ouvrir(2024, 6, 21, 10, 30);
@@ -105,7 +84,7 @@ TEST_F(Cadrans, OpensAtTheClocksInstantAtLatitude45) {
   EXPECT_TRUE(w().linUmbra->Visible());
   EXPECT_GT(w().linUmbra->X2(), 500);
   // The Sun's image is centred on its sky-chart point.
-  const auto& e = lessons::sundial::Etat();
+  const auto& e = lessons::sundial::Cadrans();
   EXPECT_NEAR(w().imgSun->Left() + w().imgSun->Width() / 2, 4 * p.Azimut + 500, 1);
   // The gnomon is drawn in red in the kept drawing, and the wide layout
   // still leaves it inside the picture.
@@ -121,7 +100,7 @@ TEST_F(Cadrans, NightHidesEveryShadowAndKeepsTheDial) {
   EXPECT_FALSE(w().linUmbra->Visible());
   EXPECT_FALSE(w().linSun->Visible());
   EXPECT_TRUE(w().linStyle->Visible());
-  EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(45 * lessons::sundial::kDeg), 0.5);
+  EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(45 * astro::DEG), 0.5);
 }
 
 // Wheel, keys and mouse all move the caption with the slider.
@@ -136,11 +115,11 @@ TEST_F(Cadrans, LatitudeCaptionFollowsEveryChangeOfTheSlider) {
     EXPECT_EQ(w().lblInfo->Caption(), FrmCadrans::Texte_Info(lat));
     EXPECT_TRUE(w().lblInfo->Caption().contains(QString::number(lat) + "°"));
     // The dial was drawn again for that latitude.
-    EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(lat * lessons::sundial::kDeg), 0.5);
+    EXPECT_NEAR(w().linStyle->Y2(), 800 - 200 * std::cos(lat * astro::DEG), 0.5);
   };
-  fake_input::KeyClick(s, Qt::Key_Right);
+  QTest::keyClick(s, Qt::Key_Right);
   verifier(46);
-  fake_input::KeyClick(s, Qt::Key_PageUp);
+  QTest::keyClick(s, Qt::Key_PageUp);
   verifier(51);
   QWheelEvent roue(QPointF(10, 5), s->mapToGlobal(QPointF(10, 5)), QPoint(), QPoint(0, -120),
                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -148,7 +127,7 @@ TEST_F(Cadrans, LatitudeCaptionFollowsEveryChangeOfTheSlider) {
   EXPECT_NE(w().sldLati->Value(), 51);
   verifier(w().sldLati->Value());
   // A click at the left end of the track: page steps toward 38.
-  fake_input::MouseClick(s, QPoint(3, s->height() / 2));
+  QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(3, s->height() / 2));
   verifier(w().sldLati->Value());
   EXPECT_LT(w().sldLati->Value(), 51);
 }
@@ -271,7 +250,7 @@ TEST_F(Cadrans, TypedYearOutOfRangeLosesItsLastCharacter) {
   EXPECT_DOUBLE_EQ(w().JJ, Julien(900, 5, 10, 12));
   EXPECT_EQ(w().ZR, z);  // nothing is redrawn until the next update
   // A refused key's character is taken out again.
-  fake_input::KeyClick(w().txtYear->edit(), Qt::Key_X, QChar('x'));
+  QTest::keyClick(w().txtYear->edit(), 'x');
   EXPECT_EQ(w().txtYear->Text(), "900");
   EXPECT_EQ(svc.msgBoxes.back().prompt, "Veuillez saisir un chiffre !");
 }
@@ -286,7 +265,7 @@ TEST_F(Cadrans, HourButtonsAndEnter) {
   w().cmdMidi->Press();
   EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 4, 12, 12));
   w().txtYear->edit()->setFocus();
-  fake_input::KeyClick(w().txtYear->edit(), Qt::Key_Return);  // the default button
+  QTest::keyClick(w().txtYear->edit(), Qt::Key_Return);  // the default button
   EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 1, 1, 0));
   EXPECT_EQ(w().cboDate[1]->Text(), "Janvier");
   svc.now = forms::DateTimeParts{2030, 9, 2, 15, 20, 0, 0};
@@ -324,8 +303,8 @@ TEST_F(Cadrans, DisplayBoxesRedrawTheSkyView) {
 
 // On a 21:9 screen the horizon and the gnomon stay inside the sky view.
 TEST_F(Cadrans, UltraWideScreenKeepsTheGroundInView) {
-  Ouvrir(2024, 6, 21, 12, 0, 2560 * 15 - 80, 1040 * 15 - 1100);
-  const auto& e = lessons::sundial::Etat();
+  Ouvrir(2024, 6, 21, 12, 0, 2560, 1080);
+  const auto& e = lessons::sundial::Cadrans();
   EXPECT_LE(e.Rapport_Vue, lessons::sundial::kRapport_Vue_Max);
   EXPECT_EQ(w().picCadran->Point(501, e.Y_Sommet_Gnomon - 40), forms::colors::Red);
   EXPECT_EQ(w().picCadran->Point(10, e.Y_Horizon + 10), forms::RGB(160, 250, 250));

@@ -63,6 +63,35 @@ QString ScriptedServices::GetSaveFileName(QWidget* owner, const QString& title,
   return name;
 }
 
+QImage ScriptedServices::LoadPicture(const QString& path, QString* error) {
+  loadedPictures.push_back(path);
+  const auto it = pictureFiles.find(path);
+  if (it != pictureFiles.end()) {
+    if (error) error->clear();
+    return it->second;
+  }
+  return Services::LoadPicture(path, error);
+}
+
+bool ScriptedServices::SavePictureFile(const QImage& image, const QString& path,
+                                       const QString& format, QString* error) {
+  if (failPictureSaves || image.isNull()) {
+    if (error) *error = QStringLiteral("Le fichier ne peut pas être enregistré.");
+    return false;
+  }
+  if (writePictureFiles && !Services::SavePictureFile(image, path, format, error)) return false;
+  if (error) error->clear();
+  savedPictures.push_back({path, format, image});
+  return true;
+}
+
+bool ScriptedServices::FileExists(const QString& path) {
+  if (pictureFiles.count(path)) return true;
+  for (const SavedPicture& s : savedPictures)
+    if (s.path == path) return true;
+  return Services::FileExists(path);
+}
+
 int ScriptedServices::ShowModal(QDialog* dialog) {
   if (!dialog) return QDialog::Rejected;
   modalShown.push_back(dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName());

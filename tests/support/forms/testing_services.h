@@ -17,6 +17,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct ColorCall {
   OleColor start = 0;
   CustomColors custom{};
   bool hadSetup = false;
+};
+
+struct SavedPicture {
+  QString path, format;
+  QImage image;
 };
 
 struct FileDialogCall {
@@ -73,6 +79,17 @@ class ScriptedServices : public Services {
   std::deque<QString> openFileNames;
   std::deque<QString> saveFileNames;
 
+  // ----- picture files
+  // Loads: a name found here answers with its image; others go to the disk
+  // (tests may write real files in a temporary folder).
+  std::map<QString, QImage> pictureFiles;
+  std::vector<QString> loadedPictures;  // every name asked for
+  // Saves are recorded and stay off the disk unless writePictureFiles is
+  // set; failPictureSaves makes each save fail (as a full disk would).
+  std::vector<SavedPicture> savedPictures;
+  bool writePictureFiles = false;
+  bool failPictureSaves = false;
+
   // ----- modal windows
   // Names (objectName or window title) of the dialogs and forms shown modally.
   std::vector<QString> modalShown;
@@ -106,6 +123,11 @@ class ScriptedServices : public Services {
                           const QString& dir) override;
   QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
                           const QString& dir, const QString& defaultName = {}) override;
+  QImage LoadPicture(const QString& path, QString* error = nullptr) override;
+  bool SavePictureFile(const QImage& image, const QString& path, const QString& format,
+                       QString* error = nullptr) override;
+  // True for pictureFiles, recorded saves and files on the disk.
+  bool FileExists(const QString& path) override;
   int ShowModal(QDialog* dialog) override;
   void ShowModal(Form& form) override;
   void SetClipboardImage(const QImage& image) override;

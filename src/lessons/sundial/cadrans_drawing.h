@@ -1,23 +1,27 @@
-// The drawing module of the sundial lesson: it reads frmCadrans's members
-// and controls and draws on them directly (the window exists once).
+// The drawing module of the sundial lesson: every procedure reads the
+// members and controls of the window it is given and draws on them.
 //
 //   sky_view.cpp    Trace_Vue_Horizon, Trace_Grille_Azimut_Hauteur,
 //                   Azimut_Hauteur_Soleil, Trace_Soleil_Ombre_Gnomon
 //   sun_paths.cpp   Trace_Courbes_Hauteur, Trace_Meridienne_Temps_Moyen
 //   dial_view.cpp   Trace_Cadran_Horizontal, Trace_Arcs_Diurnes_Cadran,
 //                   Trace_Ombre_Style
-// The computations themselves are in sundial_geometry.h.
+// The computations themselves are in model/sundial_geometry.h.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "forms/basics.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 #include "toolkit/paint.h"
 
 namespace forms {
 class LineCtl;
+}
+
+namespace lessons {
+class FrmCadrans;
 }
 
 namespace lessons::sundial {
@@ -39,26 +43,27 @@ struct Etat_Cadrans {
   std::unique_ptr<toolkit::PAINT> Paint;  // made at the first full redraw
 };
 
-Etat_Cadrans& Etat();
+// The state, for the whole run.
+Etat_Cadrans& Cadrans();
 
 // Puts a line control between two points (already clipped).
 void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b);
 
 // ----- sky view
-void Trace_Vue_Horizon();
-void Trace_Grille_Azimut_Hauteur();
+void Trace_Vue_Horizon(FrmCadrans& w);
+void Trace_Grille_Azimut_Hauteur(FrmCadrans& w);
 // The Sun's azimuth and altitude (degrees) at JD for the window's latitude;
 // also sets Declinaison_Soleil.
-void Azimut_Hauteur_Soleil(double JD, double& A, double& h);
-void Trace_Soleil_Ombre_Gnomon(double A, double h);
+void Azimut_Hauteur_Soleil(FrmCadrans& w, double JD, double& A, double& h);
+void Trace_Soleil_Ombre_Gnomon(FrmCadrans& w, double A, double h);
 
 // ----- daily paths and analemma
-void Trace_Courbes_Hauteur();
-void Trace_Meridienne_Temps_Moyen();
+void Trace_Courbes_Hauteur(FrmCadrans& w);
+void Trace_Meridienne_Temps_Moyen(FrmCadrans& w);
 
 // ----- horizontal dial
-void Trace_Cadran_Horizontal();
-void Trace_Arcs_Diurnes_Cadran();
-void Trace_Ombre_Style();
+void Trace_Cadran_Horizontal(FrmCadrans& w);
+void Trace_Arcs_Diurnes_Cadran(FrmCadrans& w);
+void Trace_Ombre_Style(FrmCadrans& w);
 
 }  // namespace lessons::sundial

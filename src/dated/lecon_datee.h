@@ -3,13 +3,7 @@
 // (besides their forms::Form base) and the helpers read and write these
 // members and controls by name, whichever window they are given.
 //
-// Map of src/astro/ui/ (calls go downward only, to src/astro and src/forms):
-//   lecon_datee.h     this interface
-//   date_controls.h   Date_Systeme, Afficher_JJ, Afficher_Date, Afficher_Mois,
-//                     Numero_Mois, Ajuster_Jours, and the small text and
-//                     calendar helpers the year boxes share
-//   date_row.h        the date row and the animation controls: how they are
-//                     built, and the steps of theirs every window shares
+// Map of the folder: src/dated/README.md.
 //
 // The controls are made by the window at each opening (its BuildControls,
 // through Creer_Ligne_Date and Creer_Controles_Animation) and go away with
@@ -24,7 +18,7 @@
 #include "forms/control_array.h"
 #include "forms/controls.h"
 
-namespace astro::ui {
+namespace dated {
 
 class Lecon_Datee {
  public:
@@ -74,4 +68,4 @@ class Lecon_Datee {
   int Messages_En_Cours = 0;
 };
 
-}  // namespace astro::ui
+}  // namespace dated

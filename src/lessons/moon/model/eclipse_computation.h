@@ -17,9 +17,8 @@
 //     Classe_Eclipse_Soleil;
 //   - the report texts: Texte_Rapport_Lune, Texte_Rapport_Soleil (UTF-8).
 //
-// Everything lives in namespace lessons::moon. The eclipse state holders below
-// are plain variables of the module: the position update writes them, the
-// close-ups and the reports read them. Inputs the lesson window holds (its JJ,
+// Everything lives in namespace lessons::moon. The eclipse state holders are
+// the fields of one struct (Etat_Eclipses, below). Inputs the lesson window holds (its JJ,
 // Annee, NumMois, Quant) are passed as arguments.
 //
 // Calls go downward only, to src/astro (calendar, fundamental arguments, Sun,
@@ -53,25 +52,33 @@ constexpr int16_t SOLEIL_PARTIELLE = 6;                  // no umbra nor antumbr
 constexpr int16_t ECLIPSE_SOLEIL = 0;
 constexpr int16_t ECLIPSE_LUNE = 2;
 
-// Lunar eclipse state: kind, contact hours and hour of the maximum (decimal
-// hours UT, in [0, 24)), umbral (kinds 1, 2) or penumbral (kind 3) magnitude.
-// All zero at start; a value a call does not write keeps the earlier one.
-extern int16_t Type_Eclipse_Lune;
-extern double Heure_P1;
-extern double Heure_U1;
-extern double Heure_U2;
-extern double Heure_U3;
-extern double Heure_U4;
-extern double Heure_P4;
-extern double Heure_Max_Lune;
-extern double Grandeur_Lune;
+// The module's eclipse state: the position update writes it, the close-ups
+// and the reports read it. All zero at start; a value a call does not write
+// keeps the earlier one.
+struct Etat_Eclipses {
+  // Lunar eclipse: kind, contact hours and hour of the maximum (decimal
+  // hours UT, in [0, 24)), umbral (kinds 1, 2) or penumbral (kind 3)
+  // magnitude.
+  int16_t Type_Eclipse_Lune = 0;
+  double Heure_P1 = 0;
+  double Heure_U1 = 0;
+  double Heure_U2 = 0;
+  double Heure_U3 = 0;
+  double Heure_U4 = 0;
+  double Heure_P4 = 0;
+  double Heure_Max_Lune = 0;
+  double Grandeur_Lune = 0;
 
-// Solar eclipse state of the displayed new moon: kind (0 to 6, above),
-// greatest magnitude of a non-central or partial eclipse, hour UT of the
-// maximum in [0, 24).
-extern int16_t Type_Eclipse_Soleil;
-extern double Grandeur_Soleil;
-extern double Heure_Max_Soleil;
+  // Solar eclipse of the displayed new moon: kind (0 to 6, above), greatest
+  // magnitude of a non-central or partial eclipse, hour UT of the maximum
+  // in [0, 24).
+  int16_t Type_Eclipse_Soleil = 0;
+  double Grandeur_Soleil = 0;
+  double Heure_Max_Soleil = 0;
+};
+
+// The state, for the whole run.
+Etat_Eclipses& Eclipses();
 
 // ---------------------------------------------------------------------------
 // Chapter 54 quantities of lunation k (whole for a new moon, + 0.5 for a full

@@ -1,4 +1,4 @@
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 
 #include <cmath>
 
@@ -68,14 +68,14 @@ Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
   astro::Obliquite_Vraie(JD, eps);
   astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
   const double theta = astro::Temps_Sideral_Apparent(JD);
-  double H = astro::Angle_Horaire(theta, 0, alpha * 3.819718634205492) * kDeg;
+  double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
   double Az = 0, z = 0;
-  astro::Equatorial_Vers_Horizontal(H, delta, Lati * kDeg, Az, z);
+  astro::Equatorial_Vers_Horizontal(H, delta, Lati * astro::DEG, Az, z);
   Position_Soleil p;
-  p.Declinaison = delta / kDeg;
-  p.Azimut = Az / kDeg;
+  p.Declinaison = delta / astro::DEG;
+  p.Azimut = Az / astro::DEG;
   if (p.Azimut > 180) p.Azimut -= 360;
-  p.Hauteur = 90 - z / kDeg;
+  p.Hauteur = 90 - z / astro::DEG;
   return p;
 }
 
@@ -99,7 +99,7 @@ bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, doub
   dx = 0;
   dy = 0;
   if (!(h > 0) || !std::isfinite(A)) return false;
-  const double t = std::tan(h * kDeg);
+  const double t = std::tan(h * astro::DEG);
   // Radius of the circle the tip keeps to: sqrt(2.5) times the true shadow.
   const double rayon = std::sqrt(2.5) * kHauteur_Gnomon / t;
   if (!std::isfinite(rayon) || !(t > 0)) return false;
@@ -150,7 +150,7 @@ Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top
 double Angle_Ligne_Horaire(double H, double phi) {
   double a = std::atan(std::sin(phi) * std::tan(H));
   // Beyond +-90 degrees of hour angle the tangent changes sign.
-  if (H * a < 0) a = a + Sgn(H) * kPi;
+  if (H * a < 0) a = a + Sgn(H) * astro::PI;
   return -a;
 }
 
@@ -175,7 +175,7 @@ Point2 Bout_Style(double phi) { return {kCentre_X, kCentre_Y - kLongueur_Style *
 
 Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double phi) {
   Ombre_Style o;
-  const double H = (E / 60 + HeureDec - 12) * 15 * kDeg;
+  const double H = (E / 60 + HeureDec - 12) * 15 * astro::DEG;
   const double a = Angle_Ligne_Horaire(H, phi);
   Point2 T;
   if (!std::isfinite(a) || !Ombre_Bout_Style(a, delta, phi, T)) return o;
@@ -210,7 +210,7 @@ std::vector<Segment> Arc_Diurne(double delta, double phi, double r, double m, do
   if (!std::isfinite(r) || !std::isfinite(s) || s - r > 48) return out;
   const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
   auto point = [&](double t, Point2& p) {
-    const double a = Angle_Ligne_Horaire((t - 12) * 15 * kDeg, phi);
+    const double a = Angle_Ligne_Horaire((t - 12) * 15 * astro::DEG, phi);
     return Ombre_Bout_Style(a, delta, phi, p);
   };
   Point2 P;

@@ -1,5 +1,5 @@
 // Eclipse computation of the eclipse lesson; see eclipse_computation.h.
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,19 +14,10 @@
 
 namespace lessons::moon {
 
-int16_t Type_Eclipse_Lune = 0;
-double Heure_P1 = 0;
-double Heure_U1 = 0;
-double Heure_U2 = 0;
-double Heure_U3 = 0;
-double Heure_U4 = 0;
-double Heure_P4 = 0;
-double Heure_Max_Lune = 0;
-double Grandeur_Lune = 0;
-
-int16_t Type_Eclipse_Soleil = 0;
-double Grandeur_Soleil = 0;
-double Heure_Max_Soleil = 0;
+Etat_Eclipses& Eclipses() {
+  static Etat_Eclipses etat;
+  return etat;
+}
 
 namespace {
 
@@ -403,12 +394,12 @@ void Calcul_Eclipse_Soleil(double JJ, [[maybe_unused]] double Annee, int16_t& Ty
   const double T = k / 1236.85;
   const double gamma = Calcul_Gamma(k, T);
   const double u = Calcul_Rayon_U(k, T);
-  Classe_Eclipse_Soleil(gamma, u, Type, Grandeur_Soleil);
+  Classe_Eclipse_Soleil(gamma, u, Type, Eclipses().Grandeur_Soleil);
   double JDE = astro::Phase_Moyenne(k, T);
   Corrige_Instant_Eclipse(k, T, ECLIPSE_SOLEIL, JDE);
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(JDE, annee, mois, jour, heure);
-  Heure_Max_Soleil = Replie_Heure(heure);
+  Eclipses().Heure_Max_Soleil = Replie_Heure(heure);
 }
 
 // ---------------------------------------------------------------------------
@@ -465,7 +456,7 @@ std::string Joindre(const std::string& a, const std::string& b) { return a + CRL
 
 std::string Texte_Rapport_Lune(double Quant, double NumMois, double Annee,
                                const std::string& Separateur) {
-  const int16_t type = Type_Eclipse_Lune;
+  const int16_t type = Eclipses().Type_Eclipse_Lune;
   if (type != LUNE_TOTALE && type != LUNE_PARTIELLE && type != LUNE_PENOMBRE) {
     return Joindre("Pas d'éclipse de Lune ", "ce jour là à cet instant.");
   }
@@ -476,29 +467,29 @@ std::string Texte_Rapport_Lune(double Quant, double NumMois, double Annee,
   const std::string tirets(68, '-');
   t = Joindre(t, Blancs(7) + "Maximum de l'éclipse le " + Date_Texte(Quant, NumMois, Annee));
   t = Joindre(t, tirets);
-  t = Joindre(t, "Entrée dans la pénombre à " + Heure_Lune(Heure_P1));
+  t = Joindre(t, "Entrée dans la pénombre à " + Heure_Lune(Eclipses().Heure_P1));
   if (type != LUNE_PENOMBRE) {
-    t = Joindre(t, "Entrée dans l'ombre" + Blancs(9) + "à " + Heure_Lune(Heure_U1));
+    t = Joindre(t, "Entrée dans l'ombre" + Blancs(9) + "à " + Heure_Lune(Eclipses().Heure_U1));
   }
   if (type == LUNE_TOTALE) {
-    t = Joindre(t, "Début de la totalité" + Blancs(10) + "à " + Heure_Lune(Heure_U2));
+    t = Joindre(t, "Début de la totalité" + Blancs(10) + "à " + Heure_Lune(Eclipses().Heure_U2));
   }
-  t = Joindre(t, "Maximum de l'éclipse" + Blancs(7) + "à " + Heure_Lune(Heure_Max_Lune));
+  t = Joindre(t, "Maximum de l'éclipse" + Blancs(7) + "à " + Heure_Lune(Eclipses().Heure_Max_Lune));
   if (type == LUNE_TOTALE) {
-    t = Joindre(t, "Fin de la totalité" + Blancs(15) + "à " + Heure_Lune(Heure_U3));
+    t = Joindre(t, "Fin de la totalité" + Blancs(15) + "à " + Heure_Lune(Eclipses().Heure_U3));
   }
   if (type != LUNE_PENOMBRE) {
-    t = Joindre(t, "Sortie de l'ombre" + Blancs(14) + "à " + Heure_Lune(Heure_U4));
+    t = Joindre(t, "Sortie de l'ombre" + Blancs(14) + "à " + Heure_Lune(Eclipses().Heure_U4));
   }
-  t = Joindre(t, "Sortie de la pénombre" + Blancs(6) + "à " + Heure_Lune(Heure_P4));
+  t = Joindre(t, "Sortie de la pénombre" + Blancs(6) + "à " + Heure_Lune(Eclipses().Heure_P4));
   t = Joindre(t, tirets);
-  t = Joindre(t, Blancs(15) + "Grandeur de l'éclipse : " + Trois_Decimales(Grandeur_Lune, Separateur));
+  t = Joindre(t, Blancs(15) + "Grandeur de l'éclipse : " + Trois_Decimales(Eclipses().Grandeur_Lune, Separateur));
   return t;
 }
 
 std::string Texte_Rapport_Soleil(double Quant, double NumMois, double Annee,
                                  const std::string& Separateur) {
-  const int16_t type = Type_Eclipse_Soleil;
+  const int16_t type = Eclipses().Type_Eclipse_Soleil;
   const char* titre = nullptr;
   switch (type) {
     case SOLEIL_CENTRALE_TOTALE: titre = "Eclipse de Soleil : éclipse centrale totale"; break;
@@ -513,7 +504,7 @@ std::string Texte_Rapport_Soleil(double Quant, double NumMois, double Annee,
   }
   const std::string tirets(80, '-');
   std::string hh, mm;
-  Heures_Minutes(Heure_Max_Soleil, hh, mm);
+  Heures_Minutes(Eclipses().Heure_Max_Soleil, hh, mm);
   std::string t = Blancs(12) + titre;
   t = Joindre(t, tirets);
   t = Joindre(t, "Maximum de l'éclipse le " + Date_Texte(Quant, NumMois, Annee) + " à " + hh + " h " +
@@ -521,7 +512,7 @@ std::string Texte_Rapport_Soleil(double Quant, double NumMois, double Annee,
   if (type == SOLEIL_NON_CENTRALE_ANNULAIRE || type == SOLEIL_NON_CENTRALE_TOTALE ||
       type == SOLEIL_PARTIELLE) {
     t = Joindre(t, tirets);
-    t = Joindre(t, "Maximum de magnitude : " + Trois_Decimales(Grandeur_Soleil, Separateur));
+    t = Joindre(t, "Maximum de magnitude : " + Trois_Decimales(Eclipses().Grandeur_Soleil, Separateur));
   }
   return t;
 }

@@ -12,9 +12,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "astro/ui/lecon_datee.h"
+#include "dated/lecon_datee.h"
 
-namespace astro::ui {
+namespace dated {
 
 // The twelve month names, indexed 0 (January) to 11.
 const QStringList& Noms_Mois();
@@ -79,4 +79,4 @@ inline const QString& Texte_Plage_Annees() {
 // A whole number (hour or minute) on two digits: "0" before a single digit.
 QString Deux_Chiffres(int n);
 
-}  // namespace astro::ui
+}  // namespace dated

@@ -2,16 +2,7 @@
 // in the sky, the gnomon's shadow in the sky view, and the horizontal dial's
 // hour lines, day arcs and style shadow.
 //
-// Map of src/lessons/sundial/ (calls go downward: window -> drawing module
-// -> this geometry -> src/astro):
-//   frm_cadrans.h/.cpp        the window frmCadrans: controls, layout, handlers,
-//                             animation and equinox/solstice jumps
-//   cadrans_solaires.h        the drawing module (its state and procedures)
-//   sky_view.cpp              sky view: ground, sky, scales, grid, Sun, gnomon
-//   sun_paths.cpp             daily paths of the Sun and the mean-time analemma
-//   dial_view.cpp             horizontal dial: hour lines, day arcs, style shadow
-//   sundial_pictures.h/.cpp   the pictures, drawn in code
-//   sundial_geometry.h/.cpp   this file: the computations the views draw
+// Map of the folder: src/lessons/sundial/README.md.
 //
 // Every point handed to the drawing passes through here first: a Sun on
 // the meridian, on the horizon, or a shadow that runs to infinity gives a
@@ -21,11 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace lessons::sundial {
+#include "astro/angles.h"
 
-// The program's pi and degree factor.
-constexpr double kPi = 3.14159265358979;
-constexpr double kDeg = 0.017453292519943278;
+namespace lessons::sundial {
 
 struct Point2 {
   double x = 0;

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "astro/ui/date_controls.h"
-#include "astro/ui/date_row.h"
+#include "dated/date_controls.h"
+#include "dated/date_row.h"
 #include "forms/testing_services.h"
 
-using namespace astro::ui;
+using namespace dated;
 
 namespace {
 

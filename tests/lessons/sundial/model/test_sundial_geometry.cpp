@@ -8,7 +8,7 @@
 
 #include "astro/calendar.h"
 #include "astro/equinox.h"
-#include "lessons/sundial/sundial_geometry.h"
+#include "lessons/sundial/model/sundial_geometry.h"
 
 using namespace lessons::sundial;
 

@@ -1,11 +1,11 @@
-#include "astro/ui/date_row.h"
+#include "dated/date_row.h"
 
 #include <cstdint>
 
 #include "astro/calendar.h"
-#include "astro/ui/date_controls.h"
+#include "dated/date_controls.h"
 
-namespace astro::ui {
+namespace dated {
 
 namespace {
 
@@ -227,4 +227,4 @@ void Sens_Change(Lecon_Datee& frm) {
   frm.SensAnim = (frm.chkSens_Anim && frm.chkSens_Anim->Value() == 1) ? -1 : 1;
 }
 
-}  // namespace astro::ui
+}  // namespace dated

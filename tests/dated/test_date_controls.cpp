@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "astro/calendar.h"
-#include "astro/ui/date_controls.h"
+#include "dated/date_controls.h"
 #include "forms/testing_services.h"
 
-using namespace astro::ui;
+using namespace dated;
 
 namespace {
 

@@ -4,7 +4,7 @@
 //
 // The steps here move the window's members and controls only; the window
 // runs its own update (redraw) after them, so each handler of a window reads
-//   void FrmX::cmdMidi_Click() { astro::ui::Date_Midi(*this); Mise_A_Jour(); }
+//   void FrmX::cmdMidi_Click() { dated::Date_Midi(*this); Mise_A_Jour(); }
 // The year box's change step tells whether the typed year was taken, so the
 // window can decide whether that redraws.
 #pragma once
@@ -15,9 +15,9 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "astro/ui/lecon_datee.h"
+#include "dated/lecon_datee.h"
 
-namespace astro::ui {
+namespace dated {
 
 // Where the column heads "Jour" ... "min" stand at top 240 of the frame.
 enum class Entetes_Date {
@@ -100,4 +100,4 @@ void Pas_Choisi(Lecon_Datee& frm);         // cboPas: PasAnim = the chosen index
 void Animation_Basculee(Lecon_Datee& frm); // chkAnim: the timer runs while it is down
 void Sens_Change(Lecon_Datee& frm);        // chkSens_Anim: SensAnim -1 when ticked, else +1
 
-}  // namespace astro::ui
+}  // namespace dated

@@ -20,7 +20,7 @@
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
-#include "lessons/moon/eclipse_computation.h"
+#include "lessons/moon/model/eclipse_computation.h"
 
 namespace {
 
@@ -495,20 +495,20 @@ TEST(EclipseSoleil, KindsFromGammaAndU) {
 TEST(EclipseSoleil, NewMoonNearestTheDisplayedInstant) {
   // 6 January 2000 at 18 h: lunation 0, no eclipse; the maximum is the hour of
   // its corrected instant and the magnitude keeps its earlier value.
-  Grandeur_Soleil = 0.42;
+  Eclipses().Grandeur_Soleil = 0.42;
   int16_t type = 7;
   Calcul_Eclipse_Soleil(JD(2000, 1, 6, 18), 2000, type);
   EXPECT_EQ(type, SOLEIL_AUCUNE);
-  EXPECT_EQ(Grandeur_Soleil, 0.42);
+  EXPECT_EQ(Eclipses().Grandeur_Soleil, 0.42);
   double a = 0, m = 0, j = 0, h = 0;
   astro::Jour_Julien_Vers_Date(Instant_Eclipse(0), a, m, j, h);
-  EXPECT_DOUBLE_EQ(Heure_Max_Soleil, h);
+  EXPECT_DOUBLE_EQ(Eclipses().Heure_Max_Soleil, h);
   // Total eclipse of 1999 August 11 (11h04m TD), displayed the evening before
   // and the morning after: the same eclipse and hour.
   for (double jj : {JD(1999, 8, 10, 23), JD(1999, 8, 11, 11), JD(1999, 8, 11, 22)}) {
     Calcul_Eclipse_Soleil(jj, 1999, type);
     EXPECT_EQ(type, SOLEIL_CENTRALE_TOTALE);
-    EXPECT_NEAR(Heure_Max_Soleil, 11 + 4 / 60.0, 0.05);
+    EXPECT_NEAR(Eclipses().Heure_Max_Soleil, 11 + 4 / 60.0, 0.05);
   }
   // The year passed does not matter, nor the end of the range.
   Calcul_Eclipse_Soleil(JD(1999, 8, 11, 11), 1234, type);
@@ -517,8 +517,8 @@ TEST(EclipseSoleil, NewMoonNearestTheDisplayedInstant) {
     Calcul_Eclipse_Soleil(jj, Annee_De(jj), type);
     EXPECT_GE(type, SOLEIL_AUCUNE);
     EXPECT_LE(type, SOLEIL_PARTIELLE);
-    EXPECT_GE(Heure_Max_Soleil, 0);
-    EXPECT_LT(Heure_Max_Soleil, 24);
+    EXPECT_GE(Eclipses().Heure_Max_Soleil, 0);
+    EXPECT_LT(Eclipses().Heure_Max_Soleil, 24);
   }
 }
 
@@ -528,18 +528,18 @@ TEST(EclipseSoleil, NewMoonNearestTheDisplayedInstant) {
 class EclipseRapports : public ::testing::Test {
  protected:
   void SetUp() override {
-    Type_Eclipse_Lune = LUNE_TOTALE;
-    Heure_P1 = 16.5;
-    Heure_U1 = 17.0;
-    Heure_U2 = 18.25;
-    Heure_Max_Lune = 18.7905;
-    Heure_U3 = 19.3;
-    Heure_U4 = 20.6;
-    Heure_P4 = 5.999;
-    Grandeur_Lune = 1.187;
-    Type_Eclipse_Soleil = SOLEIL_AUCUNE;
-    Heure_Max_Soleil = 9.5;
-    Grandeur_Soleil = 0.5;
+    Eclipses().Type_Eclipse_Lune = LUNE_TOTALE;
+    Eclipses().Heure_P1 = 16.5;
+    Eclipses().Heure_U1 = 17.0;
+    Eclipses().Heure_U2 = 18.25;
+    Eclipses().Heure_Max_Lune = 18.7905;
+    Eclipses().Heure_U3 = 19.3;
+    Eclipses().Heure_U4 = 20.6;
+    Eclipses().Heure_P4 = 5.999;
+    Eclipses().Grandeur_Lune = 1.187;
+    Eclipses().Type_Eclipse_Soleil = SOLEIL_AUCUNE;
+    Eclipses().Heure_Max_Soleil = 9.5;
+    Eclipses().Grandeur_Soleil = 0.5;
   }
 };
 
@@ -558,14 +558,14 @@ TEST_F(EclipseRapports, LunarReportOfEachKind) {
                 "Sortie de l'ombre" + b(14) + "à 20h 36 min UTC.\r\n" +
                 "Sortie de la pénombre" + b(6) + "à 05h 59 min UTC.\r\n" +  // 5.999 h: minutes truncated
                 d + "\r\n" + b(15) + "Grandeur de l'éclipse : 1,187");
-  Type_Eclipse_Lune = LUNE_PARTIELLE;
-  Grandeur_Lune = 0.5;
+  Eclipses().Type_Eclipse_Lune = LUNE_PARTIELLE;
+  Eclipses().Grandeur_Lune = 0.5;
   const std::string partielle = Texte_Rapport_Lune(7, 1, -12, ".");
   EXPECT_EQ(partielle.rfind("            Eclipse partielle de la Lune :\r\n       Maximum de l'éclipse le 7/1/-12", 0), 0u);
   EXPECT_EQ(partielle.find("totalité"), std::string::npos);
   EXPECT_NE(partielle.find("Entrée dans l'ombre"), std::string::npos);
   EXPECT_NE(partielle.find("Grandeur de l'éclipse : 0.500"), std::string::npos);
-  Type_Eclipse_Lune = LUNE_PENOMBRE;
+  Eclipses().Type_Eclipse_Lune = LUNE_PENOMBRE;
   const std::string penombre = Texte_Rapport_Lune(7, 1, 2000);
   EXPECT_EQ(penombre.rfind("      Eclipse par la pénombre de la Lune :\r\n", 0), 0u);
   EXPECT_EQ(penombre.find("ombre         à"), std::string::npos);  // no umbral contact
@@ -575,7 +575,7 @@ TEST_F(EclipseRapports, LunarReportOfEachKind) {
   for (size_t p = penombre.find("\r\n"); p != std::string::npos; p = penombre.find("\r\n", p + 2)) ++lignes;
   EXPECT_EQ(lignes, 8u);
   for (int16_t rien : {LUNE_AUCUNE, int16_t(9)}) {
-    Type_Eclipse_Lune = rien;
+    Eclipses().Type_Eclipse_Lune = rien;
     EXPECT_EQ(Texte_Rapport_Lune(7, 1, 2000), "Pas d'éclipse de Lune \r\nce jour là à cet instant.");
   }
 }
@@ -596,15 +596,15 @@ TEST_F(EclipseRapports, SolarReportOfEachKind) {
       {SOLEIL_PARTIELLE, "Eclipse de Soleil : éclipse partielle", true},
   };
   for (const Cas& c : cas) {
-    Type_Eclipse_Soleil = c.type;
+    Eclipses().Type_Eclipse_Soleil = c.type;
     std::string attendu = std::string(12, ' ') + c.titre + "\r\n" + d +
                           "\r\nMaximum de l'éclipse le 11/8/1999 à 09 h 30 min ";
     if (c.grandeur) attendu += "\r\n" + d + "\r\nMaximum de magnitude : 0,500";
     EXPECT_EQ(Texte_Rapport_Soleil(11, 8, 1999), attendu) << "kind " << c.type;
   }
-  Type_Eclipse_Soleil = SOLEIL_PARTIELLE;
-  Grandeur_Soleil = 0.7395;
-  Heure_Max_Soleil = 14.3375;
+  Eclipses().Type_Eclipse_Soleil = SOLEIL_PARTIELLE;
+  Eclipses().Grandeur_Soleil = 0.7395;
+  Eclipses().Heure_Max_Soleil = 14.3375;
   EXPECT_NE(Texte_Rapport_Soleil(21, 5, 1993, ".").find("à 14 h 20 min \r\n" + d + "\r\nMaximum de magnitude : 0.740"),
             std::string::npos);
 }
@@ -613,8 +613,9 @@ TEST_F(EclipseRapports, ReportOfAnEclipseFoundByTheSearch) {
   // The chain a pupil sees: "Prochaine" on lunar eclipses from 1 January 2000,
   // then the report of the displayed instant.
   const double r = Rechercher_Eclipse(0, 2000, JD(2000, 1, 1), ECLIPSE_LUNE);
-  Calcul_Eclipse_Lune(r, Heure_De(r), Type_Eclipse_Lune, Heure_P1, Heure_U1, Heure_U2, Heure_U3, Heure_U4,
-                      Heure_P4, Heure_Max_Lune, Grandeur_Lune);
+  Etat_Eclipses& e = Eclipses();
+  Calcul_Eclipse_Lune(r, Heure_De(r), e.Type_Eclipse_Lune, e.Heure_P1, e.Heure_U1, e.Heure_U2,
+                      e.Heure_U3, e.Heure_U4, e.Heure_P4, e.Heure_Max_Lune, e.Grandeur_Lune);
   double a = 0, m = 0, j = 0, h = 0;
   astro::Jour_Julien_Vers_Date(r, a, m, j, h);
   const std::string t = Texte_Rapport_Lune(j, m, a);

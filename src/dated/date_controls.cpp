@@ -1,4 +1,4 @@
-#include "astro/ui/date_controls.h"
+#include "dated/date_controls.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include "astro/calendar.h"
 #include "forms/services.h"
 
-namespace astro::ui {
+namespace dated {
 
 namespace {
 
@@ -162,4 +162,4 @@ QString Deux_Chiffres(int n) {
   return QString::number(n);
 }
 
-}  // namespace astro::ui
+}  // namespace dated

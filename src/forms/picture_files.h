@@ -1,0 +1,76 @@
+// Pictures to and from files, through the services seam.
+//
+//   // open (the painting of the object-colour lesson)
+//   const QImage img = forms::OpenPicture(frm.widget(), "Ouvrir une image",
+//                                         "Images (*.bmp;*.jpg)|*.bmp;*.jpg", forms::ProgramFolder());
+//   if (!img.isNull()) picTableau->SetPicture(img);   // a failure changes nothing
+//
+//   // save (the colour sample), BMP whatever the name, ".bmp" added when
+//   // the name has no extension, a question before replacing a file
+//   if (forms::SavePicture(frm.widget(), imgPixel->Picture(), "", "Images (*.bmp)|*.bmp",
+//                          forms::ProgramFolder(), "457nm656THz", "BMP") != forms::SaveResult::Saved)
+//     return;  // cancelled or failed: the box stays open
+//
+// The dialogs are forms::services().GetOpenFileName / GetSaveFileName (tests
+// answer them with ScriptedServices); the files are read and written by
+// forms::services().LoadPicture / SavePictureFile (ScriptedServices can
+// answer those too, or let them reach the disk). Reading takes regular files
+// only, at most kMaxPictureFileBytes, and decodes from the content into a
+// new image; writing goes through a temporary file that replaces the target
+// only once complete. Dialogs start in the folder given, or in the user's
+// Pictures folder when it does not exist; their filters match extensions in
+// any case, ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+namespace forms {
+
+constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+
+// Reads and decodes a picture file. Null on failure, with a French reason in
+// *error: missing, not a regular file, too large, unreadable, not a picture.
+QImage ReadPictureFile(const QString& path, QString* error = nullptr,
+                       qint64 maxBytes = kMaxPictureFileBytes);
+// Writes the image in the named format ("BMP", "PNG", "JPG"...), whatever
+// the name's extension. False with a reason on failure; an existing file is
+// left intact then.
+bool WritePictureFile(const QImage& image, const QString& path, const QString& format,
+                      QString* error = nullptr);
+
+// The name with ".ext" added when its file name has no extension.
+QString WithDefaultExtension(const QString& path, const QString& ext);
+// The folder a file dialog starts in: dir when it is an existing folder,
+// else the user's Pictures folder, else the home folder.
+QString StartFolder(const QString& dir);
+// The folder of the program.
+QString ProgramFolder();
+
+// The patterns of a classic filter ("Images (*.bmp;*.jpg)|*.bmp;*.jpg") with
+// their aliases: "*.bmp", "*.jpg", "*.jpeg".
+QStringList FilterPatterns(const QString& classic);
+// True when the file name matches one of the filter's patterns, in any case.
+bool FilterAccepts(const QString& classic, const QString& fileName);
+// Sets a Qt file dialog up as the desktop services show it: the filter with
+// its aliases, matched in any case, starting in StartFolder(dir).
+void ConfigureFileDialog(QFileDialog& dialog, const QString& classicFilter, const QString& dir);
+
+enum class SaveResult { Saved, Cancelled, Failed };
+
+// The open dialog then the file: null when cancelled or failed (*error
+// empty when cancelled). *chosen receives the name picked.
+QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
+                   QString* error = nullptr, QString* chosen = nullptr);
+// The save dialog then the file, in `format`; the default extension is the
+// format's, lower case. A file that exists is replaced only if the user says
+// so (the answer No counts as cancelled). *saved receives the name written.
+SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,
+                       const QString& filter, const QString& dir, const QString& defaultName,
+                       const QString& format, QString* error = nullptr, QString* saved = nullptr);
+
+}  // namespace forms

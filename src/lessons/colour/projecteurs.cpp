@@ -1,0 +1,103 @@
+#include "lessons/colour/projecteurs.h"
+
+#include "lessons/colour/synthese_pictures.h"
+#include "numfmt/numfmt.h"
+
+namespace lessons::colour {
+
+namespace {
+
+constexpr forms::OleColor kLumiere[3] = {0x0000FF, 0x00FF00, 0xFF0000};
+// Design sizes, twips: the pictures and a one-pixel flat border.
+constexpr double kLargeur = 1530;
+constexpr double kHauteur[3] = {1605, 1605, 1485};
+
+forms::PictureBox* Boite_Projecteur(QWidget* client, int i, forms::OleColor fond) {
+  auto* p = new forms::PictureBox(client);
+  p->SetAppearance(0);
+  p->SetAutoRedraw(true);
+  p->Move(0, 0, kLargeur, kHauteur[i]);
+  p->SetAutoSize(true);
+  p->SetBackColor(fond);
+  return p;
+}
+
+forms::FontSpec Gras() {
+  forms::FontSpec f;
+  f.Bold = true;
+  return f;
+}
+
+}  // namespace
+
+void Creer_Projecteurs(QWidget* client, forms::ControlArray<forms::PictureBox>& picProjo,
+                       forms::ControlArray<forms::PictureBox>& picProjo_Hidden) {
+  for (int i = 0; i < 3; ++i) {
+    auto* cache = Boite_Projecteur(client, i, kLumiere[i]);
+    cache->SetPicture(Image_Projecteur(i));
+    cache->SetVisible(false);
+    picProjo_Hidden.Set(i, cache);
+  }
+  for (int i = 0; i < 3; ++i) {
+    picProjo.Set(i, Boite_Projecteur(client, i, forms::colors::White));
+  }
+}
+
+void Placer_Projecteurs(forms::ControlArray<forms::PictureBox>& picProjo,
+                        const forms::PictureBox& ecran) {
+  picProjo[0]->Move(60, 60);
+  picProjo[1]->Move(ecran.Left() + ecran.Width() - picProjo[1]->Width(), 60);
+  picProjo[2]->Move(ecran.Left() + (ecran.Width() - picProjo[2]->Width()) / 2,
+                    ecran.Top() + ecran.Height() - picProjo[2]->Height());
+  for (int i = 0; i < 3; ++i) picProjo[i]->raise();
+}
+
+void Copier_Projecteur(forms::ControlArray<forms::PictureBox>& picProjo,
+                       forms::ControlArray<forms::PictureBox>& picProjo_Hidden, int Index) {
+  picProjo[Index]->SetPicture(picProjo_Hidden[Index]->Image());
+}
+
+void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::CheckBox>& chkColor,
+                             forms::ControlArray<forms::ScrollBar>& vsbColor,
+                             forms::ControlArray<forms::Label>& lblColor, bool etiquettes_auto,
+                             double etiquette_left0) {
+  static const char* const noms[] = {"rouge", "vert", "bleu"};
+  for (int i = 0; i < 3; ++i) {
+    auto* c = new forms::CheckBox(cadre);
+    c->SetStyle(1);
+    c->SetFont(Gras());
+    c->SetForeColor(kTexteLumiere[i]);
+    c->SetCaption(QString::fromUtf8(noms[i]));
+    c->Move(60 + 900 * i, 300, 820, 315);
+    c->SetValue(1);
+    chkColor.Set(i, c);
+
+    auto* v = new forms::VScrollBar(cadre);
+    v->Move(300 + 900 * i, 960, 315, 3135);
+    v->SetMin(100);
+    v->SetMax(0);
+    v->SetLargeChange(10);
+    v->SetSmallChange(1);
+    v->SetValue(100);
+    vsbColor.Set(i, v);
+
+    auto* l = new forms::Label(cadre);
+    l->SetFont(Gras());
+    l->SetAlignment(forms::kAlignCenter);
+    l->SetForeColor(kTexteLumiere[i]);
+    l->SetCaption(QStringLiteral("lblColor"));
+    if (etiquettes_auto) {
+      l->Move(etiquette_left0 + 900 * i, 660);
+      l->SetAutoSize(true);
+    } else {
+      l->Move(etiquette_left0 + 900 * i, 660, 615, 255);
+    }
+    lblColor.Set(i, l);
+  }
+}
+
+QString Texte_Pourcent(int valeur) {
+  return QString::fromStdString(numfmt::Format(valeur, "##0")) + QStringLiteral(" %");
+}
+
+}  // namespace lessons::colour

@@ -1,0 +1,27 @@
+// The small computations of the Moon lessons' views, free of any widget:
+// the Moon's elongation, the row of the terminator table, which principal
+// phase is named, and the decimal hour of the displayed instant.
+#pragma once
+
+namespace lessons::moon {
+
+// Elongation of the Moon at JJ: apparent longitude of the Moon less that of
+// the Sun, plus 2 pi when negative (so in [0, 2 pi], a hair above at most).
+double Elongation_Lune(double JJ);
+
+// The elongation brought into [0, 2 pi] when it lies a hair above one turn.
+double Reduire_Elongation(double e);
+
+// Row of the terminator table for e: 0 (0 to pi/2), 1 (to pi), 2 (to 3pi/2),
+// 3 (to 2pi), bounds to the earlier row; -1 outside [0, 2pi].
+int Rang_Phase(double e);
+
+// Number in the string table of the principal phase within 0.1 rad of e
+// (2 new moon, 3 first quarter, 4 full moon, 5 last quarter), 0 for none.
+int Numero_Texte_Phase(double e);
+
+// Decimal hour UT of a Julian day: 24 (JJ - JJ truncated) + 12, less 24 when
+// above 24 (0 h UT gives 24).
+double Calcul_Heure_Instant(double JJ);
+
+}  // namespace lessons::moon

@@ -1,0 +1,81 @@
+#include "toolkit/controls.h"
+
+#include <QPoint>
+#include <QVector>
+
+#include "forms/surface.h"
+
+namespace toolkit {
+
+forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int largeur, int style) {
+  auto* l = new forms::LineCtl(pic);
+  l->SetBorderColor(couleur);
+  l->SetBorderWidth(largeur);
+  l->SetBorderStyle(style);
+  return l;
+}
+
+forms::ImageCtl* Image_Etiree(forms::PictureBox* pic, const QImage& image, double size,
+                              const QString& bulle) {
+  auto* img = new forms::ImageCtl(pic);
+  img->SetStretch(true);
+  img->SetPicture(image);
+  img->Move(0, 0, size, size);
+  img->SetToolTipText(bulle);
+  return img;
+}
+
+forms::LabelCtl* Etiquette(forms::PictureBox* pic, const QString& texte,
+                           const forms::FontSpec& police, forms::OleColor couleur) {
+  auto* l = new forms::LabelCtl(pic);
+  l->SetFont(police);
+  l->SetForeColor(couleur);
+  l->SetBackStyle(0);
+  l->SetAutoSize(true);
+  l->SetCaption(texte);
+  return l;
+}
+
+forms::CommandButton* Bouton(QWidget* parent, const QString& texte, double l, double t, double w,
+                             double h) {
+  auto* b = new forms::CommandButton(parent);
+  b->SetCaption(texte);
+  b->Move(l, t, w, h);
+  return b;
+}
+
+forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t, double w,
+                      double h, int valeur) {
+  auto* c = new forms::CheckBox(parent);
+  c->SetCaption(texte);
+  c->Move(l, t, w, h);
+  c->SetValue(valeur);
+  return c;
+}
+
+forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
+                            double h) {
+  auto* o = new forms::OptionButton(parent);
+  o->SetCaption(texte);
+  o->Move(l, t, w, h);
+  return o;
+}
+
+QImage Face_Animation(bool enfoncee) {
+  forms::Surface s(21, 21);
+  s.SetBackColor(forms::RGB(212, 208, 200));
+  s.Scale();
+  s.SetScaleMode(forms::scale_mode::Pixels);
+  if (!enfoncee) {
+    s.SetForeColor(forms::RGB(0, 110, 0));
+    s.SetFillStyle(forms::fill_style::Solid);
+    s.SetFillColor(forms::RGB(0, 170, 0));
+    s.Polygon(QVector<QPoint>{{6, 3}, {17, 10}, {6, 17}});
+  } else {
+    s.Line(5, 4, 8, 16, forms::RGB(200, 0, 0), forms::LineKind::FilledBox);
+    s.Line(12, 4, 15, 16, forms::RGB(200, 0, 0), forms::LineKind::FilledBox);
+  }
+  return s.Image();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,167 @@
+// The colour-synthesis window driven offscreen through its real handlers:
+// the colours are read from the composited screen at the triangle's points.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
+
+#include "lessons/colour/frm_synthese.h"
+#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/lesson_fixture.h"
+
+using lessons::FrmSynthese;
+using lessons::frmSynthese;
+using lessons::colour::RGB;
+
+namespace {
+
+constexpr forms::OleColor kNoir = 0, kBlanc = RGB(255, 255, 255);
+
+class Synthese : public lesson_test::LessonTest {
+ protected:
+  void SetUp() override { Ouvrir(toolkit::LessonMenu::Color, 2); }
+  FrmSynthese& w() { return frmSynthese(); }
+
+  // The colour the pupil sees at a point of the screen's scale: the kept
+  // drawing with the spots composited over it.
+  forms::OleColor Ecran(double x, double y) {
+    const forms::Surface& s = w().picSynthese->surface();
+    const QImage img = w().picSynthese->RenderFrame();
+    const int px = s.ToPixelX(x), py = s.ToPixelY(y);
+    return forms::FromQRgb(img.pixel(px, py));
+  }
+  // Sample points of the triangle of side L: each spot alone, each pair,
+  // all three (the centroid).
+  struct Points {
+    double rouge_x, rouge_y, vert_x, bleu_y, paire_y, rb_x, rb_y, gb_x, centre_y;
+  };
+  Points Echantillons() {
+    const double L = w().Lg_Triangle, r3 = std::sqrt(3.0);
+    Points p;
+    p.rouge_x = -L;       // red only: left of the top-left corner
+    p.rouge_y = r3 * L / 4;
+    p.vert_x = L;         // green only
+    p.bleu_y = -r3 * L / 4 - L / 2;  // blue only, below its corner
+    p.paire_y = r3 * L / 4 + L / 3;  // red and green above the middle
+    p.rb_x = -L / 2;      // red and blue: between their corners
+    p.rb_y = 0;
+    p.gb_x = L / 2;
+    p.centre_y = L / (4 * r3);
+    return p;
+  }
+};
+
+TEST_F(Synthese, AdditiveAndSubtractiveTruthTablesOnTheScreen) {
+  const Points p = Echantillons();
+  struct Cas {
+    double x, y;
+    forms::OleColor additive, soustractive;
+  };
+  const Cas cas[] = {
+      {p.rouge_x, p.rouge_y, RGB(255, 0, 0), RGB(255, 255, 0)},
+      {p.vert_x, p.rouge_y, RGB(0, 255, 0), RGB(0, 255, 255)},
+      {0, p.bleu_y, RGB(0, 0, 255), RGB(255, 0, 255)},
+      {0, p.paire_y, RGB(255, 255, 0), RGB(0, 255, 0)},
+      {p.rb_x, p.rb_y, RGB(255, 0, 255), RGB(255, 0, 0)},
+      {p.gb_x, p.rb_y, RGB(0, 255, 255), RGB(0, 0, 255)},
+      {0, p.centre_y, kBlanc, kNoir},
+      {-0.95 * w().picSynthese->ScaleWidth() / 2, 0, kNoir, kBlanc},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Ecran(c.x, c.y), c.additive) << c.x << ", " << c.y;
+  QTest::mouseClick(w().optSynthese[1]->button(), Qt::LeftButton);
+  ASSERT_TRUE(w().optSynthese[1]->Value());
+  for (const Cas& c : cas) EXPECT_EQ(Ecran(c.x, c.y), c.soustractive) << c.x << ", " << c.y;
+  EXPECT_EQ(w().fraMove->Caption(), "Déplacement des filtres colorés : ");
+  EXPECT_EQ(w().chkColor[2]->Caption(), "Magenta");
+  EXPECT_EQ(w().lblLumiere[0]->Caption(), "Filtre jaune");
+  EXPECT_FALSE(w().picProjo[0]->Visible());
+}
+
+TEST_F(Synthese, StrengthsMixOnTheScreenAndLabelTheirBars) {
+  const Points p = Echantillons();
+  w().vsbColor[0]->SetValue(50);
+  EXPECT_EQ(w().ColorR, RGB(128, 0, 0));
+  EXPECT_EQ(w().lblColor[0]->Caption(), "50 %");
+  EXPECT_EQ(Ecran(0, p.paire_y), RGB(128, 255, 0));
+  // The red projector shows the light through its lens.
+  EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), RGB(128, 0, 0));
+  w().vsbColor[0]->SetValue(30);
+  EXPECT_EQ(w().ColorR, RGB(76, 0, 0));
+
+  // Subtractive: yellow at 50 % over cyan gives (0, 255, 128); at 0 % the
+  // filter is white and takes nothing away.
+  w().optSynthese[1]->SetValue(true);
+  w().vsbColor[0]->SetValue(50);
+  EXPECT_EQ(w().ColorY, RGB(255, 255, 128));
+  EXPECT_EQ(Ecran(0, p.paire_y), RGB(0, 255, 128));
+  const forms::OleColor projo = w().picProjo_Hidden[0]->BackColor();
+  w().vsbColor[0]->SetValue(0);
+  EXPECT_EQ(w().ColorY, kBlanc);
+  EXPECT_EQ(Ecran(0, p.paire_y), RGB(0, 255, 255));
+  EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), projo);  // projectors left alone
+
+  // Back to additive: the projectors relight from the bars' values.
+  w().optSynthese[0]->SetValue(true);
+  EXPECT_EQ(w().ColorR, 0);
+  EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), 0);
+  EXPECT_TRUE(w().picProjo[0]->Visible());
+  EXPECT_EQ(w().lblLumiere[2]->Caption(), "Lumière bleu");
+}
+
+TEST_F(Synthese, AnUntickedLightStaysOffAcrossSwitches) {
+  QTest::mouseClick(w().chkColor[0]->button(), Qt::LeftButton);
+  ASSERT_EQ(w().chkColor[0]->Value(), 0);
+  EXPECT_FALSE(w().shpColor[0]->Visible());
+  EXPECT_FALSE(w().vsbColor[0]->Enabled());
+  EXPECT_FALSE(w().lblColor[0]->isVisible());
+  EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), kNoir);
+  w().optSynthese[1]->SetValue(true);
+  w().optSynthese[0]->SetValue(true);
+  EXPECT_FALSE(w().shpColor[0]->Visible());
+  EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), kNoir);
+  // The visible projector is a copy of its dark twin.
+  EXPECT_EQ(w().picProjo[0]->Image().convertToFormat(QImage::Format_RGB32),
+            w().picProjo_Hidden[0]->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Synthese, MoveBarsSlideTheSpotsAndResetBringsThemBack) {
+  const double L = w().Lg_Triangle, r3 = std::sqrt(3.0);
+  EXPECT_EQ(w().hsbMove[0]->Value(), static_cast<int>(std::nearbyint(-L / 2)));
+  EXPECT_EQ(w().hsbMove[1]->Value(), static_cast<int>(std::nearbyint(L / 2)));
+  EXPECT_EQ(w().hsbMove[2]->Value(), static_cast<int>(std::nearbyint(-L * r3 / 4)));
+  EXPECT_NEAR(w().xR, -L / 2, 0.5);
+  EXPECT_NEAR(w().yR, r3 * L / 4, 1);
+
+  // Inner ends: all three spots on the centroid, wholly overlapping: white.
+  w().hsbMove[0]->SetValue(w().hsbMove[0]->Max());
+  w().hsbMove[1]->SetValue(w().hsbMove[1]->Min());
+  w().hsbMove[2]->SetValue(w().hsbMove[2]->Max());
+  const double yc = L / (4 * r3);
+  EXPECT_NEAR(w().yR, yc, 1e-9);
+  EXPECT_NEAR(w().yG, yc, 1e-9);
+  EXPECT_NEAR(w().yB, std::nearbyint(yc), 1e-9);
+  EXPECT_EQ(Ecran(0.7 * L, yc), kBlanc);
+
+  // A drag moves the spot at each step (the scroll event).
+  QScrollBar* bar = w().hsbMove[0]->bar();
+  bar->setSliderDown(true);
+  bar->setSliderPosition(bar->minimum() + (bar->maximum() - bar->minimum()) / 4);
+  const double pendant = w().xR;
+  bar->setSliderDown(false);
+  EXPECT_LT(pendant, -0.1 * L);
+  EXPECT_DOUBLE_EQ(w().shpColor[0]->Left(), w().xR - w().shpColor[0]->Width() / 2);
+
+  w().cmdRAZ->Press();
+  EXPECT_NEAR(w().xR, -L / 2, 0.5);  // the bar's rounded start value
+  EXPECT_NEAR(w().yB, -L * r3 / 4, 0.5);
+  EXPECT_EQ(w().hsbMove[2]->Value(), w().hsbMove[2]->Min());
+  // Reset with nothing moved changes nothing on the screen.
+  const QImage avant = w().picSynthese->RenderFrame();
+  w().cmdRAZ->Press();
+  EXPECT_EQ(w().picSynthese->RenderFrame(), avant);
+}
+
+}  // namespace
