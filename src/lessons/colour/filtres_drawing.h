@@ -10,9 +10,22 @@
 
 #include <cstdint>
 
+#include "lessons/colour/model/filtres_colores.h"
+#include "toolkit/paint.h"
+#include "toolkit/polygone.h"
+
 namespace lessons {
 
 class FrmFiltres;
+
+// The module's state and its drawing objects, kept for the whole run and set
+// anew at each opening.
+struct Etat_Filtres {
+  colour::Filtres_Colores Filtres;
+  toolkit::PAINT Paint;
+  toolkit::Polygone Poly;
+};
+Etat_Filtres& Filtres();
 
 // Each opening: scale, lamp point, slabs and screen placed, random filter
 // colours, then Actualise_Filtres.

@@ -19,6 +19,11 @@ std::array<bool, 4> Dans_Faisceau(const FrmFiltres& w) {
 
 }  // namespace
 
+Etat_Filtres& Filtres() {
+  static Etat_Filtres etat;
+  return etat;
+}
+
 void Couleurs_Aleatoires(FrmFiltres& w) {
   forms::Services& s = forms::services();
   s.Randomize();
@@ -33,8 +38,8 @@ void Couleurs_Aleatoires(FrmFiltres& w) {
 
 void Init_Filtres(FrmFiltres& w) {
   forms::PictureBox& pic = *w.picFiltre;
-  Init_Geometrie(w.Etat, pic.Width(), pic.Height(), w.picLampe->Width());
-  const Filtres_Colores& m = w.Etat;
+  Init_Geometrie(Filtres().Filtres, pic.Width(), pic.Height(), w.picLampe->Width());
+  const Filtres_Colores& m = Filtres().Filtres;
   pic.Scale(-m.Demi_Largeur_Vue, m.Demi_Hauteur_Vue, m.Demi_Largeur_Vue, -m.Demi_Hauteur_Vue);
   pic.SetDrawWidth(2);
   for (int i = 0; i < 4; ++i) {
@@ -50,8 +55,8 @@ void Init_Filtres(FrmFiltres& w) {
 void Calcul_Couleurs_Filtres(FrmFiltres& w) {
   std::array<std::int32_t, 5> pastilles{};
   for (int i = 0; i < 5; ++i) pastilles[i] = w.shpColor[i]->FillColor();
-  Calcul_Couleurs(w.Etat, pastilles, Dans_Faisceau(w));
-  w.picEcran->SetBackColor(w.Etat.Couleur_Etape[4]);
+  Calcul_Couleurs(Filtres().Filtres, pastilles, Dans_Faisceau(w));
+  w.picEcran->SetBackColor(Filtres().Filtres.Couleur_Etape[4]);
 }
 
 void Actualise_Filtres(FrmFiltres& w) {

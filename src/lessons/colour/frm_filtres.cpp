@@ -3,6 +3,7 @@
 #include "lessons/colour/filtres_drawing.h"
 #include "lessons/colour/filtres_pictures.h"
 #include "toolkit/colour_dialog.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -37,28 +38,20 @@ forms::ShapeCtl* Pastille(forms::PictureBox* hote, double l, double t, forms::Ol
 
 // The captions' design widths were measured in a narrower face than ours:
 // the narrow face keeps "Filtre n°4" whole in its box.
-forms::FontSpec Police_Etroite() {
-  forms::FontSpec f;
-  f.Name = QStringLiteral("Liberation Sans Narrow");
-  f.Size = 8.25;
-  return f;
-}
+const toolkit::Police kPoliceEtroite(QStringLiteral("Liberation Sans Narrow"), 8.25);
 
 forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w) {
-  auto* o = new forms::OptionButton(cadre);
-  o->SetFont(Police_Etroite());
-  o->SetCaption(texte);
-  o->Move(l, t, w, 255);
+  auto* o = toolkit::Option(cadre, texte, l, t, w, 255);
+  o->SetFont(kPoliceEtroite);
   return o;
 }
 
 forms::CommandButton* Bouton_Image(QWidget* cadre, const QImage& image, const QString& bulle,
                                    double l, double t, double w, double h) {
-  auto* b = new forms::CommandButton(cadre);
+  auto* b = toolkit::Bouton(cadre, QString(), l, t, w, h);
   b->SetStyle(1);
   b->SetPicture(image);
   b->SetToolTipText(bulle);
-  b->Move(l, t, w, h);
   return b;
 }
 
@@ -117,17 +110,14 @@ void FrmFiltres::Lecon_Controles() {
   lblEcran = new forms::Label(c);
   lblEcran->SetBackStyle(0);
   lblEcran->SetAlignment(forms::kAlignCenter);
-  forms::FontSpec gras;
-  gras.Size = 12;
-  gras.Bold = true;
-  lblEcran->SetFont(gras);
+  lblEcran->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 12, true));
   lblEcran->SetCaption(QStringLiteral("Ecran diffusant"));
   lblEcran->Move(0, 0, 3375, 315);
 
   for (int i = 0; i < 4; ++i) {
     auto* k = new forms::CheckBox(c);
     k->SetAlignment(1);
-    k->SetFont(Police_Etroite());
+    k->SetFont(kPoliceEtroite);
     k->SetCaption(QStringLiteral("Filtre n°%1").arg(i + 1));
     k->Move(0, 0, 915, 195);
     k->SetValue(i == 0 ? 1 : 0);

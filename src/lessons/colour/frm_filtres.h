@@ -16,10 +16,7 @@
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
 #include "forms/services.h"
-#include "lessons/colour/model/filtres_colores.h"
 #include "toolkit/lesson_window.h"
-#include "toolkit/paint.h"
-#include "toolkit/polygone.h"
 
 namespace lessons {
 
@@ -50,11 +47,6 @@ class FrmFiltres : public toolkit::LessonWindow {
 
   QPointer<forms::Frame> fraRayon;
   forms::ControlArray<forms::OptionButton> optRay;  // 0 components, 1 beam
-
-  // ----- the module's state and drawing objects (kept for the whole run)
-  lessons::colour::Filtres_Colores Etat;
-  toolkit::PAINT Paint;
-  toolkit::Polygone Poly;
 
   // ----- handlers
   void chkFiltre_Click(int Index);

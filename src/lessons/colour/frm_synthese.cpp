@@ -5,6 +5,7 @@
 #include "lessons/colour/projecteurs.h"
 #include "lessons/colour/synthese_drawing.h"
 #include "lessons/colour/synthese_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -15,11 +16,7 @@ namespace {
 constexpr int kMerge = forms::draw_mode::MergePen;
 constexpr int kMask = forms::draw_mode::MaskPen;
 
-forms::FontSpec Gras() {
-  forms::FontSpec f;
-  f.Bold = true;
-  return f;
-}
+toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 }  // namespace
 
@@ -83,14 +80,11 @@ void FrmSynthese::Lecon_Controles() {
   fraSynthese = new forms::Frame(c);
   fraSynthese->SetCaption(QStringLiteral("Synthèse :"));
   fraSynthese->Move(0, 0, 2775, 1035);
-  auto* add = new forms::OptionButton(fraSynthese);
-  add->SetCaption(QStringLiteral("Synthèse additive"));
-  add->Move(420, 300, 1815, 255);
+  auto* add = toolkit::Option(fraSynthese, QStringLiteral("Synthèse additive"), 420, 300, 1815, 255);
   add->SetValue(true);
   optSynthese.Set(0, add);
-  auto* sous = new forms::OptionButton(fraSynthese);
-  sous->SetCaption(QStringLiteral("Synthèse soustractive"));
-  sous->Move(420, 660, 1995, 255);
+  auto* sous =
+      toolkit::Option(fraSynthese, QStringLiteral("Synthèse soustractive"), 420, 660, 1995, 255);
   optSynthese.Set(1, sous);
 
   // Handlers last: the design values above raise nothing.

@@ -1,6 +1,7 @@
 #include "lessons/colour/projecteurs.h"
 
 #include "lessons/colour/synthese_pictures.h"
+#include "toolkit/controls.h"
 #include "numfmt/numfmt.h"
 
 namespace lessons::colour {
@@ -22,11 +23,7 @@ forms::PictureBox* Boite_Projecteur(QWidget* client, int i, forms::OleColor fond
   return p;
 }
 
-forms::FontSpec Gras() {
-  forms::FontSpec f;
-  f.Bold = true;
-  return f;
-}
+toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ void Trace_Faisceau_Filtres(FrmFiltres& w) {
   pic.SetDrawWidth(2);
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetFillStyle(forms::fill_style::Solid);
-  w.Paint.Device(pic);
+  Filtres().Paint.Device(pic);
 
   std::array<bool, 4> dans{};
   for (int i = 0; i < 4; ++i) dans[i] = w.chkFiltre[i]->Value() == 1;
@@ -21,29 +21,29 @@ void Trace_Faisceau_Filtres(FrmFiltres& w) {
                     w.shpEcran->Height()};
   // Each band is outlined in its colour, then filled from inside up to that
   // outline; later bands are drawn over the earlier ones.
-  for (const Bande& b : Bandes_Faisceau(w.Etat, dans, ecran)) {
+  for (const Bande& b : Bandes_Faisceau(Filtres().Filtres, dans, ecran)) {
     pic.SetForeColor(b.Couleur);
     pic.SetFillColor(b.Couleur);
     for (const Segment& s : b.Contour) pic.Line(s.x1, s.y1, s.x2, s.y2);
-    w.Paint.Flood(static_cast<float>(b.X_Germe), static_cast<float>(b.Y_Germe));
+    Filtres().Paint.Flood(static_cast<float>(b.X_Germe), static_cast<float>(b.Y_Germe));
   }
 }
 
 void Trace_Composantes_RVB(FrmFiltres& w) {
   w.picFiltre->Cls();
-  for (const Fleche& f : Fleches_Composantes(w.Etat))
+  for (const Fleche& f : Fleches_Composantes(Filtres().Filtres))
     Trace_Fleche_Couleur(w, static_cast<float>(f.x), static_cast<float>(f.y), f.Couleur);
 }
 
 void Trace_Fleche_Couleur(FrmFiltres& w, float x, float y, std::int32_t couleur) {
   forms::PictureBox& pic = *w.picFiltre;
-  w.Poly.Device(pic);
+  Filtres().Poly.Device(pic);
   pic.SetFillStyle(forms::fill_style::Solid);
   pic.SetFillColor(couleur);
   pic.SetForeColor(couleur);
   for (const auto& p : Sommets_Fleche(x, y))
-    w.Poly.Point(static_cast<float>(p[0]), static_cast<float>(p[1]));
-  w.Poly.Draw();
+    Filtres().Poly.Point(static_cast<float>(p[0]), static_cast<float>(p[1]));
+  Filtres().Poly.Draw();
 }
 
 }  // namespace lessons

@@ -1,5 +1,10 @@
 #include "lessons/propagation/frm_mirage.h"
 
+#include "forms/controls.h"
+#include "lessons/propagation/mirage_drawing.h"
+#include "lessons/propagation/mirage_pictures.h"
+#include "toolkit/program_icon.h"
+
 namespace lessons {
 
 FrmMirage::FrmMirage()
@@ -10,6 +15,32 @@ FrmMirage& frmMirage() {
   // that ending the program runs no unload step of its own.
   static FrmMirage* window = new FrmMirage;
   return *window;
+}
+
+void FrmMirage::Lecon_Controles() {
+  picMirage = new forms::PictureBox(client());
+  picMirage->SetAutoRedraw(true);
+  picMirage->SetBackColor(forms::colors::SysWindowBackground);
+  // The tool tips invite a click that nothing answers.
+  const QString invite = QStringLiteral("Cliquez sur l'arc-en-ciel");
+  imgMan = new forms::ImageCtl(picMirage);
+  imgMan->SetStretch(true);
+  imgMan->SetPicture(toolkit::ProgramIconPixmap(32).toImage());
+  imgMan->Move(0, 0, 480, 480);
+  imgMan->SetToolTipText(invite);
+  imgTree = new forms::ImageCtl(picMirage);
+  imgTree->SetStretch(true);
+  imgTree->SetPicture(mirage::Image_Palmier());
+  imgTree->Move(0, 0, 1440, 1800);
+  imgTree->SetToolTipText(invite);
+}
+
+void FrmMirage::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+  picMirage->Move(60, 60, W - fraLogo->Width() - 180, H - 120);
+  fraLogo->Move(picMirage->Left() + picMirage->Width() + 60, picMirage->Top());
+  // Drawn once: nothing changes the scene afterwards, not even a new size.
+  mirage::Trace_Mirage();
 }
 
 }  // namespace lessons

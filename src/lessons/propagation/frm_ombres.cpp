@@ -1,6 +1,82 @@
 #include "lessons/propagation/frm_ombres.h"
 
+#include <algorithm>
+
+#include "lessons/propagation/ombres_drawing.h"
+#include "lessons/propagation/ombres_pictures.h"
+#include "toolkit/colour_dialog.h"
+
 namespace lessons {
+
+namespace {
+
+// Design sizes, twips.
+constexpr double kCote_Ecran = 3375;       // picEcran, square
+constexpr double kCote_Ecran_Min = 1800;   // the smallest it gets on a short screen
+constexpr double kLargeur_Cadre = 2355;    // the three frames of the right column
+constexpr double kHauteur_Source = 1935;
+constexpr double kHauteur_Objet = 1575;
+constexpr double kHauteur_Rayon = 1035;
+constexpr double kLargeur_Barre = 3255, kHauteur_Barre = 255;
+constexpr double kLargeur_RAZ = 555, kHauteur_RAZ = 315;
+
+forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w) {
+  auto* b = new forms::OptionButton(cadre);
+  b->SetCaption(texte);
+  b->Move(l, t, w, 255);
+  return b;
+}
+
+forms::HScrollBar* Barre(QWidget* fenetre, int min, int max, int valeur) {
+  auto* b = new forms::HScrollBar(fenetre);
+  b->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
+  b->SetMin(min);
+  b->SetMax(max);
+  b->SetSmallChange(20);
+  b->SetLargeChange(100);
+  b->SetValue(valeur);
+  return b;
+}
+
+forms::Label* Legende(QWidget* fenetre, const QString& texte) {
+  auto* l = new forms::Label(fenetre);
+  forms::FontSpec f;
+  f.Name = QStringLiteral("MS Sans Serif");
+  f.Size = 8.25;
+  f.Bold = true;
+  l->SetFont(f);
+  l->SetAlignment(forms::kAlignCenter);
+  l->SetBackStyle(0);
+  l->SetAutoSize(true);
+  l->SetCaption(texte);
+  return l;
+}
+
+forms::LineCtl* Ligne(forms::PictureBox* pic, int largeur, int style) {
+  auto* l = new forms::LineCtl(pic);
+  l->SetBorderColor(forms::colors::White);
+  l->SetBorderWidth(largeur);
+  l->SetBorderStyle(style);
+  return l;
+}
+
+forms::ShapeCtl* Masque(forms::PictureBox* pic, int forme) {
+  auto* s = new forms::ShapeCtl(pic);
+  s->SetShape(forme);
+  s->SetDrawMode(forms::draw_mode::MaskPen);
+  s->SetBorderStyle(0);
+  s->SetFillStyle(forms::fill_style::Solid);
+  s->SetFillColor(forms::colors::White);
+  return s;
+}
+
+// Centres a control horizontally on a reference of the given left and width.
+template <class C>
+void Centrer_Sur(C* c, double left, double width) {
+  c->SetLeft(left + (width - c->Width()) / 2);
+}
+
+}  // namespace
 
 FrmOmbres::FrmOmbres()
     : toolkit::LessonWindow(QStringLiteral("Ombres propre et portée"), toolkit::LessonMenu::Propa, 2) {}
@@ -10,6 +86,239 @@ FrmOmbres& frmOmbres() {
   // that ending the program runs no unload step of its own.
   static FrmOmbres* window = new FrmOmbres;
   return *window;
+}
+
+// ------------------------------------------------------------------ controls
+
+void FrmOmbres::Lecon_Controles() {
+  QWidget* fenetre = client();
+
+  // The side view and what lies over it, bottom to top.
+  picScene = new forms::PictureBox(fenetre);
+  picScene->SetAutoRedraw(true);
+  imgSource = new forms::ImageCtl(picScene);
+  imgSource->SetStretch(true);
+  imgSource->SetPicture(ombres::Image_Lampe());
+  imgSource->Move(0, 0, 675, 2205);
+  imgObjet.Clear();
+  for (int i = 0; i < 4; ++i) {
+    auto* img = new forms::ImageCtl(picScene);
+    img->SetStretch(true);
+    img->SetPicture(ombres::Image_Objet(i));
+    img->Move(0, 0, 3300, 3300);
+    img->SetVisible(false);
+    imgObjet.Set(i, img);
+  }
+  shpColor.Clear();
+  shpColor.Set(0, Masque(picScene, forms::ShapeCtl::CircleShape));
+  shpColor.Set(1, Masque(picScene, forms::ShapeCtl::Rectangle));
+  linAxe.Clear();
+  linAxe.Set(0, Ligne(picScene, 1, 3));
+  linAxe.Set(1, Ligne(picScene, 1, 3));
+  linEcran = Ligne(picScene, 5, 1);
+
+  // The front view of the screen.
+  picEcran = new forms::PictureBox(fenetre);
+  picEcran->SetAutoRedraw(true);
+  picEcran->SetBackColor(forms::colors::White);
+  picEcran->SetFillStyle(forms::fill_style::Solid);
+  picEcran->SetFillColor(forms::colors::White);
+  picEcran->Move(0, 0, kCote_Ecran, kCote_Ecran);
+
+  // The light.
+  fraSource = new forms::Frame(fenetre);
+  fraSource->SetCaption(QStringLiteral("Source ponctuelle : "));
+  fraSource->Move(0, 0, kLargeur_Cadre, kHauteur_Source);
+  optColor.Clear();
+  optColor.ClearBindings();
+  optColor.Set(0, Option(fraSource, QStringLiteral("lumière blanche"), 120, 300, 2100));
+  optColor.Set(1, Option(fraSource, QStringLiteral("lumière colorée"), 120, 600, 2100));
+  optColor[0]->SetValue(true);
+  picColor = new forms::PictureBox(fraSource);
+  picColor->SetBackColor(forms::colors::Yellow);
+  picColor->SetToolTipText(QStringLiteral("Couleur de la source"));
+  picColor->Move(240, 960, 795, 795);
+  cmdPalette = new forms::CommandButton(fraSource);
+  cmdPalette->SetStyle(1);
+  cmdPalette->SetPicture(ombres::Image_Palette());
+  cmdPalette->SetCaption(QString());
+  cmdPalette->SetToolTipText(QStringLiteral("Palette de couleurs"));
+  cmdPalette->Move(1320, 960, 795, 795);
+  cmdPalette->SetEnabled(false);
+
+  // The object.
+  fraObjet = new forms::Frame(fenetre);
+  fraObjet->SetCaption(QStringLiteral("Objet opaque : "));
+  fraObjet->Move(0, 0, kLargeur_Cadre, kHauteur_Objet);
+  optObjet.Clear();
+  optObjet.ClearBindings();
+  optObjet.Set(0, Option(fraObjet, QStringLiteral("Sphère"), 240, 300, 1935));
+  optObjet.Set(1, Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935));
+  optObjet[0]->SetValue(true);
+  // A rule two pixels thick across the frame.
+  linSeparation = new forms::LineCtl(fraObjet.data());
+  linSeparation->SetBorderWidth(2);
+  linSeparation->SetBorderColor(forms::RGB(128, 128, 128));
+  linSeparation->SetX1(60);
+  linSeparation->SetY1(915);
+  linSeparation->SetX2(kLargeur_Cadre - 60);
+  linSeparation->SetY2(915);
+  fraCouleur_Objet = new forms::Frame(fraObjet);
+  fraCouleur_Objet->SetBorderStyle(0);
+  fraCouleur_Objet->SetCaption(QString());
+  fraCouleur_Objet->Move(60, 960, kLargeur_Cadre - 120, 570);
+  optCouleur_Objet.Clear();
+  optCouleur_Objet.ClearBindings();
+  optCouleur_Objet.Set(0, Option(fraCouleur_Objet, QStringLiteral("Objet blanc"), 180, 60, 1935));
+  optCouleur_Objet.Set(1, Option(fraCouleur_Objet, QStringLiteral("Objet rouge"), 180, 330, 1935));
+  optCouleur_Objet[0]->SetValue(true);
+
+  // Rays or beam.
+  fraRayon = new forms::Frame(fenetre);
+  fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
+  fraRayon->Move(0, 0, kLargeur_Cadre, kHauteur_Rayon);
+  optRay.Clear();
+  optRay.ClearBindings();
+  optRay.Set(0, Option(fraRayon, QStringLiteral("Rayons lumineux"), 240, 330, 1935));
+  optRay.Set(1, Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935));
+  optRay[1]->SetValue(true);
+
+  // The bars, the reset button and the captions.
+  hsbPos_Source = Barre(fenetre, -1980, -1180, -1980);
+  hsbPos_Objet = Barre(fenetre, -500, 500, 0);
+  hsbPos_Ecran = Barre(fenetre, 980, 1980, 1700);
+  cmdRAZ = new forms::CommandButton(fenetre);
+  cmdRAZ->SetStyle(1);
+  cmdRAZ->SetPicture(ombres::Image_RAZ());
+  cmdRAZ->SetCaption(QString());
+  cmdRAZ->Move(0, 0, kLargeur_RAZ, kHauteur_RAZ);
+  lblInfo.Clear();
+  lblInfo.Set(0, Legende(fenetre, QStringLiteral("Déplacement écran")));
+  lblInfo.Set(1, Legende(fenetre, QStringLiteral("Déplacement objet opaque")));
+  lblInfo.Set(2, Legende(fenetre, QStringLiteral("Ombre portée sur écran")));
+  lblInfo.Set(3, Legende(fenetre, QStringLiteral("Déplacement source de lumière")));
+
+  // Handlers last: the design values raise none.
+  hsbPos_Source->Change = [this] { hsbPos_Source_Change(); };
+  hsbPos_Source->Scroll = [this] { hsbPos_Source_Scroll(); };
+  hsbPos_Objet->Change = [this] { hsbPos_Objet_Change(); };
+  hsbPos_Objet->Scroll = [this] { hsbPos_Objet_Scroll(); };
+  hsbPos_Ecran->Change = [this] { hsbPos_Ecran_Change(); };
+  hsbPos_Ecran->Scroll = [this] { hsbPos_Ecran_Scroll(); };
+  cmdRAZ->Click = [this] { cmdRAZ_Click(); };
+  cmdPalette->Click = [this] { cmdPalette_Click(); };
+  optColor.SetClick([this](int Index) { optColor_Click(Index); });
+  optObjet.SetClick([this](int Index) { optObjet_Click(Index); });
+  optCouleur_Objet.SetClick([this](int Index) { optCouleur_Objet_Click(Index); });
+  optRay.SetClick([this](int Index) { optRay_Click(Index); });
+}
+
+// ---------------------------------------------------------------- load step
+
+void FrmOmbres::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+  ombres::Etat().Couleur_Source = forms::colors::White;
+  ombres::Etat().Couleur_Choisie = forms::colors::Yellow;
+
+  // The right-hand column (logo, caption, front view, three frames) keeps
+  // inside the usable height: on a short screen the front view gives up
+  // what the column would overflow by.
+  const double colonne = 60 + fraLogo->Height() + 240 + lblInfo[2]->Height() + 60 + kCote_Ecran +
+                         60 + fraRayon->Height() + 60 + fraSource->Height() + 60 +
+                         fraObjet->Height();
+  double cote = kCote_Ecran;
+  if (colonne > H) cote = std::max(kCote_Ecran_Min, kCote_Ecran - (colonne - H));
+  picEcran->Move(picEcran->Left(), picEcran->Top(), cote, cote);
+
+  picScene->Move(60, 60, W - 120 - picEcran->Width(),
+                 H - hsbPos_Objet->Height() - lblInfo[0]->Height() - cmdRAZ->Height() - 180);
+  picEcran->SetLeft(picScene->Left() + picScene->Width() + 60);
+  fraLogo->Move((picEcran->Width() - fraLogo->Width()) / 2 + picEcran->Left(), picScene->Top());
+  lblInfo[2]->SetTop(fraLogo->Top() + fraLogo->Height() + 240);
+  Centrer_Sur(lblInfo[2], picEcran->Left(), picEcran->Width());
+  picEcran->SetTop(lblInfo[2]->Top() + lblInfo[2]->Height() + 60);
+  fraRayon->SetTop(picEcran->Top() + picEcran->Height() + 60);
+  Centrer_Sur(fraRayon.data(), picEcran->Left(), picEcran->Width());
+  fraSource->Move(fraRayon->Left(), fraRayon->Top() + fraRayon->Height() + 60);
+  fraObjet->Move(fraRayon->Left(), fraSource->Top() + fraSource->Height() + 60);
+
+  const double droite = picScene->Left() + picScene->Width();
+  lblInfo[0]->SetTop(picScene->Top() + picScene->Height() + 60);
+  hsbPos_Ecran->Move(droite - hsbPos_Ecran->Width(), lblInfo[0]->Top() + lblInfo[0]->Height() + 60);
+  Centrer_Sur(lblInfo[0], hsbPos_Ecran->Left(), hsbPos_Ecran->Width());
+  lblInfo[1]->SetTop(lblInfo[0]->Top());
+  hsbPos_Objet->SetTop(hsbPos_Ecran->Top());
+  Centrer_Sur(hsbPos_Objet.data(), picScene->Left(), picScene->Width());
+  Centrer_Sur(lblInfo[1], hsbPos_Objet->Left(), hsbPos_Objet->Width());
+  lblInfo[3]->SetTop(lblInfo[0]->Top());
+  hsbPos_Source->Move(picScene->Left(), hsbPos_Ecran->Top());
+  Centrer_Sur(lblInfo[3], hsbPos_Source->Left(), hsbPos_Source->Width());
+  cmdRAZ->SetTop(hsbPos_Objet->Top() + hsbPos_Objet->Height() + 60);
+  Centrer_Sur(cmdRAZ.data(), picScene->Left(), picScene->Width());
+
+  ombres::Init_Ombres();
+}
+
+// ----------------------------------------------------------------- handlers
+
+void FrmOmbres::hsbPos_Source_Change() {
+  ombres::Place_Source();
+  ombres::Trace_Ombres();
+}
+
+void FrmOmbres::hsbPos_Source_Scroll() { hsbPos_Source_Change(); }
+
+void FrmOmbres::hsbPos_Objet_Change() { ombres::Trace_Ombres(); }
+
+void FrmOmbres::hsbPos_Objet_Scroll() { ombres::Trace_Ombres(); }
+
+void FrmOmbres::hsbPos_Ecran_Change() {
+  ombres::Place_Ecran_Ombre();
+  ombres::Trace_Ombres();
+}
+
+void FrmOmbres::hsbPos_Ecran_Scroll() { hsbPos_Ecran_Change(); }
+
+void FrmOmbres::cmdRAZ_Click() {
+  hsbPos_Objet->SetValue(0);  // redraws through its change step if it moved
+  ombres::Trace_Ombres();
+}
+
+void FrmOmbres::optObjet_Click(int) { ombres::Trace_Ombres(); }
+
+void FrmOmbres::optCouleur_Objet_Click(int) { ombres::Trace_Ombres(); }
+
+void FrmOmbres::optRay_Click(int) { ombres::Trace_Ombres(); }
+
+void FrmOmbres::Appliquer_Couleur(forms::OleColor c) {
+  if (picColor) picColor->SetBackColor(c);
+  ombres::Etat().Couleur_Source = c;
+  for (auto [i, s] : shpColor) {
+    (void)i;
+    s->SetFillColor(c);
+  }
+}
+
+void FrmOmbres::optColor_Click(int Index) {
+  ombres::Etat_Ombres& e = ombres::Etat();
+  if (Index != 0) {
+    cmdPalette->SetEnabled(true);
+    e.Couleur_Choisie = ombres::Couleur_Lumiere_Coloree(e.Couleur_Choisie);
+    Appliquer_Couleur(e.Couleur_Choisie);
+  } else {
+    cmdPalette->SetEnabled(false);
+    Appliquer_Couleur(forms::colors::White);
+  }
+  ombres::Trace_Ombres();
+}
+
+void FrmOmbres::cmdPalette_Click() {
+  forms::OleColor c = picColor ? picColor->BackColor() : ombres::Etat().Couleur_Choisie;
+  if (toolkit::Choisir_Couleur(widget(), c, Couleurs_Personnalisees)) {
+    ombres::Etat().Couleur_Choisie = c;
+    Appliquer_Couleur(c);
+  }
+  ombres::Trace_Ombres();
 }
 
 }  // namespace lessons

@@ -1,6 +1,22 @@
 #include "lessons/propagation/frm_reflexion.h"
 
+#include "forms/number_format.h"
+#include "lessons/propagation/reflexion_drawing.h"
+
 namespace lessons {
+
+namespace {
+
+forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
+                        double h) {
+  auto* lbl = new forms::Label(cadre);
+  lbl->SetBackStyle(0);
+  lbl->SetCaption(texte);
+  lbl->Move(l, t, w, h);
+  return lbl;
+}
+
+}  // namespace
 
 FrmReflexion::FrmReflexion()
     : toolkit::LessonWindow(QStringLiteral("Réflexion et diffusion"), toolkit::LessonMenu::Propa, 1) {}
@@ -11,5 +27,114 @@ FrmReflexion& frmReflexion() {
   static FrmReflexion* window = new FrmReflexion;
   return *window;
 }
+
+QString FrmReflexion::Texte_Inclinaison(int degres) {
+  return forms::FormatNumber(degres, QStringLiteral("#0")) + QStringLiteral("°");
+}
+
+// ------------------------------------------------------------------ controls
+
+void FrmReflexion::Lecon_Controles() {
+  QWidget* fenetre = client();
+  Move(0, 0, 8835, 6045);
+
+  picReflexion = new forms::PictureBox(fenetre);
+  picReflexion->SetAutoRedraw(true);
+  picReflexion->SetBackColor(forms::colors::Black);
+  picReflexion->Move(180, 180, 3915, 3795);
+
+  fraReflexion = new forms::Frame(fenetre);
+  fraReflexion->SetCaption(QStringLiteral("Réflexion : "));
+  fraReflexion->Move(4860, 1800, 2775, 1335);
+  optReflex.Clear();
+  optReflex.ClearBindings();
+  // Each caption runs on two lines, as the option's height leaves room for:
+  // on one line the longer would not fit the frame.
+  const struct {
+    const char* texte;
+    double t;
+  } options[] = {{"Réflexion spéculaire\n(miroir)", 300},
+                 {"Réflexion diffuse\n(écran diffusant)", 780}};
+  for (int k = 0; k < 2; ++k) {
+    auto* b = new forms::OptionButton(fraReflexion);
+    b->SetCaption(QString::fromUtf8(options[k].texte));
+    b->Move(540, options[k].t, 2055, 375);
+    optReflex.Set(k, b);
+  }
+  optReflex[0]->SetValue(true);
+
+  fraRayons = new forms::Frame(fenetre);
+  fraRayons->SetCaption(QStringLiteral("Rayons incidents : "));
+  fraRayons->Move(4860, 3240, 2775, 1935);
+  Label1 = Etiquette(fraRayons, QStringLiteral("Nombre de rayons"), 420, 360, 1995, 195);
+  Label1->SetAlignment(forms::kAlignCenter);
+  sliNbr_Rayon = new forms::Slider(fraRayons);
+  sliNbr_Rayon->Move(180, 600, 2415, 255);
+  sliNbr_Rayon->SetMin(3);
+  sliNbr_Rayon->SetMax(35);
+  sliNbr_Rayon->SetSmallChange(1);
+  sliNbr_Rayon->SetLargeChange(1);
+  sliNbr_Rayon->SetTickFrequency(2);
+  sliNbr_Rayon->SetValue(3);
+  Label2 = Etiquette(fraRayons, QStringLiteral("Inclinaison des rayons :"), 180, 1140, 1695, 195);
+  lblIncli = Etiquette(fraRayons, QStringLiteral("Label3"), 1920, 1140, 495, 195);
+  lblIncli->SetAutoSize(true);
+  hscIncli = new forms::HScrollBar(fraRayons);
+  hscIncli->Move(120, 1440, 2520, 255);
+  hscIncli->SetMin(-90);
+  hscIncli->SetMax(90);
+  hscIncli->SetSmallChange(5);
+  hscIncli->SetLargeChange(30);
+  hscIncli->SetValue(-45);
+
+  // Handlers last: the design values raise none.
+  hscIncli->Change = [this] { hscIncli_Change(); };
+  hscIncli->Scroll = [this] { hscIncli_Scroll(); };
+  optReflex.SetClick([this](int Index) { optReflex_Click(Index); });
+  sliNbr_Rayon->Click = [this] { sliNbr_Rayon_Click(); };
+  sliNbr_Rayon->Scroll = [this] { sliNbr_Rayon_Scroll(); };
+}
+
+// ---------------------------------------------------------------- load step
+
+void FrmReflexion::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+  picReflexion->Move(60, 60, W - fraLogo->Width() - 180, H - 60);
+  fraLogo->Move(picReflexion->Left() + picReflexion->Width() + 60, 60);
+  fraReflexion->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 60);
+  fraRayons->Move(fraReflexion->Left(), fraReflexion->Top() + fraReflexion->Height() + 60);
+
+  sliNbr_Rayon->SetValue(15);  // a slider set from code raises nothing
+  hscIncli->SetValue(-45);
+  lblIncli->SetCaption(Texte_Inclinaison(-45));
+  reflexion::Trace_Reflexion_Speculaire();
+}
+
+// ----------------------------------------------------------------- handlers
+
+void FrmReflexion::Redessiner() {
+  if (optReflex.find(0) && optReflex[0]->Value())
+    reflexion::Trace_Reflexion_Speculaire();
+  else
+    reflexion::Trace_Reflexion_Diffuse();
+}
+
+void FrmReflexion::hscIncli_Change() {
+  lblIncli->SetCaption(Texte_Inclinaison(hscIncli->Value()));
+  Redessiner();
+}
+
+void FrmReflexion::hscIncli_Scroll() { hscIncli_Change(); }
+
+void FrmReflexion::optReflex_Click(int Index) {
+  if (Index == 0)
+    reflexion::Trace_Reflexion_Speculaire();
+  else
+    reflexion::Trace_Reflexion_Diffuse();
+}
+
+void FrmReflexion::sliNbr_Rayon_Click() { Redessiner(); }
+
+void FrmReflexion::sliNbr_Rayon_Scroll() { Redessiner(); }
 
 }  // namespace lessons

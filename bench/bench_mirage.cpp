@@ -1,0 +1,44 @@
+// The mirage lesson at a 1920 x 1080 layout: its only drawing, the whole
+// scene at load (no control redraws it), composited as for the screen.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "forms/testing_services.h"
+#include "lessons/propagation/frm_mirage.h"
+#include "lessons/propagation/mirage_drawing.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/main_window_link.h"
+
+namespace {
+
+void BM_Mirage_Trace(benchmark::State& state) {
+  forms::testing::ScriptedServices svc;
+  auto main = std::make_unique<shell::MdiBrivane>();
+  main->resize(1920, 1080);
+  main->show();
+  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
+  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main->Mnu_Propa_Click(3);
+  lessons::FrmMirage& w = lessons::frmMirage();
+  double pire = 0;  // the slowest single redraw, ms
+  for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
+    lessons::mirage::Trace_Mirage();
+    QImage frame = w.picMirage->RenderFrame();
+    benchmark::DoNotOptimize(frame.constBits());
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
+  }
+  // The slowest single redraw goes into the label: a counter that only
+  // some rows carry breaks the CSV output of the whole program.
+  state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
+  main->Mnu_Propa_Click(3);
+}
+BENCHMARK(BM_Mirage_Trace)->Unit(benchmark::kMillisecond);
+
+}  // namespace

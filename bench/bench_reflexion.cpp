@@ -1,0 +1,60 @@
+// The reflection lesson at a 1920 x 1080 layout: what one step of the
+// inclination bar or of the ray-count slider costs, on the mirror and on the
+// diffusing screen, through the window's own handlers, composited as for
+// the screen. 35 rays asked for (the most drawn).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "forms/testing_services.h"
+#include "lessons/propagation/frm_reflexion.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/main_window_link.h"
+
+namespace {
+
+// Arg 0: inclination, mirror; 1: inclination, diffusing screen; 2: ray
+// count, mirror; 3: ray count, diffusing screen.
+void BM_Reflexion_Redraw(benchmark::State& state) {
+  forms::testing::ScriptedServices svc;
+  auto main = std::make_unique<shell::MdiBrivane>();
+  main->resize(1920, 1080);
+  main->show();
+  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
+  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main->Mnu_Propa_Click(1);
+  lessons::FrmReflexion& w = lessons::frmReflexion();
+  const int kind = static_cast<int>(state.range(0));
+  static const char* const noms[] = {"inclinaison miroir", "inclinaison diffusion",
+                                     "rayons miroir", "rayons diffusion"};
+  state.SetLabel(noms[kind]);
+  w.optReflex[kind % 2]->SetValue(true);
+  w.sliNbr_Rayon->SetValue(35);
+  int k = 0;
+  double pire = 0;  // the slowest single redraw, ms
+  for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
+    if (kind < 2) {
+      w.hscIncli->SetValue(-90 + 5 * (k % 37));
+    } else {
+      w.sliNbr_Rayon->SetValue(k % 2 ? 35 : 33);
+      w.sliNbr_Rayon_Scroll();
+    }
+    QImage frame = w.picReflexion->RenderFrame();
+    benchmark::DoNotOptimize(frame.constBits());
+    ++k;
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
+  }
+  // The slowest single redraw goes into the label: a counter that only
+  // some rows carry breaks the CSV output of the whole program.
+  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
+  main->Mnu_Propa_Click(1);
+}
+BENCHMARK(BM_Reflexion_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The drawing module of the reflection lesson: it reads frmReflexion's
+// picture, slider and bar and draws on the picture (the window exists once).
+//
+//   reflexion_view.cpp   Trace_Reflexion_Speculaire, Trace_Reflexion_Diffuse
+// The ray geometry itself is in model/reflection.h.
+#pragma once
+
+namespace lessons::reflexion {
+
+// What one drawing keeps between its steps; nothing lasts from one drawing
+// to the next.
+struct Etat_Reflexion {
+  double Rapport = 1;      // width / height of the picture, twips
+  int Pas = 0;             // spacing of the points of incidence
+  double X1 = 0, Y1 = 0;   // the arrow's barb ends
+  double X2 = 0, Y2 = 0;
+};
+
+// The mirror: every ray reflected at the angle of incidence.
+void Trace_Reflexion_Speculaire();
+// The diffusing screen: every ray sent back in a new random direction.
+void Trace_Reflexion_Diffuse();
+
+}  // namespace lessons::reflexion

@@ -1,0 +1,103 @@
+// The side view picReflexion of the reflection lesson: the surface, its
+// normal, and the parallel rays with their arrow heads, reflected by the
+// mirror or scattered by the diffusing screen.
+#include <cmath>
+
+#include "forms/picture_box.h"
+#include "forms/services.h"
+#include "lessons/propagation/frm_reflexion.h"
+#include "lessons/propagation/model/reflection.h"
+#include "lessons/propagation/reflexion_drawing.h"
+#include "toolkit/geometry.h"
+
+namespace lessons::reflexion {
+
+namespace {
+
+constexpr forms::OleColor kSurface = forms::RGB(120, 120, 120);
+constexpr forms::OleColor kRayon = forms::colors::White;
+
+void Trait(forms::PictureBox& pic, const Segment& s) { pic.Line(s.a.x, s.a.y, s.b.x, s.b.y, kRayon); }
+
+void Pointe(forms::PictureBox& pic, Etat_Reflexion& e, const Fleche& f) {
+  toolkit::Calcul_Pointe_Fleche(f.pointe.x, f.pointe.y, f.direction, kLongueur_Barbe, f.signe, e.X1,
+                                e.Y1, e.X2, e.Y2);
+  pic.Line(f.pointe.x, f.pointe.y, e.X1, e.Y1, kRayon);
+  pic.Line(f.pointe.x, f.pointe.y, e.X2, e.Y2, kRayon);
+}
+
+// The start common to both drawings: the scale, the surface and the normal.
+// Returns the half-height H of the scale, or a negative value when the
+// window is not open.
+double Debut_Dessin(Etat_Reflexion& e, bool diffuse) {
+  FrmReflexion& w = frmReflexion();
+  if (!w.picReflexion) return -1;
+  forms::PictureBox& pic = *w.picReflexion;
+  pic.Cls();
+  e.Rapport = pic.Width() / pic.Height();
+  const double H = Demi_Hauteur(e.Rapport);
+  pic.Scale(-1000, H, 1000, -H);
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetFillStyle(forms::fill_style::Solid);
+  // The mirror and the diffusing screen look alike; their top edge, where
+  // the rays meet them, is y = -0.8 H.
+  pic.SetFillColor(kSurface);
+  pic.Line(-900, -0.9 * H, 900, -0.8 * H, kSurface, forms::LineKind::FilledBox);
+  pic.SetDrawWidth(1);
+  pic.SetDrawStyle(forms::draw_style::Dot);
+  pic.Line(0, -0.8 * H, 0, H, kRayon);
+  if (diffuse) forms::services().Randomize();
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(2);
+  return H;
+}
+
+int Rayons_Demandes() {
+  FrmReflexion& w = frmReflexion();
+  return w.sliNbr_Rayon ? w.sliNbr_Rayon->Value() : 3;
+}
+
+int Inclinaison() {
+  FrmReflexion& w = frmReflexion();
+  return w.hscIncli ? w.hscIncli->Value() : 0;
+}
+
+}  // namespace
+
+void Trace_Reflexion_Speculaire() {
+  Etat_Reflexion e;
+  const double H = Debut_Dessin(e, false);
+  if (H < 0) return;
+  forms::PictureBox& pic = *frmReflexion().picReflexion;
+  const int n = Rayons_Demandes();
+  const double i = Inclinaison();
+  e.Pas = Pas_Rayons(n);
+  for (double x : Points_Incidence(n)) {
+    const Rayon_Incident in = Incident(x, i, H);
+    const Rayon_Reflechi out = Reflechi(x, i, H);
+    Trait(pic, in.trait);
+    Trait(pic, out.trait);
+    Pointe(pic, e, in.fleche);
+    Pointe(pic, e, out.fleche);
+  }
+}
+
+void Trace_Reflexion_Diffuse() {
+  Etat_Reflexion e;
+  const double H = Debut_Dessin(e, true);
+  if (H < 0) return;
+  forms::PictureBox& pic = *frmReflexion().picReflexion;
+  const int n = Rayons_Demandes();
+  const double i = Inclinaison();
+  e.Pas = Pas_Rayons(n);
+  for (double x : Points_Incidence(n)) {
+    const Rayon_Incident in = Incident(x, i, H);
+    Trait(pic, in.trait);
+    const Rayon_Diffuse d = Diffuse(x, Angle_Diffusion(forms::services().Rnd()), H);
+    Trait(pic, d.trait);
+    Pointe(pic, e, in.fleche);
+    Pointe(pic, e, d.fleche);
+  }
+}
+
+}  // namespace lessons::reflexion
