@@ -5,7 +5,7 @@
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
 #include "toolkit/main_window_link.h"
-#include "toolkit/program_icon.h"
+#include "forms/program_icon.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
                                           .arg(toolkit::AppInfo::Major)
                                           .arg(toolkit::AppInfo::Minor)
                                           .arg(toolkit::AppInfo::Revision));
-  QApplication::setWindowIcon(toolkit::ProgramIcon());
+  QApplication::setWindowIcon(forms::ProgramIcon());
 
   // Qt's own dialogs and buttons in French.
   QTranslator qtFrench;

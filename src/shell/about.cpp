@@ -3,11 +3,11 @@
 #include "forms/basics.h"
 #include "forms/services.h"
 #include "toolkit/main_window_link.h"
-#include "toolkit/program_icon.h"
+#include "forms/program_icon.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
+#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -39,12 +39,18 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(Px(5730) - kFrameWidth, Px(5970) - kFrameHeight);
-  setWindowIcon(toolkit::ProgramIcon());
+  setWindowIcon(forms::ProgramIcon());
   setModal(true);
+
+  // The etched separator between the texts and the button.
+  auto* separateur = new QFrame(this);
+  separateur->setFrameShape(QFrame::HLine);
+  separateur->setFrameShadow(QFrame::Sunken);
+  separateur->setGeometry(Px(90), Px(2445), Px(5654) - Px(90), 2);
 
   picIcon = new QLabel(this);
   picIcon->setGeometry(TwipsRect(240, 240, 540, 540));
-  picIcon->setPixmap(toolkit::ProgramIconPixmap(32));
+  picIcon->setPixmap(forms::ProgramIconPixmap(32));
   picIcon->setAlignment(Qt::AlignCenter);
 
   forms::FontSpec titleFont;
@@ -92,15 +98,6 @@ void FrmAbout::Form_Load() {
 // OK is also the cancel button: Escape rejects the dialog, which closes it
 // the same way.
 void FrmAbout::cmdOK_Click() { accept(); }
-
-void FrmAbout::paintEvent(QPaintEvent* event) {
-  QDialog::paintEvent(event);
-  // The etched separator: a grey line with a white one just below it.
-  QPainter p(this);
-  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-  p.drawLine(Px(90), Px(2445), Px(5654), Px(2445));
-  p.fillRect(QRect(QPoint(Px(105), Px(2460)), QPoint(Px(5654), Px(2460) + 1)), Qt::white);
-}
 
 void Mnu_About_Click(QWidget* owner) {
   FrmAbout box(owner);

@@ -22,9 +22,6 @@ class FrmAbout : public QDialog {
 
   void cmdOK_Click();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void Form_Load();
 };

@@ -20,7 +20,7 @@
 #include "shell/about.h"
 #include "shell/web.h"
 #include "toolkit/lesson_window.h"
-#include "toolkit/program_icon.h"
+#include "forms/program_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,7 +113,7 @@ void Ferme_Simulations() {
 MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   Quit = [] { QCoreApplication::exit(0); };
   setWindowTitle(toolkit::AppInfo::Title());
-  setWindowIcon(toolkit::ProgramIcon());
+  setWindowIcon(forms::ProgramIcon());
   area_ = new QMdiArea(this);
   area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

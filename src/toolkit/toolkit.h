@@ -11,6 +11,5 @@
 #include "toolkit/main_window_link.h"
 #include "toolkit/paint.h"
 #include "toolkit/polygone.h"
-#include "toolkit/program_icon.h"
 #include "toolkit/rotator.h"
 #include "toolkit/rvb.h"

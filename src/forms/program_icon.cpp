@@ -1,4 +1,4 @@
-#include "toolkit/program_icon.h"
+#include "forms/program_icon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-namespace toolkit {
+namespace forms {
 
 QPixmap ProgramIconPixmap(int size) {
   QPixmap pm(size, size);
@@ -63,4 +63,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace toolkit
+}  // namespace forms
