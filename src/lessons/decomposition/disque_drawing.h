@@ -6,6 +6,10 @@
 
 #include "toolkit/paint.h"
 
+namespace lessons {
+class FrmDisque;
+}
+
 namespace lessons::decomposition {
 
 // What the module keeps from its first use to the end of the run.
@@ -17,9 +21,9 @@ Etat_Disque_Newton& Etat_Disque();
 
 // Sets the disc picture's scale (-1000, 1000)-(1000, -1000) and draws the
 // disc at angle 0.
-void Init_Disque_Newton();
+void Init_Disque_Newton(FrmDisque& w);
 // Draws the whole disc from a start angle (radians), in the colours of the
 // speed bar's current value.
-void Trace_Disque_Newton(double Depart);
+void Trace_Disque_Newton(FrmDisque& w, double Depart);
 
 }  // namespace lessons::decomposition

@@ -14,15 +14,13 @@ Etat_Disque_Newton& Etat_Disque() {
   return etat;
 }
 
-void Init_Disque_Newton() {
-  FrmDisque& w = frmDisque();
+void Init_Disque_Newton(FrmDisque& w) {
   if (!w.picDisque) return;
   w.picDisque->Scale(-1000, 1000, 1000, -1000);
-  Trace_Disque_Newton(0);
+  Trace_Disque_Newton(w, 0);
 }
 
-void Trace_Disque_Newton(double Depart) {
-  FrmDisque& w = frmDisque();
+void Trace_Disque_Newton(FrmDisque& w, double Depart) {
   if (!w.picDisque || !w.hscVitesse) return;
   forms::PictureBox& pic = *w.picDisque;
   Etat_Disque_Newton& e = Etat_Disque();

@@ -3,6 +3,7 @@
 #include "lessons/decomposition/disque_drawing.h"
 #include "lessons/decomposition/model/newton_disc.h"
 #include "lessons/decomposition/rainbow_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -28,10 +29,7 @@ void FrmDisque::Lecon_Controles() {
   picDisque->Move(300, 300, 2835, 2715);
 
   lblDisque = new forms::Label(fenetre);
-  forms::FontSpec grand;
-  grand.Name = QStringLiteral("Arial");
-  grand.Size = 27.75;
-  lblDisque->SetFont(grand);
+  lblDisque->SetFont(toolkit::Police(QStringLiteral("Arial"), 27.75));
   lblDisque->SetAlignment(forms::kAlignCenter);
   lblDisque->SetBackStyle(0);
   lblDisque->SetWordWrap(true);
@@ -44,11 +42,7 @@ void FrmDisque::Lecon_Controles() {
   imgNewton->Move(4620, 3180, 3750, 4275);
 
   fraVitesse = new forms::Frame(fenetre);
-  forms::FontSpec gras;
-  gras.Name = QStringLiteral("MS Sans Serif");
-  gras.Size = 8.25;
-  gras.Bold = true;
-  fraVitesse->SetFont(gras);
+  fraVitesse->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
   fraVitesse->SetCaption(QStringLiteral("Vitesse de rotation du disque : "));
   fraVitesse->Move(420, 4500, 3750, 1035);
   hscVitesse = new forms::HScrollBar(fraVitesse);
@@ -85,7 +79,7 @@ void FrmDisque::Lecon_Load() {
   tmrAnim->SetEnabled(false);
   tmrAnim->SetInterval(kTick_Ms);
   Angle_Disque = 0;
-  dc::Init_Disque_Newton();
+  dc::Init_Disque_Newton(*this);
 }
 
 void FrmDisque::hscVitesse_Change() {
@@ -95,7 +89,7 @@ void FrmDisque::hscVitesse_Change() {
 
 void FrmDisque::tmrAnim_Timer() {
   Angle_Disque = dc::Angle_Apres_Tick(Angle_Disque, hscVitesse->Value());
-  dc::Trace_Disque_Newton(Angle_Disque);
+  dc::Trace_Disque_Newton(*this, Angle_Disque);
 }
 
 }  // namespace lessons

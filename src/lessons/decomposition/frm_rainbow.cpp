@@ -5,6 +5,7 @@
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "lessons/decomposition/rainbow_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -13,14 +14,6 @@ namespace dc = lessons::decomposition;
 namespace {
 
 constexpr const char* kBulleImages = "Cliquez sur l'arc-en-ciel";
-
-forms::FontSpec Gras_825() {
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 8.25;
-  f.Bold = true;
-  return f;
-}
 
 forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
                         double h) {
@@ -49,11 +42,11 @@ void FrmRainbow::Lecon_Controles() {
   QWidget* fenetre = client();
 
   lblHauteur = Etiquette(fenetre, QStringLiteral("Hauteur du soleil "), 0, 0, 840, 375);
-  lblHauteur->SetFont(Gras_825());
+  lblHauteur->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
   lblHauteur->SetAlignment(forms::kAlignCenter);
   lblHauteur->SetWordWrap(true);
   lblHauteur_Value = Etiquette(fenetre, QStringLiteral("Label3"), 0, 0, 840, 255);
-  lblHauteur_Value->SetFont(Gras_825());
+  lblHauteur_Value->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
   lblHauteur_Value->SetAlignment(forms::kAlignCenter);
 
   // Max before Min: the value 0 stays inside the range at every step.
@@ -212,22 +205,22 @@ void FrmRainbow::Lecon_Load() {
   vscHauteur->SetValue(0);
   lblHauteur_Value->SetCaption(QStringLiteral("0°"));
   hscPosition->SetValue(0);
-  dc::Trace_Arc_En_Ciel();
+  dc::Trace_Arc_En_Ciel(*this);
   Lambda_Choisie = 450;
-  dc::Trace_Goutte(Lambda_Choisie);
+  dc::Trace_Goutte(*this, Lambda_Choisie);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmRainbow::vscHauteur_Change() {
   lblHauteur_Value->SetCaption(QString::number(vscHauteur->Value()) + QStringLiteral("°"));
-  dc::Trace_Arc_En_Ciel();
-  dc::Trace_Goutte(Lambda_Choisie);
+  dc::Trace_Arc_En_Ciel(*this);
+  dc::Trace_Goutte(*this, Lambda_Choisie);
 }
 
 void FrmRainbow::hscPosition_Change() {
   if (optAffichage[0]->Value()) {
-    dc::Trace_Arc_En_Ciel();
+    dc::Trace_Arc_En_Ciel(*this);
     return;
   }
   // The side view: only the tree moves, standing on the ground line.
@@ -239,17 +232,17 @@ void FrmRainbow::cmdRAZ_Click() { hscPosition->SetValue(0); }
 
 void FrmRainbow::optAffichage_Click(int Index) {
   (void)Index;
-  dc::Trace_Arc_En_Ciel();
+  dc::Trace_Arc_En_Ciel(*this);
 }
 
 void FrmRainbow::sldDrop_Click(int Index) {
   (void)Index;
-  dc::Trace_Arc_En_Ciel();
+  dc::Trace_Arc_En_Ciel(*this);
 }
 
 void FrmRainbow::sldDrop_Scroll(int Index) {
   (void)Index;
-  dc::Trace_Arc_En_Ciel();
+  dc::Trace_Arc_En_Ciel(*this);
 }
 
 void FrmRainbow::picRainbow_MouseDown(int Button, int Shift, double X, double Y) {
@@ -258,7 +251,7 @@ void FrmRainbow::picRainbow_MouseDown(int Button, int Shift, double X, double Y)
   const forms::OleColor c = picRainbow->Point(X, Y);
   if (dc::Longueur_Onde_Pointee(static_cast<std::int32_t>(c), Lambda_Choisie) == dc::Choix::Rien)
     return;
-  dc::Trace_Goutte(Lambda_Choisie);
+  dc::Trace_Goutte(*this, Lambda_Choisie);
 }
 
 }  // namespace lessons

@@ -38,8 +38,10 @@ struct Etat_Arc_En_Ciel {
 
 Etat_Arc_En_Ciel& Etat_Arc();
 
-void Trace_Arc_En_Ciel();
-void Trace_Goutte(std::int16_t& Lambda);
+// The landscape: clears it, sets its scale and draws the view chosen.
+void Trace_Arc_En_Ciel(FrmRainbow& w);
+// The magnified drop for a wavelength (nm); 0 draws nothing.
+void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda);
 
 // Inside the module: the two views of Trace_Arc_En_Ciel.
 void Trace_Vue_Face(FrmRainbow& w);

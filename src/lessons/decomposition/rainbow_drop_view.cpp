@@ -13,9 +13,8 @@
 
 namespace lessons::decomposition {
 
-void Trace_Goutte(std::int16_t& Lambda) {
+void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   if (Lambda == 0) return;
-  FrmRainbow& w = frmRainbow();
   if (!w.picGoutte) return;
   forms::PictureBox& pic = *w.picGoutte;
   Etat_Arc_En_Ciel& e = Etat_Arc();

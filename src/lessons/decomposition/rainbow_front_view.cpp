@@ -11,6 +11,7 @@
 #include "lessons/decomposition/model/spect_color.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "numfmt/numfmt.h"
+#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 
 namespace lessons::decomposition {
@@ -36,13 +37,6 @@ QString Texte_Deviation(double degres) {
 
 namespace {
 
-forms::FontSpec Police(const char* nom, double taille) {
-  forms::FontSpec f;
-  f.Name = QString::fromUtf8(nom);
-  f.Size = taille;
-  return f;
-}
-
 void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
   l->SetX1(x1);
   l->SetY1(y1);
@@ -53,7 +47,7 @@ void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
 // The note, right edge on x = W, upper edge at y.
 void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
   const QString note = QString::fromUtf8(kNote_Echelle);
-  pic.SetFont(Police("MS Sans Serif", 8));
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   pic.SetForeColor(forms::colors::Black);
   pic.SetCurrentX(W - pic.TextWidth(note));
   pic.SetCurrentY(y);
@@ -70,8 +64,7 @@ void Herbe(forms::PictureBox& pic, Etat_Arc_En_Ciel& e, float x, float y) {
 
 }  // namespace
 
-void Trace_Arc_En_Ciel() {
-  FrmRainbow& w = frmRainbow();
+void Trace_Arc_En_Ciel(FrmRainbow& w) {
   if (!w.picRainbow) return;
   forms::PictureBox& pic = *w.picRainbow;
   Etat_Arc_En_Ciel& e = Etat_Arc();
@@ -111,7 +104,7 @@ void Trace_Vue_Face(FrmRainbow& w) {
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
   Herbe(pic, e, -950, -100);
-  pic.SetFont(Police("MS Sans Serif", 8));
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   const double tNote = std::fabs(pic.TextHeight(QString::fromUtf8(kNote_Echelle)));
   Ecrire_Note(pic, W, -H + tNote);
 
@@ -146,7 +139,7 @@ void Trace_Vue_Face(FrmRainbow& w) {
     Placer(w.linRay[k], -W, rho - v.s * (W + v.xc), v.xc, v.yc + rho);
     if (lambda == 700) {
       const QString texte = QString::fromUtf8(kLumiere_Solaire);
-      pic.SetFont(Police("Arial", 10));
+      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
       pic.SetForeColor(forms::colors::Black);
       const double tTexte = std::fabs(pic.TextHeight(texte));
       e.Rot->Device(pic);

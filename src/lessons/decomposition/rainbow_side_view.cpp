@@ -9,20 +9,10 @@
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/model/spect_color.h"
 #include "lessons/decomposition/rainbow_drawing.h"
+#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 
 namespace lessons::decomposition {
-
-namespace {
-
-forms::FontSpec Police(const char* nom, double taille) {
-  forms::FontSpec f;
-  f.Name = QString::fromUtf8(nom);
-  f.Size = taille;
-  return f;
-}
-
-}  // namespace
 
 void Trace_Vue_Laterale(FrmRainbow& w) {
   forms::PictureBox& pic = *w.picRainbow;
@@ -47,7 +37,7 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
   e.Paint->Flood(-950, static_cast<float>(-0.96 * H));
 
   const QString note = QString::fromUtf8(kNote_Echelle);
-  pic.SetFont(Police("MS Sans Serif", 8));
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   pic.SetForeColor(forms::colors::Black);
   pic.SetCurrentX(W - pic.TextWidth(note));
   pic.SetCurrentY(-H + 1.05 * std::fabs(pic.TextHeight(note)));
@@ -78,7 +68,7 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
     pic.Line(-W, g.yL, P1.x, P1.y, forms::colors::White);
     if (lambda == 700) {
       const QString texte = QString::fromUtf8(kLumiere_Solaire);
-      pic.SetFont(Police("Arial", 10));
+      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
       pic.SetForeColor(forms::colors::Black);
       e.Rot->Device(pic);
       e.Rot->SetAngle(static_cast<std::int16_t>(std::nearbyint(-h / astro::DEG)));

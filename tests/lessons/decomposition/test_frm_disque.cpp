@@ -113,7 +113,7 @@ TEST_F(Disque, FillsNeverLeakAtAnyAngleSpeedOrSize) {
     for (double cote : {0.0, 2000.0, 700.0}) {
       if (cote > 0) {
         w().picDisque->Move(60, 60, cote, cote);
-        dc::Init_Disque_Newton();
+        dc::Init_Disque_Newton(w());
       }
       forms::PictureBox& pic = *w().picDisque;
       const QImage& img = pic.Image();
@@ -122,7 +122,7 @@ TEST_F(Disque, FillsNeverLeakAtAnyAngleSpeedOrSize) {
         w().hscVitesse->SetValue(vitesse);
         for (double depart = 0; depart < 360; depart += 7.5) {
           for (double a : {depart * kDeg, 6.28318530717958 - 1e-9, 6.28318530717958}) {
-            dc::Trace_Disque_Newton(a);
+            dc::Trace_Disque_Newton(w(), a);
             int fuites = 0, trous = 0;
             for (int y = 0; y < img.height(); y += 3)
               for (int x = 0; x < img.width(); x += 3) {
