@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <string>
 
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_disque.h"
@@ -22,11 +25,16 @@ void BM_Disque_Tick(benchmark::State& state) {
   main->Mnu_Decompo_Click(3);
   lessons::FrmDisque& w = lessons::frmDisque();
   w.hscVitesse->SetValue(static_cast<int>(state.range(0)));
+  double pire = 0;  // the slowest single tick, ms
   for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
     w.tmrAnim->Fire();
     QImage disque = w.picDisque->RenderFrame();
     benchmark::DoNotOptimize(disque.constBits());
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
   }
+  state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
   w.hscVitesse->SetValue(0);
   main->Mnu_Decompo_Click(3);
 }

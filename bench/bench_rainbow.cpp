@@ -1,11 +1,14 @@
 // The rainbow lesson at a 1920 x 1080 layout: what one change of the sun's
 // height, of the observer's place, of the view, of a drop slider, or one
-// click on a colour costs, through the window's own handlers, with both
-// pictures composited as for the screen.
+// click on a colour costs, through the window's own handlers, with the
+// pictures that the change redrew composited as for the screen.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <string>
 
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_rainbow.h"
@@ -26,11 +29,9 @@ lessons::FrmRainbow& Ouvrir_Arc(std::unique_ptr<shell::MdiBrivane>& main) {
   return lessons::frmRainbow();
 }
 
-void Composer(lessons::FrmRainbow& w) {
-  QImage paysage = w.picRainbow->RenderFrame();
-  QImage goutte = w.picGoutte->RenderFrame();
-  benchmark::DoNotOptimize(paysage.constBits());
-  benchmark::DoNotOptimize(goutte.constBits());
+void Composer(forms::PictureBox& pic) {
+  QImage image = pic.RenderFrame();
+  benchmark::DoNotOptimize(image.constBits());
 }
 
 // Arg 0: the sun's height (front view and drop); 1: the observer's place
@@ -42,13 +43,14 @@ void BM_Rainbow_Redraw(benchmark::State& state) {
   lessons::FrmRainbow& w = Ouvrir_Arc(main);
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"hauteur", "position", "vue", "gouttes", "clic"};
-  state.SetLabel(noms[kind]);
   if (kind == 3) {
     w.optAffichage[1]->SetValue(true);
     w.sldDrop[0]->SetValue(100);
   }
   int k = 0;
+  double pire = 0;  // the slowest single redraw, ms
   for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
       case 0: w.vscHauteur->SetValue(1 + k % 35); break;
       case 1: w.hscPosition->SetValue(-500 + 50 * (1 + k % 26)); break;
@@ -61,9 +63,15 @@ void BM_Rainbow_Redraw(benchmark::State& state) {
         w.picRainbow_MouseDown(1, 0, 0, 2 + lessons::decomposition::Rayon_Arc(550 + k % 50));
         break;
     }
-    Composer(w);
+    // The sun's height redraws both pictures, a click only the drop, the
+    // other changes only the landscape.
+    if (kind != 4) Composer(*w.picRainbow);
+    if (kind == 0 || kind == 4) Composer(*w.picGoutte);
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
     ++k;
   }
+  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
   main->Mnu_Decompo_Click(2);
 }
 BENCHMARK(BM_Rainbow_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

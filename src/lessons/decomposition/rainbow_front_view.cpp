@@ -99,14 +99,15 @@ void Trace_Vue_Face(FrmRainbow& w) {
   w.fraDrop->SetVisible(false);
   pic.SetToolTipText(QStringLiteral("Cliquez sur l'arc-en-ciel pour afficher la déviation"));
 
-  // Horizon, grass, note.
+  // The horizon. The grass and the note go in once the arcs are drawn: that
+  // fill paints every pixel below the horizon, the arcs' lower parts
+  // included, so a grass fill before the arcs would only be painted again
+  // (and left arc colours inside the note's letters).
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
-  Herbe(pic, e, -950, -100);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   const double tNote = std::fabs(pic.TextHeight(QString::fromUtf8(kNote_Echelle)));
-  Ecrire_Note(pic, W, -H + tNote);
 
   // The tree on the horizon, the observer below it.
   w.imgTree->SetLeft(-0.8 * H);
@@ -117,7 +118,7 @@ void Trace_Vue_Face(FrmRainbow& w) {
   w.imgMan->SetTop(v.yo);
 
   // The bow, red outside: upper half circles (their lower parts are painted
-  // over by the grass below).
+  // over by the grass).
   pic.SetDrawWidth(4);
   for (int lambda : Longueurs_Onde_Arcs()) {
     const float rho = static_cast<float>(Rayon_Arc(lambda));
