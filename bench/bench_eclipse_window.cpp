@@ -5,6 +5,8 @@
 // controls). It has to fit well inside one 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include <QApplication>
 #include <memory>
 
@@ -50,7 +52,7 @@ void BM_EclipseInstantChange(benchmark::State& state) {
     moon::Aller_A_Instant(w, jj);
     for (int i : {0, 2, 3}) benchmark::DoNotOptimize(w.picPhase[i]->RenderFrame());
   }
-  state.counters["side_view_px"] = w.picPhase[0]->RenderFrame().width();
+  state.SetLabel("side view " + std::to_string(w.picPhase[0]->RenderFrame().width()) + " px");
 
   main->Mnu_Astro_Click(1);
   main.reset();

@@ -4,6 +4,8 @@
 // frames of the three pictures, as the next repaint shows them.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "lessons/moon/frm_phases_lune.h"
 #include "lessons/moon/moon_drawing.h"
 #include "toolkit/main_window_link.h"
@@ -24,8 +26,10 @@ void BM_MoonInstantChange(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) benchmark::DoNotOptimize(w.picPhase[i]->RenderFrame());
   }
   w.JJ = depart;
-  state.counters["largeur_px"] = w.picPhase[1]->surface().PixelWidth();
-  state.counters["hauteur_px"] = w.picPhase[1]->surface().PixelHeight();
+  // The picture's size in the label: counters only some rows have would
+  // break the CSV output.
+  state.SetLabel(std::to_string(w.picPhase[1]->surface().PixelWidth()) + "x" +
+                 std::to_string(w.picPhase[1]->surface().PixelHeight()) + " px");
   w.Unload();
 }
 BENCHMARK(BM_MoonInstantChange)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "forms/testing_services.h"
+#include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/main_window_link.h"
@@ -36,13 +37,16 @@ void Composer(lessons::FrmCadrans& w) {
 }
 
 // Arg 0: a day chosen in the date row; 1: the hour; 2: the latitude
-// (full redraw of both views); 3: one animation tick ("Heure").
+// (full redraw of both views); 3: one animation tick ("Heure"); 4: the
+// latitude again, each time as if first chosen (the Sun's places on the
+// paths, kept by latitude, are dropped before each redraw).
 void BM_SundialRedraw(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
   std::unique_ptr<shell::MdiBrivane> main;
   lessons::FrmCadrans& w = Ouvrir_Cadrans(svc, main);
   const int kind = static_cast<int>(state.range(0));
-  static const char* const noms[] = {"date", "heure", "latitude", "animation"};
+  static const char* const noms[] = {"date", "heure", "latitude", "animation",
+                                     "latitude, first time"};
   state.SetLabel(noms[kind]);
   if (kind == 3) {
     w.cboPas->SetListIndex(3);
@@ -54,6 +58,12 @@ void BM_SundialRedraw(benchmark::State& state) {
       case 0: w.cboDate[0]->SetListIndex(k % 28); break;
       case 1: w.cboDate[2]->SetListIndex(6 + k % 12); break;
       case 2: w.sldLati->SetValue(38 + k % 15); w.sldLati_Scroll(); break;
+      case 4:
+        lessons::sundial::Cadrans().Positions_Chemins.clear();
+        lessons::sundial::Cadrans().Levers_Chemins.clear();
+        w.sldLati->SetValue(38 + k % 15);
+        w.sldLati_Scroll();
+        break;
       default: w.tmrAnim->Fire(); break;
     }
     Composer(w);
@@ -61,6 +71,6 @@ void BM_SundialRedraw(benchmark::State& state) {
   }
   main->Mnu_Astro_Click(2);
 }
-BENCHMARK(BM_SundialRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SundialRedraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,37 +119,52 @@ double VersRadians(double x)
 
 Etat_Nutation& Nutation() { return etat; }
 
+namespace {
+// The time argument every procedure writes before reading it.
+void Ecrire_T_Siecles(double JD) { Fondamental().T_Siecles = (JD - 2451545) / 36525; }
+}  // namespace
+
+namespace {
+
+// Both series of JD, each summed term by term in table order as its own
+// procedure did; kept until another JD is asked for.
+void Series_Nutation(double JD, double T)
+{
+    if (JD == etat.JD_Series) return;
+    const Arguments a = ArgumentsNutation(JD);
+    bool premier_psi = true, premier_eps = true;
+    double psi = 0, eps = 0;
+    for (const TermeNutation& t : kNutation) {
+        const double arg = Argument(t, a);
+        const double terme_psi = (t.s0 + t.s1 * T) * std::sin(arg);
+        psi = premier_psi ? terme_psi : psi + terme_psi;
+        premier_psi = false;
+        if (t.c0 == 0 && t.c1 == 0) {
+            continue;
+        }
+        const double terme_eps = (t.c0 + t.c1 * T) * std::cos(arg);
+        eps = premier_eps ? terme_eps : eps + terme_eps;
+        premier_eps = false;
+    }
+    etat.JD_Series = JD;
+    etat.Psi_Series = psi;
+    etat.Eps_Series = eps;
+}
+
+}  // namespace
+
 void Nutation_Longitude(double JD, double& DeltaPsi)
 {
-    Fondamental().T_Siecles = (JD - 2451545) / 36525;
-    const double T = Fondamental().T_Siecles;
-    const Arguments a = ArgumentsNutation(JD);
-    bool first = true;
-    double sum = 0;
-    for (const TermeNutation& t : kNutation) {
-        const double term = (t.s0 + t.s1 * T) * std::sin(Argument(t, a));
-        sum = first ? term : sum + term;
-        first = false;
-    }
-    DeltaPsi = VersRadians(sum);
+    Ecrire_T_Siecles(JD);
+    Series_Nutation(JD, Fondamental().T_Siecles);
+    DeltaPsi = VersRadians(etat.Psi_Series);
 }
 
 void Nutation_Obliquite(double JD, double& DeltaEps)
 {
-    Fondamental().T_Siecles = (JD - 2451545) / 36525;
-    const double T = Fondamental().T_Siecles;
-    const Arguments a = ArgumentsNutation(JD);
-    bool first = true;
-    double sum = 0;
-    for (const TermeNutation& t : kNutation) {
-        if (t.c0 == 0 && t.c1 == 0) {
-            continue;
-        }
-        const double term = (t.c0 + t.c1 * T) * std::cos(Argument(t, a));
-        sum = first ? term : sum + term;
-        first = false;
-    }
-    DeltaEps = VersRadians(sum);
+    Ecrire_T_Siecles(JD);
+    Series_Nutation(JD, Fondamental().T_Siecles);
+    DeltaEps = VersRadians(etat.Eps_Series);
 }
 
 void Obliquite_Moyenne(double JD, double& Eps0)
@@ -176,9 +191,14 @@ double Temps_Sideral_Apparent(double JD)
 {
     Nutation_Longitude(JD, Resultats().Delta_Psi);
     Obliquite_Vraie(JD, Resultats().Epsilon);
-    const double c = std::cos(Resultats().Epsilon);
+    return Temps_Sideral_Apparent(JD, Resultats().Delta_Psi, Resultats().Epsilon);
+}
+
+double Temps_Sideral_Apparent(double JD, double DeltaPsi, double Eps)
+{
+    const double c = std::cos(Eps);
     double theta = Temps_Sideral_Moyen(JD);
-    theta = theta + Resultats().Delta_Psi * c / DEG;
+    theta = theta + DeltaPsi * c / DEG;
     Reduire_360(theta);
     return theta / 15;
 }

@@ -130,7 +130,15 @@ double Valeur_Debut_Texte(const QString& texte) {
   if (!chiffres) return 0;
   bool ok = false;
   const double v = nombre.toDouble(&ok);
-  return ok && std::isfinite(v) ? v : 0;
+  if (ok && std::isfinite(v)) return v;
+  // The text is a well-formed number, so the conversion failed on its size:
+  // an integer part with a digit other than 0 is too large, else too small.
+  const int point = nombre.indexOf(QLatin1Char('.'));
+  const QString entier = point < 0 ? nombre : nombre.left(point);
+  for (QChar c : entier)
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+      return nombre.startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+  return 0;
 }
 
 bool Annee_Bissextile(double Annee) {

@@ -51,7 +51,9 @@ void Ajuster_Jours(Lecon_Datee& frm);
 // The number a text begins with: an optional sign, digits, and an optional
 // decimal point followed by digits, read from the first character up to the
 // first one that cannot continue it (a comma stops it). A text that begins
-// with no number gives 0.
+// with no number gives 0. A number too large for a double (some 310 digits)
+// gives an infinity of its sign, so that it is out of every range; one too
+// small to tell from 0 gives 0.
 double Valeur_Debut_Texte(const QString& texte);
 
 // Leap year by the Gregorian rule, for any year (also before 1582 and for

@@ -49,6 +49,7 @@ QFont ToQFont(const FontSpec& f) {
     family = "Liberation Sans";
   QFont font(family);
   font.setStyleHint(QFont::SansSerif);
+  font.setHintingPreference(QFont::PreferFullHinting);
   // Points at 96 dpi, rounded half to even like every pixel of the program.
   font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(f.Size * 96.0 / 72.0))));
   font.setBold(f.Bold);

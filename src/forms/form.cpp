@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "forms/controls.h"
 #include "forms/services.h"
@@ -44,6 +45,35 @@ class FormRoot : public QWidget {
  private:
   Form* form_;
   QPointer<QWidget> client_;
+};
+
+// A window with a fixed border never stays maximised, whatever asked for it
+// (a window manager that ignores the size hints, a double click on an MDI
+// child's title bar), and is minimised only by code: a window manager that
+// still offers a minimise button cannot hide it.
+class FixedSizeGuard : public QObject {
+ public:
+  FixedSizeGuard(Form* form, QWidget* frame) : QObject(frame), form_(form), frame_(frame) {
+    frame->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != frame_ || e->type() != QEvent::WindowStateChange || !form_->FixedBorder()) return false;
+    Qt::WindowStates state = frame_->windowState();
+    const Qt::WindowStates refused =
+        Qt::WindowMaximized | Qt::WindowFullScreen |
+        (form_->RequestedWindowState() == kMinimized ? Qt::WindowStates() : Qt::WindowMinimized);
+    if (state & refused) {
+      state &= ~refused;
+      QTimer::singleShot(0, frame_, [frame = frame_, state] {
+        if (frame) frame->setWindowState(state);
+      });
+    }
+    return false;
+  }
+
+ private:
+  Form* form_;
+  QPointer<QWidget> frame_;
 };
 
 // With KeyPreview, the form's key steps see a key before the control that has
@@ -112,9 +142,9 @@ void Form::Load() {
     sub_ = g_mdiArea->addSubWindow(root);
     sub_->setAttribute(Qt::WA_DeleteOnClose, true);
     root->show();  // shows with its frame, when the frame is shown
-  } else {
-    ApplyFlags();
   }
+  ApplyFlags();
+  new FixedSizeGuard(this, frameWidget());
   root->setWindowTitle(caption_);
   if (sub_) sub_->setWindowTitle(caption_);
   if (!icon_.isNull()) frameWidget()->setWindowIcon(icon_);
@@ -134,6 +164,7 @@ void Form::Show() {
   if (!root_) Load();
   if (!root_) return;  // the load step unloaded it
   QWidget* f = frameWidget();
+  if (windowState_ == kMaximized && FixedBorder()) windowState_ = kNormal;
   switch (windowState_) {
     case kMaximized: f->showMaximized(); break;
     case kMinimized: f->showMinimized(); break;
@@ -142,6 +173,9 @@ void Form::Show() {
       else f->show();
       break;
   }
+  // A fixed window's outer size is its design size: once shown, its frame
+  // is known and its client size follows.
+  if (!sub_ && FixedBorder() && f->isVisible() && !f->isMinimized()) ApplyGeometry();
   f->raise();
   if (sub_ && g_mdiArea) g_mdiArea->setActiveSubWindow(sub_);
   else if (root_) root_->activateWindow();
@@ -251,14 +285,40 @@ bool Form::HandlePreviewKey(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- window kind
 
+bool Form::FixedBorder() const { return borderStyle_ == 1 || borderStyle_ == 3 || borderStyle_ == 4; }
+
 void Form::ApplyFlags() {
-  if (!root_ || sub_) return;
+  if (!root_) return;
+  // A fixed border: a title and a close box, no maximise or minimise button.
+  const Qt::WindowFlags fixedButtons =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+      (controlBox_ ? Qt::WindowCloseButtonHint : Qt::WindowFlags());
+  // The size in force is held (fixed) or freed (sizable); its place stays.
+  auto holdSize = [this](QWidget* w) {
+    if (FixedBorder()) {
+      w->setFixedSize(w->size());
+    } else {
+      w->setMinimumSize(0, 0);
+      w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+  };
+  if (sub_) {
+    const bool wasFixed = sub_->windowFlags().testFlag(Qt::CustomizeWindowHint);
+    if (FixedBorder() || wasFixed) {
+      const bool visible = sub_->isVisible();
+      sub_->setWindowFlags(FixedBorder() ? Qt::SubWindow | fixedButtons : Qt::WindowFlags(Qt::SubWindow));
+      if (visible) sub_->show();
+    }
+    holdSize(sub_);
+    return;
+  }
   Qt::WindowFlags f = Qt::Window;
   if (toolWindow_ || borderStyle_ == 4 || borderStyle_ == 5) f = Qt::Tool;
   else if (borderStyle_ == 3) f = Qt::Dialog;
   if (borderStyle_ == 0) f |= Qt::FramelessWindowHint;
   if (!controlBox_)
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (FixedBorder() && borderStyle_ != 0) f |= fixedButtons;
   if (onTop_) f |= Qt::WindowStaysOnTopHint;
   const bool visible = root_->isVisible();
   const QRect g = root_->geometry();
@@ -267,6 +327,7 @@ void Form::ApplyFlags() {
     root_->setGeometry(g);
     root_->show();
   }
+  holdSize(root_);
 }
 
 void Form::SetToolWindow(bool b) {
@@ -308,6 +369,7 @@ int Form::WindowState() const {
 
 void Form::SetWindowState(int s) {
   windowState_ = (s == kMinimized || s == kMaximized) ? s : kNormal;
+  if (windowState_ == kMaximized && FixedBorder()) windowState_ = kNormal;  // a fixed size
   ApplyWindowState();
 }
 
@@ -369,9 +431,22 @@ void Form::ApplyGeometry() {
   if (f->isVisible() && (f->isMaximized() || f->isMinimized())) return;
   const int w = TwipsToPixels(width_);
   const int h = TwipsToPixels(height_);
+  // A fixed border holds the window at its size: its size hints say so to
+  // the window manager (minimum = maximum), and the user cannot drag it.
+  auto size = [this](QWidget* widget, int cw, int ch) {
+    cw = std::max(1, cw);
+    ch = std::max(1, ch);
+    if (FixedBorder()) {
+      widget->setFixedSize(cw, ch);
+    } else {
+      widget->setMinimumSize(0, 0);
+      widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      widget->resize(cw, ch);
+    }
+  };
   if (sub_) {
     if (!std::isnan(left_) && !std::isnan(top_)) sub_->move(TwipsToPixels(left_), TwipsToPixels(top_));
-    sub_->resize(w, h);
+    size(sub_, w, h);
     return;
   }
   // Outer size of a top-level window: less its frame, when the window system
@@ -380,7 +455,7 @@ void Form::ApplyGeometry() {
   const QRect g = root_->geometry();
   const int dw = fg.width() - g.width();
   const int dh = fg.height() - g.height();
-  root_->resize(std::max(1, w - dw), std::max(1, h - dh));
+  size(root_, w - dw, h - dh);
   if (!std::isnan(left_) && !std::isnan(top_)) root_->move(TwipsToPixels(left_), TwipsToPixels(top_));
 }
 
@@ -451,6 +526,9 @@ void Form::Refresh() {
 void Form::SetFocus() {
   QWidget* f = frameWidget();
   if (!f) return;
+  // A fixed window's outer size is its design size: once shown, its frame
+  // is known and its client size follows.
+  if (!sub_ && FixedBorder() && f->isVisible() && !f->isMinimized()) ApplyGeometry();
   f->raise();
   if (sub_ && g_mdiArea) g_mdiArea->setActiveSubWindow(sub_);
   else f->activateWindow();

@@ -96,9 +96,13 @@ class Form : public QObject {
   bool OnTop() const { return onTop_; }
   void SetOnTop(bool b);
   // 0 none, 1 fixed single, 2 sizable (default), 3 fixed dialog, 4 fixed tool,
-  // 5 sizable tool.
+  // 5 sizable tool. A fixed border (1, 3, 4) means a fixed size (minimum =
+  // maximum in the size hints, so the user cannot resize it), a title and a
+  // close box but no maximise or minimise button, and no maximised state:
+  // neither WindowState = kMaximized nor the window manager maximises it.
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int b);
+  bool FixedBorder() const;
   bool ControlBox() const { return controlBox_; }
   void SetControlBox(bool b);
 
@@ -107,6 +111,8 @@ class Form : public QObject {
   void SetCaption(const QString& s);
   int WindowState() const;
   void SetWindowState(int s);
+  // The state last asked for by code (WindowState reads the window's own).
+  int RequestedWindowState() const { return windowState_; }
   // Outer geometry in twips (in the MDI area for a child, on the screen else).
   double Left() const;
   double Top() const;

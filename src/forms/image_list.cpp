@@ -1,5 +1,6 @@
 #include "forms/image_list.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace forms {
@@ -38,11 +39,16 @@ QImage ImageList::Overlay(int below, int above) const {
   QImage out = images_[static_cast<std::size_t>(below - 1)].copy();
   const QImage& top = images_[static_cast<std::size_t>(above - 1)];
   const QRgb mask = ToQRgb(maskColor_) & 0xFFFFFFu;
-  for (int y = 0; y < out.height(); ++y) {
+  const int w = out.width(), h = out.height();
+  for (int y = 0; y < h; ++y) {
     QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
     const QRgb* src = reinterpret_cast<const QRgb*>(top.constScanLine(y));
-    for (int x = 0; x < out.width(); ++x)
-      if (!useMaskColor_ || (src[x] & 0xFFFFFFu) != mask) dst[x] = src[x];
+    if (!useMaskColor_) {
+      std::copy(src, src + w, dst);
+      continue;
+    }
+    for (int x = 0; x < w; ++x)
+      if ((src[x] & 0xFFFFFFu) != mask) dst[x] = src[x];
   }
   return out;
 }

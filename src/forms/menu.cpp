@@ -44,10 +44,12 @@ void MenuItem::SetCaption(const QString& s) {
   if (menu_) menu_->setTitle(s);
 }
 
+// The mark shows exactly while the item is checked: an unchecked item is not
+// checkable at all, since a checkable one shows an empty box.
 void MenuItem::SetChecked(bool c) {
   checked_ = c;
   QSignalBlocker block(action_);
-  action_->setCheckable(c || action_->isCheckable());
+  action_->setCheckable(c);
   action_->setChecked(c);
 }
 

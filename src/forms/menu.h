@@ -10,7 +10,8 @@
 //
 // An entry of the bar becomes a drop-down menu as soon as it gets an item.
 // The check mark is only ever changed by code (SetChecked): choosing an item
-// raises Click and leaves the mark as it was, as in the classic runtime.
+// raises Click and leaves the mark as it was, as in the classic runtime. An
+// item shows a tick exactly while it is checked, and nothing otherwise.
 #pragma once
 
 #include <QObject>

@@ -1,60 +1,136 @@
 #include "forms/program_icon.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
+#include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace forms {
 
-QPixmap ProgramIconPixmap(int size) {
-  QPixmap pm(size, size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double s = size / 64.0;
-  p.scale(s, s);
+namespace {
 
-  // Tile.
-  QLinearGradient bg(0, 0, 0, 64);
-  bg.setColorAt(0, QColor(28, 42, 96));
-  bg.setColorAt(1, QColor(10, 16, 44));
-  p.setPen(Qt::NoPen);
-  p.setBrush(bg);
-  p.drawRoundedRect(QRectF(1, 1, 62, 62), 11, 11);
+// The icon is designed on a 64 x 64 grid and computed point by point: each
+// pixel averages a few points of the layers below, painted one over the
+// other (tile, beam, spectral fan, prism, the light inside the glass).
 
-  // Incoming white beam.
-  p.setPen(QPen(QColor(255, 255, 240), 3.2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(4, 40), QPointF(24, 33));
+struct Rgba {
+  double r = 0, g = 0, b = 0, a = 0;  // premultiplied, 0..1
+};
 
-  // Spectral fan leaving the prism.
-  const QColor fan[] = {QColor(230, 30, 40), QColor(250, 140, 20), QColor(250, 230, 40),
-                        QColor(60, 200, 70), QColor(40, 120, 240), QColor(140, 60, 220)};
-  const QPointF out(39, 33);
-  for (int i = 0; i < 6; ++i) {
-    const double y = 30 + i * 6.2;
-    QPolygonF band;
-    band << out << QPointF(63, y) << QPointF(63, y + 6.4) << QPointF(out.x(), out.y() + 0.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fan[i]);
-    p.drawPolygon(band);
+struct Pt {
+  double x, y;
+};
+
+// Paints the colour (r, g, b) 0..255 with opacity a over c (source over).
+void Poser(Rgba& c, double r, double g, double b, double a) {
+  c.r = r / 255 * a + c.r * (1 - a);
+  c.g = g / 255 * a + c.g * (1 - a);
+  c.b = b / 255 * a + c.b * (1 - a);
+  c.a = a + c.a * (1 - a);
+}
+
+double Distance_Segment(Pt p, Pt a, Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Inside a convex polygon whose vertices turn one way (either way).
+template <std::size_t N>
+bool Dans_Polygone(Pt p, const Pt (&v)[N]) {
+  int signe = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const Pt a = v[i], b = v[(i + 1) % N];
+    const double c = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (c == 0) continue;
+    const int s = c > 0 ? 1 : -1;
+    if (signe == 0) signe = s;
+    else if (s != signe) return false;
   }
+  return true;
+}
 
-  // The prism, drawn over the beams.
-  QPolygonF prism;
-  prism << QPointF(32, 9) << QPointF(51, 49) << QPointF(13, 49);
-  QLinearGradient glass(13, 9, 51, 49);
-  glass.setColorAt(0, QColor(235, 245, 255, 235));
-  glass.setColorAt(1, QColor(150, 185, 225, 235));
-  p.setBrush(glass);
-  p.setPen(QPen(QColor(255, 255, 255), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(prism);
-  // Path of the light inside the glass.
-  p.setPen(QPen(QColor(255, 255, 255, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(24, 33), QPointF(39, 33));
-  p.end();
-  return pm;
+// The rounded tile (1, 1)-(63, 63) with corners of radius 11.
+bool Dans_Tuile(Pt p) {
+  const double l = 1, t = 1, r = 63, b = 63, R = 11;
+  if (p.x < l || p.x > r || p.y < t || p.y > b) return false;
+  const double cx = std::clamp(p.x, l + R, r - R), cy = std::clamp(p.y, t + R, b - R);
+  return std::hypot(p.x - cx, p.y - cy) <= R;
+}
+
+Rgba Point_Icone(Pt p) {
+  Rgba c;
+  // Tile: night blue, darker downward.
+  if (Dans_Tuile(p)) {
+    const double t = std::clamp(p.y / 64, 0.0, 1.0);
+    Poser(c, 28 + (10 - 28) * t, 42 + (16 - 42) * t, 96 + (44 - 96) * t, 1);
+  }
+  if (p.x < 2 || p.y < 8) return c;  // nothing but the tile up there
+  // Incoming white beam.
+  if (p.x <= 26 && p.y >= 31 && p.y <= 42 && Distance_Segment(p, {4, 40}, {24, 33}) <= 1.6)
+    Poser(c, 255, 255, 240, 1);
+  // Spectral fan leaving the prism.
+  static const double fan[6][3] = {{230, 30, 40},  {250, 140, 20}, {250, 230, 40},
+                                   {60, 200, 70},  {40, 120, 240}, {140, 60, 220}};
+  const Pt out{39, 33};
+  for (int i = 0; i < 6 && p.x >= 39 && p.y >= 30; ++i) {
+    const double y = 30 + i * 6.2;
+    const Pt bande[4] = {out, {63, y}, {63, y + 6.4}, {out.x, out.y + 0.8}};
+    if (Dans_Polygone(p, bande)) Poser(c, fan[i][0], fan[i][1], fan[i][2], 1);
+  }
+  // The prism over the beams: glass shaded along its diagonal, a white rim.
+  const Pt prisme[3] = {{32, 9}, {51, 49}, {13, 49}};
+  if (p.x < 12 || p.x > 52 || p.y > 50) return c;
+  if (Dans_Polygone(p, prisme)) {
+    const Pt a{13, 9}, b{51, 49};
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    Poser(c, 235 + (150 - 235) * t, 245 + (185 - 245) * t, 255 + (225 - 255) * t, 235.0 / 255);
+  }
+  double bord = 1e9;
+  for (int i = 0; i < 3; ++i) bord = std::min(bord, Distance_Segment(p, prisme[i], prisme[(i + 1) % 3]));
+  if (bord <= 0.8) Poser(c, 255, 255, 255, 1);
+  // The light's path inside the glass.
+  if (Distance_Segment(p, {24, 33}, {39, 33}) <= 1.1) Poser(c, 255, 255, 255, 200.0 / 255);
+  return c;
+}
+
+QImage Faire_Icone(int size) {
+  // 4 x 4 points a pixel for the small sizes, 2 x 2 from 64 pixels up.
+  const int n = size < 64 ? 4 : 2;
+  const double unite = 64.0 / size;  // grid units per pixel
+  QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+  for (int j = 0; j < size; ++j) {
+    auto* ligne = reinterpret_cast<QRgb*>(img.scanLine(j));
+    for (int i = 0; i < size; ++i) {
+      Rgba m;
+      for (int v = 0; v < n; ++v)
+        for (int u = 0; u < n; ++u) {
+          const Rgba q = Point_Icone({(i + (u + 0.5) / n) * unite, (j + (v + 0.5) / n) * unite});
+          m.r += q.r;
+          m.g += q.g;
+          m.b += q.b;
+          m.a += q.a;
+        }
+      auto octet = [n](double x) {
+        return static_cast<int>(std::nearbyint(std::clamp(x / (n * n), 0.0, 1.0) * 255));
+      };
+      ligne[i] = qRgba(octet(m.r), octet(m.g), octet(m.b), octet(m.a));
+    }
+  }
+  return img;
+}
+
+}  // namespace
+
+QPixmap ProgramIconPixmap(int size) {
+  // Each size is computed once, then shared.
+  static std::map<int, QImage> faites;
+  size = std::clamp(size, 1, 1024);
+  auto it = faites.find(size);
+  if (it == faites.end()) it = faites.emplace(size, Faire_Icone(size)).first;
+  return QPixmap::fromImage(it->second);
 }
 
 QIcon ProgramIcon() {

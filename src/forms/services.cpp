@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 #include <cstring>
@@ -227,6 +229,27 @@ DateTimeParts DesktopServices::Now() {
 
 bool DesktopServices::OpenUrl(const QString& url) {
   if (openUrlHook) return openUrlHook(url);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // The desktop's opener tells whether it found a browser by its exit code;
+  // Qt's own call only says that the opener was started. A browser that
+  // keeps the opener waiting is running: success.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!opener.isEmpty()) {
+    auto* process = new QProcess;
+    process->start(opener, {QUrl(url).toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted(3000)) {
+      delete process;
+      return false;
+    }
+    if (process->waitForFinished(3000)) {
+      const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+      delete process;
+      return ok;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
+  }
+#endif
   return QDesktopServices::openUrl(QUrl(url));
 }
 

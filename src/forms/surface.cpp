@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -143,6 +145,27 @@ Surface::Surface(int pixelWidth, int pixelHeight)
   PaintBackground();
 }
 
+Surface::~Surface() { EndPainting(); }
+
+Surface::PainterSlot::PainterSlot() = default;
+Surface::PainterSlot::PainterSlot(const PainterSlot& o) { o.End(); }
+Surface::PainterSlot::~PainterSlot() { End(); }
+
+void Surface::PainterSlot::End() const {
+  if (!p) return;
+  p->end();
+  p.reset();
+}
+
+QPainter& Surface::Painter() {
+  if (!painter_.p) {
+    painter_.p = std::make_unique<QPainter>(&image_);
+    painter_.p->setRenderHint(QPainter::Antialiasing, false);
+    painter_.p->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  return *painter_.p;
+}
+
 void Surface::ResetToPixelsOrTwips() {
   scaleLeft_ = 0;
   scaleTop_ = 0;
@@ -152,9 +175,9 @@ void Surface::ResetToPixelsOrTwips() {
 }
 
 void Surface::PaintBackground() {
-  image_.fill(PenRgb(backColor_));
+  Pixels().fill(PenRgb(backColor_));
   if (!picture_.isNull()) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
     if (pictureStretch_)
       p.drawImage(image_.rect(), picture_);
     else
@@ -166,10 +189,12 @@ void Surface::Resize(int pixelWidth, int pixelHeight) {
   pixelWidth = std::clamp(pixelWidth, 1, 32767);
   pixelHeight = std::clamp(pixelHeight, 1, 32767);
   if (pixelWidth == image_.width() && pixelHeight == image_.height()) return;
+  EndPainting();
   QImage old = image_;
   image_ = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
   PaintBackground();
   {
+    EndPainting();
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), old);
@@ -180,6 +205,7 @@ void Surface::Resize(int pixelWidth, int pixelHeight) {
 
 void Surface::SwapImage(QImage& other) {
   if (other.isNull()) return;
+  EndPainting();
   if (other.format() != QImage::Format_RGB32) other = other.convertToFormat(QImage::Format_RGB32);
   std::swap(image_, other);
   if (scaleMode_ != scale_mode::User) ResetToPixelsOrTwips();
@@ -321,7 +347,7 @@ double Surface::PixelsToUnitsY(double pixels) const {
 
 inline void Surface::PlotPx(int x, int y, QRgb color, int mode) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
   row[x] = mode == draw_mode::CopyPen ? color : ApplyDrawMode(mode, color, row[x]);
 }
 
@@ -357,6 +383,185 @@ void PaintThroughMask(QImage& image, const QRectF& bounds, QRgb color, int mode,
 
 }  // namespace
 
+namespace {
+
+// Wide pens: the pixels whose centres lie within width / 2 of the pen's
+// path (a round-ended stroke, as the classic geometric pen), scanned row by
+// row. Each row of a capsule (segment A-B swept by a disc of radius r) is
+// one run; a pixel belongs to it when its centre lies in (left, right],
+// rows likewise: a vertical pen of width 2 is exactly two pixels wide, its
+// own column and the one to its right, as Qt's aliased stroker paints it
+// (fills bounded by such lines rely on which side the second pixel is).
+struct Capsule {
+  double ax, ay, bx, by, r;
+  // The disc at A: left out where the previous stroke of a polyline
+  // already ends there.
+  bool startDisc = true;
+};
+
+// ceil for the bounded values of a scan (|v| well inside the int range),
+// without a library call per row.
+inline int CeilInt(double v) {
+  const int t = static_cast<int>(v);
+  return t < v ? t + 1 : t;
+}
+
+// Pixel centres are sampled a hair up and to the left of their true place,
+// which settles exact ties the way Qt's aliased rasteriser does: a pixel
+// whose centre lies on the right or lower edge of a shape belongs to it, one
+// on the left or upper edge does not.
+constexpr double kTie = 1.0 / 256;
+
+// Calls run(y, x0, x1) for each row of the capsule that meets [0, w) x [0, h).
+template <typename Run>
+void ScanCapsule(const Capsule& c, int w, int h, Run run) {
+  const double r = c.r, r2 = r * r;
+  const double dx = c.bx - c.ax, dy = c.by - c.ay;
+  const double len = std::sqrt(dx * dx + dy * dy);
+  // The rectangle part, corners A +- n r and B +- n r: its edges that are
+  // not horizontal, each as a y range and x = x0 + (y - y0) * slope.
+  struct Edge {
+    double ylo, yhi, y0, x0, slope;
+  };
+  Edge edges[4];
+  int edgeCount = 0;
+  if (len > 1e-12) {
+    const double nx = -dy / len * r, ny = dx / len * r;
+    // Corners on Qt's 1/64-pixel grid, as its rasteriser places them: a
+    // sloping edge then falls on the same side of a pixel centre.
+    auto grid = [](double v) { return std::nearbyint(v * 64) / 64; };
+    const double qx[4] = {grid(c.ax + nx), grid(c.bx + nx), grid(c.bx - nx), grid(c.ax - nx)};
+    const double qy[4] = {grid(c.ay + ny), grid(c.by + ny), grid(c.by - ny), grid(c.ay - ny)};
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) & 3;
+      if (qy[i] == qy[j]) continue;
+      edges[edgeCount++] = {std::min(qy[i], qy[j]), std::max(qy[i], qy[j]), qy[i], qx[i],
+                            (qx[j] - qx[i]) / (qy[j] - qy[i])};
+    }
+  }
+  // Rows: those of the body, of the disc at B and, when drawn, at A.
+  double top = c.by - r, bottom = c.by + r;
+  if (c.startDisc) {
+    top = std::min(top, c.ay - r);
+    bottom = std::max(bottom, c.ay + r);
+  }
+  for (int i = 0; i < edgeCount; ++i) {
+    top = std::min(top, edges[i].ylo);
+    bottom = std::max(bottom, edges[i].yhi);
+  }
+  int y0 = CeilInt(top - 0.5 + kTie), y1 = CeilInt(bottom - 0.5 + kTie) - 1;
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, h - 1);
+  // A vertical pen (spectra, bars): between its ends every row is the same
+  // run, the width of the pen; only the round ends need working out.
+  const bool vertical = dx == 0 && len > 0;
+  const double ymid0 = std::min(c.ay, c.by), ymid1 = std::max(c.ay, c.by);
+  const int vx0 = std::max(CeilInt(c.ax - r - 0.5 + kTie), 0), vx1 = std::min(CeilInt(c.ax + r - 0.5 + kTie) - 1, w - 1);
+  for (int y = y0; y <= y1; ++y) {
+    const double yc = y + 0.5;
+    if (vertical && yc >= ymid0 && yc <= ymid1) {
+      if (vx0 <= vx1) run(y, vx0, vx1);
+      continue;
+    }
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    const double da = yc - c.ay, db = yc - c.by;
+    if (c.startDisc && da * da <= r2) {
+      const double half = std::sqrt(r2 - da * da);
+      lo = std::min(lo, c.ax - half);
+      hi = std::max(hi, c.ax + half);
+    }
+    if (db * db <= r2) {
+      const double half = std::sqrt(r2 - db * db);
+      lo = std::min(lo, c.bx - half);
+      hi = std::max(hi, c.bx + half);
+    }
+    for (int i = 0; i < edgeCount; ++i) {
+      const Edge& e = edges[i];
+      if (yc < e.ylo || yc > e.yhi) continue;
+      const double x = e.x0 + (yc - e.y0) * e.slope;
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+    }
+    if (!(lo <= hi)) continue;
+    int x0 = CeilInt(lo - 0.5 + kTie), x1 = CeilInt(hi - 0.5 + kTie) - 1;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w - 1);
+    if (x0 <= x1) run(y, x0, x1);
+  }
+}
+
+// The capsules of a polyline through pixel positions (whole pixels, their
+// centres at +0.5), dropping those that cannot reach the image.
+std::vector<Capsule> CapsulesOf(const QVector<QPointF>& pts, bool closed, double r, int w, int h) {
+  std::vector<Capsule> out;
+  const int n = pts.size();
+  if (n == 0) return out;
+  const int segs = n == 1 ? 1 : (closed ? n : n - 1);
+  out.reserve(static_cast<std::size_t>(segs));
+  for (int i = 0; i < segs; ++i) {
+    const QPointF& a = pts[i];
+    const QPointF& b = pts[(i + 1) % n];
+    Capsule c{a.x() + 0.5, a.y() + 0.5, b.x() + 0.5, b.y() + 0.5, r, i == 0 && !closed};
+    if (std::max(c.ax, c.bx) + r < 0 || std::max(c.ay, c.by) + r < 0 || std::min(c.ax, c.bx) - r > w ||
+        std::min(c.ay, c.by) - r > h)
+      continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+// Paints the union of the capsules: directly for a plain copy (a pixel
+// painted twice keeps its colour), through a coverage mask for a raster
+// operation, so each pixel is combined once.
+void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, QRgb color, int mode) {
+  if (count == 0) return;
+  struct Range {
+    const Capsule *b, *e;
+    const Capsule* begin() const { return b; }
+    const Capsule* end() const { return e; }
+  } caps{capsBegin, capsBegin + count};
+  const int w = image.width(), h = image.height();
+  uchar* base = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  if (mode == draw_mode::CopyPen) {
+    for (const Capsule& c : caps)
+      ScanCapsule(c, w, h, [&](int y, int x0, int x1) {
+        QRgb* row = reinterpret_cast<QRgb*>(base + y * stride);
+        std::fill(row + x0, row + x1 + 1, color);
+      });
+    return;
+  }
+  double l = capsBegin[0].ax, t = capsBegin[0].ay, rr = l, b = t;
+  for (const Capsule& c : caps) {
+    l = std::min({l, c.ax - c.r, c.bx - c.r});
+    rr = std::max({rr, c.ax + c.r, c.bx + c.r});
+    t = std::min({t, c.ay - c.r, c.by - c.r});
+    b = std::max({b, c.ay + c.r, c.by + c.r});
+  }
+  const QRect area = QRect(QPoint(static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1),
+                           QPoint(static_cast<int>(std::ceil(rr)) + 1, static_cast<int>(std::ceil(b)) + 1))
+                         .intersected(image.rect());
+  if (area.isEmpty()) return;
+  std::vector<uchar> mask(static_cast<std::size_t>(area.width()) * area.height(), 0);
+  for (const Capsule& c : caps)
+    ScanCapsule(c, w, h, [&](int y, int x0, int x1) {
+      if (y < area.top() || y > area.bottom()) return;
+      x0 = std::max(x0, area.left());
+      x1 = std::min(x1, area.right());
+      if (x0 > x1) return;
+      std::memset(mask.data() + static_cast<std::size_t>(y - area.top()) * area.width() + (x0 - area.left()), 1,
+                  static_cast<std::size_t>(x1 - x0 + 1));
+    });
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const uchar* m = mask.data() + static_cast<std::size_t>(y - area.top()) * area.width();
+    QRgb* row = reinterpret_cast<QRgb*>(base + y * stride);
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (m[x - area.left()]) row[x] = ApplyDrawMode(mode, color, row[x]);
+  }
+}
+
+}  // namespace
+
 // A width-1 segment between pixel centres, both ends included, clipped to
 // the surface without changing which pixels a whole segment would light.
 void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb color, int width,
@@ -372,22 +577,8 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
     const double margin = width + 2.0;
     if (!ClipSegment(cx1, cy1, cx2, cy2, -margin, -margin, w + margin, h + margin)) return;
-    QPen pen(QColor::fromRgb(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QLineF line(cx1 + 0.5, cy1 + 0.5, cx2 + 0.5, cy2 + 0.5);
-    if (mode == draw_mode::CopyPen) {
-      QPainter p(&image_);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setPen(pen);
-      p.drawLine(line);
-    } else {
-      const double r = width / 2.0 + 1;
-      QRectF bounds = QRectF(line.p1(), line.p2()).normalized().adjusted(-r, -r, r, r);
-      pen.setColor(Qt::white);
-      PaintThroughMask(image_, bounds, color, mode, fill_style::Solid, [&](QPainter& p) {
-        p.setPen(pen);
-        p.drawLine(line);
-      });
-    }
+    const Capsule c{cx1 + 0.5, cy1 + 0.5, cx2 + 0.5, cy2 + 0.5, width / 2.0, true};
+    PaintCapsules(Pixels(), &c, 1, color, mode);
     return;
   }
 
@@ -439,7 +630,7 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
     if (i0 > i1) return;
   }
 
-  uchar* base = image_.bits();  // detaches once, not per pixel
+  uchar* base = Pixels().bits();  // detaches once, not per pixel
   const qsizetype stride = image_.bytesPerLine();
   auto at = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(base + y * stride)[x]; };
   auto put = [&](long long i, int x, int y) {
@@ -466,6 +657,29 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
   long long rem = num % twoN;
   const long long inc = 2 * dMinor;
   const bool plain = !pattern && mode == draw_mode::CopyPen;
+  if (plain && dMinor == 0) {
+    // Axis-aligned (the spectra's columns, the grids): a run of one row or
+    // one column, clipped once.
+    if (xMajor) {
+      if (y1 < 0 || y1 >= h) return;
+      long long a = x1 + sx * i0, b = x1 + sx * i1;
+      if (a > b) std::swap(a, b);
+      a = std::max(a, 0LL);
+      b = std::min(b, static_cast<long long>(w) - 1);
+      if (a > b) return;
+      QRgb* row = reinterpret_cast<QRgb*>(base + y1 * stride);
+      std::fill(row + a, row + b + 1, color);
+    } else {
+      if (x1 < 0 || x1 >= w) return;
+      long long a = y1 + sy * i0, b = y1 + sy * i1;
+      if (a > b) std::swap(a, b);
+      a = std::max(a, 0LL);
+      b = std::min(b, static_cast<long long>(h) - 1);
+      uchar* p = base + a * stride + static_cast<qsizetype>(x1) * 4;
+      for (long long y = a; y <= b; ++y, p += stride) *reinterpret_cast<QRgb*>(p) = color;
+    }
+    return;
+  }
   for (long long i = i0; i <= i1; ++i) {
     const int x = static_cast<int>(xMajor ? x1 + sx * i : x1 + sx * minorStep);
     const int y = static_cast<int>(xMajor ? y1 + sy * minorStep : y1 + sy * i);
@@ -486,37 +700,17 @@ void Surface::DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb colo
                              int style, int mode) {
   if (pts.size() < 2 || style == draw_style::Transparent || mode == draw_mode::Nop) return;
   if (width > 1) {
-    // Wide outlines are drawn in one pass (solid, round ends and joints), so
-    // joints are not painted twice.
-    QPolygonF poly;
+    // Wide outlines: one union of round-ended strokes (solid, round joints),
+    // so joints are not combined twice under a raster operation.
+    QVector<QPointF> whole;
+    whole.reserve(pts.size());
     for (const QPointF& p : pts) {
       if (!Finite(p.x()) || !Finite(p.y())) return;
-      poly << QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar) + 0.5,
-                      std::clamp(std::nearbyint(p.y()), -kFar, kFar) + 0.5);
+      whole.append(QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar),
+                           std::clamp(std::nearbyint(p.y()), -kFar, kFar)));
     }
-    QRectF bounds = poly.boundingRect();
-    const double r = width / 2.0 + 1;
-    bounds.adjust(-r, -r, r, r);
-    if (!bounds.intersects(QRectF(image_.rect()))) return;
-    QPen pen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (mode == draw_mode::CopyPen) {
-      QPainter p(&image_);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      pen.setColor(QColor::fromRgb(color));
-      p.setPen(pen);
-      if (closed)
-        p.drawPolygon(poly);
-      else
-        p.drawPolyline(poly);
-      return;
-    }
-    PaintThroughMask(image_, bounds, color, mode, fill_style::Solid, [&](QPainter& p) {
-      p.setPen(pen);
-      if (closed)
-        p.drawPolygon(poly);
-      else
-        p.drawPolyline(poly);
-    });
+    const std::vector<Capsule> caps = CapsulesOf(whole, closed, width / 2.0, image_.width(), image_.height());
+    PaintCapsules(Pixels(), caps.data(), caps.size(), color, mode);
     return;
   }
   int phase = 0;
@@ -549,14 +743,13 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
   const QRectF bounds = poly.boundingRect();
   if (!bounds.intersects(QRectF(image_.rect()).adjusted(-1, -1, 1, 1))) return;
   if (mode == draw_mode::CopyPen && fillStyle == fill_style::Solid) {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& p = Painter();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(color));
     p.drawPolygon(poly, Qt::OddEvenFill);
     return;
   }
-  PaintThroughMask(image_, bounds, color, mode, fillStyle, [&](QPainter& p) {
+  PaintThroughMask(Pixels(), bounds, color, mode, fillStyle, [&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPolygon(poly, Qt::OddEvenFill);
@@ -610,7 +803,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
     const int il = std::max(0, static_cast<int>(l)), ir = std::min(image_.width() - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)), ib = std::min(image_.height() - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
       if (drawMode_ == draw_mode::CopyPen) {
         if (ir >= il) std::fill(row + il, row + ir + 1, c);
       } else {
@@ -636,7 +829,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
     const int il = std::max(0, static_cast<int>(l)), ir = std::min(image_.width() - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)), ib = std::min(image_.height() - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
       for (int x = il; x <= ir; ++x)
         if (HatchCovers(fillStyle_, x, y))
           row[x] = drawMode_ == draw_mode::CopyPen ? fc : ApplyDrawMode(drawMode_, fc, row[x]);
@@ -664,7 +857,9 @@ QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, doubl
   if (!Finite(cx) || !Finite(cy) || !Finite(rx) || !Finite(ry) || !Finite(t0) || !Finite(span))
     return pts;
   const double perimeter = std::abs(span) * std::max(rx, ry);
-  const double spacing = thin ? 0.5 : 1.5;
+  // Wide outlines: chords whose middle strays at most 0.1 pixel from the
+  // curve, no longer than 16 pixels.
+  const double spacing = thin ? 0.5 : std::clamp(std::sqrt(0.8 * std::max(rx, ry)), 1.5, 16.0);
   const int steps = static_cast<int>(std::clamp(std::ceil(perimeter / spacing), 8.0, 800000.0));
   pts.reserve(steps + 3);
   for (int i = 0; i <= steps; ++i) {
@@ -770,14 +965,43 @@ OleColor Surface::Point(double x, double y) const {
   if (!Finite(fx) || !Finite(fy)) return -1;
   const double rx = std::nearbyint(fx), ry = std::nearbyint(fy);
   if (rx < 0 || ry < 0 || rx >= image_.width() || ry >= image_.height()) return -1;
-  return FromQRgb(image_.pixel(static_cast<int>(rx), static_cast<int>(ry)));
+  return FromQRgb(Image().pixel(static_cast<int>(rx), static_cast<int>(ry)));
 }
 
 namespace {
-QFont DrawingFont(const FontSpec& fontSpec) {
+// The font of a label, measured and laid out as the label lays it out; the
+// painter draws it without antialiasing (its TextAntialiasing hint is off),
+// so the glyphs are sharp and stand where the label puts them. A font made
+// without antialiasing would be measured apart and space its glyphs
+// differently.
+QFont DrawingFont(const FontSpec& fontSpec) { return ToQFont(fontSpec); }
+
+// The same font drawn without antialiasing, for the glyphs themselves.
+QFont SharpFont(const FontSpec& fontSpec) {
   QFont f = ToQFont(fontSpec);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
+}
+
+// One line of sharp text whose glyphs stand where the label font's layout
+// puts them (kerning included): each character cluster is drawn at its own
+// place, so the sharp font's slightly different advances cannot add up.
+void DrawSharpLine(QPainter& p, double x, double baseline, const QString& line, const QFont& layoutFont,
+                   const QFont& sharpFont) {
+  QTextLayout layout(line, layoutFont);
+  layout.beginLayout();
+  QTextLine tl = layout.createLine();
+  layout.endLayout();
+  if (!tl.isValid()) return;
+  p.setFont(sharpFont);
+  QTextBoundaryFinder bounds(QTextBoundaryFinder::Grapheme, line);
+  int start = 0;
+  for (int next = bounds.toNextBoundary(); next != -1; next = bounds.toNextBoundary()) {
+    const QString cluster = line.mid(start, next - start);
+    if (!cluster.trimmed().isEmpty())
+      p.drawText(QPointF(x + std::nearbyint(tl.cursorToX(start)), baseline), cluster);
+    start = next;
+  }
 }
 QStringList SplitLines(const QString& text) {
   QString t = text;
@@ -796,9 +1020,8 @@ void Surface::Print(const QString& text, bool newline) {
   const double lineHeight = fm.height();
   bool drew = false;
   if (Finite(x) && Finite(y)) {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(font);
+    const QFont sharp = SharpFont(font_);
+    QPainter& p = Painter();
     p.setPen(QColor::fromRgb(c));
     for (int i = 0; i < lines.size(); ++i) {
       const double lx = i == 0 ? x : ToPixelXF(scaleLeft_);
@@ -809,7 +1032,7 @@ void Surface::Print(const QString& text, bool newline) {
       const int tw = fm.horizontalAdvance(lines[i]);
       if (!fontTransparent_ && tw > 0)
         p.fillRect(QRectF(ix, iy, tw, lineHeight), QColor::fromRgb(PenRgb(backColor_)));
-      p.drawText(QPointF(ix, iy + fm.ascent()), lines[i]);
+      DrawSharpLine(p, ix, iy + fm.ascent(), lines[i], font, sharp);
       drew = true;
     }
   }
@@ -849,11 +1072,18 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   const QRgb border = PenRgb(borderColor);
   const QRgb fill = PenRgb(fillColor);
   const int stride = image_.bytesPerLine() / 4;
-  QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+  QRgb* bits = reinterpret_cast<QRgb*>(Pixels().bits());
   if (bits[static_cast<std::size_t>(py) * stride + px] == border) return;
 
   const bool solid = fillStyle == fill_style::Solid;
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * h, 0);
+  // The visited mask is kept between fills, all clear; a fill clears again
+  // exactly the runs it marked, so its cost follows the region, not the
+  // picture.
+  std::vector<std::uint8_t>& visited = floodVisited_;
+  if (visited.size() != static_cast<std::size_t>(w) * h) visited.assign(static_cast<std::size_t>(w) * h, 0);
+  struct Run { int y, xa, xb; };
+  std::vector<Run> marked;
+  marked.reserve(256);
   auto inside = [&](int x, int y) {
     return !visited[static_cast<std::size_t>(y) * w + x] &&
            bits[static_cast<std::size_t>(y) * stride + x] != border;
@@ -862,6 +1092,7 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   auto set = [&](int xa, int xb, int y) {
     std::memset(visited.data() + static_cast<std::size_t>(y) * w + xa, 1,
                 static_cast<std::size_t>(xb - xa + 1));
+    marked.push_back({y, xa, xb});
     QRgb* row = bits + static_cast<std::size_t>(y) * stride;
     if (solid) {
       std::fill(row + xa, row + xb + 1, fill);
@@ -904,6 +1135,9 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
       x = x1;
     }
   }
+  for (const Run& r : marked)
+    std::memset(visited.data() + static_cast<std::size_t>(r.y) * w + r.xa, 0,
+                static_cast<std::size_t>(r.xb - r.xa + 1));
   NotifyChanged();
 }
 
@@ -928,7 +1162,7 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
   if (std::abs(px) > kFar || std::abs(py) > kFar) return;
   // The classic font record asks for a character cell of this many pixels.
   const int cell = std::max(1, static_cast<int>(std::nearbyint(96.0 * fontSpec.Size)) / 72);
-  QFont font = DrawingFont(fontSpec);
+  QFont font = SharpFont(fontSpec);
   font.setPixelSize(cell);
   {
     const QFontMetrics fm(font);
@@ -941,15 +1175,15 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
   const int reach = tw + fm.height();
   if (px + reach < 0 || py + reach < 0 || px - reach > image_.width() || py - reach > image_.height())
     return;
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
+  QPainter& p = Painter();
+  p.save();
   p.translate(px, py);
   p.rotate(-angleDegrees);
   p.setFont(font);
   if (!fontTransparent_) p.fillRect(QRect(0, 0, tw, fm.height()), QColor::fromRgb(PenRgb(backColor_)));
   p.setPen(QColor::fromRgb(PenRgb(foreColor_)));
   p.drawText(QPointF(0, fm.ascent()), text);
-  p.end();
+  p.restore();
   NotifyChanged();
 }
 

@@ -16,6 +16,13 @@
 //   pixels per y unit, rounded to the nearest whole number, halves to even.
 // Coordinates that are not finite, or that land further than a million
 // pixels away, are clipped or dropped here; Qt never sees them.
+//
+// Speed: the primitives that need Qt's rasteriser (wide pens, polygons,
+// text) share one painter for a whole drawing pass: it opens at the first of
+// them and stays open until something reads or writes the pixels directly
+// (Image(), MutableImage(), Point, a thin line, a fill, a resize). The
+// pixels are the same as with one painter per primitive; only the set-up
+// cost goes. Nothing to do for callers.
 #pragma once
 
 #include <QImage>
@@ -26,8 +33,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "forms/basics.h"
+
+class QPainter;
 
 namespace forms {
 
@@ -108,6 +120,10 @@ class Surface {
   // A surface of the given size in logical pixels (at least 1 x 1), in
   // twips, cleared to the default background.
   explicit Surface(int pixelWidth = 1, int pixelHeight = 1);
+  ~Surface();
+  // A copy has the pixels as they stand (the source's pass is ended).
+  Surface(const Surface& other) = default;
+  Surface& operator=(const Surface&) = delete;
 
   // ---- size -----------------------------------------------------------
   int PixelWidth() const { return image_.width(); }
@@ -118,10 +134,20 @@ class Surface {
   void Resize(int pixelWidth, int pixelHeight);
 
   // The kept drawing (what Point reads, what the clipboard copies).
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const {
+    EndPainting();
+    return image_;
+  }
   // Direct access for pixel work that has no primitive here; call
   // NotifyChanged() afterwards.
-  QImage& MutableImage() { return image_; }
+  QImage& MutableImage() {
+    EndPainting();
+    return image_;
+  }
+  // Ends the current drawing pass (done by every access to the pixels).
+  void EndPainting() const {
+    if (painter_.p) painter_.End();
+  }
   // Exchanges the kept drawing with another RGB32 image (which must not be
   // null), for drawing with these primitives on a scratch image such as a
   // composited frame. A twips or pixel scale follows the new size.
@@ -282,6 +308,13 @@ class Surface {
 
  private:
   class KeepCurrentPoint;
+  // The painter of the current pass (opened on first use), and the pixels
+  // for direct work (the pass ended first).
+  QPainter& Painter();
+  QImage& Pixels() {
+    EndPainting();
+    return image_;
+  }
   void ResetToPixelsOrTwips();
   void PaintBackground();
   void DrawSegmentPx(double x1, double y1, double x2, double y2, QRgb color, int width,
@@ -308,6 +341,22 @@ class Surface {
   bool fontTransparent_ = true;
   double currentX_ = 0, currentY_ = 0;
   std::function<void()> changed_;
+  // The flood fill's visited mask, all clear between fills (made at the
+  // first fill, one byte a pixel).
+  std::vector<std::uint8_t> floodVisited_;
+
+  // Holds the pass's painter. Declared after image_, so it goes first; a
+  // copied surface starts without one and ends the source's pass, so no
+  // painter ever writes into pixels that two images share.
+  struct PainterSlot {
+    mutable std::unique_ptr<QPainter> p;
+    PainterSlot();
+    PainterSlot(const PainterSlot& o);
+    PainterSlot& operator=(const PainterSlot&) = delete;
+    ~PainterSlot();
+    void End() const;
+  };
+  PainterSlot painter_;
 };
 
 }  // namespace forms

@@ -7,7 +7,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QFrame>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -21,6 +21,17 @@ QRect TwipsRect(double l, double t, double w, double h) { return QRect(Px(l), Px
 // Outer size 5730 x 5970 twips; the client area is that less a usual frame.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 31;
+
+// A strip of one plain colour.
+QWidget* MakeStrip(QWidget* parent, const QRect& r, const QColor& colour) {
+  auto* w = new QWidget(parent);
+  w->setGeometry(r);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+  return w;
+}
 
 QLabel* MakeLabel(QWidget* parent, const QRect& r, const forms::FontSpec& font) {
   auto* l = new QLabel(parent);
@@ -42,11 +53,11 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   setWindowIcon(forms::ProgramIcon());
   setModal(true);
 
-  // The etched separator between the texts and the button.
-  auto* separateur = new QFrame(this);
-  separateur->setFrameShape(QFrame::HLine);
-  separateur->setFrameShadow(QFrame::Sunken);
-  separateur->setGeometry(Px(90), Px(2445), Px(5654) - Px(90), 2);
+  // The etched separator under the texts: a grey line with a white one just
+  // below it, made first so that everything else lies over it.
+  MakeStrip(this, QRect(QPoint(Px(90), Px(2445)), QPoint(Px(5654), Px(2445))),
+            QColor(0x80, 0x80, 0x80));
+  MakeStrip(this, QRect(QPoint(Px(105), Px(2460)), QPoint(Px(5654), Px(2460) + 1)), Qt::white);
 
   picIcon = new QLabel(this);
   picIcon->setGeometry(TwipsRect(240, 240, 540, 540));

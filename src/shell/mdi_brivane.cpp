@@ -7,7 +7,7 @@
 #include "lessons/decomposition/frm_disque.h"
 #include "lessons/decomposition/frm_prisme.h"
 #include "lessons/decomposition/frm_rainbow.h"
-#include "lessons/decomposition/frm_lumiere_visible.h"
+#include "lessons/decomposition/frm_spectre.h"
 #include "lessons/lenses/frm_lentilles.h"
 #include "lessons/lenses/frm_oeil.h"
 #include "lessons/moon/frm_eclipses.h"

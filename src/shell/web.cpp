@@ -4,14 +4,25 @@
 
 #include <QNetworkInformation>
 #include <QSettings>
+#include <QUrl>
 
 namespace shell {
 
 QString AdresseParDefaut() { return QStringLiteral("https://brivane.example.org/"); }
 
+bool AdresseWeb(const QString& adresse) {
+  const QUrl url(adresse, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() &&
+         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 QString Adresse_Site_Auteur() {
   QSettings settings;
-  return settings.value(QStringLiteral("web/adresse"), AdresseParDefaut()).toString();
+  const QString adresse = settings.value(QStringLiteral("web/adresse"), AdresseParDefaut()).toString().trimmed();
+  // The setting only names a web page: anything else (a file, a program, a
+  // scheme of another kind) would have the desktop open what it names.
+  return AdresseWeb(adresse) ? adresse : AdresseParDefaut();
 }
 
 bool Test_Connexion_Internet() { return forms::services().IsOnline(); }
@@ -35,13 +46,18 @@ bool ConnexionReelle() {
 
 void Mnu_Web_Click(QWidget* owner) {
   (void)owner;
-  if (Test_Connexion_Internet()) {
-    // The desktop's own failure to open the page is not reported.
-    forms::services().OpenUrl(Adresse_Site_Auteur());
-  } else {
+  if (!Test_Connexion_Internet()) {
     forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."), 16,
                              QStringLiteral("Brivane"));
+    return;
   }
+  // Connected, or the system cannot tell: the page is tried, and a failure
+  // to open it is said rather than silently dropped.
+  const QString adresse = Adresse_Site_Auteur();
+  if (!forms::services().OpenUrl(adresse))
+    forms::services().MsgBox(
+        QStringLiteral("La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.").arg(adresse),
+        forms::mb::Exclamation, QStringLiteral("Brivane"));
 }
 
 }  // namespace shell

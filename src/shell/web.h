@@ -1,5 +1,7 @@
 // The web-page command: opens the author's page with the desktop's default
-// action when the system reports an Internet connection.
+// action unless the system reports no Internet connection. The user always
+// learns of a failure: "Vous n'êtes pas actuellement connecté à Internet."
+// when offline, a message naming the page when no browser could open it.
 #pragma once
 
 #include <QString>
@@ -9,8 +11,9 @@ class QWidget;
 namespace shell {
 
 // The page's address: the setting "web/adresse" of the application's
-// settings, or the project's page when it is not set.
+// settings when it is an http or https address, else the project's page.
 QString Adresse_Site_Auteur();
+bool AdresseWeb(const QString& adresse);
 QString AdresseParDefaut();
 
 // True when the system reports a connection to the Internet (through the

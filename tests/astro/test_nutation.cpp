@@ -81,6 +81,19 @@ TEST(TempsSideral, LeavesHoldersOfItsJulianDay)
     EXPECT_EQ(Resultats().Epsilon, eps);
 }
 
+TEST(TempsSideral, FromHeldNutationIsTheSameToTheLastBit)
+{
+    for (double jd = -0.5; jd <= 4643000; jd += 9733.37) {
+        double dpsi, eps;
+        Nutation_Longitude(jd, dpsi);
+        Obliquite_Vraie(jd, eps);
+        const double direct = Temps_Sideral_Apparent(jd);
+        Resultats().Delta_Psi = 7;
+        ASSERT_EQ(Temps_Sideral_Apparent(jd, dpsi, eps), direct) << jd;
+        EXPECT_EQ(Resultats().Delta_Psi, 7) << "the holders are left alone";
+    }
+}
+
 TEST(TempsSideral, WholeRangeWithinOneDay)
 {
     for (double jd = -0.5; jd <= 4643000; jd += 733.3) {

@@ -2,6 +2,8 @@
 // form-runtime controls.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -213,6 +215,15 @@ TEST(ValeurDebutTexte, ReadsTheLeadingNumber) {
              {"06", 6},      {"9800", 9800},   {"--5", 0},    {"3.5.7", 3.5}};
   for (const Cas& c : cas)
     EXPECT_EQ(Valeur_Debut_Texte(QString::fromUtf8(c.texte)), c.valeur) << c.texte;
+  // Beyond a double's range (about 1.8e308): an infinity of the number's
+  // sign, never 0; below its smallest value, 0.
+  const QString grand = QString(310, QLatin1Char('9'));
+  EXPECT_EQ(Valeur_Debut_Texte(grand), HUGE_VAL);
+  EXPECT_EQ(Valeur_Debut_Texte(QStringLiteral("-") + grand + QStringLiteral(".5")), -HUGE_VAL);
+  EXPECT_EQ(Valeur_Debut_Texte(QStringLiteral("0.") + QString(400, QLatin1Char('0')) +
+                               QStringLiteral("1")),
+            0);
+  EXPECT_EQ(Valeur_Debut_Texte(QString(308, QLatin1Char('1'))), 1.1111111111111111e307);
 }
 
 TEST(Calendrier, LeapYearsAndMonthLengths) {

@@ -96,6 +96,23 @@ TEST(LigneDate, YearBoxTakesYearsInRangeAndCutsTheOthers) {
   EXPECT_EQ(svc.msgBoxes.size(), 1u);
 }
 
+TEST(LigneDate, AYearTooLargeForADoubleGetsTheRangeMessage) {
+  forms::testing::ScriptedServices svc;
+  FenetreTest w(Entetes_Date::Centrees_Sur_Les_Cases);
+  w.NumMois = 3;
+  w.Quant = 1;
+  w.txtYear->SetText(QStringLiteral("2009"));
+  ASSERT_EQ(w.Annee, 2009);
+  // 310 digits pasted: out of range like any other year (never read as 0):
+  // one range message per character taken off, down to the first year in
+  // range, 1111.
+  w.txtYear->SetText(QString(310, QLatin1Char('1')));
+  EXPECT_EQ(w.txtYear->Text(), "1111");
+  EXPECT_EQ(w.Annee, 1111);
+  ASSERT_EQ(svc.msgBoxes.size(), 306u);
+  for (const auto& m : svc.msgBoxes) EXPECT_EQ(m.prompt, Texte_Plage_Annees());
+}
+
 TEST(LigneDate, MessagesAreCountedWhileOnTheScreen) {
   forms::testing::ScriptedServices svc;
   FenetreTest w(Entetes_Date::Places_Fixes);

@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -577,6 +579,34 @@ TEST(TabControlTest, PagesShowWithTheirTabAndClickGivesThePreviousTab) {
 
 // ---------------------------------------------------------------- timer
 
+TEST(TimerTest, RealClockTicksAtTheIntervalSetAndStopsWithEnabled) {
+  QObject owner;
+  auto* tmr = new forms::TimerControl(&owner);
+  int ticks = 0;
+  tmr->Timer = [&] { ++ticks; };
+  tmr->SetEnabled(false);
+  tmr->SetInterval(20);
+  auto* clock = tmr->findChild<QTimer*>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_FALSE(clock->isActive());
+  tmr->SetEnabled(true);
+  EXPECT_TRUE(clock->isActive());
+  EXPECT_EQ(clock->interval(), 20);
+  // Ticks come from the event loop, not from Fire(): wait for a few (no
+  // claim on how long they take).
+  QElapsedTimer waited;
+  waited.start();
+  while (ticks < 3 && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_GE(ticks, 3);
+  tmr->SetInterval(500);
+  EXPECT_EQ(clock->interval(), 500);
+  tmr->SetInterval(0);  // an interval of 0 stops it, as Enabled false does
+  EXPECT_FALSE(clock->isActive());
+  tmr->SetInterval(40);
+  tmr->SetEnabled(false);
+  EXPECT_FALSE(clock->isActive());
+}
+
 TEST(TimerTest, TickAfterStopIsDropped) {
   QWidget owner;
   auto* a = new forms::TimerControl(&owner);
@@ -725,6 +755,32 @@ TEST(ControlArrayTest, SparseIndicesAndOneHandlerWithIndex) {
 }
 
 // ---------------------------------------------------------------- menus
+
+TEST(MenuItemTest, ATickShowsExactlyWhileTheItemIsChecked) {
+  QMenuBar bar;
+  auto* entry = new forms::MenuItem(&bar, "Lumière");
+  auto* never = new forms::MenuItem(entry, "Leçon");
+  auto* unticked = new forms::MenuItem(entry, "Leçon");
+  auto* ticked = new forms::MenuItem(entry, "Leçon");
+  unticked->SetChecked(true);
+  unticked->SetChecked(false);
+  ticked->SetChecked(true);
+  QMenu* menu = entry->menu();
+  menu->ensurePolished();
+  menu->adjustSize();
+  QImage img(menu->size(), QImage::Format_RGB32);
+  menu->render(&img);
+  // Each item's row as the menu draws it (inside its edges, which may
+  // touch the menu's frame).
+  auto row = [&](forms::MenuItem* item) {
+    const QRect r = menu->actionGeometry(item->action()).adjusted(0, 2, 0, -2);
+    return img.copy(r);
+  };
+  EXPECT_EQ(row(unticked), row(never));  // no empty box left behind
+  EXPECT_NE(row(ticked), row(never));    // the tick
+  EXPECT_FALSE(unticked->action()->isCheckable());
+  EXPECT_TRUE(ticked->action()->isChecked());
+}
 
 TEST(MenuTest, ChoosingRaisesClickAndLeavesTheMarkToCode) {
   QMenuBar bar;

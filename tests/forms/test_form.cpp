@@ -252,3 +252,63 @@ TEST(DesignValues, ScrollBarsAreSilentUntilTheLoadStep) {
   EXPECT_EQ(frm.changes, std::vector<int>({25}));
   frm.Unload();
 }
+
+namespace {
+
+class frmFixed : public forms::Form {
+ public:
+  frmFixed() {
+    SetCaption("Mouvements apparents sur la sphère céleste");
+    SetBorderStyle(1);
+    Move(600, 450, 7005, 6750);
+  }
+};
+
+bool HasMaxOrMinButton(QWidget* w) {
+  return w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+}
+
+}  // namespace
+
+TEST(FixedBorder, TopLevelWindowHoldsItsSizeAndNeverMaximises) {
+  frmFixed frm;
+  frm.Show();
+  QWidget* w = frm.widget();
+  ASSERT_TRUE(w);
+  // Size hints: minimum = maximum = the size in force; the outer size is
+  // the design size, 7005 x 6750 twips.
+  const QSize size = w->size();
+  EXPECT_EQ(w->minimumSize(), size);
+  EXPECT_EQ(w->maximumSize(), size);
+  EXPECT_EQ(w->frameGeometry().size(), QSize(467, 450));
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(HasMaxOrMinButton(w));
+  // Neither the window system nor code maximises it.
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w->isMaximized());
+  EXPECT_EQ(w->size(), size);
+  frm.SetWindowState(forms::kMaximized);
+  EXPECT_EQ(frm.WindowState(), forms::kNormal);
+  EXPECT_EQ(w->size(), size);
+  // A sizable border frees the size again.
+  frm.SetBorderStyle(2);
+  EXPECT_EQ(frm.widget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  frm.Unload();
+}
+
+TEST_F(MdiFixture, FixedBorderMdiChildHasNoMaximiseButtonAndKeepsItsSize) {
+  frmFixed frm;
+  frm.SetMdiChild(true);
+  frm.Show();
+  QMdiSubWindow* sub = frm.subWindow();
+  ASSERT_TRUE(sub);
+  EXPECT_FALSE(HasMaxOrMinButton(sub));
+  EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+  const QSize size = sub->size();
+  sub->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(sub->isMaximized());
+  EXPECT_EQ(sub->size(), size);
+  frm.Unload();
+}

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+#include <functional>
+
 #include "forms/surface.h"
 
 namespace forms {
@@ -349,6 +354,14 @@ TEST(SurfaceFloodFill, RegionAlreadyPartlyOfTheFillColourStillFills) {
   for (int y = 6; y <= 24; ++y)
     for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Red) << x << "," << y;
   EXPECT_EQ(Px(s, 2, 2), colors::White);
+  // Each fill starts afresh: the same region again, in another colour, and
+  // the outside after it.
+  s.FloodFillBorder(20, 20, colors::Black, colors::Blue, fill_style::Solid);
+  for (int y = 6; y <= 24; ++y)
+    for (int x = 6; x <= 24; ++x) ASSERT_EQ(Px(s, x, y), colors::Blue) << x << "," << y;
+  s.FloodFillBorder(1, 1, colors::Black, colors::Red, fill_style::Solid);
+  EXPECT_EQ(Px(s, 29, 29), colors::Red);
+  EXPECT_EQ(Px(s, 10, 10), colors::Blue);
 }
 
 TEST(SurfaceFloodFill, SeedOnTheBorderOrOutsideChangesNothing) {
@@ -392,6 +405,7 @@ TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x)
       if (Px(s, x, y) != colors::White) {
+        EXPECT_EQ(Px(s, x, y), colors::Black) << x << "," << y;  // sharp: no blended edge
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
       }
@@ -459,6 +473,245 @@ TEST(SurfacePicture, ClsRestoresThePictureAndTheScaleOrigin) {
   Surface t(10, 10);
   t.SetPicture(pic, true);  // stretched over the whole surface
   EXPECT_EQ(Px(t, 9, 9), colors::Red);
+}
+
+// One drawing pass mixing wide pens, fills, text and thin lines, with
+// or without the pass ended after each primitive.
+void MixedPass(Surface& s, bool endEachTime) {
+  auto step = [&] {
+    if (endEachTime) s.EndPainting();
+  };
+  s.Scale(-1300, 1300, 1300, -1300);
+  s.SetBackColor(RGB(200, 200, 200));
+  s.SetDrawWidth(4);
+  for (int i = 0; i < 12; ++i) {
+    s.SetForeColor(RGB(20 * i, 255 - 20 * i, 90));
+    s.Circle(150, -400, 300 + 60 * i, kDefaultColor, 0, kPi);  // the rainbow's half circles
+    step();
+  }
+  s.SetDrawWidth(2);
+  for (int i = 0; i < 40; ++i) {
+    s.Line(-1200 + 60 * i, -1200, -1200 + 60 * i, 1200 - 25 * i, RGB(0, 0, 255));
+    step();
+  }
+  s.SetDrawWidth(1);
+  s.Line(-1300, 0, 1300, 10, colors::Red);  // thin: direct pixels
+  step();
+  s.SetFillStyle(fill_style::Solid);
+  s.SetFillColor(RGB(255, 255, 0));
+  s.SetDrawWidth(3);
+  s.Circle(-600, 600, 250);  // filled, wide outline
+  step();
+  s.Line(200, 200, 900, 900, colors::Black, LineKind::Box);
+  step();
+  s.SetFillStyle(fill_style::Transparent);
+  s.SetCurrentX(-1200);
+  s.SetCurrentY(1250);
+  s.Print("Vue de face");
+  step();
+  s.SetDrawMode(draw_mode::XorPen);
+  s.Line(-1300, -1300, 1300, 1300, colors::White);  // a raster operation on a wide pen
+  step();
+  s.SetDrawMode(draw_mode::CopyPen);
+  s.SetDrawWidth(5);
+  s.PSet(0, 0, colors::Red);
+  step();
+  s.Line(-1000, 1000, 1000, 1000, RGB(0, 128, 0));
+  step();
+}
+
+TEST(SurfaceDrawingPass, OnePainterPerPassGivesTheSamePixels) {
+  Surface shared(500, 420), separate(500, 420);
+  MixedPass(shared, false);
+  MixedPass(separate, true);
+  const QImage a = shared.Image(), b = separate.Image();
+  int differ = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(CountColour(shared, RGB(0, 0, 255)), 1000);  // the pass did draw
+}
+
+TEST(SurfaceDrawingPass, ReadsAndCopiesInsideAPassSeeExactlyWhatWasDrawn) {
+  Surface s = WhitePixels(60, 40);
+  s.SetDrawWidth(4);
+  s.Line(10, 20, 50, 20);
+  EXPECT_EQ(s.Point(30, 20), colors::Black);  // a read right after a wide line
+  const QImage before = s.Image();             // a copy taken mid-pass...
+  s.Line(30, 0, 30, 39, colors::Red);
+  EXPECT_EQ(FromQRgb(before.pixel(30, 5)), colors::White);  // ...is not drawn into later
+  EXPECT_EQ(s.Point(30, 5), colors::Red);
+  Surface copy(s);  // a copied surface, likewise
+  s.Line(0, 35, 59, 35, colors::Blue);
+  EXPECT_EQ(copy.Point(10, 35), colors::White);
+  EXPECT_EQ(s.Point(10, 35), colors::Blue);
+}
+
+// Wide pens against the geometry they stand for: the pixels whose centres
+// lie within width / 2 of the pen's path. Pixels clearly inside must be
+// painted, pixels clearly outside must not; only those within a little of
+// the edge may go either way.
+struct WidePath {
+  const char* name;
+  int width;
+  std::function<void(Surface&)> draw;
+  std::function<double(double, double)> distance;  // from a pixel centre to the path
+};
+
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  double t = l2 == 0 ? 0 : ((px - ax) * dx + (py - ay) * dy) / l2;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+TEST(SurfaceWidePen, PaintsThePixelsWithinHalfTheWidthOfItsPath) {
+  // Pixel units: a point (x, y) is the centre of pixel (x, y), at x + 0.5.
+  auto seg = [](double ax, double ay, double bx, double by) {
+    return [=](double px, double py) { return SegmentDistance(px, py, ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5); };
+  };
+  const WidePath paths[] = {
+      {"vertical 2", 2, [](Surface& s) { s.Line(40, 10, 40, 90); }, seg(40, 10, 40, 90)},
+      {"horizontal 3", 3, [](Surface& s) { s.Line(10, 50, 110, 50); }, seg(10, 50, 110, 50)},
+      {"diagonal 4", 4, [](Surface& s) { s.Line(10, 10, 100, 73); }, seg(10, 10, 100, 73)},
+      {"steep 7", 7, [](Surface& s) { s.Line(60, 5, 75, 95); }, seg(60, 5, 75, 95)},
+      {"half circle 4", 4, [](Surface& s) { s.Circle(60, 80, 45, kDefaultColor, 0, kPi); },
+       [](double px, double py) {
+         const double dx = px - 60.5, dy = py - 80.5;
+         // Upper half: distance to the arc; below the centre: to its ends.
+         if (dy <= 0) return std::abs(std::hypot(dx, dy) - 45);
+         return std::min(std::hypot(dx - 45, dy), std::hypot(dx + 45, dy));
+       }},
+      {"circle 5", 5, [](Surface& s) { s.Circle(60, 50, 30); },
+       [](double px, double py) { return std::abs(std::hypot(px - 60.5, py - 50.5) - 30); }},
+  };
+  for (const WidePath& p : paths) {
+    Surface s = WhitePixels(130, 100);
+    s.SetDrawWidth(p.width);
+    p.draw(s);
+    const double half = p.width / 2.0;
+    int inside = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 130; ++x) {
+        const double d = p.distance(x + 0.5, y + 0.5);
+        const bool painted = Px(s, x, y) == colors::Black;
+        if (d < half - 0.75) {
+          EXPECT_TRUE(painted) << p.name << " misses " << x << "," << y << " at " << d;
+          ++inside;
+        } else if (d > half + 0.75) {
+          EXPECT_FALSE(painted) << p.name << " spills to " << x << "," << y << " at " << d;
+        }
+      }
+    EXPECT_GT(inside, 50) << p.name;
+  }
+}
+
+// The pixels Qt's own aliased stroker gives a round-ended pen between pixel
+// centres: what the lessons showed before wide pens were rasterised here,
+// and what their fills rely on (a beam closed by its edges).
+TEST(SurfaceThinPen, AxisAlignedSegmentsLightExactlyTheirPixelsAlsoPartlyOutside) {
+  struct Seg {
+    double x1, y1, x2, y2;
+    int col0, row0, col1, row1;  // expected inclusive block of lit pixels
+  };
+  const Seg segs[] = {
+      {5, 2, 5, 7, 5, 2, 5, 7},      {5, 7, 5, 2, 5, 2, 5, 7},      {5, -30, 5, 40, 5, 0, 5, 19},
+      {-8, 3, 12, 3, 0, 3, 12, 3},   {25, 4, -3, 4, 0, 4, 19, 4},   {2, 9, 2, 9, 2, 9, 2, 9},
+  };
+  for (const Seg& g : segs) {
+    Surface s = WhitePixels(20, 20);
+    s.Line(g.x1, g.y1, g.x2, g.y2);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const bool lit = x >= g.col0 && x <= g.col1 && y >= g.row0 && y <= g.row1;
+        EXPECT_EQ(Px(s, x, y) == colors::Black, lit) << g.x1 << "," << g.y1 << " to " << g.x2 << ","
+                                                      << g.y2 << " at " << x << "," << y;
+      }
+  }
+  // Off the surface altogether: nothing.
+  Surface s = WhitePixels(20, 20);
+  s.Line(-5, -1, 30, -1);
+  s.Line(20, 0, 20, 19);
+  EXPECT_EQ(CountColour(s, colors::Black), 0);
+}
+
+TEST(SurfaceWidePen, MatchesTheStrokeQtDrawsForTheSamePen) {
+  struct Seg {
+    int x1, y1, x2, y2, w;
+  };
+  const Seg segs[] = {{20, 10, 20, 60, 2}, {10, 30, 90, 30, 2}, {10, 10, 90, 70, 2}, {10, 70, 90, 52, 2},
+                      {15, 5, 30, 75, 3},  {5, 40, 95, 20, 4},  {50, 5, 52, 75, 2}, {10, 10, 60, 60, 5}};
+  for (const Seg& g : segs) {
+    Surface s = WhitePixels(100, 80);
+    s.SetDrawWidth(g.w);
+    s.Line(g.x1, g.y1, g.x2, g.y2);
+    QImage qt(100, 80, QImage::Format_RGB32);
+    qt.fill(0xFFFFFFFFu);
+    {
+      QPainter p(&qt);
+      p.setPen(QPen(Qt::black, g.w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawLine(QLineF(g.x1 + 0.5, g.y1 + 0.5, g.x2 + 0.5, g.y2 + 0.5));
+    }
+    int differ = 0, painted = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool a = Px(s, x, y) == colors::Black, b = (qt.pixel(x, y) & 0xFFFFFF) == 0;
+        differ += a != b;
+        painted += b;
+      }
+    // Only a few pixels of the round ends may go the other way.
+    EXPECT_LE(differ, 4) << differ << " differ: " << g.x1 << "," << g.y1 << " to " << g.x2 << "," << g.y2 << " width " << g.w
+                         << " of " << painted;
+  }
+}
+
+TEST(SurfaceWidePen, StraightPensAsWideAsTheyAreSaidAndOneCombinationPerPixel) {
+  // A vertical pen of width 2 covers two columns, width 3 three, all along.
+  for (int w : {2, 3, 4}) {
+    Surface s = WhitePixels(40, 40);
+    s.SetDrawWidth(w);
+    s.Line(20, 5, 20, 35);
+    int columns = 0;
+    for (int x = 0; x < 40; ++x) columns += Px(s, x, 20) == colors::Black;
+    EXPECT_EQ(columns, w);
+  }
+  // Under xor, a wide polyline's joints are combined once: no holes where
+  // its strokes overlap.
+  Surface s = WhitePixels(60, 60);
+  s.SetDrawWidth(6);
+  s.SetDrawMode(draw_mode::XorPen);
+  s.SetFillStyle(fill_style::Transparent);
+  s.Line(10, 10, 50, 50, colors::White, LineKind::Box);
+  EXPECT_EQ(Px(s, 10, 10), colors::Black);  // a corner
+  EXPECT_EQ(Px(s, 30, 10), colors::Black);
+  EXPECT_EQ(Px(s, 30, 30), colors::White);  // the inside is left alone
+}
+
+// Text on pictures is spaced as a label of the same font lays it out: each
+// glyph stands where the label's metrics put it, so drawing the glyphs one
+// by one at those places gives exactly the text drawn at once (uneven
+// rounding of fractional advances opened gaps: "distan ces").
+TEST(SurfaceText, GlyphsStandWhereALabelOfTheFontPutsThem) {
+  FontSpec font;
+  font.Name = "MS Sans Serif";
+  font.Size = 8.25;
+  const QString text = QStringLiteral("distances dimensions échelle");
+  Surface whole = WhitePixels(260, 20), glyphs = WhitePixels(260, 20);
+  whole.SetFont(font);
+  glyphs.SetFont(font);
+  whole.Print(text);
+  const QFontMetrics label(ToQFont(font));  // what a label measures
+  for (int i = 0; i < text.size(); ++i) {
+    glyphs.SetCurrentX(label.horizontalAdvance(text.left(i)));
+    glyphs.SetCurrentY(0);
+    glyphs.Print(text.mid(i, 1), false);
+  }
+  int differ = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 260; ++x) differ += Px(whole, x, y) != Px(glyphs, x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_DOUBLE_EQ(whole.TextWidth(text), label.horizontalAdvance(text));
+  EXPECT_GT(CountColour(whole, colors::Black), 100);
 }
 
 }  // namespace

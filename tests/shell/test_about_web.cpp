@@ -100,4 +100,29 @@ TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
   EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
+TEST_F(WebCommand, APageThatCannotBeOpenedIsSaid) {
+  svc.online = true;  // also what an unknown connection state gives
+  svc.openUrlSucceeds = false;
+  shell::Mnu_Web_Click(nullptr);
+  ASSERT_EQ(svc.openedUrls.size(), 1u);
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
+  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(shell::AdresseParDefaut()));
+  EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+}
+
+TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
+  svc.online = true;
+  for (const char* bad : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "-e sh", "http://"}) {
+    {
+      QSettings settings;
+      settings.setValue(QStringLiteral("web/adresse"), QString::fromUtf8(bad));
+    }
+    svc.openedUrls.clear();
+    shell::Mnu_Web_Click(nullptr);
+    ASSERT_EQ(svc.openedUrls.size(), 1u);
+    EXPECT_EQ(svc.openedUrls[0], shell::AdresseParDefaut()) << bad;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,73 @@
 #include "lessons/decomposition/frm_prisme.h"
 
+#include "forms/lightweight.h"
+#include "forms/number_format.h"
+#include "forms/services.h"
+#include "lessons/decomposition/model/grating.h"
+#include "lessons/decomposition/model/prism_optics.h"
+#include "lessons/decomposition/prisme_drawing.h"
+#include "lessons/decomposition/prisme_pictures.h"
+#include "toolkit/controls.h"
+
 namespace lessons {
+
+namespace dec = lessons::decomposition;
+
+namespace {
+
+QString Texte(const std::string& s) { return QString::fromStdString(s); }
+
+forms::Frame* Cadre(QWidget* parent, const QString& titre, double w, double h) {
+  auto* f = new forms::Frame(parent);
+  f->SetCaption(titre);
+  f->Move(0, 0, w, h);
+  return f;
+}
+
+forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
+                        double h) {
+  auto* e = new forms::Label(parent);
+  e->SetCaption(texte);
+  e->SetAlignment(forms::kAlignCenter);
+  e->Move(l, t, w, h);
+  return e;
+}
+
+forms::Slider* Curseur(QWidget* parent, int mini, int maxi, int grand, int petit, int graduation,
+                       int valeur, double l, double t, double w, double h) {
+  auto* s = new forms::Slider(parent);
+  s->SetMin(mini);
+  s->SetMax(maxi);
+  s->SetLargeChange(grand);
+  s->SetSmallChange(petit);
+  s->SetTickFrequency(graduation);
+  s->SetValue(valeur);
+  s->Move(l, t, w, h);
+  return s;
+}
+
+// A separator line two pixels wide across a frame, from (x1, y) to (x2, y).
+forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y) {
+  auto* l = new forms::LineCtl(cadre);
+  l->SetX1(x1);
+  l->SetY1(y);
+  l->SetX2(x2);
+  l->SetY2(y);
+  l->SetBorderWidth(2);
+  return l;
+}
+
+forms::CommandButton* Bouton_Copier(QWidget* parent, double l, double t) {
+  auto* b = new forms::CommandButton(parent);
+  b->SetStyle(1);
+  b->SetCaption(QString());
+  b->SetPicture(dec::Image_Presse_Papiers());
+  b->SetToolTipText(QStringLiteral("Copier décomposition dans le presse-papiers"));
+  b->Move(l, t, 495, 495);
+  return b;
+}
+
+}  // namespace
 
 FrmPrisme::FrmPrisme()
     : toolkit::LessonWindow(QStringLiteral("Dispersion de la lumière"), toolkit::LessonMenu::Decompo, 0) {}
@@ -10,6 +77,237 @@ FrmPrisme& frmPrisme() {
   // that ending the program runs no unload step of its own.
   static FrmPrisme* window = new FrmPrisme;
   return *window;
+}
+
+namespace decomposition {
+
+void Affiche_Cadres_Dispersion(FrmPrisme& w) {
+  const bool prisme = w.optDispersion[0]->Value();
+  w.fraAngA->SetVisible(prisme);
+  w.fraN->SetVisible(prisme);
+  w.fraOption->SetVisible(prisme);
+  w.fraReseau->SetVisible(!prisme);
+}
+
+}  // namespace decomposition
+
+// ------------------------------------------------------------------ controls
+
+void FrmPrisme::Lecon_Controles() {
+  QWidget* fenetre = client();
+  SetAutoRedraw(true);
+
+  picPrisme = new forms::PictureBox(fenetre);
+  picPrisme->SetAutoRedraw(true);
+  picPrisme->SetBackColor(forms::colors::Black);
+  picCopy = new forms::PictureBox(fenetre);
+  picCopy->SetAutoRedraw(true);
+  picCopy->SetAutoSize(true);
+  picCopy->SetVisible(false);
+
+  lblAngI = Etiquette(fenetre, QStringLiteral("Angle d'incidence"), 0, 0, 960, 375);
+  lblAngI->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  lblAngI->SetBackStyle(0);
+  lblAngI->SetWordWrap(true);
+  lblAngI_Value = Etiquette(fenetre, QString(), 0, 0, 960, 255);
+  lblAngI_Value->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  lblAngI_Value->SetBackStyle(0);
+  vscAngI = new forms::VScrollBar(fenetre);
+  vscAngI->SetMin(-90);
+  vscAngI->SetMax(90);
+  vscAngI->SetLargeChange(10);
+  vscAngI->SetSmallChange(1);
+  vscAngI->SetValue(90);
+  vscAngI->Move(0, 0, 495, 3000);
+  chkAuto = new forms::CheckBox(fenetre);
+  chkAuto->SetStyle(1);
+  chkAuto->SetCaption(QStringLiteral("Auto"));
+  chkAuto->SetToolTipText(QStringLiteral("Variation automatique de l'angle d'incidence"));
+  chkAuto->Move(0, 0, 495, 495);
+  tmrAuto = new forms::TimerControl(fenetre);
+  tmrAuto->SetEnabled(false);
+
+  // Prism or grating.
+  fraDispersion = Cadre(fenetre, QStringLiteral("Dispersion ... "), 2775, 1155);
+  optDispersion.Clear();
+  optDispersion.ClearBindings();
+  optDispersion.Set(0, toolkit::Option(fraDispersion, QStringLiteral("... par un prisme"), 180, 360,
+                                       1875, 255));
+  optDispersion.Set(1, toolkit::Option(fraDispersion, QStringLiteral("... par un réseau de fentes"),
+                                       180, 720, 2415, 255));
+  optDispersion[0]->SetValue(true);
+
+  // Apex angle and index.
+  fraAngA = Cadre(fenetre, QStringLiteral("Angle au sommet du prisme : "), 2775, 1035);
+  sldAngA = Curseur(fraAngA, 1, 90, 5, 1, 10, 10, 180, 360, 2355, 255);
+  lblAngA = Etiquette(fraAngA, QString(), 600, 720, 1395, 195);
+  fraN = Cadre(fenetre, QStringLiteral("Indice de réfraction du prisme : "), 2775, 1035);
+  sldN = Curseur(fraN, 145, 165, 5, 1, 5, 150, 180, 360, 2355, 255);
+  lblN = Etiquette(fraN, QString(), 600, 720, 1395, 195);
+
+  // Display options of the prism.
+  fraOption = Cadre(fenetre, QStringLiteral("Affichage : "), 2775, 3075);
+  chkOption.Clear();
+  chkOption.ClearBindings();
+  const struct {
+    int index;
+    const char* texte;
+    double t, w;
+  } cases[] = {// The two long captions reach the frame's inner edge: the
+               // program's font is wider than the one the sizes were made for.
+               {1, "Normale au plan d'incidence", 300, 2505},
+               {3, "Normale au plan d'émergence", 600, 2505},
+               {0, "Déviation D", 900, 1155},
+               {2, "Valeurs des angles", 1200, 2295}};
+  for (const auto& c : cases)
+    chkOption.Set(c.index, toolkit::Case(fraOption, QString::fromUtf8(c.texte), 240, c.t, c.w, 255));
+  fraSpectre = new forms::Frame(fraOption);
+  fraSpectre->SetCaption(QStringLiteral("Spectre"));
+  fraSpectre->Move(180, 1500, 2415, 615);
+  optSpectre.Clear();
+  optSpectre.ClearBindings();
+  optSpectre.Set(0, toolkit::Option(fraSpectre, QStringLiteral("continu"), 180, 300, 915, 195));
+  optSpectre.Set(1, toolkit::Option(fraSpectre, QStringLiteral("rayons"), 1440, 300, 795, 195));
+  optSpectre[0]->SetValue(true);
+  Line1 = Separateur(fraOption, 180, 2580, 2280);
+  cmdCopy.Clear();
+  cmdCopy.ClearBindings();
+  cmdCopy.Set(0, Bouton_Copier(fraOption, 1140, 2460));
+
+  // The grating's parameter, in the place of the apex angle.
+  fraReseau = Cadre(fenetre, QStringLiteral("Paramètre du réseau : "), 2775, 2175);
+  Label1 = Etiquette(fraReseau, QStringLiteral("Nombre de traits par unité de longueur"), 480, 360,
+                     1755, 435);
+  Label1->SetWordWrap(true);
+  sldPas = Curseur(fraReseau, 500, 2000, 200, 100, 100, 500, 240, 840, 2295, 315);
+  Line2 = Separateur(fraReseau, 180, 2580, 1380);
+  cmdCopy.Set(1, Bouton_Copier(fraReseau, 1140, 1560));
+
+  // Handlers last: design values raise none.
+  vscAngI->Change = [this] { vscAngI_Change(); };
+  vscAngI->Scroll = [this] { vscAngI_Scroll(); };
+  chkAuto->Click = [this] { chkAuto_Click(); };
+  tmrAuto->Timer = [this] { tmrAuto_Timer(); };
+  optDispersion.SetClick([this](int Index) { optDispersion_Click(Index); });
+  sldAngA->Scroll = [this] { sldAngA_Scroll(); };
+  sldN->Scroll = [this] { sldN_Scroll(); };
+  sldPas->Click = [this] { sldPas_Click(); };
+  chkOption.SetClick([this](int Index) { chkOption_Click(Index); });
+  optSpectre.SetClick([this](int Index) { optSpectre_Click(Index); });
+  cmdCopy.SetClick([this](int Index) { cmdCopy_Click(Index); });
+}
+
+// ---------------------------------------------------------------- load steps
+
+void FrmPrisme::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+
+  lblAngI->Move(60, 60);
+  lblAngI_Value->Move(60, lblAngI->Top() + lblAngI->Height() + 60);
+  vscAngI->Move(lblAngI->Left() + (lblAngI->Width() - vscAngI->Width()) / 2,
+                lblAngI_Value->Top() + lblAngI_Value->Height() + 60);
+  picPrisme->Move(lblAngI->Left() + lblAngI->Width() + 60, 60,
+                  W - lblAngI->Width() - fraLogo->Width() - 240, H);
+  vscAngI->SetHeight(picPrisme->Height() - lblAngI->Height() - lblAngI_Value->Height() -
+                     chkAuto->Height() - 180);
+  chkAuto->Move(vscAngI->Left(), vscAngI->Top() + vscAngI->Height() + 60);
+  picCopy->Move(0, 0, picPrisme->Width(), picPrisme->Height());
+  fraLogo->Move(picPrisme->Left() + picPrisme->Width() + 60, 60);
+  fraDispersion->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 240);
+  fraAngA->Move(fraLogo->Left(), fraDispersion->Top() + fraDispersion->Height() + 60);
+  fraReseau->Move(fraAngA->Left(), fraAngA->Top());
+  fraN->Move(fraAngA->Left(), fraAngA->Top() + fraAngA->Height() + 60);
+  fraOption->Move(fraN->Left(), fraN->Top() + fraN->Height() + 60);
+
+  // The first drawing, with the sliders' design values.
+  vscAngI->SetValue(55);
+  lblAngI_Value->SetCaption(Texte(dec::Texte_Angle_Incidence(55)));
+  sldAngA->SetValue(60);
+  lblAngA->SetCaption(Texte(dec::Texte_Angle_Sommet(60)));
+  sldN->SetValue(150);
+  lblN->SetCaption(QStringLiteral("n = 1.50"));
+  sldPas->SetValue(1000);
+  dec::Affiche_Cadres_Dispersion(*this);
+  dec::Trace_Prisme(*this);
+  tmrAuto->SetEnabled(false);
+  tmrAuto->SetInterval(50);
+  Sens_Balayage = 1;
+}
+
+void FrmPrisme::Lecon_Unload(int& Cancel) { (void)Cancel; }
+
+// ---------------------------------------------------------------- handlers
+
+void FrmPrisme::Tracer_Vue() {
+  if (optDispersion[0]->Value())
+    dec::Trace_Prisme(*this);
+  else
+    dec::Trace_Reseau(*this);
+}
+
+void FrmPrisme::vscAngI_Change() {
+  lblAngI_Value->SetCaption(Texte(dec::Texte_Angle_Incidence(vscAngI->Value())));
+  Tracer_Vue();
+}
+
+void FrmPrisme::vscAngI_Scroll() {
+  // While the thumb is dragged only the label follows; the picture is drawn
+  // again when it is released.
+  lblAngI_Value->SetCaption(Texte(dec::Texte_Angle_Incidence_Glisse(vscAngI->Value())));
+}
+
+void FrmPrisme::chkAuto_Click() { tmrAuto->SetEnabled(chkAuto->Value() == 1); }
+
+void FrmPrisme::tmrAuto_Timer() {
+  int sens = Sens_Balayage;
+  const int v = dec::Balayage_Suivant(vscAngI->Value(), sens);
+  Sens_Balayage = static_cast<std::int16_t>(sens);
+  vscAngI->SetValue(v);
+}
+
+void FrmPrisme::optDispersion_Click(int Index) {
+  dec::Affiche_Cadres_Dispersion(*this);
+  if (Index == 0) {
+    vscAngI->SetValue(55);
+    dec::Trace_Prisme(*this);
+  } else {
+    vscAngI->SetValue(0);
+    dec::Trace_Reseau(*this);
+  }
+}
+
+void FrmPrisme::sldAngA_Scroll() {
+  lblAngA->SetCaption(Texte(dec::Texte_Angle_Sommet(sldAngA->Value())));
+  dec::Trace_Prisme(*this);
+}
+
+void FrmPrisme::sldN_Scroll() {
+  lblN->SetCaption(Texte(dec::Texte_Indice(sldN->Value(), forms::DecimalSeparatorUtf8())));
+  dec::Trace_Prisme(*this);
+}
+
+void FrmPrisme::sldPas_Click() {
+  sldPas->SetValue(dec::Arrondi_Pas_Reseau(sldPas->Value()));
+  dec::Trace_Reseau(*this);
+}
+
+void FrmPrisme::chkOption_Click(int Index) {
+  (void)Index;
+  dec::Trace_Prisme(*this);
+}
+
+void FrmPrisme::optSpectre_Click(int Index) {
+  (void)Index;
+  dec::Trace_Prisme(*this);
+}
+
+void FrmPrisme::cmdCopy_Click(int Index) {
+  (void)Index;
+  // The carrier sizes itself to the picture: the clipboard gets exactly
+  // what is shown, prism or grating.
+  picCopy->SetPicture(picPrisme->Image());
+  forms::services().ClearClipboard();
+  forms::services().SetClipboardImage(picCopy->Image());
 }
 
 }  // namespace lessons

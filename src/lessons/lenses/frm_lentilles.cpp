@@ -1,15 +1,299 @@
 #include "lessons/lenses/frm_lentilles.h"
 
+#include "lessons/lenses/lens_pictures.h"
+#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/model/lentille_mince.h"
+#include "numfmt/numfmt.h"
+#include "toolkit/controls.h"
+
 namespace lessons {
 
+namespace {
+
+forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
+  auto* f = new forms::Frame(parent);
+  f->SetCaption(titre);
+  f->Move(l, t, w, h);
+  return f;
+}
+
+forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w,
+                            double h, bool choisie) {
+  forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, w, h);
+  o->SetValue(choisie);
+  return o;
+}
+
+forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
+                        double h) {
+  auto* e = new forms::Label(parent);
+  e->SetCaption(texte);
+  e->SetBackStyle(0);
+  e->Move(l, t, w, h);
+  return e;
+}
+
+// A centred, bold caption under a picture or a scroll bar.
+forms::Label* Legende(QWidget* parent, const QString& texte, double w) {
+  forms::Label* e = Etiquette(parent, texte, 0, 0, w, 255);
+  e->SetAlignment(forms::kAlignCenter);
+  e->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 9.75, true));
+  return e;
+}
+
+forms::HScrollBar* Barre(QWidget* parent, int min, int max, int petit, int grand, int valeur) {
+  auto* b = new forms::HScrollBar(parent);
+  b->SetMin(min);
+  b->SetMax(max);
+  b->SetSmallChange(petit);
+  b->SetLargeChange(grand);
+  b->SetValue(valeur);
+  b->Move(0, 0, 2955, 315);
+  return b;
+}
+
+forms::Slider* Curseur(QWidget* parent, int min, int max, int petit, int grand, int graduation,
+                       int valeur) {
+  auto* s = new forms::Slider(parent);
+  // The range first: no value of the slider is ever outside 1..200 or
+  // -89..89, even before the load step sets the start value.
+  s->SetMin(min);
+  s->SetMax(max);
+  s->SetSmallChange(petit);
+  s->SetLargeChange(grand);
+  s->SetTickFrequency(graduation);
+  s->SetValue(valeur);
+  return s;
+}
+
+QString Format_0(int v) { return QString::fromStdString(numfmt::Format(v, "#0")); }
+QString Texte_Focale(int f) { return QStringLiteral("f = ") + Format_0(f) + QStringLiteral(" cm"); }
+QString Texte_Rayons(int n) { return QStringLiteral("Nombre de rayons : ") + QString::number(n); }
+QString Texte_Inclinaison(int i) { return Format_0(i) + QStringLiteral("°"); }
+
+}  // namespace
+
 FrmLentilles::FrmLentilles()
-    : toolkit::LessonWindow(QStringLiteral("Lentilles convergentes"), toolkit::LessonMenu::Lentille, 0) {}
+    : toolkit::LessonWindow(QStringLiteral("Lentilles convergentes"), toolkit::LessonMenu::Lentille,
+                            0) {}
 
 FrmLentilles& frmLentilles() {
   // Made on first use and kept to the end of the run; never destroyed, so
   // that ending the program runs no unload step of its own.
   static FrmLentilles* window = new FrmLentilles;
   return *window;
+}
+
+// ------------------------------------------------------------------ controls
+
+void FrmLentilles::Lecon_Controles() {
+  QWidget* fenetre = client();
+
+  // The side view, with the screen and the eye laid over it.
+  picLentille = new forms::PictureBox(fenetre);
+  picLentille->SetAutoRedraw(true);
+  picLentille->SetBackColor(forms::colors::Black);
+  picLentille->Move(60, 60, 9000, 6000);
+  shpEcran = new forms::ShapeCtl(picLentille);
+  shpEcran->SetShape(forms::ShapeCtl::Rectangle);
+  shpEcran->SetBorderColor(forms::RGB(128, 128, 128));
+  shpEcran->SetBorderWidth(2);
+  shpEcran->SetFillColor(forms::RGB(128, 128, 128));
+  shpEcran->SetFillStyle(forms::fill_style::DiagonalCross);
+  shpEcran->SetBackStyle(0);
+  shpEcran->SetBackColor(forms::RGB(64, 64, 64));
+  shpEcran->Move(3000, 600, 195, 4000);  // twips, until the first drawing places it
+  imgOeil = new forms::ImageCtl(picLentille);
+  imgOeil->SetStretch(true);
+  imgOeil->SetPicture(Image_Oeil_Coupe());
+  imgOeil->Move(600, 600, 1635, 1545);
+  imgOeil->SetVisible(false);
+
+  // The screen seen from the front.
+  picEcran = new forms::PictureBox(fenetre);
+  picEcran->SetAutoRedraw(true);
+  picEcran->SetBackColor(forms::colors::Black);
+  picEcran->SetFillStyle(forms::fill_style::Solid);
+  picEcran->Move(0, 0, 3375, 3375);
+  imgF.Clear();
+  auto* fRenverse = new forms::ImageCtl(picEcran);
+  fRenverse->SetStretch(true);
+  fRenverse->SetPicture(Image_Lettre_F(true));
+  fRenverse->Move((3375 - 1380) / 2.0, (3375 - 1380) / 2.0, 1380, 1380);
+  fRenverse->SetVisible(false);
+  imgF.Set(0, fRenverse);
+  auto* fDroit = new forms::ImageCtl(picEcran);
+  fDroit->SetStretch(true);
+  fDroit->SetPicture(Image_Lettre_F(false));
+  fDroit->Move((3375 - 1200) / 2.0, (3375 - 1200) / 2.0, 1200, 1200);
+  imgF.Set(2, fDroit);
+  lblInfo = Legende(fenetre, QStringLiteral("Image de l'objet sur l'écran"), 3375);
+
+  // The lens.
+  fraLentille = Cadre(fenetre, QStringLiteral("Lentille mince : "), 0, 0, 3015, 2235);
+  fraType = Cadre(fraLentille, QStringLiteral("Type de lentille : "), 120, 240, 2775, 1035);
+  optLentille.Clear();
+  optLentille.ClearBindings();
+  optLentille.Set(
+      0, Option(fraType, QStringLiteral("Lentille convergente"), 420, 300, 2235, 255, true));
+  optLentille.Set(
+      1, Option(fraType, QStringLiteral("Lentille divergente"), 420, 600, 2235, 255, false));
+  Label1 = Etiquette(fraLentille, QStringLiteral("Distance focale :"), 240, 1440, 1275, 195);
+  lblFocale = Etiquette(fraLentille, Texte_Focale(50), 1560, 1440, 1155, 195);
+  sldFocale = Curseur(fraLentille, 1, 200, 1, 1, 10, 50);
+  sldFocale->Move(240, 1740, 2535, 315);
+
+  // What is shown.
+  fraAffichage = Cadre(fenetre, QStringLiteral("Affichage : "), 0, 0, 3015, 1335);
+  chkAff.Clear();
+  chkAff.ClearBindings();
+  const struct {
+    int index;
+    const char* texte;
+    double t;
+    int valeur;
+  } cases[] = {{2, "Rayons lumineux", 360, 1}, {3, "Foyers", 660, 1}, {1, "Graduations", 960, 0}};
+  for (const auto& c : cases)
+    chkAff.Set(c.index, toolkit::Case(fraAffichage, QString::fromUtf8(c.texte), 420, c.t, 2295, 255,
+                                      c.valeur));
+
+  // The screen's place and the number of rays.
+  hsbEcran = Barre(fenetre, 0, 150, 1, 10, 0);
+  lblEcran = Legende(fenetre, QStringLiteral("Déplacement écran"), 2955);
+  hsbRayons = Barre(fenetre, 1, 21, 1, 1, 1);
+  lblRayons = Legende(fenetre, Texte_Rayons(11), 2955);
+
+  // The hidden frames: their controls keep these values for the drawing.
+  fraImage = Cadre(fenetre, QStringLiteral("Observation de l'image : "), 0, 0, 3015, 1095);
+  optImage.Clear();
+  optImage.ClearBindings();
+  optImage.Set(0, Option(fraImage,
+                         QStringLiteral("Observation directe") + QString(19, QLatin1Char(' ')) +
+                             QStringLiteral("à travers la lentille"),
+                         360, 300, 2595, 375, false));
+  optImage.Set(
+      1, Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595, 255, true));
+  fraImage->SetVisible(false);
+  fraObjet = Cadre(fenetre, QStringLiteral("Objet : "), 0, 0, 2355, 915);
+  optObjet.Clear();
+  optObjet.ClearBindings();
+  optObjet.Set(0,
+               Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255, true));
+  optObjet.Set(1, Option(fraObjet, QStringLiteral("Lettre F"), 360, 600, 1935, 255, false));
+  fraObjet->SetVisible(false);
+  fraRayons = Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 3195, 915);
+  Label2 = Etiquette(fraRayons, QStringLiteral("Inclinaison : "), 180, 300, 975, 255);
+  lblIncli = Etiquette(fraRayons, Texte_Inclinaison(0), 1140, 300, 495, 255);
+  sldIncli = Curseur(fraRayons, -89, 89, 1, 5, 20, 0);
+  sldIncli->Move(1560, 300, 1575, 255);
+  fraRayons->SetVisible(false);
+
+  // Handlers last: design values raise none.
+  chkAff.SetClick([this](int Index) { chkAff_Click(Index); });
+  optLentille.SetClick([this](int Index) { optLentille_Click(Index); });
+  optImage.SetClick([this](int Index) { optImage_Click(Index); });
+  optObjet.SetClick([this](int Index) { optObjet_Click(Index); });
+  hsbEcran->Change = [this] { hsbEcran_Change(); };
+  hsbRayons->Change = [this] { hsbRayons_Change(); };
+  sldFocale->Scroll = [this] { sldFocale_Scroll(); };
+  sldIncli->Click = [this] { sldIncli_Click(); };
+  sldIncli->Scroll = [this] { sldIncli_Scroll(); };
+}
+
+// ---------------------------------------------------------------- load step
+
+void FrmLentilles::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+
+  picLentille->Move(60, 60, W - picEcran->Width() - 120, 0.9 * H);
+  {
+    const double h = lentilles::Demi_Hauteur_Banc(picLentille->surface().PixelWidth(),
+                                                  picLentille->surface().PixelHeight());
+    picLentille->Scale(lentilles::kBancGauche, h, lentilles::kBancDroite, -h);
+  }
+
+  // The right-hand column: logo, the hidden frame's place, the caption, the
+  // screen's front view, the lens and the display frames.
+  const double colonne = picLentille->Left() + picLentille->Width() + 60;
+  lblInfo->SetLeft(colonne);
+  picEcran->SetLeft(colonne);
+  fraImage->SetLeft(picEcran->Left() + (picEcran->Width() - fraImage->Width()) / 2);
+  fraLogo->Move(fraImage->Left() + (fraImage->Width() - fraLogo->Width()) / 2, picLentille->Top());
+  fraImage->SetTop(fraLogo->Top() + fraLogo->Height() + 60);
+  // The hidden frame keeps a blank band of its height under the logo, unless
+  // the column would then run past the bottom of the window.
+  const double sousLogo = fraLogo->Top() + fraLogo->Height() + 60;
+  const double reste = lblInfo->Height() + 60 + picEcran->Height() + 60 + fraLentille->Height() +
+                       60 + fraAffichage->Height();
+  const bool bande = fraImage->Top() + fraImage->Height() + 60 + reste <= H;
+  lblInfo->SetTop(bande ? fraImage->Top() + fraImage->Height() + 60 : sousLogo);
+  picEcran->SetTop(lblInfo->Top() + lblInfo->Height() + 60);
+  fraLentille->Move(picEcran->Left() + (picEcran->Width() - fraLentille->Width()) / 2,
+                    picEcran->Top() + picEcran->Height() + 60);
+  fraAffichage->Move(fraLentille->Left(), fraLentille->Top() + fraLentille->Height() + 60);
+
+  // Under the side view: the rays at the left, the screen at the right.
+  const double sousVue = picLentille->Top() + picLentille->Height() + 60;
+  hsbEcran->Move(picLentille->Left() + picLentille->Width() - hsbEcran->Width(), sousVue);
+  hsbEcran->SetValue(hsbEcran->Max() / 2);
+  lblEcran->Move(hsbEcran->Left(), hsbEcran->Top() + hsbEcran->Height());
+  hsbRayons->Move(picLentille->Left(), hsbEcran->Top());
+  hsbRayons->SetValue(11);
+  lblRayons->Move(hsbRayons->Left(), hsbRayons->Top() + hsbRayons->Height());
+
+  sldFocale->SetValue(50);
+  lblFocale->SetCaption(Texte_Focale(50));
+
+  fraObjet->Move(picLentille->Left(), sousVue);
+  fraRayons->Move(fraObjet->Left() + fraObjet->Width() + 60, fraObjet->Top());
+  sldIncli->SetValue(0);
+  lblIncli->SetCaption(Texte_Inclinaison(0));
+
+  Trace_Banc_Optique(*this);
+}
+
+// ----------------------------------------------------------------- handlers
+
+void FrmLentilles::chkAff_Click(int Index) {
+  (void)Index;
+  Trace_Banc_Optique(*this);
+}
+
+void FrmLentilles::optLentille_Click(int Index) {
+  (void)Index;
+  Trace_Banc_Optique(*this);
+}
+
+void FrmLentilles::hsbEcran_Change() { Trace_Banc_Optique(*this); }
+
+void FrmLentilles::hsbRayons_Change() {
+  lblRayons->SetCaption(Texte_Rayons(hsbRayons->Value()));
+  Trace_Banc_Optique(*this);
+}
+
+void FrmLentilles::sldFocale_Scroll() {
+  lblFocale->SetCaption(Texte_Focale(sldFocale->Value()));
+  Trace_Banc_Optique(*this);
+}
+
+void FrmLentilles::sldIncli_Click() {
+  lblIncli->SetCaption(Texte_Inclinaison(sldIncli->Value()));
+  Trace_Banc_Optique(*this);
+}
+
+void FrmLentilles::sldIncli_Scroll() { sldIncli_Click(); }
+
+void FrmLentilles::optObjet_Click(int Index) {
+  (void)Index;
+  Trace_Banc_Optique(*this);
+}
+
+void FrmLentilles::optImage_Click(int Index) {
+  lblInfo->SetCaption(Index == 0 ? QStringLiteral("Image de l'objet sur la rétine")
+                                 : QStringLiteral("Image de l'objet sur l'écran"));
+  imgOeil->SetVisible(Index == 0);
+  shpEcran->SetVisible(Index != 0);
+  Trace_Banc_Optique(*this);
 }
 
 }  // namespace lessons

@@ -1,15 +1,134 @@
 #include "lessons/lenses/frm_oeil.h"
 
+#include <algorithm>
+
+#include "lessons/lenses/lens_pictures.h"
+#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "toolkit/controls.h"
+
 namespace lessons {
 
+namespace {
+
+forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t,
+                            bool choisie) {
+  forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, 2595, 240);
+  o->SetValue(choisie);
+  return o;
+}
+
+forms::ImageCtl* Lettre(forms::PictureBox* pic, const QImage& image) {
+  auto* i = new forms::ImageCtl(pic);
+  i->SetStretch(true);
+  i->SetPicture(image);
+  i->Move(0, 0, 3375, 3375);
+  return i;
+}
+
+}  // namespace
+
 FrmOeil::FrmOeil()
-    : toolkit::LessonWindow(QStringLiteral("L'oeil et ses défauts"), toolkit::LessonMenu::Lentille, 1) {}
+    : toolkit::LessonWindow(QStringLiteral("L'oeil et ses défauts"), toolkit::LessonMenu::Lentille,
+                            1) {}
 
 FrmOeil& frmOeil() {
   // Made on first use and kept to the end of the run; never destroyed, so
   // that ending the program runs no unload step of its own.
   static FrmOeil* window = new FrmOeil;
   return *window;
+}
+
+void FrmOeil::Lecon_Controles() {
+  QWidget* fenetre = client();
+
+  picOeil = new forms::PictureBox(fenetre);
+  picOeil->SetAutoRedraw(true);
+  picOeil->SetBackColor(forms::colors::Black);
+  picOeil->Move(60, 60, 9000, 6000);
+
+  picRetine = new forms::PictureBox(fenetre);
+  picRetine->SetAutoRedraw(true);
+  picRetine->SetBackColor(forms::colors::Black);
+  picRetine->SetFillStyle(forms::fill_style::Solid);
+  picRetine->Move(0, 0, 3375, 3375);
+  imgF.Clear();
+  imgF.Set(0, Lettre(picRetine, Image_Lettre_F(true)));
+  imgF.Set(1, Lettre(picRetine, Image_Lettre_F_Floue()));
+
+  lblInfo = new forms::Label(fenetre);
+  lblInfo->SetCaption(QStringLiteral("Image de l'objet sur la rétine"));
+  lblInfo->SetAlignment(forms::kAlignCenter);
+  lblInfo->SetBackStyle(0);
+  lblInfo->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 9.75, true));
+  lblInfo->Move(0, 0, 3375, 255);
+
+  fraOeil = new forms::Frame(fenetre);
+  fraOeil->SetCaption(QStringLiteral("Oeil : "));
+  fraOeil->Move(0, 0, 3015, 1275);
+  optOeil.Clear();
+  optOeil.ClearBindings();
+  optOeil.Set(0, Option(fraOeil, QStringLiteral("oeil emmétrope (normal)"), 480, 300, true));
+  optOeil.Set(1, Option(fraOeil, QStringLiteral("oeil myope"), 480, 600, false));
+  optOeil.Set(2, Option(fraOeil, QStringLiteral("oeil hypermétrope"), 480, 900, false));
+
+  fraLentilles = new forms::Frame(fenetre);
+  fraLentilles->SetCaption(QStringLiteral("Mise en place de lunettes :"));
+  fraLentilles->Move(0, 0, 3015, 1155);
+  optLentille.Clear();
+  optLentille.ClearBindings();
+  optLentille.Set(
+      0, Option(fraLentilles, QStringLiteral("Aucune lentille de correction"), 300, 300, true));
+  optLentille.Set(1, Option(fraLentilles, QStringLiteral("Lentille convergente"), 300, 540, false));
+  optLentille.Set(2, Option(fraLentilles, QStringLiteral("Lentille divergente"), 300, 780, false));
+
+  // Handlers last: design values raise none.
+  optOeil.SetClick([this](int Index) { optOeil_Click(Index); });
+  optLentille.SetClick([this](int Index) { optLentille_Click(Index); });
+}
+
+void FrmOeil::Lecon_Load() {
+  const double W = Largeur_Ecran(), H = Hauteur_Ecran();
+
+  // The side view takes 0.9 of the height, less where the spectacles' frame
+  // under it would then run past the bottom of the window.
+  const double hauteur = std::min(0.9 * H, H - 60 - 60 - fraLentilles->Height() - 60);
+  picOeil->Move(60, 60, W - picRetine->Width() - 120, hauteur);
+
+  fraLogo->SetTop(picOeil->Top());
+  picRetine->SetLeft(picOeil->Left() + picOeil->Width() + 60);
+  auto centrer = [this](double largeur) {
+    return picRetine->Left() + (picRetine->Width() - largeur) / 2;
+  };
+  fraLogo->SetLeft(centrer(fraLogo->Width()));
+  fraOeil->SetLeft(centrer(fraOeil->Width()));
+  lblInfo->SetLeft(centrer(lblInfo->Width()));
+  fraOeil->SetTop(fraLogo->Top() + fraLogo->Height() + 60);
+  lblInfo->SetTop(fraOeil->Top() + fraOeil->Height() + 60);
+  picRetine->SetTop(lblInfo->Top() + lblInfo->Height() + 60);
+
+  // The spectacles' frame ends at the middle of the side view.
+  fraLentilles->Move(picOeil->Left() + picOeil->Width() / 2 - fraLentilles->Width(),
+                     picOeil->Top() + picOeil->Height() + 60);
+
+  // The retina's picture in twips of its inner area; both letters cover it,
+  // the blurred one over the sharp one.
+  const double l = picRetine->surface().PixelWidth() * forms::kTwipsPerPixel;
+  const double h = picRetine->surface().PixelHeight() * forms::kTwipsPerPixel;
+  picRetine->Scale(0, 0, l, h);
+  imgF[0]->Move(0, 0, l, h);
+  imgF[1]->Move(0, 0, l, h);
+
+  Trace_Oeil(*this);
+}
+
+void FrmOeil::optOeil_Click(int Index) {
+  (void)Index;
+  Trace_Oeil(*this);
+}
+
+void FrmOeil::optLentille_Click(int Index) {
+  (void)Index;
+  Trace_Oeil(*this);
 }
 
 }  // namespace lessons

@@ -84,9 +84,9 @@ void FrmMvtApp::BuildControls() {
   // manager's frame), draw the figure again at the new scale.
   fond->Resize = [this] {
     if (Loading() || !Loaded()) return;
-    Trace_Fond_Sphere_Celeste();
+    Trace_Fond_Sphere_Celeste(*this);
     const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
-    Place_Soleil_Lune_Sphere(lecon ? lecon->JJ : 0.0);
+    Place_Soleil_Lune_Sphere(*this, lecon ? lecon->JJ : 0.0);
   };
 
   // Green leaders from the labels to the figure (twips, as designed).
@@ -156,6 +156,10 @@ void FrmMvtApp::BuildControls() {
   lblEcliptique =
       etiquette(QStringLiteral("Plan de l'écliptique"), 5520, 4440, 1320, 195, texte, false, false);
   lblSphere = etiquette(QStringLiteral("Sphère céleste"), 2640, 5880, 1065, 195, texte, false, false);
+  // Their design widths are a few pixels short of their texts in the font
+  // we have: sized to the text, they show it whole.
+  lblEcliptique->SetAutoSize(true);
+  lblSphere->SetAutoSize(true);
 }
 
 void FrmMvtApp::Form_Load() {
@@ -171,9 +175,9 @@ void FrmMvtApp::Form_Load() {
   // give it that size now so that the figure is drawn at its final scale.
   if (QWidget* w = widget())
     client()->Move(0, 0, forms::PixelsToTwips(w->width()), forms::PixelsToTwips(w->height()));
-  Trace_Fond_Sphere_Celeste();
+  Trace_Fond_Sphere_Celeste(*this);
   const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
-  Place_Soleil_Lune_Sphere(lecon ? lecon->JJ : 0.0);
+  Place_Soleil_Lune_Sphere(*this, lecon ? lecon->JJ : 0.0);
 }
 
 void FrmMvtApp::Form_Unload(int& Cancel) {
@@ -188,8 +192,7 @@ void FrmMvtApp::Form_Unload(int& Cancel) {
   dechargement_ = false;
 }
 
-void Trace_Fond_Sphere_Celeste() {
-  FrmMvtApp& f = frmMvtApp();
+void Trace_Fond_Sphere_Celeste(FrmMvtApp& f) {
   forms::PictureBox* pic = f.client();
   if (!pic) return;
 
@@ -259,8 +262,7 @@ void Trace_Fond_Sphere_Celeste() {
   Centrer(f.imgEarth, C);
 }
 
-void Place_Soleil_Lune_Sphere(double JD) {
-  FrmMvtApp& f = frmMvtApp();
+void Place_Soleil_Lune_Sphere(FrmMvtApp& f, double JD) {
   forms::PictureBox* pic = f.client();
   if (!f.Loaded() || !pic) return;
   const Pt C = Centre(*pic);

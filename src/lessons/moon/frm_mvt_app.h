@@ -57,10 +57,10 @@ class FrmMvtApp : public forms::Form {
 // The one instance, for the whole run.
 FrmMvtApp& frmMvtApp();
 
-// The static figure of frmMvtApp (drawn once per loading).
-void Trace_Fond_Sphere_Celeste();
-// Moves the Sun, the Moon and their lines to the instant JD (Julian day);
-// does nothing while the window is not loaded.
-void Place_Soleil_Lune_Sphere(double JD);
+// The static figure of the window f (drawn once per loading).
+void Trace_Fond_Sphere_Celeste(FrmMvtApp& f);
+// Moves the Sun, the Moon and their lines of f to the instant JD (Julian
+// day); does nothing while the window is not loaded.
+void Place_Soleil_Lune_Sphere(FrmMvtApp& f, double JD);
 
 }  // namespace lessons::moon

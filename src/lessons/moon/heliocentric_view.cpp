@@ -2,6 +2,7 @@
 // above the ecliptic. The order of the layers matters: each orbit decides
 // whether a stretch is hidden by reading back the colour already drawn under
 // its next point.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -56,11 +57,13 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   if (!pic) return;
 
   // A fresh black sky (setting the background clears the drawing too).
-  Preparer_Vue(*pic);
+  Preparer_Vue_Heliocentrique(*pic);
   const double SW = pic->ScaleWidth(), SH = pic->ScaleHeight();
 
+  // The plane of the lesson's scale (4000 units wide); on a wider picture
+  // the sky around it grows, not the plane.
   g.Hauteur_Plan = 0.9 * SH;
-  g.Largeur_Plan = 0.9 * SW;
+  g.Largeur_Plan = 0.9 * std::min(SW, 4000.0);
 
   // The ecliptic plane, outlined with the picture's pen as it stands.
   toolkit::Polygone& poly = Polygone_Vue();
@@ -122,7 +125,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   pic->SetFontSize(10);
   pic->SetFontBold(true);
   const QString vernal = QStringLiteral("Point vernal ");
-  Texte_Rouge(*pic, vernal, -(0.9 * SW) / 2, vy - pic->TextHeight(vernal) / 2);
+  Texte_Rouge(*pic, vernal, -g.Largeur_Plan / 2, vy - pic->TextHeight(vernal) / 2);
 
   // The Moon's orbit around the Earth, turned with the line of nodes: thin
   // and pink over the half-plane below the ecliptic and across the seen part
@@ -174,7 +177,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
     frm.linPosMoon->SetY2(my);
   }
 
-  if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frm.JJ);
+  if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 
 void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm) {

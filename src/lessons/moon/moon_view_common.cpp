@@ -4,6 +4,7 @@
 
 #include "forms/picture_box.h"
 #include "forms/services.h"
+#include "lessons/moon/model/moon_phase.h"
 
 namespace lessons::moon {
 
@@ -21,6 +22,19 @@ double Preparer_Vue(forms::PictureBox& pic) {
   pic.Cls();
   pic.SetAutoRedraw(true);
   return Echelle_Vue(pic);
+}
+
+void Preparer_Vue_Heliocentrique(forms::PictureBox& pic) {
+  pic.SetBackColor(forms::colors::Black);
+  pic.Cls();
+  pic.SetAutoRedraw(true);
+  const double r = pic.Width() / pic.Height();
+  if (!(r > kRapport_Heliocentrique_Max)) {
+    Echelle_Vue(pic);
+    return;
+  }
+  const Cadre_Heliocentrique c = Cadre_Vue_Heliocentrique(pic.Width(), pic.Height());
+  pic.Scale(-c.Demi_Largeur, c.Demi_Hauteur, c.Demi_Largeur, -c.Demi_Hauteur);
 }
 
 void Trace_Etoiles(forms::PictureBox& pic) {

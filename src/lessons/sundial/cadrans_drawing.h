@@ -10,11 +10,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <map>
+#include <utility>
 
 #include "forms/basics.h"
 #include "lessons/sundial/model/sundial_geometry.h"
-#include "toolkit/paint.h"
 
 namespace forms {
 class LineCtl;
@@ -30,6 +30,7 @@ namespace lessons::sundial {
 // the run.
 struct Etat_Cadrans {
   double Rapport_Vue = 1;           // width / height of the sky view (capped)
+  double Gauche_Vue = 0, Droite_Vue = 1000;  // x of the sky view's left and right edges
   std::int16_t Y_Horizon = 0;       // y of the horizon line
   float Hauteur_Gnomon = 80;
   float Recul_Gnomon = 100;
@@ -40,7 +41,17 @@ struct Etat_Cadrans {
   double X_Soleil = 0, Y_Soleil = 0;
   double Declinaison_Soleil = 0;    // degrees, of the latest Azimut_Hauteur_Soleil
   double Azimut_Soleil = 0, Hauteur_Soleil = 0;
-  std::unique_ptr<toolkit::PAINT> Paint;  // made at the first full redraw
+
+  // The Sun's places on the daily paths and the analemma, and the hours of
+  // rising and setting they start from, by (Julian day, latitude): only 15
+  // latitudes can be chosen, so toggling a drawing or coming back to a
+  // latitude redraws the paths without computing them again. The figures
+  // are those computed the first time, exactly.
+  struct Lever_Coucher {
+    double r = 0, m = 12, s = 0;
+  };
+  std::map<std::pair<double, double>, Position_Soleil> Positions_Chemins;
+  std::map<std::pair<double, double>, Lever_Coucher> Levers_Chemins;
 };
 
 // The state, for the whole run.

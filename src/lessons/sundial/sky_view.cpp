@@ -49,10 +49,14 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
   forms::PictureBox& pic = *w.picCadran;
   Etat_Cadrans& e = Cadrans();
 
-  pic.Cls();
+  // No Cls: the ground and the sky below cover every pixel of the picture.
   e.Rapport_Vue = Rapport_Vue(pic.Width(), pic.Height());
+  const Cadre_Ciel cadre = Cadre_Vue_Ciel(pic.Width(), pic.Height());
+  e.Gauche_Vue = cadre.Gauche;
+  e.Droite_Vue = cadre.Droite;
   const double haut = 1000 / e.Rapport_Vue;
-  pic.Scale(0, haut, 1000, 0);
+  const double gauche = e.Gauche_Vue, droite = e.Droite_Vue;
+  pic.Scale(gauche, haut, droite, 0);
   e.Couleur_Sol = forms::RGB(150, 240, 100);
   e.Couleur_Ciel = forms::RGB(160, 250, 250);
   e.Y_Horizon = Y_Horizon(e.Rapport_Vue);
@@ -60,19 +64,19 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
   e.Recul_Gnomon = static_cast<float>(kRecul_Gnomon);
   const double yh = e.Y_Horizon;
 
-  // The horizon, then ground and sky filled up to it.
+  // Ground and sky, each up to the horizon, then the horizon line over their
+  // meeting rows: the same pixels as filling each side of the line from a
+  // seed, for a fraction of the cost.
   pic.SetDrawStyle(forms::draw_style::Solid);
-  pic.SetDrawWidth(3);
-  pic.Line(0, yh, 1000, yh, forms::colors::Black);
-  if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
-  e.Paint->Device(pic);
-  pic.SetFillStyle(forms::fill_style::Solid);
-  pic.SetForeColor(forms::colors::Black);
-  pic.SetFillColor(e.Couleur_Sol);
-  e.Paint->Flood(10, 10);
+  pic.SetDrawWidth(1);
+  pic.Line(gauche, 0, droite, yh, e.Couleur_Sol, forms::LineKind::FilledBox);
+  pic.Line(gauche, yh, droite, haut, e.Couleur_Ciel, forms::LineKind::FilledBox);
   w.picOmbre->SetBackColor(e.Couleur_Sol);
+  pic.SetDrawWidth(3);
+  pic.Line(gauche, yh, droite, yh, forms::colors::Black);
+  pic.SetForeColor(forms::colors::Black);
+  pic.SetFillStyle(forms::fill_style::Solid);
   pic.SetFillColor(e.Couleur_Ciel);
-  e.Paint->Flood(10, static_cast<float>(yh + 10));
 
   // The gnomon, and the meridian over it.
   pic.SetDrawWidth(6);
@@ -92,7 +96,7 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
   Texte_Centre(pic, QStringLiteral("Est"), 140, ligne);
   Texte_Centre(pic, QStringLiteral("Ouest"), 860, ligne);
   pic.SetDrawStyle(forms::draw_style::Solid);
-  for (int x = -20; x <= 980; x += 40) {
+  for (int x : Graduations_Azimut(cadre)) {
     pic.Line(x, yh - 20, x, yh, forms::colors::Black);
     Texte_Centre(pic, QString::number((x - 500) / 4) + QStringLiteral("°"), x, yh - 20);
   }
@@ -112,22 +116,25 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
 void Trace_Grille_Azimut_Hauteur(FrmCadrans& w) {
   if (!w.picCadran || !w.chkGrille || w.chkGrille->Value() == 0) return;
   forms::PictureBox& pic = *w.picCadran;
-  const double yh = Cadrans().Y_Horizon;
+  const Etat_Cadrans& e = Cadrans();
+  const double yh = e.Y_Horizon;
+  const double gauche = e.Gauche_Vue, droite = e.Droite_Vue;
   pic.SetDrawWidth(1);
   pic.SetDrawStyle(forms::draw_style::Dot);
   pic.SetForeColor(forms::colors::Black);
-  for (int x = -20; x <= 980; x += 40) pic.Line(x, yh, x, yh + 360, forms::colors::Black);
+  for (int x : Graduations_Azimut({gauche, droite, 1000 / e.Rapport_Vue}))
+    pic.Line(x, yh, x, yh + 360, forms::colors::Black);
   for (int k = 1; k <= 9; ++k) {
     const double y = yh + 40 * k;
-    pic.Line(0, y, 1000, y, forms::colors::Black);
+    pic.Line(gauche, y, droite, y, forms::colors::Black);
     // A positive number turned into text gets a leading blank.
     const QString t = QStringLiteral(" ") + QString::number(10 * k) + QStringLiteral("°");
-    pic.SetCurrentX(20);
+    pic.SetCurrentX(gauche + 20);
     pic.SetCurrentY(y);
     pic.Print(t);
     QString sansBlanc = t;
     sansBlanc.remove(QLatin1Char(' '));
-    pic.SetCurrentX(980 - pic.TextWidth(t));
+    pic.SetCurrentX(droite - 20 - pic.TextWidth(t));
     pic.SetCurrentY(y);
     pic.Print(sansBlanc);
   }
@@ -137,7 +144,7 @@ void Trace_Grille_Azimut_Hauteur(FrmCadrans& w) {
 void Trace_Soleil_Ombre_Gnomon(FrmCadrans& w, double A, double h) {
   Etat_Cadrans& e = Cadrans();
   const double haut = 1000 / e.Rapport_Vue;
-  const Ombre_Gnomon o = Calcul_Ombre_Gnomon(A, h, e.Y_Horizon, haut);
+  const Ombre_Gnomon o = Calcul_Ombre_Gnomon(A, h, e.Y_Horizon, haut, e.Gauche_Vue, e.Droite_Vue);
   e.X_Soleil = o.Soleil.x;
   e.Y_Soleil = o.Soleil.y;
   if (w.imgSun && std::isfinite(e.X_Soleil) && std::isfinite(e.Y_Soleil))

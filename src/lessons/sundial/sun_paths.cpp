@@ -16,10 +16,23 @@ namespace lessons::sundial {
 
 namespace {
 
-// The sky-chart point of the Sun at an instant (sets the module's pair).
+// Kept places and hours are dropped past this many (some years visited).
+constexpr std::size_t kMax_Gardes = 40000;
+
+// The sky-chart point of the Sun at an instant (sets the module's pair and
+// the declination, as Azimut_Hauteur_Soleil does).
 Point2 Position_A(FrmCadrans& w, double JD) {
   Etat_Cadrans& e = Cadrans();
-  Azimut_Hauteur_Soleil(w, JD, e.Azimut_Soleil, e.Hauteur_Soleil);
+  const std::pair<double, double> cle{JD, w.Lati};
+  auto it = e.Positions_Chemins.find(cle);
+  if (it == e.Positions_Chemins.end()) {
+    if (e.Positions_Chemins.size() >= kMax_Gardes) e.Positions_Chemins.clear();
+    it = e.Positions_Chemins.emplace(cle, Calcul_Position_Soleil(JD, w.Lati)).first;
+  }
+  const Position_Soleil& p = it->second;
+  e.Declinaison_Soleil = p.Declinaison;
+  e.Azimut_Soleil = p.Azimut;
+  e.Hauteur_Soleil = p.Hauteur;
   return Point_Ciel(e.Azimut_Soleil, e.Hauteur_Soleil, e.Y_Horizon);
 }
 
@@ -50,10 +63,18 @@ void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, dou
 }
 
 void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s) {
-  r = 0;
-  m = 12;
-  s = 0;
-  astro::Lever_Passage_Coucher_Soleil(jd, w.Lati * astro::DEG, 0, 0, r, m, s);
+  Etat_Cadrans& e = Cadrans();
+  const std::pair<double, double> cle{jd, w.Lati};
+  auto it = e.Levers_Chemins.find(cle);
+  if (it == e.Levers_Chemins.end()) {
+    if (e.Levers_Chemins.size() >= kMax_Gardes) e.Levers_Chemins.clear();
+    Etat_Cadrans::Lever_Coucher h;
+    astro::Lever_Passage_Coucher_Soleil(jd, w.Lati * astro::DEG, 0, 0, h.r, h.m, h.s);
+    it = e.Levers_Chemins.emplace(cle, h).first;
+  }
+  r = it->second.r;
+  m = it->second.m;
+  s = it->second.s;
 }
 
 void Placer_Signe(FrmCadrans& w, int index, double left, double top) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "astro/calendar.h"
 #include "astro/phases.h"
 #include "dated/date_controls.h"
+#include "forms/surface.h"
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/moon/frm_mvt_app.h"
@@ -479,6 +481,116 @@ TEST_F(PhasesLune, ViewBoxesSwitchThePictures) {
   EXPECT_FALSE(w().picPhase[2]->Visible());
   w().chkPhase->SetValue(1);
   EXPECT_TRUE(w().picPhase[2]->Visible());
+}
+
+// The view from above the ecliptic keeps one unit the same on both axes and
+// the Moon inside the picture all year round, on wide screens too; a picture
+// no wider than the lesson assumes keeps the lesson's scale (x -2000..2000).
+TEST_F(PhasesLune, HeliocentricViewKeepsTheMoonInsideOnEveryScreenShape) {
+  const struct {
+    int largeur, hauteur;
+  } ecrans[] = {{1920, 1080}, {1366, 768}, {2560, 1080}, {1280, 1024}, {1024, 1280}};
+  for (const auto& e : ecrans) {
+    SCOPED_TRACE(testing::Message() << e.largeur << "x" << e.hauteur);
+    Fermer(toolkit::LessonMenu::Astro, 0);
+    Ouvrir(toolkit::LessonMenu::Astro, 0, e.largeur, e.hauteur);
+    w().chk3D->SetValue(1);
+    forms::PictureBox& pic = *w().picPhase[1];
+    const double r = pic.Width() / pic.Height();
+    if (r <= 1.7) {
+      EXPECT_EQ(pic.ScaleLeft(), -2000);
+      EXPECT_EQ(pic.ScaleWidth(), 4000);
+    }
+    const double ux = pic.ScaleWidth() / pic.surface().PixelWidth();
+    const double uy = -pic.ScaleHeight() / pic.surface().PixelHeight();
+    EXPECT_NEAR(ux / uy, 1, 0.01);
+    const double gauche = pic.ScaleLeft(), droite = gauche + pic.ScaleWidth();
+    const double haut = pic.ScaleTop(), bas = haut + pic.ScaleHeight();
+    const double depart = Julien(2024, 1, 1, 0);
+    for (double jj = depart; jj < depart + 366; jj += 3) {
+      w().JJ = jj;
+      moon::Chaine_Mise_A_Jour(w());
+      const forms::ImageCtl& lune = *w().imgMoon[1];
+      const forms::ImageCtl& terre = *w().imgEarth[1];
+      for (const forms::ImageCtl* img : {&lune, &terre}) {
+        ASSERT_GE(img->Left(), gauche) << jj;
+        ASSERT_LE(img->Left() + img->Width(), droite) << jj;
+        ASSERT_LE(img->Top(), haut) << jj;
+        ASSERT_GE(img->Top() - std::fabs(img->Height()), bas) << jj;
+      }
+    }
+  }
+}
+
+// The apparent-motions window: its place, size and border as designed, its
+// labels whole, and a figure that does not depend on the instant shown.
+TEST_F(PhasesLune, ApparentMotionsWindowPlaceSizeBorderAndStaticFigure) {
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  w().chkMvtApp->SetValue(1);
+  ASSERT_TRUE(f.Loaded());
+  // To the pixel; the outer size may add the few pixels of a frame.
+  const double px = forms::kTwipsPerPixel;
+  EXPECT_NEAR(f.Left(), 500, px);
+  EXPECT_NEAR(f.Top(), 1350, px);
+  EXPECT_NEAR(f.Width(), 7005, 5 * px);
+  EXPECT_NEAR(f.Height(), 6750, 5 * px);
+  EXPECT_EQ(f.BorderStyle(), 1);  // fixed single
+  EXPECT_TRUE(f.ToolWindow());
+  EXPECT_FALSE(f.widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(f.widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+  // Every label shows its text whole, "Plan de l'écliptique" included, at
+  // its design place (labels measure in the figure's scale units).
+  forms::PictureBox& fond = *f.client();
+  const double unites_par_pixel = fond.ScaleWidth() / fond.surface().PixelWidth();
+  const double twips_par_unite = fond.Width() / fond.ScaleWidth();
+  for (forms::LabelCtl* l : {f.lblEcliptique.data(), f.lblSphere.data()}) {
+    // The text's width as the runtime draws it, in pixels.
+    forms::Surface mesure(10, 10);
+    mesure.SetScaleMode(forms::scale_mode::Pixels);
+    mesure.SetFont(l->Font());
+    // (The label's width is a whole number of pixels, and labels lay their
+    // glyphs out in their own hinted face: allow that pixel, not a glyph.)
+    EXPECT_GE(l->Width() / unites_par_pixel, mesure.TextWidth(l->Caption()) - 1.5)
+        << l->Caption().toStdString();
+  }
+  EXPECT_NEAR(f.lblEcliptique->Left() * twips_par_unite, 5520, px);
+  EXPECT_NEAR(f.lblEcliptique->Top() * twips_par_unite, 4440, px);
+
+  // The figure: the celestial sphere (blue), the ecliptic (yellow, a third
+  // as high as wide) and the Moon's path (red) around the centre, the three
+  // shades of the two planes, a black sky in the corners.
+  const QImage avant = fond.Image();
+  const double cx = fond.ScaleWidth() / 2, cy = fond.ScaleHeight() / 2;
+  auto present = [&](forms::OleColor c, double x, double y0, double y1) {
+    for (double y = y0; y <= y1; y += 2)
+      if (fond.Point(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(present(forms::RGB(0, 0, 255), cx, cy - 1152 - 20, cy - 1152 + 20));
+  EXPECT_TRUE(present(forms::colors::Yellow, cx, cy + 345.6 - 20, cy + 345.6 + 20));
+  int rouges = 0, teintes[3] = {0, 0, 0};
+  const QRgb plans[3] = {forms::ToQRgb(forms::RGB(150, 150, 255)),
+                         forms::ToQRgb(forms::RGB(100, 100, 255)),
+                         forms::ToQRgb(forms::RGB(200, 200, 255))};
+  for (int y = 0; y < avant.height(); ++y)
+    for (int x = 0; x < avant.width(); ++x) {
+      const QRgb p = avant.pixel(x, y) | 0xFF000000;
+      rouges += p == (forms::ToQRgb(forms::RGB(255, 0, 0)) | 0xFF000000);
+      for (int i = 0; i < 3; ++i) teintes[i] += p == (plans[i] | 0xFF000000);
+    }
+  EXPECT_GT(rouges, 200);
+  for (int i = 0; i < 3; ++i) EXPECT_GT(teintes[i], 1000) << i;
+  EXPECT_EQ(fond.Point(10, 10), forms::colors::Black);
+  EXPECT_EQ(fond.Point(fond.ScaleWidth() - 10, fond.ScaleHeight() - 10), forms::colors::Black);
+
+  // Another instant moves the Sun and the Moon, not the figure.
+  const double soleil = f.imgSun->Left();
+  w().JJ += 91;
+  moon::Chaine_Mise_A_Jour(w());
+  EXPECT_NE(f.imgSun->Left(), soleil);
+  EXPECT_EQ(fond.Image(), avant);
+  w().chkMvtApp->SetValue(0);
 }
 
 TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {

@@ -137,7 +137,7 @@ void ScriptedServices::Randomize(double seed) {
 
 bool ScriptedServices::OpenUrl(const QString& url) {
   openedUrls.push_back(url);
-  return true;
+  return openUrlSucceeds;
 }
 
 bool ScriptedServices::IsOnline() { return online; }

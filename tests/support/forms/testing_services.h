@@ -114,7 +114,8 @@ class ScriptedServices : public Services {
 
   // ----- web
   bool online = true;
-  std::vector<QString> openedUrls;
+  std::vector<QString> openedUrls;  // every address tried
+  bool openUrlSucceeds = true;      // false: no browser could open it
 
   int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) override;
   std::optional<OleColor> ChooseColor(QWidget* owner, OleColor start, CustomColors& custom,

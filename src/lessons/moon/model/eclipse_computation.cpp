@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
@@ -11,6 +10,7 @@
 #include "astro/moon.h"
 #include "astro/phases.h"
 #include "astro/sun.h"
+#include "numfmt/numfmt.h"
 
 namespace lessons::moon {
 
@@ -411,11 +411,7 @@ const char* const CRLF = "\r\n";
 
 std::string Blancs(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-std::string Entier(double x) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(std::nearbyint(x)));
-  return buf;
-}
+std::string Entier(double x) { return numfmt::Format(x, "0"); }
 
 std::string Date_Texte(double Quant, double NumMois, double Annee) {
   return Entier(Quant) + "/" + Entier(NumMois) + "/" + Entier(Annee);
@@ -425,11 +421,8 @@ std::string Date_Texte(double Quant, double NumMois, double Annee) {
 void Heures_Minutes(double heure, std::string& hh, std::string& mm) {
   double x = heure, d = 0, m = 0, s = 0;
   astro::Decimal_Vers_DMS(x, d, m, s);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(d));
-  hh = buf;
-  std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(m));
-  mm = buf;
+  hh = numfmt::Format(d, "00");
+  mm = numfmt::Format(m, "00");
 }
 
 std::string Heure_Lune(double heure) {
@@ -442,12 +435,7 @@ std::string Heure_Lune(double heure) {
 // truncated to three decimals; "0.##0" writes the two optional digits before
 // the required third one, so it reads as "0.000".
 std::string Trois_Decimales(double x, const std::string& sep) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", x);
-  std::string s = buf;
-  const auto p = s.find('.');
-  if (p != std::string::npos) s.replace(p, 1, sep);
-  return s;
+  return numfmt::Format(x, "0.##0", sep);
 }
 
 std::string Joindre(const std::string& a, const std::string& b) { return a + CRLF + b; }

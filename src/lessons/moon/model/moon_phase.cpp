@@ -60,4 +60,17 @@ int Numero_Texte_Phase(double e) {
   return 0;
 }
 
+Cadre_Heliocentrique Cadre_Vue_Heliocentrique(double largeur, double hauteur) {
+  Cadre_Heliocentrique c;
+  if (!std::isfinite(largeur) || !std::isfinite(hauteur) || largeur <= 0 || hauteur <= 0) return c;
+  const double r = largeur / hauteur;
+  if (r <= kRapport_Heliocentrique_Max) {
+    c.Demi_Hauteur = 2000 / r;
+  } else {
+    c.Demi_Hauteur = 2000 / kRapport_Heliocentrique_Max;
+    c.Demi_Largeur = c.Demi_Hauteur * r;
+  }
+  return c;
+}
+
 }  // namespace lessons::moon

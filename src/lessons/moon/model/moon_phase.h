@@ -20,6 +20,20 @@ int Rang_Phase(double e);
 // (2 new moon, 3 first quarter, 4 full moon, 5 last quarter), 0 for none.
 int Numero_Texte_Phase(double e);
 
+// The user scale of the heliocentric view (the view from above the
+// ecliptic), as half-width and half-height in its units around the Sun at
+// (0, 0). The lesson's scale is x -2000..2000 with one unit the same on
+// both axes; it holds the Earth's and the Moon's orbits for pictures up to
+// kRapport_Heliocentrique_Max wide for one high. A wider picture keeps the
+// height it has at that ratio and shows more sky on both sides.
+constexpr double kRapport_Heliocentrique_Max = 1.7;
+struct Cadre_Heliocentrique {
+  double Demi_Largeur = 2000, Demi_Hauteur = 2000;
+};
+// largeur, hauteur: the picture's size (any unit); a degenerate size gives
+// a square scale.
+Cadre_Heliocentrique Cadre_Vue_Heliocentrique(double largeur, double hauteur);
+
 // Decimal hour UT of a Julian day: 24 (JJ - JJ truncated) + 12, less 24 when
 // above 24 (0 h UT gives 24).
 double Calcul_Heure_Instant(double JJ);

@@ -1,10 +1,12 @@
 #include "lessons/sundial/model/sundial_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/nutation.h"
+#include "astro/result_holders.h"
 #include "astro/sun.h"
 
 namespace lessons::sundial {
@@ -67,7 +69,12 @@ Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
   astro::Latitude_Soleil(JD, beta);
   astro::Obliquite_Vraie(JD, eps);
   astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
-  const double theta = astro::Temps_Sideral_Apparent(JD);
+  // The nutation in longitude of JD is the one the Sun's apparent longitude
+  // left in the holders; with the obliquity above, the sidereal time needs
+  // neither computed again.
+  astro::Resultats_Astro& res = astro::Resultats();
+  res.Epsilon = eps;
+  const double theta = astro::Temps_Sideral_Apparent(JD, res.Delta_Psi, eps);
   double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
   double Az = 0, z = 0;
   astro::Equatorial_Vers_Horizontal(H, delta, Lati * astro::DEG, Az, z);
@@ -86,6 +93,26 @@ double Rapport_Vue(double largeur, double hauteur) {
     return 1;
   const double r = largeur / hauteur;
   return r > kRapport_Vue_Max ? kRapport_Vue_Max : r;
+}
+
+Cadre_Ciel Cadre_Vue_Ciel(double largeur, double hauteur) {
+  Cadre_Ciel c;
+  const double r = Rapport_Vue(largeur, hauteur);
+  c.Haut = 1000 / r;
+  if (r == kRapport_Vue_Max && largeur / hauteur > kRapport_Vue_Max) {
+    const double demi = c.Haut * (largeur / hauteur) / 2;
+    c.Gauche = 500 - demi;
+    c.Droite = 500 + demi;
+  }
+  return c;
+}
+
+std::vector<int> Graduations_Azimut(const Cadre_Ciel& c) {
+  std::vector<int> x;
+  const int premier = std::max(-5, static_cast<int>(std::ceil(c.Gauche / 40)));
+  const int dernier = std::min(31, static_cast<int>(std::floor(c.Droite / 40)));
+  for (int k = premier; k <= dernier; ++k) x.push_back(-20 + 40 * k);
+  return x;
 }
 
 std::int16_t Y_Horizon(double rapport) {
@@ -124,7 +151,8 @@ bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, doub
   return true;
 }
 
-Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top) {
+Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top, double gauche,
+                                 double droite) {
   Ombre_Gnomon o;
   o.Soleil = Point_Ciel(A, h, yHorizon);
   if (!(h >= 0)) return o;
@@ -133,7 +161,7 @@ Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top
   double dx = 0, dy = 0;
   if (!Calcul_Bout_Ombre(A, h, kX_Gnomon, o.Soleil.x, ySommet, o.Soleil.y, dx, dy)) return o;
   const Point2 bout{kX_Gnomon - dx, pied.y - dy};
-  const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, top + kMarge};
+  const Rect2 cadre{gauche - kMarge, -kMarge, droite + kMarge, top + kMarge};
   Point2 p = pied, q = bout;
   o.Visible = Clip_Segment(p, q, cadre);
   o.Pied = p;

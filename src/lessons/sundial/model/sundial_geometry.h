@@ -45,15 +45,30 @@ Position_Soleil Calcul_Position_Soleil(double JD, double Lati);
 
 // ------------------------------------------------------------- sky view
 
-// Widest width-to-height ratio the sky view takes from its picture. Wider
-// pictures (16:9, 21:9 screens) would push the horizon and the gnomon off
-// the bottom of the picture; beyond this ratio the vertical unit grows
-// instead, so the ground keeps room for the gnomon and its shadow.
+// Widest width-to-height ratio for which the sky view keeps the lesson's
+// scale (x 0..1000, y 0..1000 / ratio). Wider pictures (16:9, 21:9 screens)
+// would push the horizon and the gnomon off the bottom of the picture;
+// beyond this ratio the view keeps the height it has at this ratio and
+// shows more of the sky on both sides, one unit the same on both axes.
 constexpr double kRapport_Vue_Max = 1.7;
 
 // Rapport_Vue of a picture of the given outer size (twips): its ratio,
 // capped; 1 for a degenerate size.
 double Rapport_Vue(double largeur, double hauteur);
+
+// The sky view's user scale: x from Gauche (left edge) to Droite (right
+// edge), y from 0 (bottom) to Haut (top). Haut is 1000 / Rapport_Vue; x
+// runs 0..1000 up to kRapport_Vue_Max and, on a wider picture, spreads on
+// both sides of the South (x 500) so that one unit is as long on x as on y.
+struct Cadre_Ciel {
+  double Gauche = 0, Droite = 1000, Haut = 1000;
+};
+Cadre_Ciel Cadre_Vue_Ciel(double largeur, double hauteur);
+
+// The azimuth ticks of the sky view (x = -20 + 40 k, every 10 degrees) that
+// fall on the picture: from Gauche - 20 to Droite - 20 and no farther than
+// the North (|x - 500| <= 720). On the lesson's scale: -20, 20, ..., 980.
+std::vector<int> Graduations_Azimut(const Cadre_Ciel& c);
 
 // y of the horizon line: 1000 / Rapport_Vue - 360, halves to even.
 std::int16_t Y_Horizon(double rapport);
@@ -86,8 +101,10 @@ struct Ombre_Gnomon {
   Point2 Rayon_Debut, Rayon_Fin;  // ray, clipped
 };
 
-// The picture spans x 0..1000 and y 0..top (top = 1000 / Rapport_Vue).
-Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top);
+// The picture spans x gauche..droite (0..1000 on the lesson's scale) and
+// y 0..top (top = 1000 / Rapport_Vue).
+Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top,
+                                 double gauche = 0, double droite = 1000);
 
 // ---------------------------------------------------------- horizontal dial
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "astro/calendar.h"
+#include "astro/coordinates.h"
 #include "astro/equinox.h"
+#include "astro/nutation.h"
+#include "astro/sun.h"
 #include "lessons/sundial/model/sundial_geometry.h"
 
 using namespace lessons::sundial;
@@ -161,6 +164,29 @@ TEST(SunPosition, NoonAltitudeIsColatitudePlusDeclination) {
   EXPECT_NEAR(Calcul_Position_Soleil(Julien(2024, 6, 20, 12), 52).Hauteur, 61.4, 0.1);
   EXPECT_NEAR(Calcul_Position_Soleil(Julien(2024, 12, 21, 12), 52).Hauteur, 14.6, 0.1);
   EXPECT_NEAR(Calcul_Position_Soleil(Julien(2024, 6, 20, 12), 38).Hauteur, 75.4, 0.1);
+}
+
+// The position comes out exactly as the plain sequence of the astronomy's
+// steps gives it (each computing its own nutation and sidereal time).
+TEST(SunPosition, SameFiguresAsThePlainSequenceOfSteps) {
+  for (double jd = Julien(1600, 1, 1, 0); jd < Julien(2400, 1, 1, 0); jd += 3653.17) {
+    for (double lat : {38.0, 52.0}) {
+      double lambda = 0, beta = 0, eps = 0, alpha = 0, delta = 0, Az = 0, z = 0;
+      astro::Longitude_App_Soleil(jd, lambda);
+      astro::Latitude_Soleil(jd, beta);
+      astro::Obliquite_Vraie(jd, eps);
+      astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
+      const double theta = astro::Temps_Sideral_Apparent(jd);
+      double H =
+          astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
+      astro::Equatorial_Vers_Horizontal(H, delta, lat * astro::DEG, Az, z);
+      const Position_Soleil p = Calcul_Position_Soleil(jd, lat);
+      ASSERT_EQ(p.Declinaison, delta / astro::DEG) << jd;
+      ASSERT_EQ(p.Hauteur, 90 - z / astro::DEG) << jd;
+      const double A = Az / astro::DEG;
+      ASSERT_EQ(p.Azimut, A > 180 ? A - 360 : A) << jd;
+    }
+  }
 }
 
 // The sky-view shadow: the printed example near noon, the side follows the

@@ -1,0 +1,78 @@
+// The dispersion lesson at a 1920 x 1080 layout: what one redraw costs,
+// through the window's own handlers, with the picture composited as for the
+// screen. The automatic sweep redraws every 50 ms, so each row must stay
+// well inside that tick.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "forms/testing_services.h"
+#include "lessons/decomposition/frm_prisme.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/main_window_link.h"
+
+namespace {
+
+lessons::FrmPrisme& Ouvrir_Prisme(std::unique_ptr<shell::MdiBrivane>& main) {
+  main = std::make_unique<shell::MdiBrivane>();
+  main->resize(1920, 1080);
+  main->show();
+  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
+  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main->Mnu_Decompo_Click(0);
+  return lessons::frmPrisme();
+}
+
+// Arg 0: prism, continuous spectrum, one sweep tick;
+//     1: prism, continuous, every construction and the angle values, one
+//        change of incidence;
+//     2: prism, one move of the apex-angle slider;
+//     3: grating, 1000 lines per mm, one sweep tick;
+//     4: grating, 500 lines per mm at grazing incidence (+-89 degrees):
+//        the densest front view.
+void BM_Prisme_Redraw(benchmark::State& state) {
+  forms::testing::ScriptedServices svc;
+  std::unique_ptr<shell::MdiBrivane> main;
+  lessons::FrmPrisme& w = Ouvrir_Prisme(main);
+  const int kind = static_cast<int>(state.range(0));
+  static const char* const noms[] = {"prisme balayage", "prisme constructions", "prisme angle A",
+                                     "reseau balayage", "reseau 500 rasant"};
+  state.SetLabel(noms[kind]);
+  if (kind == 1)
+    for (int k = 0; k < 4; ++k) w.chkOption[k]->SetValue(1);
+  if (kind >= 3) {
+    w.optDispersion[1]->SetValue(true);
+    w.sldPas->SetValue(kind == 4 ? 500 : 1000);
+  }
+  if (kind == 0 || kind == 3) w.chkAuto->SetValue(1);
+  int k = 0;
+  double pire = 0;  // slowest redraw, ms
+  for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
+    switch (kind) {
+      case 0:
+      case 3: w.tmrAuto->Fire(); break;
+      case 1: w.vscAngI->SetValue(40 + k % 30); break;
+      case 2:
+        w.sldAngA->SetValue(20 + k % 70);
+        w.sldAngA_Scroll();
+        break;
+      default: w.vscAngI->SetValue(k % 2 ? 89 : -89); break;
+    }
+    QImage frame = w.picPrisme->RenderFrame();
+    benchmark::DoNotOptimize(frame.constBits());
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
+    ++k;
+  }
+  // The slowest single redraw goes into the label (a counter that only some
+  // rows of the program had would break the csv output).
+  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
+  main->Mnu_Decompo_Click(0);
+}
+BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace

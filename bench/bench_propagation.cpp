@@ -1,0 +1,137 @@
+// The rectilinear-propagation lesson at a 1920 x 1080 layout: what one
+// control change costs through the window's own handlers, the side view
+// redrawn and filled and the observer's view composed, both composited as
+// for the screen.
+#include <benchmark/benchmark.h>
+
+#include <QScrollBar>
+#include <memory>
+
+#include "forms/testing_services.h"
+#include "lessons/propagation/frm_propagation.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/main_window_link.h"
+
+namespace {
+
+struct Lecon {
+  forms::testing::ScriptedServices svc;
+  std::unique_ptr<shell::MdiBrivane> main;
+  lessons::FrmPropagation* w = nullptr;
+
+  // Opens the lesson with `ecrans` screens in place (from the first), in
+  // beam (faisceau) or ray mode.
+  Lecon(int ecrans, bool faisceau) {
+    svc.now = forms::DateTimeParts{2024, 3, 1, 10, 0, 0, 0};
+    main = std::make_unique<shell::MdiBrivane>();
+    main->resize(1920, 1080);
+    main->show();
+    toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
+    toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+    main->Mnu_Propa_Click(0);
+    w = &lessons::frmPropagation();
+    // Holes wide enough that the light goes through all of them.
+    for (int i = 0; i < 5; ++i) {
+      w->vsbDiaph[i]->SetValue(400 - 40 * i);
+      w->vsbEcran[i]->SetValue(20 * i);
+      w->chkEcran[i]->SetValue(i < ecrans ? 1 : 0);
+    }
+    w->optRay[faisceau ? 1 : 0]->SetValue(true);
+  }
+  ~Lecon() { main->Mnu_Propa_Click(0); }
+
+  void Composer() {
+    QImage cote = w->picPropa->RenderFrame();
+    QImage trou = w->picTrou->RenderFrame();
+    benchmark::DoNotOptimize(cote.constBits());
+    benchmark::DoNotOptimize(trou.constBits());
+  }
+};
+
+// A hole's thumb dragged (Scroll at each step). Args: screens in place,
+// beam (1) or rays (0).
+void BM_Propagation_Glisser_Trou(benchmark::State& state) {
+  Lecon l(static_cast<int>(state.range(0)), state.range(1) == 1);
+  const int i = static_cast<int>(state.range(0)) > 0 ? 0 : 2;
+  QScrollBar* bar = l.w->vsbEcran[i]->bar();
+  bar->setSliderDown(true);
+  int k = 0;
+  for (auto _ : state) {
+    bar->setValue((k % 2 == 0) ? -40 : 40);
+    l.Composer();
+    ++k;
+  }
+  bar->setSliderDown(false);
+}
+BENCHMARK(BM_Propagation_Glisser_Trou)
+    ->Args({1, 1})->Args({5, 1})->Args({5, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// A hole's size changed by a step of its bar.
+void BM_Propagation_Taille_Trou(benchmark::State& state) {
+  Lecon l(5, true);
+  int k = 0;
+  for (auto _ : state) {
+    l.w->vsbDiaph[2]->SetValue(k % 2 == 0 ? 250 : 260);
+    l.Composer();
+    ++k;
+  }
+}
+BENCHMARK(BM_Propagation_Taille_Trou)->Unit(benchmark::kMillisecond);
+
+// A screen put in place or taken away; with none left the beam fills the
+// whole side view.
+void BM_Propagation_Ecran(benchmark::State& state) {
+  const int ecrans = static_cast<int>(state.range(0));
+  Lecon l(ecrans, true);
+  const int i = ecrans == 0 ? 0 : ecrans - 1;
+  int k = 0;
+  for (auto _ : state) {
+    l.w->chkEcran[i]->SetValue(k % 2 == 0 ? (ecrans == 0 ? 1 : 0) : (ecrans == 0 ? 0 : 1));
+    l.Composer();
+    ++k;
+  }
+}
+BENCHMARK(BM_Propagation_Ecran)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// Rays or beam.
+void BM_Propagation_Rayons_Faisceau(benchmark::State& state) {
+  Lecon l(5, true);
+  int k = 0;
+  for (auto _ : state) {
+    l.w->optRay[k % 2]->SetValue(true);
+    l.Composer();
+    ++k;
+  }
+}
+BENCHMARK(BM_Propagation_Rayons_Faisceau)->Unit(benchmark::kMillisecond);
+
+// A screen reset: two bar changes, so up to two redraws.
+void BM_Propagation_RAZ(benchmark::State& state) {
+  Lecon l(5, true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    l.w->vsbEcran[1]->SetValue(60);
+    l.w->vsbDiaph[1]->SetValue(300);
+    state.ResumeTiming();
+    l.w->cmdRAZ[1]->Press();
+    l.Composer();
+  }
+}
+BENCHMARK(BM_Propagation_RAZ)->Unit(benchmark::kMillisecond);
+
+// "Position aléatoire des écrans": up to fifteen bar changes (values and
+// ranges), each a redraw.
+void BM_Propagation_Position_Aleatoire(benchmark::State& state) {
+  Lecon l(5, true);
+  int k = 0;
+  for (auto _ : state) {
+    // A new second on the clock: a new seed, new holes.
+    l.svc.now.Second = k++ % 60;
+    l.w->cmdRnd_Pos->Press();
+    l.Composer();
+  }
+}
+BENCHMARK(BM_Propagation_Position_Aleatoire)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "lessons/decomposition/frm_couleur.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "forms/number_format.h"
+#include "forms/picture_files.h"
+#include "forms/services.h"
+#include "lessons/decomposition/frm_spectre.h"
+#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/spectrum_readout.h"
+#include "lessons/decomposition/model/spectrum_tables.h"
+#include "toolkit/controls.h"
+
+namespace lessons {
+
+namespace dc = lessons::decomposition;
+
+namespace {
+
+const QString kTitre = QStringLiteral("Enregistrer la couleur");
+
+// The number in a box, written with the system's decimal separator.
+double Nombre(const forms::TextBox* t) {
+  if (!t) return 0;
+  QString s = t->Text().trimmed();
+  s.replace(forms::DecimalSeparator(), QStringLiteral("."));
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  return ok ? v : 0;
+}
+
+int Entier(double v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : 0; }
+
+QString Texte(const std::string& s) { return QString::fromStdString(s); }
+
+forms::Label* Etiquette(QWidget* w, const QString& texte, double l, double t, double lg, double h,
+                        int alignement) {
+  auto* e = new forms::Label(w);
+  e->SetCaption(texte);
+  e->SetAlignment(alignement);
+  e->Move(l, t, lg, h);
+  return e;
+}
+
+forms::VScrollBar* Barre(QWidget* w, int min, int max, double l, double t) {
+  auto* b = new forms::VScrollBar(w);
+  b->SetMin(min);
+  b->SetMax(max);
+  b->SetSmallChange(1);
+  b->SetLargeChange(10);
+  b->SetValue(380);
+  b->Move(l, t, 255, 375);
+  return b;
+}
+
+}  // namespace
+
+FrmColorBox::FrmColorBox() {
+  setObjectName(QStringLiteral("frmColorBox"));
+  SetCaption(kTitre);
+  SetBorderStyle(3);
+  SetControlBox(true);
+  SetMdiChild(false);
+  SetAutoRedraw(true);
+  Move(0, 0, 3555, 4050);
+}
+
+FrmColorBox& frmColorBox() {
+  static FrmColorBox* box = new FrmColorBox;
+  return *box;
+}
+
+QString FrmColorBox::Dossier_Images() { return forms::StartFolder(QString()); }
+
+void FrmColorBox::BuildControls() {
+  QWidget* w = client();
+  Couplage_En_Cours_ = false;
+  imgPixel = new forms::ImageCtl(client());
+  imgPixel->SetStretch(true);
+  imgPixel->Move(1080, 240, 1575, 1575);
+  picPixel = new forms::PictureBox(w);
+  picPixel->SetAutoRedraw(true);
+  picPixel->Move(1860, 120, 1575, 1815);
+  picPixel->SetAutoSize(true);
+  picPixel->SetVisible(false);
+  lblRGB = new forms::Label(w);
+  lblRGB->SetFont(toolkit::Police("MS Sans Serif", 9.75));
+  lblRGB->SetAlignment(forms::kAlignCenter);
+  lblRGB->SetAutoSize(true);
+  lblRGB->SetCaption(QStringLiteral("Label1"));
+  lblRGB->Move(1440, 1920);
+  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), 360, 2520, 1215, 255, forms::kAlignLeft);
+  Label2 = Etiquette(w, QStringLiteral("Fréquence"), 1920, 2520, 975, 255, forms::kAlignCenter);
+  txtWave = new forms::TextBox(w);
+  txtWave->SetText(QStringLiteral("Text1"));
+  txtWave->Move(600, 2760, 615, 375);
+  txtWave->SetEnabled(false);
+  vscWave = Barre(w, 380, 780, 1200, 2760);
+  txtFrq = new forms::TextBox(w);
+  txtFrq->SetText(QStringLiteral("Text2"));
+  txtFrq->Move(2040, 2760, 615, 375);
+  txtFrq->SetEnabled(false);
+  vscFrq = Barre(w, 380, 789, 2640, 2760);
+  cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), 360, 3360, 1215, 495);
+  cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), 1920, 3360, 1215, 495);
+  cmdCancel->SetStyle(1);
+  cmdCancel->SetCancel(true);
+
+  vscWave->Change = [this] { vscWave_Change(); };
+  vscFrq->Change = [this] { vscFrq_Change(); };
+  cmdOK->Click = [this] { cmdOK_Click(); };
+  cmdCancel->Click = [this] { cmdCancel_Click(); };
+}
+
+void FrmColorBox::Form_Load() {
+  FrmSpectre& s = frmSpectre();
+  // The box needs a visible wavelength: without one it does not open.
+  if (!s.Loaded() || !dc::Longueur_Onde_Visible(s.WL_Sel)) {
+    Unload();
+    return;
+  }
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    const QRect r = ecran->availableGeometry();
+    Move(r.left() * 15.0 + (r.width() * 15.0 - Width()) / 2,
+         r.top() * 15.0 + (r.height() * 15.0 - Height()) / 2);
+  }
+  // A fixed dialog with a title and a close button only: no minimise or
+  // maximise button (the runtime's border styles do not say so yet).
+  if (QWidget* fenetre = widget()) {
+    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+    fenetre->setFixedSize(fenetre->size());
+  }
+  imgPixel->SetPicture(s.picPixel->Image());
+  Ecrire_RVB(s.lblRGB->Caption());
+  txtWave->SetText(forms::NumberText(s.WL_Sel));
+  txtFrq->SetText(forms::NumberText(dc::Frequence_THz(s.WL_Sel)));
+  vscWave->SetValue(Entier(Nombre(txtWave)));
+  vscFrq->SetValue(Entier(Nombre(txtFrq)));
+  // Once more in every case, so that a press that rounds to the bar's start
+  // value (380) also shows and saves the colour of the wavelength shown.
+  vscWave_Change();
+}
+
+void FrmColorBox::vscWave_Change() {
+  const int l = vscWave->Value();
+  txtWave->SetText(QString::number(l));
+  if (!Couplage_En_Cours_) {
+    Couplage_En_Cours_ = true;
+    const int f = dc::Frequence_Couplee(l);
+    txtFrq->SetText(QString::number(f));
+    vscFrq->SetValue(f);
+    Couplage_En_Cours_ = false;
+  }
+  std::int16_t r = 0, g = 0, b = 0;
+  dc::Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
+  Ecrire_RVB(Texte(dc::Texte_RVB(r, g, b)));
+  picPixel->SetBackColor(forms::RGB(r, g, b));
+  imgPixel->SetPicture(picPixel->Image());
+}
+
+void FrmColorBox::vscFrq_Change() {
+  const int f = vscFrq->Value();
+  txtFrq->SetText(QString::number(f));
+  if (!Couplage_En_Cours_) {
+    Couplage_En_Cours_ = true;
+    const int l = dc::Longueur_Onde_Couplee(f);
+    txtWave->SetText(QString::number(l));
+    vscWave->SetValue(l);
+    Couplage_En_Cours_ = false;
+  }
+}
+
+void FrmColorBox::cmdOK_Click() {
+  const QString nom =
+      Texte(dc::Nom_Echantillon(txtWave->Text().toStdString(), txtFrq->Text().toStdString())) +
+      QStringLiteral(".bmp");
+  // A BMP file, ".bmp" added to a name without extension, a question before
+  // replacing a file; a cancel keeps the box open without a word.
+  QString erreur;
+  const forms::SaveResult r = forms::SavePicture(
+      widget(), picPixel->Image(), kTitre, QStringLiteral("Images (*.bmp)|*.bmp"), Dossier_Images(),
+      nom, QStringLiteral("BMP"), &erreur);
+  if (r == forms::SaveResult::Failed)
+    forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
+                  forms::mb::Critical, kTitre);
+  if (r != forms::SaveResult::Saved) return;
+  Rapporter_Au_Spectre();
+  Unload();
+}
+
+void FrmColorBox::Rapporter_Au_Spectre() {
+  FrmSpectre& s = frmSpectre();
+  if (!s.Loaded()) return;
+  s.lblWaveLength->SetCaption(Texte(dc::Texte_Entier(Entier(Nombre(txtWave)))) +
+                              QStringLiteral(" nm"));
+  s.lblFrq->SetCaption(Texte(dc::Texte_Entier(Entier(Nombre(txtFrq)))) + QStringLiteral(" THz"));
+  s.lblRGB->SetCaption(lblRGB->Caption());
+  // The saved colour as the sample's background, not as a picture over it:
+  // the next movement over the spectrum recolours the sample again.
+  std::int16_t r = 0, g = 0, b = 0;
+  dc::Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
+  s.picPixel->SetBackColor(forms::RGB(r, g, b));
+  for (auto [i, l] : s.linColor) l->SetVisible(false);
+  s.lblWaveLength->SetVisible(true);
+  s.lblFrq->SetVisible(true);
+  s.lblRGB->SetVisible(true);
+}
+
+void FrmColorBox::cmdCancel_Click() { Unload(); }
+
+void FrmColorBox::Ecrire_RVB(const QString& texte) {
+  lblRGB->SetCaption(texte);
+  // The label sizes itself; it stays centred under the sample.
+  lblRGB->SetLeft(1080 + (1575 - lblRGB->Width()) / 2);
+}
+
+}  // namespace lessons

@@ -1,0 +1,51 @@
+// Trace_Graduations_Spectre: the wavelength ticks along the bottom and the
+// frequency ticks along the top of the spectrum, white over dark colours
+// and black over bright ones, each with its number to its left.
+#include <QString>
+#include <cmath>
+
+#include "forms/number_format.h"
+#include "lessons/decomposition/frm_spectre.h"
+#include "lessons/decomposition/model/spectrum_scales.h"
+#include "lessons/decomposition/spectre_drawing.h"
+
+namespace lessons::decomposition {
+
+namespace {
+
+double Nombre(const forms::TextBox* t) {
+  bool ok = false;
+  const double v = t ? t->Text().trimmed().toDouble(&ok) : 0;
+  return ok ? v : 0;
+}
+
+bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
+
+// One tick from y0 to y1 and its number with its top at yTexte.
+void Graduer(forms::PictureBox& pic, const Graduation& g, double a, double y0, double y1,
+             double yTexte, bool emission) {
+  const forms::OleColor c = Couleur_Graduation(g.X, emission);
+  pic.Line(g.X, y0, g.X, y1, c);
+  pic.SetCurrentX(g.X - 15 * a);
+  pic.SetCurrentY(yTexte);
+  pic.SetForeColor(c);
+  pic.Print(forms::FormatNumber(g.Valeur, QStringLiteral("##0")));
+}
+
+}  // namespace
+
+void Trace_Graduations_Spectre(FrmSpectre& w, double WLMin, double WLMax) {
+  forms::PictureBox* pic = w.picSpectre;
+  if (!pic) return;
+  const double a = Decalage_Nombres(WLMin, WLMax);
+  const forms::OptionButton* emission = w.optSpectre.find(kSpectre_Emission);
+  const bool blanc = emission && emission->Value();
+  if (Coche(w.chkWave))
+    for (const Graduation& g : Graduations_Longueur_Onde(WLMin, WLMax, Nombre(w.txtWave)))
+      Graduer(*pic, g, a, 45, 50, 38, blanc);
+  if (Coche(w.chkFrq))
+    for (const Graduation& g : Graduations_Frequence(WLMin, WLMax, Nombre(w.txtFrq)))
+      Graduer(*pic, g, a, 0, 5, 6, blanc);
+}
+
+}  // namespace lessons::decomposition

@@ -1,0 +1,194 @@
+// The thin-lens window's side view: the optical bench in centimetres, the
+// graduated rule, the lens with its foci, the screen or the eye, and the
+// parallel rays through the lens.
+#include <cmath>
+
+#include "astro/angles.h"
+#include "lessons/lenses/frm_lentilles.h"
+#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/model/lentille_mince.h"
+#include "toolkit/geometry.h"
+
+namespace lessons {
+
+namespace lm = lentilles;
+
+namespace {
+
+constexpr forms::OleColor kBlanc = forms::colors::White;
+constexpr forms::OleColor kJaune = forms::colors::Yellow;
+
+void Plume(forms::PictureBox& pic, int largeur, int style) {
+  pic.SetDrawWidth(largeur);
+  pic.SetDrawStyle(style);
+}
+
+// An arrow head at (x, y) pointing along direction a, with the current pen.
+void Pointe(forms::PictureBox& pic, double x, double y, double a, double L, double s,
+            forms::OleColor c) {
+  Etat_Lentille_Oeil& E = Etat_Lentille();
+  toolkit::Calcul_Pointe_Fleche(x, y, a, L, s, E.x1, E.y1, E.x2, E.y2);
+  pic.Line(x, y, E.x1, E.y1, c);
+  pic.Line(x, y, E.x2, E.y2, c);
+}
+
+bool Coche(const forms::ControlArray<forms::CheckBox>& chk, int i) {
+  forms::CheckBox* c = chk.find(i);
+  return c && c->Value() == 1;
+}
+
+bool Choisie(const forms::ControlArray<forms::OptionButton>& opt, int i) {
+  forms::OptionButton* o = opt.find(i);
+  return o && o->Value();
+}
+
+// Text centred on x, its top at y.
+void Texte_Centre(forms::PictureBox& pic, const QString& t, double x, double y) {
+  pic.SetCurrentX(x - pic.TextWidth(t) / 2);
+  pic.SetCurrentY(y);
+  pic.Print(t);
+}
+
+void Trace_Regle(forms::PictureBox& pic, double H) {
+  const double yR = lm::kHauteurRegle * H;
+  Plume(pic, 2, forms::draw_style::Solid);
+  pic.Line(lm::kRegleDebut, yR, lm::kRegleFin, yR, kBlanc);
+  for (const lm::Graduation& g : lm::Graduations_Regle()) {
+    pic.SetDrawWidth(g.epaisseur);
+    pic.Line(g.x, yR + g.demiLongueur, g.x, yR - g.demiLongueur, kBlanc);
+    if (g.etiquette) Texte_Centre(pic, QString::number(g.x), g.x, yR - 3);
+  }
+}
+
+}  // namespace
+
+Etat_Lentille_Oeil& Etat_Lentille() {
+  static Etat_Lentille_Oeil etat;
+  return etat;
+}
+
+void Trace_Banc_Optique(FrmLentilles& w) {
+  if (!w.picLentille || !w.picEcran) return;
+  Etat_Lentille_Oeil& E = Etat_Lentille();
+  forms::PictureBox& pic = *w.picLentille;
+
+  pic.SetAutoRedraw(true);
+  pic.SetBackColor(forms::colors::Black);  // clears the drawing
+  pic.SetForeColor(kBlanc);
+  pic.SetDrawMode(forms::draw_mode::CopyPen);
+
+  const double H = lm::Demi_Hauteur_Banc(pic.surface().PixelWidth(), pic.surface().PixelHeight());
+  E.Demi_Hauteur_Dessin = H;
+  pic.Scale(lm::kBancGauche, H, lm::kBancDroite, -H);
+  w.picEcran->Scale(-H / 2, H / 2, H / 2, -H / 2);
+
+  Plume(pic, 1, forms::draw_style::Dot);
+  pic.Line(lm::kBancGauche, 0, lm::kBancDroite, 0, kBlanc);
+  pic.Line(0, H, 0, -H, kBlanc);
+
+  const bool graduations = Coche(w.chkAff, 1);
+  if (graduations) Trace_Regle(pic, H);
+
+  E.X_Lentille = lm::kXLentille;
+  Trace_Lentille(w);
+
+  E.X_Objet = lm::kXObjet;
+  E.X_Ecran = w.hsbEcran ? w.hsbEcran->Value() : 0;
+
+  if (Choisie(w.optImage, 0)) {
+    // The eye looks through the lens from the screen's place, centred on the axis.
+    if (w.imgOeil) w.imgOeil->Move(E.X_Ecran, w.imgOeil->Height() / 2);
+  } else if (w.shpEcran) {
+    const double demi = lm::kDemiHauteurEcran * H;
+    w.shpEcran->SetHeight(2 * demi);
+    w.shpEcran->Move(E.X_Ecran, demi);
+    if (graduations) {
+      Plume(pic, 1, forms::draw_style::Dot);
+      pic.Line(E.X_Ecran, 0, E.X_Ecran, lm::kHauteurRegle * H, kBlanc);
+    }
+  }
+
+  Trace_Rayons_Lentille(w);
+  Trace_Image_Ecran(w);
+}
+
+void Trace_Lentille(FrmLentilles& w) {
+  Etat_Lentille_Oeil& E = Etat_Lentille();
+  forms::PictureBox& pic = *w.picLentille;
+  const double H = E.Demi_Hauteur_Dessin;
+  const double yL = H / 2;
+
+  Plume(pic, 2, forms::draw_style::Solid);
+  E.Focale = w.sldFocale ? w.sldFocale->Value() : 50;
+  E.Y_Foyer = lm::Y_Foyer(E.Focale, w.sldIncli ? w.sldIncli->Value() : 0);
+
+  if (Coche(w.chkAff, 3)) {
+    for (double x : {E.Focale, -E.Focale}) {
+      pic.Line(x, -1, x, 1, kBlanc);
+      E.Texte = QStringLiteral("F");
+      // Its bottom at y = 1: the top is one text height higher (the height
+      // is negative in a scale whose y points up).
+      Texte_Centre(pic, E.Texte, x, 1 - pic.TextHeight(E.Texte));
+    }
+    if (Coche(w.chkAff, 1)) {
+      Plume(pic, 1, forms::draw_style::Dot);
+      pic.Line(E.Focale, 0, E.Focale, lm::kHauteurRegle * H, kBlanc);
+      pic.Line(-E.Focale, 0, -E.Focale, lm::kHauteurRegle * H, kBlanc);
+    }
+  }
+
+  Plume(pic, 4, forms::draw_style::Solid);
+  pic.Line(0, yL, 0, -yL, kBlanc);
+  // Heads pointing outward for a converging lens, toward the axis for a
+  // diverging one.
+  const double s = Choisie(w.optLentille, 0) ? 1 : -1;
+  Pointe(pic, 0, yL, astro::PI_SUR_2, 5, s, kBlanc);
+  Pointe(pic, 0, -yL, astro::PI_SUR_2, 5, -s, kBlanc);
+
+  E.Texte = QStringLiteral("O ");
+  pic.SetCurrentX(0 - pic.TextWidth(E.Texte));
+  pic.SetCurrentY(0);
+  pic.Print(E.Texte);
+}
+
+void Trace_Rayons_Lentille(FrmLentilles& w) {
+  if (!Coche(w.chkAff, 2)) return;
+  Etat_Lentille_Oeil& E = Etat_Lentille();
+  forms::PictureBox& pic = *w.picLentille;
+  const double H = E.Demi_Hauteur_Dessin;
+  const double f = E.Focale, yF = E.Y_Foyer, xE = E.X_Ecran;
+  const double i = (w.sldIncli ? w.sldIncli->Value() : 0) * astro::DEG;
+  const double t = std::tan(i);
+  const bool convergente = Choisie(w.optLentille, 0);
+  const bool ecran = w.shpEcran && w.shpEcran->Visible();
+  const double hautEcran = w.shpEcran ? w.shpEcran->Top() : 0;
+  const int n = w.hsbRayons ? w.hsbRayons->Value() : 1;
+
+  for (float y0 : lm::Hauteurs_Rayons(n, H)) {
+    E.Y_Lentille = y0;
+    // The incident ray and its head, half-way to the lens.
+    Plume(pic, 2, forms::draw_style::Solid);
+    pic.Line(E.X_Objet, y0 - t * E.X_Objet, E.X_Lentille, y0, kJaune);
+    pic.SetDrawWidth(1);
+    const double xm = (E.X_Objet + E.X_Lentille) / 2;
+    Pointe(pic, xm, y0 - t * xm, -i, 2, 1, kJaune);
+
+    if (!convergente) {
+      // The construction line back to the virtual focus.
+      Plume(pic, 1, forms::draw_style::Dot);
+      pic.Line(-f, -yF, 0, y0, kJaune);
+    }
+    const double a = lm::Pente_Refractee(convergente, y0, f, yF);
+    E.Pente = a;
+    const bool sur = lm::Rayon_Sur_Ecran(a, y0, xE, ecran, hautEcran);
+    const double xFin = lm::X_Fin_Rayon(sur, xE);
+
+    Plume(pic, 2, forms::draw_style::Solid);
+    pic.Line(0, y0, xFin, a * xFin + y0, kJaune);
+    pic.SetDrawWidth(1);
+    const double xa = lm::X_Pointe_Refractee(convergente, ecran, sur, f, xE);
+    Pointe(pic, xa, a * xa + y0, std::atan(a), 2, 1, kJaune);
+  }
+}
+
+}  // namespace lessons

@@ -1,0 +1,188 @@
+// The grating of the dispersion lesson against the grating equation
+// sin theta - sin i = k lambda / d written here, with the screen abscissa
+// X = -900 tan theta of the drawing, and against the lesson's own figures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "lessons/decomposition/model/grating.h"
+
+namespace dec = lessons::decomposition;
+
+namespace {
+
+constexpr double kDeg = 3.141592653589793 / 180;
+
+// The oracle: where order k of lambda (nm) meets the screen, if it exists.
+bool Screen(int N, double i, int k, double nm, double& X) {
+  const double d = 1e-3 / N;
+  const double s = std::sin(i) + k * nm * 1e-9 / d;
+  if (std::fabs(s) >= 1) return false;
+  X = -900 * s / std::sqrt(1 - s * s);
+  return true;
+}
+
+TEST(GratingOrders, PositionsOnTheScreen) {
+  const struct {
+    int N, AngI, k;
+    double nm, X;
+  } kCas[] = {{1000, 0, 1, 380, -369.7}, {1000, 0, 1, 743, -999.1}, {1000, 0, 1, 744, -1002.1},
+              {1000, 0, 2, 380, -1052.4}, {2000, -30, 1, 380, -242.3}, {1000, 0, -1, 380, 369.7}};
+  for (const auto& c : kCas) {
+    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, c.N);
+    double theta = 0, X = 0;
+    ASSERT_TRUE(dec::Direction_Ordre(g.i, g.d, c.k, c.nm, theta, X)) << c.N << " " << c.nm;
+    EXPECT_NEAR(X, c.X, 0.05) << "N=" << c.N << " i=" << c.AngI << " k=" << c.k << " " << c.nm;
+  }
+}
+
+TEST(GratingOrders, FollowTheGratingEquation) {
+  for (int N = 500; N <= 2000; N += 100) {
+    for (int AngI = -89; AngI <= 89; AngI += 7) {
+      const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(AngI, N);
+      for (int k = -8; k <= 8; ++k) {
+        for (double nm = 380; nm <= 780; nm += 20) {
+          double theta = 0, X = 0, Xo = 0;
+          const bool exists = Screen(N, AngI * kDeg, k, nm, Xo);
+          const bool drawn = dec::Direction_Ordre(g.i, g.d, k, nm, theta, X);
+          const std::string at = "N=" + std::to_string(N) + " i=" + std::to_string(AngI) +
+                                 " k=" + std::to_string(k) + " " + std::to_string(nm);
+          // A direction within 0.001 rad of grazing is not drawn.
+          if (exists && std::fabs(std::fabs(std::atan(-Xo / 900)) - 3.141592653589793 / 2) > 2e-3) {
+            ASSERT_TRUE(drawn) << at;
+          }
+          if (!exists) {
+            ASSERT_FALSE(drawn) << at;
+          }
+          if (drawn) {
+            ASSERT_NEAR(X, Xo, 1e-6 * (1 + std::fabs(Xo))) << at;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every order that puts at least one line on the screen is drawn, on either
+// side and at any incidence; at normal incidence the count is the one the
+// lesson always had.
+TEST(GratingOrders, EveryOrderThatReachesTheScreenIsCounted) {
+  EXPECT_EQ(dec::Geometrie_Du_Reseau(0, 1000).K, 2);
+  EXPECT_EQ(dec::Geometrie_Du_Reseau(0, 500).K, 5);
+  EXPECT_EQ(dec::Geometrie_Du_Reseau(0, 2000).K, 1);
+  EXPECT_EQ(dec::Geometrie_Du_Reseau(90, 500).K, 0);
+  EXPECT_EQ(dec::Geometrie_Du_Reseau(-90, 1000).K, 0);
+  for (int N = 500; N <= 2000; N += 100) {
+    for (int AngI = -89; AngI <= 89; ++AngI) {
+      const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(AngI, N);
+      for (int k = -30; k <= 30; ++k) {
+        if (k == 0) continue;
+        bool seen = false;
+        for (double nm = 380; nm <= 780 && !seen; nm += 1) {
+          double X = 0;
+          seen = Screen(N, AngI * kDeg, k, nm, X) && std::fabs(X) <= 1000;
+        }
+        if (seen) {
+          ASSERT_LE(std::abs(k), g.K) << "N=" << N << " i=" << AngI << " k=" << k;
+        }
+      }
+    }
+  }
+}
+
+TEST(GratingOrders, FrontViewRunsOrderByOrderInFinerSteps) {
+  const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(0, 1000);
+  const std::vector<dec::Ligne_Spectre> v = dec::Lignes_Vue_De_Face(g, +1);
+  int un = 0, deux = 0;
+  for (const auto& l : v) (l.k == 1 ? un : deux) += 1;
+  EXPECT_EQ(un, 401);   // 380 to 780 nm every nanometre
+  EXPECT_EQ(deux, 240); // every half nanometre below 500 nm
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(v.front().k, 1);
+  EXPECT_EQ(v.back().k, 2);
+  EXPECT_DOUBLE_EQ(v[401].Lambda, 380);
+  EXPECT_DOUBLE_EQ(v[402].Lambda, 380.5);
+  for (const auto& l : dec::Lignes_Vue_De_Face(g, -1)) EXPECT_LT(l.k, 0);
+  // Each line names its place in its order's run of wavelengths (the
+  // drawing keeps the colours of each run).
+  const dec::Geometrie_Reseau dense = dec::Geometrie_Du_Reseau(89, 500);
+  for (int s : {+1, -1})
+    for (const auto& l : dec::Lignes_Vue_De_Face(dense, s)) {
+      const std::vector<double> run = dec::Longueurs_Onde_Ordre(l.k);
+      ASSERT_LT(static_cast<std::size_t>(l.Rang), run.size());
+      ASSERT_EQ(run[static_cast<std::size_t>(l.Rang)], l.Lambda) << l.k << " " << l.Rang;
+    }
+}
+
+std::vector<int> Longueurs(const std::vector<dec::Ligne_Spectre>& v, int k) {
+  std::vector<int> out;
+  for (const auto& l : v)
+    if (l.k == k) out.push_back(static_cast<int>(l.Lambda));
+  return out;
+}
+
+TEST(GratingSideRays, EndAtTheFirstRayThatLeavesTheScreen) {
+  const std::vector<int> tout = {380, 430, 480, 530, 580, 630, 680, 730, 780};
+  const std::vector<int> jusqua730 = {380, 430, 480, 530, 580, 630, 680, 730};
+  {
+    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(0, 1000);
+    for (int s : {+1, -1}) {
+      const auto v = dec::Rayons_Lateraux(g, s);
+      EXPECT_EQ(Longueurs(v, s), jusqua730);
+      EXPECT_TRUE(Longueurs(v, 2 * s).empty());
+    }
+  }
+  {
+    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(0, 500);
+    const auto v = dec::Rayons_Lateraux(g, +1);
+    EXPECT_EQ(Longueurs(v, 1), tout);
+    EXPECT_EQ(Longueurs(v, 2), jusqua730);
+    EXPECT_TRUE(Longueurs(v, 3).empty());
+  }
+  // Order 1 wholly off the screen: no side ray.
+  EXPECT_TRUE(dec::Rayons_Lateraux(dec::Geometrie_Du_Reseau(0, 2000), +1).empty());
+}
+
+// Order 1 at i = -80 degrees comes onto the screen at 484 nm: its side rays
+// start there instead of being cut off by the rays that miss the screen.
+TEST(GratingSideRays, RaysBeforeTheScreenArePassedOver) {
+  const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(-80, 500);
+  const auto v = dec::Rayons_Lateraux(g, +1);
+  EXPECT_EQ(Longueurs(v, 1), (std::vector<int>{530, 580, 630, 680, 730, 780}));
+  for (const auto& l : v) EXPECT_LE(std::fabs(l.X), 1000) << l.k << " " << l.Lambda;
+  EXPECT_FALSE(Longueurs(v, 2).empty());
+}
+
+TEST(GratingIncidentRay, StartsOnTheEdgeItCrosses) {
+  const struct {
+    int AngI;
+    double x, y;
+  } kCas[] = {{0, 0, -1000},
+              {90, 1000, -700},
+              {-90, -1000, -700},
+              {30, 173.205, -1000},
+              {80, 1000, -876.327},
+              {-80, -1000, -876.327}};
+  for (const auto& c : kCas) {
+    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, 1000);
+    EXPECT_NEAR(g.S.x, c.x, 1e-3) << c.AngI;
+    EXPECT_NEAR(g.S.y, c.y, 1e-3) << c.AngI;
+    // The source lies along the incidence from the normal below the grating.
+    const double a = std::atan2(g.S.x - 0, -(g.S.y + 700));
+    EXPECT_NEAR(a, c.AngI * kDeg, 1e-9) << c.AngI;
+  }
+  EXPECT_FALSE(dec::Geometrie_Du_Reseau(90, 1000).Ordre_Zero);
+  EXPECT_TRUE(dec::Geometrie_Du_Reseau(89, 1000).Ordre_Zero);
+  EXPECT_NEAR(dec::Geometrie_Du_Reseau(30, 1000).X0, -900 * std::tan(30 * kDeg), 1e-9);
+}
+
+TEST(GratingControls, SliderRoundsToHundredsAndLabel) {
+  const int kCas[][2] = {{1050, 1000}, {1051, 1100}, {1951, 2000}, {2000, 2000},
+                         {500, 500},   {549, 500},   {551, 600}};
+  for (const auto& c : kCas) EXPECT_EQ(dec::Arrondi_Pas_Reseau(c[0]), c[1]) << c[0];
+  EXPECT_EQ(dec::Texte_Reseau(1000), " Réseau de 1000 traits par mm");
+}
+
+}  // namespace
