@@ -2,6 +2,7 @@
 // horizon, the bow's 101 coloured half circles round a centre 500 units to
 // the right of the observer, the sunlight reaching the top of seven arcs and
 // the coloured rays from there to the eye.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -117,12 +118,18 @@ void Trace_Vue_Face(FrmRainbow& w) {
   w.imgMan->SetLeft(v.xo - w.imgMan->Width() / 2);
   w.imgMan->SetTop(v.yo);
 
-  // The bow, red outside: upper half circles (their lower parts are painted
-  // over by the grass).
+  // The bow, red outside: upper half circles. Whatever lies below the
+  // horizon is painted over by the grass, so when the centre has sunk below
+  // it (a high sun) each arc is drawn only from a few pixels under the
+  // horizon upward: the same arcs where they show, without painting what
+  // the grass hides.
   pic.SetDrawWidth(4);
+  const double marge = 4 * std::fabs(pic.ScaleHeight()) / std::max(1, pic.Image().height());
   for (int lambda : Longueurs_Onde_Arcs()) {
     const float rho = static_cast<float>(Rayon_Arc(lambda));
-    pic.Circle(v.xc, v.yc, rho, Couleur_RVB_Longueur_Onde(lambda), 0, 3.1415927f);
+    const double sous = (-v.yc - marge) / rho;  // sine of the angle at y = -marge
+    const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
+    pic.Circle(v.xc, v.yc, rho, Couleur_RVB_Longueur_Onde(lambda), debut, 3.1415927f - debut);
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
