@@ -57,7 +57,9 @@ class FixedSizeGuard : public QObject {
     frame->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched != frame_ || e->type() != QEvent::WindowStateChange || !form_->FixedBorder()) return false;
+    if (!form_ || watched != frame_ || e->type() != QEvent::WindowStateChange ||
+        !form_->FixedBorder())
+      return false;
     Qt::WindowStates state = frame_->windowState();
     const Qt::WindowStates refused =
         Qt::WindowMaximized | Qt::WindowFullScreen |
@@ -72,7 +74,7 @@ class FixedSizeGuard : public QObject {
   }
 
  private:
-  Form* form_;
+  QPointer<Form> form_;
   QPointer<QWidget> frame_;
 };
 
@@ -111,6 +113,9 @@ Form::~Form() {
   if (root_ && QCoreApplication::instance()) {
     if (auto* r = dynamic_cast<FormRoot*>(root_.data())) r->Detach();
     QWidget* f = frameWidget();
+    // The window's state changes while it goes: nothing may ask this form,
+    // which is being destroyed, about its border any more.
+    for (auto* g : f->findChildren<FixedSizeGuard*>(Qt::FindDirectChildrenOnly)) delete g;
     delete f;
   }
 }

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "forms/basics.h"
@@ -50,12 +52,27 @@ struct Etat_Cadrans {
   struct Lever_Coucher {
     double r = 0, m = 12, s = 0;
   };
-  std::map<std::pair<double, double>, Position_Soleil> Positions_Chemins;
-  std::map<std::pair<double, double>, Lever_Coucher> Levers_Chemins;
+  struct Hachage {
+    std::size_t operator()(const std::pair<double, double>& k) const {
+      return std::hash<double>()(k.first) * 31 + std::hash<double>()(k.second);
+    }
+  };
+  std::unordered_map<std::pair<double, double>, Position_Soleil, Hachage> Positions_Chemins;
+  std::unordered_map<std::pair<double, double>, Lever_Coucher, Hachage> Levers_Chemins;
+  // The same for the instants of the equinoxes and solstices of a year and
+  // the Sun's declination (radians) at those instants.
+  std::map<std::pair<double, int>, double> Instants_Evenements;
+  std::map<double, double> Declinaisons_Evenements;
 };
 
 // The state, for the whole run.
 Etat_Cadrans& Cadrans();
+
+// The instant (JDE) of the equinox or solstice code of year Annee, and the
+// hours of rising, transit and setting of the day of jd at the window's
+// latitude: computed once, then taken from the state.
+double Instant_Evenement(double Annee, std::int16_t code);
+void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s);
 
 // Puts a line control between two points (already clipped).
 void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b);

@@ -21,13 +21,23 @@ namespace {
 double Phi(const FrmCadrans& w) { return w.Lati * astro::DEG; }
 
 // Declination of the Sun at JD (radians), leaving the module's own alone.
-double Declinaison_A(double jd) {
+double Calcul_Declinaison(double jd) {
   double lambda = 0, beta = 0, eps = 0, alpha = 0, delta = 0;
   astro::Longitude_App_Soleil(jd, lambda);
   astro::Latitude_Soleil(jd, beta);
   astro::Obliquite_Vraie(jd, eps);
   astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
   return delta;
+}
+
+double Declinaison_A(double jd) {
+  Etat_Cadrans& e = Cadrans();
+  auto it = e.Declinaisons_Evenements.find(jd);
+  if (it == e.Declinaisons_Evenements.end()) {
+    if (e.Declinaisons_Evenements.size() >= 1000) e.Declinaisons_Evenements.clear();
+    it = e.Declinaisons_Evenements.emplace(jd, Calcul_Declinaison(jd)).first;
+  }
+  return it->second;
 }
 
 }  // namespace
@@ -83,11 +93,10 @@ void Trace_Arcs_Diurnes_Cadran(FrmCadrans& w) {
   pic.SetDrawStyle(forms::draw_style::Solid);
   const double phi = Phi(w);
   for (std::int16_t code : {astro::EQUINOXE_MARS, astro::SOLSTICE_JUIN, astro::SOLSTICE_DECEMBRE}) {
-    double jde = 0;
-    astro::Equinoxe_Solstice(w.Annee, code, jde);
+    const double jde = Instant_Evenement(w.Annee, code);
     const double delta = Declinaison_A(jde);
     double r = 0, m = 12, s = 0;
-    astro::Lever_Passage_Coucher_Soleil(jde, phi, 0, 0, r, m, s);
+    Lever_Coucher(w, jde, r, m, s);
     Point2 Q;
     bool transit = false;
     for (const Segment& seg : Arc_Diurne(delta, phi, r, m, s, Q, transit))

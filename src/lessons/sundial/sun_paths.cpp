@@ -62,6 +62,16 @@ void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, dou
   Trait(pic, P, Position_Date(w, Y, M, D, s), c);
 }
 
+
+void Placer_Signe(FrmCadrans& w, int index, double left, double top) {
+  if (forms::LabelCtl* l = w.lblZodiac.find(index)) {
+    l->SetLeft(left);
+    l->SetTop(top);
+  }
+}
+
+}  // namespace
+
 void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s) {
   Etat_Cadrans& e = Cadrans();
   const std::pair<double, double> cle{jd, w.Lati};
@@ -77,14 +87,18 @@ void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double&
   s = it->second.s;
 }
 
-void Placer_Signe(FrmCadrans& w, int index, double left, double top) {
-  if (forms::LabelCtl* l = w.lblZodiac.find(index)) {
-    l->SetLeft(left);
-    l->SetTop(top);
+double Instant_Evenement(double Annee, std::int16_t code) {
+  Etat_Cadrans& e = Cadrans();
+  const std::pair<double, int> cle{Annee, code};
+  auto it = e.Instants_Evenements.find(cle);
+  if (it == e.Instants_Evenements.end()) {
+    if (e.Instants_Evenements.size() >= kMax_Gardes) e.Instants_Evenements.clear();
+    double jde = 0;
+    astro::Equinoxe_Solstice(Annee, code, jde);
+    it = e.Instants_Evenements.emplace(cle, jde).first;
   }
+  return it->second;
 }
-
-}  // namespace
 
 void Trace_Courbes_Hauteur(FrmCadrans& w) {
   for (auto [i, l] : w.lblZodiac) l->SetVisible(false);
@@ -101,8 +115,7 @@ void Trace_Courbes_Hauteur(FrmCadrans& w) {
                                   {astro::SOLSTICE_DECEMBRE, forms::RGB(40, 60, 220)},
                                   {astro::SOLSTICE_JUIN, forms::RGB(240, 200, 70)}};
   for (const Evenement& ev : evenements) {
-    double jde = 0;
-    astro::Equinoxe_Solstice(w.Annee, ev.code, jde);
+    const double jde = Instant_Evenement(w.Annee, ev.code);
     double r, m, s;
     Lever_Coucher(w, jde, r, m, s);
     double Y = 0, M = 0, D = 0, h = 0;
