@@ -1,6 +1,13 @@
 #include "lessons/decomposition/frm_disque.h"
 
+#include "lessons/decomposition/disque_drawing.h"
+#include "lessons/decomposition/model/newton_disc.h"
+#include "lessons/decomposition/rainbow_pictures.h"
+#include "toolkit/controls.h"
+
 namespace lessons {
+
+namespace dc = lessons::decomposition;
 
 FrmDisque::FrmDisque()
     : toolkit::LessonWindow(QStringLiteral(" Disque de Newton"), toolkit::LessonMenu::Decompo, 3) {}
@@ -10,6 +17,79 @@ FrmDisque& frmDisque() {
   // that ending the program runs no unload step of its own.
   static FrmDisque* window = new FrmDisque;
   return *window;
+}
+
+void FrmDisque::Lecon_Controles() {
+  QWidget* fenetre = client();
+
+  picDisque = new forms::PictureBox(fenetre);
+  picDisque->SetBorderStyle(0);
+  picDisque->SetAutoRedraw(true);
+  picDisque->SetBackColor(forms::colors::Black);
+  picDisque->Move(300, 300, 2835, 2715);
+
+  lblDisque = new forms::Label(fenetre);
+  lblDisque->SetFont(toolkit::Police(QStringLiteral("Arial"), 27.75));
+  lblDisque->SetAlignment(forms::kAlignCenter);
+  lblDisque->SetBackStyle(0);
+  lblDisque->SetWordWrap(true);
+  lblDisque->SetCaption(QStringLiteral(" Disque de Newton"));
+  lblDisque->Move(5040, 1800, 2775, 1335);
+
+  imgNewton = new forms::ImageCtl(client());
+  imgNewton->SetStretch(true);
+  imgNewton->SetPicture(dc::Image_Newton());
+  imgNewton->Move(4620, 3180, 3750, 4275);
+
+  fraVitesse = new forms::Frame(fenetre);
+  fraVitesse->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  fraVitesse->SetCaption(QStringLiteral("Vitesse de rotation du disque : "));
+  fraVitesse->Move(420, 4500, 3750, 1035);
+  hscVitesse = new forms::HScrollBar(fraVitesse);
+  hscVitesse->SetMin(0);
+  hscVitesse->SetMax(dc::Vitesse_Max_Disque);
+  hscVitesse->SetSmallChange(5);
+  hscVitesse->SetLargeChange(20);
+  hscVitesse->Move(240, 420, 3255, 315);
+
+  tmrAnim = new forms::TimerControl(fenetre);
+  tmrAnim->SetEnabled(false);
+  tmrAnim->SetInterval(kTick_Ms);
+
+  // Handlers last: the design values raise none.
+  hscVitesse->Change = [this] { hscVitesse_Change(); };
+  tmrAnim->Timer = [this] { tmrAnim_Timer(); };
+}
+
+void FrmDisque::Lecon_Load() {
+  const double largeur = Largeur_Ecran(), hauteur = Hauteur_Ecran();
+  picDisque->Move(60, 60, hauteur, hauteur);
+  if (fraLogo)
+    fraLogo->Move(picDisque->Left() + picDisque->Width() + 60 +
+                      (largeur - picDisque->Width() - 120 - fraLogo->Width()) / 2,
+                  60);
+  const double gauche = fraLogo ? fraLogo->Left() : picDisque->Left() + picDisque->Width() + 60;
+  const double haut = fraLogo ? fraLogo->Top() + fraLogo->Height() : 60 + kLogoHeight;
+  lblDisque->Move(gauche, haut + 60);
+  imgNewton->Move(lblDisque->Left() + (lblDisque->Width() - imgNewton->Width()) / 2,
+                  lblDisque->Top() + lblDisque->Height() + 60);
+  fraVitesse->Move(imgNewton->Left() + (imgNewton->Width() - fraVitesse->Width()) / 2,
+                   imgNewton->Top() + imgNewton->Height() + 120);
+
+  tmrAnim->SetEnabled(false);
+  tmrAnim->SetInterval(kTick_Ms);
+  Angle_Disque = 0;
+  dc::Init_Disque_Newton(*this);
+}
+
+void FrmDisque::hscVitesse_Change() {
+  // The new colours appear at the next tick; nothing is redrawn here.
+  tmrAnim->SetEnabled(hscVitesse->Value() != 0);
+}
+
+void FrmDisque::tmrAnim_Timer() {
+  Angle_Disque = dc::Angle_Apres_Tick(Angle_Disque, hscVitesse->Value());
+  dc::Trace_Disque_Newton(*this, Angle_Disque);
 }
 
 }  // namespace lessons

@@ -1,6 +1,30 @@
 #include "lessons/decomposition/frm_rainbow.h"
 
+#include <cmath>
+
+#include "lessons/decomposition/model/rainbow_optics.h"
+#include "lessons/decomposition/rainbow_drawing.h"
+#include "lessons/decomposition/rainbow_pictures.h"
+#include "toolkit/controls.h"
+
 namespace lessons {
+
+namespace dc = lessons::decomposition;
+
+namespace {
+
+constexpr const char* kBulleImages = "Cliquez sur l'arc-en-ciel";
+
+forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
+                        double h) {
+  auto* e = new forms::Label(parent);
+  e->SetCaption(texte);
+  e->SetBackStyle(0);
+  e->Move(l, t, w, h);
+  return e;
+}
+
+}  // namespace
 
 FrmRainbow::FrmRainbow()
     : toolkit::LessonWindow(QStringLiteral("Arc-en-ciel"), toolkit::LessonMenu::Decompo, 2) {}
@@ -10,6 +34,224 @@ FrmRainbow& frmRainbow() {
   // that ending the program runs no unload step of its own.
   static FrmRainbow* window = new FrmRainbow;
   return *window;
+}
+
+// ------------------------------------------------------------------ controls
+
+void FrmRainbow::Lecon_Controles() {
+  QWidget* fenetre = client();
+
+  lblHauteur = Etiquette(fenetre, QStringLiteral("Hauteur du soleil "), 0, 0, 840, 375);
+  lblHauteur->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  lblHauteur->SetAlignment(forms::kAlignCenter);
+  lblHauteur->SetWordWrap(true);
+  lblHauteur_Value = Etiquette(fenetre, QStringLiteral("Label3"), 0, 0, 840, 255);
+  lblHauteur_Value->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  lblHauteur_Value->SetAlignment(forms::kAlignCenter);
+
+  // Max before Min: the value 0 stays inside the range at every step.
+  vscHauteur = new forms::VScrollBar(fenetre);
+  vscHauteur->SetMax(0);
+  vscHauteur->SetMin(35);
+  vscHauteur->SetLargeChange(5);
+  vscHauteur->SetSmallChange(1);
+  vscHauteur->Move(0, 0, 495, 3000);
+
+  picRainbow = new forms::PictureBox(fenetre);
+  picRainbow->SetBorderStyle(0);
+  picRainbow->SetAutoRedraw(true);
+  picRainbow->SetBackColor(forms::RGB(0xC0, 0xFF, 0xFF));
+  picRainbow->Move(0, 0, 6000, 4000);
+  imgMan = new forms::ImageCtl(picRainbow);
+  imgMan->SetStretch(true);
+  imgMan->SetPicture(dc::Image_Observateur());
+  imgMan->Move(0, 0, 480, 480);
+  imgMan->SetToolTipText(QString::fromUtf8(kBulleImages));
+  imgTree = new forms::ImageCtl(picRainbow);
+  imgTree->SetStretch(true);
+  imgTree->SetPicture(dc::Image_Arbre());
+  imgTree->Move(0, 0, 870, 885);
+  imgTree->SetToolTipText(QString::fromUtf8(kBulleImages));
+  linRay.Clear();
+  for (int k = 0; k <= 13; ++k) {
+    auto* l = new forms::LineCtl(picRainbow);
+    l->SetBorderWidth(2);
+    if (k <= 6) l->SetBorderColor(forms::colors::White);
+    l->SetVisible(false);
+    linRay.Set(k, l);
+  }
+  linObservateur = new forms::LineCtl(picRainbow);
+  linObservateur->SetBorderStyle(3);  // dotted
+  linObservateur->SetBorderColor(forms::colors::Black);
+
+  // The clouds lie over the landscape's top edge: made after it.
+  picClouds.Clear();
+  for (int k = 0; k <= 8; ++k) {
+    auto* c = new forms::PictureBox(fenetre);
+    c->SetBorderStyle(0);
+    c->Move(0, 0, 480, 480);
+    c->SetPicture(dc::Image_Nuage());
+    c->SetVisible(false);
+    picClouds.Set(k, c);
+  }
+
+  picGoutte = new forms::PictureBox(fenetre);
+  picGoutte->SetAutoRedraw(true);
+  picGoutte->Move(0, 0, 3375, 3375);
+  picGoutte->SetFillStyle(forms::fill_style::Solid);
+
+  fraAffichage = new forms::Frame(fenetre);
+  fraAffichage->SetCaption(QStringLiteral("Affichage arc-en-ciel : "));
+  fraAffichage->Move(0, 0, 3375, 795);
+  optAffichage.Clear();
+  optAffichage.ClearBindings();
+  auto* face = new forms::OptionButton(fraAffichage);
+  face->SetCaption(QStringLiteral("Vue de face"));
+  face->Move(420, 360, 1215, 255);
+  optAffichage.Set(0, face);
+  auto* cote = new forms::OptionButton(fraAffichage);
+  cote->SetCaption(QStringLiteral("Vue latérale"));
+  cote->Move(1860, 360, 1275, 255);
+  optAffichage.Set(1, cote);
+  face->SetValue(true);
+
+  fraDrop = new forms::Frame(fenetre);
+  fraDrop->SetCaption(QStringLiteral("Gouttes d'eau :"));
+  fraDrop->Move(0, 0, 3375, 1215);
+  Label1 = Etiquette(fraDrop, QStringLiteral("Grosseur : "), 120, 360, 855, 195);
+  Label1->SetAlignment(forms::kAlignRight);
+  Label2 = Etiquette(fraDrop, QStringLiteral("Nombre : "), 120, 780, 855, 195);
+  Label2->SetAlignment(forms::kAlignRight);
+  sldDrop.Clear();
+  sldDrop.ClearBindings();
+  const struct {
+    int min, max, petit, grand, graduation;
+    double top;
+  } curseurs[2] = {{20, 100, 10, 16, 10, 360}, {1, 17, 1, 1, 1, 780}};
+  for (int k = 0; k < 2; ++k) {
+    auto* s = new forms::Slider(fraDrop);
+    s->SetMin(curseurs[k].min);
+    s->SetMax(curseurs[k].max);
+    s->SetSmallChange(curseurs[k].petit);
+    s->SetLargeChange(curseurs[k].grand);
+    s->SetTickFrequency(curseurs[k].graduation);
+    s->Move(1020, curseurs[k].top, 2175, 255);
+    sldDrop.Set(k, s);
+  }
+  fraDrop->SetVisible(false);
+
+  hscPosition = new forms::HScrollBar(fenetre);
+  hscPosition->SetMin(-500);
+  hscPosition->SetMax(800);
+  hscPosition->SetSmallChange(50);
+  hscPosition->SetLargeChange(100);
+  hscPosition->Move(0, 0, 4575, 315);
+  lblPosition = new forms::Label(fenetre);
+  lblPosition->SetBackStyle(0);
+  lblPosition->SetAutoSize(true);
+  lblPosition->SetCaption(QStringLiteral("Déplacement de l'observateur : "));
+  cmdRAZ = new forms::CommandButton(fenetre);
+  cmdRAZ->SetStyle(1);
+  cmdRAZ->SetPicture(dc::Image_RAZ());
+  cmdRAZ->Move(0, 0, 555, 315);
+
+  // Handlers last: the design values raise none.
+  vscHauteur->Change = [this] { vscHauteur_Change(); };
+  hscPosition->Change = [this] { hscPosition_Change(); };
+  cmdRAZ->Click = [this] { cmdRAZ_Click(); };
+  optAffichage.SetClick([this](int Index) { optAffichage_Click(Index); });
+  sldDrop.SetClick([this](int Index) { sldDrop_Click(Index); });
+  sldDrop.SetScroll([this](int Index) { sldDrop_Scroll(Index); });
+  picRainbow->MouseDown = [this](int Button, int Shift, double X, double Y) {
+    picRainbow_MouseDown(Button, Shift, X, Y);
+  };
+}
+
+// ---------------------------------------------------------------- load step
+
+void FrmRainbow::Lecon_Load() {
+  const double largeur = Largeur_Ecran(), hauteur = Hauteur_Ecran();
+
+  lblHauteur->Move(60, 60);
+  lblHauteur_Value->Move(lblHauteur->Left(), lblHauteur->Top() + lblHauteur->Height() + 60);
+  vscHauteur->Move(lblHauteur->Left() + (lblHauteur->Width() - vscHauteur->Width()) / 2,
+                   lblHauteur_Value->Top() + lblHauteur_Value->Height() + 60);
+  picRainbow->Move(lblHauteur->Left() + lblHauteur->Width() + 60, 60,
+                   largeur - picGoutte->Width() - lblHauteur->Width() - 180,
+                   hauteur - hscPosition->Height() - 120);
+  vscHauteur->SetHeight(picRainbow->Top() + picRainbow->Height() - vscHauteur->Top());
+  if (fraLogo)
+    fraLogo->Move(picRainbow->Left() + picRainbow->Width() + 60 +
+                      (picGoutte->Width() - fraLogo->Width()) / 2,
+                  60);
+  picGoutte->Move(picRainbow->Left() + picRainbow->Width() + 60,
+                  (fraLogo ? fraLogo->Top() + fraLogo->Height() : 60 + kLogoHeight) + 60);
+  fraAffichage->Move(picGoutte->Left(), picGoutte->Top() + picGoutte->Height() + 60);
+  fraDrop->Move(fraAffichage->Left(), fraAffichage->Top() + fraAffichage->Height() + 60);
+  hscPosition->Move(picRainbow->Left() + (picRainbow->Width() - hscPosition->Width()) / 2,
+                    picRainbow->Top() + picRainbow->Height() + 120);
+  lblPosition->Move(hscPosition->Left() - lblPosition->Width() - 60,
+                    hscPosition->Top() + (hscPosition->Height() - lblPosition->Height()) / 2);
+  cmdRAZ->Move(hscPosition->Left() + hscPosition->Width() + 60, hscPosition->Top());
+  for (int k = 0; k <= 8; ++k) {
+    forms::PictureBox* c = picClouds[k];
+    c->SetBackColor(forms::RGB(200, 200, 200));
+    c->Move(picRainbow->Left() + picRainbow->Width() / 9 * (k + 0.5), picRainbow->Top());
+    c->raise();
+  }
+
+  sldDrop[0]->SetValue(20);
+  sldDrop[1]->SetValue(7);
+  vscHauteur->SetValue(0);
+  lblHauteur_Value->SetCaption(QStringLiteral("0°"));
+  hscPosition->SetValue(0);
+  dc::Trace_Arc_En_Ciel(*this);
+  Lambda_Choisie = 450;
+  dc::Trace_Goutte(*this, Lambda_Choisie);
+}
+
+// ----------------------------------------------------------------- handlers
+
+void FrmRainbow::vscHauteur_Change() {
+  lblHauteur_Value->SetCaption(QString::number(vscHauteur->Value()) + QStringLiteral("°"));
+  dc::Trace_Arc_En_Ciel(*this);
+  dc::Trace_Goutte(*this, Lambda_Choisie);
+}
+
+void FrmRainbow::hscPosition_Change() {
+  if (optAffichage[0]->Value()) {
+    dc::Trace_Arc_En_Ciel(*this);
+    return;
+  }
+  // The side view: only the tree moves, standing on the ground line.
+  imgTree->SetLeft(static_cast<std::int16_t>(400 - hscPosition->Value()));
+  imgTree->SetTop(-0.95 * dc::Etat_Arc().Demi_Hauteur_Arc + imgTree->Height());
+}
+
+void FrmRainbow::cmdRAZ_Click() { hscPosition->SetValue(0); }
+
+void FrmRainbow::optAffichage_Click(int Index) {
+  (void)Index;
+  dc::Trace_Arc_En_Ciel(*this);
+}
+
+void FrmRainbow::sldDrop_Click(int Index) {
+  (void)Index;
+  dc::Trace_Arc_En_Ciel(*this);
+}
+
+void FrmRainbow::sldDrop_Scroll(int Index) {
+  (void)Index;
+  dc::Trace_Arc_En_Ciel(*this);
+}
+
+void FrmRainbow::picRainbow_MouseDown(int Button, int Shift, double X, double Y) {
+  (void)Button;
+  (void)Shift;
+  const forms::OleColor c = picRainbow->Point(X, Y);
+  if (dc::Longueur_Onde_Pointee(static_cast<std::int32_t>(c), Lambda_Choisie) == dc::Choix::Rien)
+    return;
+  dc::Trace_Goutte(*this, Lambda_Choisie);
 }
 
 }  // namespace lessons

@@ -1,0 +1,43 @@
+// Newton's disc at a 1920 x 1080 layout: one animation tick (the whole disc
+// redrawn and composited) at three speeds.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "forms/testing_services.h"
+#include "lessons/decomposition/frm_disque.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/main_window_link.h"
+
+namespace {
+
+void BM_Disque_Tick(benchmark::State& state) {
+  forms::testing::ScriptedServices svc;
+  auto main = std::make_unique<shell::MdiBrivane>();
+  main->resize(1920, 1080);
+  main->show();
+  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
+  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main->Mnu_Decompo_Click(3);
+  lessons::FrmDisque& w = lessons::frmDisque();
+  w.hscVitesse->SetValue(static_cast<int>(state.range(0)));
+  double pire = 0;  // the slowest single tick, ms
+  for (auto _ : state) {
+    const auto debut = std::chrono::steady_clock::now();
+    w.tmrAnim->Fire();
+    QImage disque = w.picDisque->RenderFrame();
+    benchmark::DoNotOptimize(disque.constBits());
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - debut).count());
+  }
+  state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
+  w.hscVitesse->SetValue(0);
+  main->Mnu_Decompo_Click(3);
+}
+BENCHMARK(BM_Disque_Tick)->Arg(5)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The magnified drop: the sunlight entering at the sun's height, the paths
+// of 400 to 650 nm inside (refraction, one reflection, refraction) and their
+// rays leaving to the lower left; the picked wavelength's ray is thicker,
+// runs to the edge with an arrow head, and its deviation is printed below.
+#include <cmath>
+
+#include "astro/angles.h"
+#include "lessons/decomposition/frm_rainbow.h"
+#include "lessons/decomposition/model/rainbow_optics.h"
+#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/rainbow_drawing.h"
+#include "toolkit/geometry.h"
+
+namespace lessons::decomposition {
+
+void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
+  if (Lambda == 0) return;
+  if (!w.picGoutte) return;
+  forms::PictureBox& pic = *w.picGoutte;
+  Etat_Arc_En_Ciel& e = Etat_Arc();
+  ++e.Traces_Goutte;
+
+  const double h = w.vscHauteur->Value() * astro::DEG;
+  pic.Cls();
+  pic.Scale(-1000, 1000, 1000, -1000);
+  pic.SetBackColor(forms::RGB(200, 200, 200));
+
+  pic.SetForeColor(forms::colors::SysWindowText);
+  pic.SetCurrentX(-900);
+  pic.SetCurrentY(100);
+  pic.Print(QStringLiteral("Goutte d'eau"));
+
+  // The drop.
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(1);
+  pic.SetFillStyle(forms::fill_style::Solid);
+  pic.SetFillColor(Couleur_Goutte);
+  pic.Circle(Xc_Goutte, Yc_Goutte, R_Goutte, Couleur_Goutte);
+
+  // The sunlight, and every colour entering with it.
+  const Point_Plan P1 = Entree_Goutte(Lambda, h);
+  pic.SetDrawWidth(2);
+  pic.Line(-1000, P1.y + std::tan(h) * (1000 + P1.x), P1.x, P1.y, forms::colors::White);
+  const Point_Plan ps = Pointe_Soleil_Goutte(P1, h);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  toolkit::Calcul_Pointe_Fleche(ps.x, ps.y, -h, 100, 1, x1, y1, x2, y2);
+  pic.Line(ps.x, ps.y, x1, y1, forms::colors::White);
+  pic.Line(ps.x, ps.y, x2, y2, forms::colors::White);
+
+  for (int mu = 400; mu <= 650; ++mu) {
+    const forms::OleColor C = Couleur_RVB_Longueur_Onde(mu);
+    const Rayon_Descartes d = Descartes_Dessin(mu);
+    const Trajet_Goutte t = Trajet_Goutte_Agrandie(Lambda, mu, h);
+    pic.SetDrawWidth(1);
+    pic.Line(P1.x, P1.y, t.P2.x, t.P2.y, C);
+    pic.Line(t.P2.x, t.P2.y, t.P3.x, t.P3.y, C);
+    double x_fin = t.P3.x - 500;
+    if (mu == Lambda) {
+      e.Deviation = Deviation_Reelle_Degres(mu);
+      pic.SetDrawWidth(2);
+      x_fin = -1000;
+      const Point_Plan pb = Pointe_Sortie_Goutte(t.P3, d.D, h);
+      toolkit::Calcul_Pointe_Fleche(pb.x, pb.y, d.D - h, 100, -1, x1, y1, x2, y2);
+      pic.Line(pb.x, pb.y, x1, y1, C);
+      pic.Line(pb.x, pb.y, x2, y2, C);
+    }
+    pic.Line(t.P3.x, t.P3.y, x_fin, (x_fin - t.P3.x) * std::tan(d.D - h) + t.P3.y, C);
+  }
+
+  pic.SetForeColor(forms::colors::SysWindowText);
+  pic.SetCurrentX(0);
+  pic.SetCurrentY(-850);
+  pic.Print(Texte_Deviation(e.Deviation));
+}
+
+}  // namespace lessons::decomposition

@@ -1,0 +1,171 @@
+// The landscape's common start and the front view: grey sky, grass below the
+// horizon, the bow's 101 coloured half circles round a centre 500 units to
+// the right of the observer, the sunlight reaching the top of seven arcs and
+// the coloured rays from there to the eye.
+#include <algorithm>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "forms/number_format.h"
+#include "lessons/decomposition/frm_rainbow.h"
+#include "lessons/decomposition/model/rainbow_optics.h"
+#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/rainbow_drawing.h"
+#include "numfmt/numfmt.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
+
+namespace lessons::decomposition {
+
+const char* const kNote_Echelle =
+    "Pour un meilleur affichage, les écarts angulaires ne sont pas à l'échelle.";
+const char* const kLumiere_Solaire = "   Lumière solaire";
+
+Etat_Arc_En_Ciel& Etat_Arc() {
+  static Etat_Arc_En_Ciel etat;
+  return etat;
+}
+
+QString Texte_Deviation(double degres, const QString& separateur) {
+  return QStringLiteral("Déviation : D = ") +
+         QString::fromStdString(numfmt::Format(degres, "#0.0#", separateur.toStdString())) +
+         QStringLiteral("°");
+}
+
+QString Texte_Deviation(double degres) {
+  return Texte_Deviation(degres, forms::DecimalSeparator());
+}
+
+namespace {
+
+void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
+  l->SetX1(x1);
+  l->SetY1(y1);
+  l->SetX2(x2);
+  l->SetY2(y2);
+}
+
+// The note, right edge on x = W, upper edge at y.
+void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
+  const QString note = QString::fromUtf8(kNote_Echelle);
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
+  pic.SetForeColor(forms::colors::Black);
+  pic.SetCurrentX(W - pic.TextWidth(note));
+  pic.SetCurrentY(y);
+  pic.Print(note);
+}
+
+void Herbe(forms::PictureBox& pic, Etat_Arc_En_Ciel& e, float x, float y) {
+  pic.SetFillStyle(forms::fill_style::Solid);
+  pic.SetFillColor(e.Couleur_Herbe);
+  pic.SetForeColor(forms::colors::Black);
+  e.Paint->Device(pic);
+  e.Paint->Flood(x, y);
+}
+
+}  // namespace
+
+void Trace_Arc_En_Ciel(FrmRainbow& w) {
+  if (!w.picRainbow) return;
+  forms::PictureBox& pic = *w.picRainbow;
+  Etat_Arc_En_Ciel& e = Etat_Arc();
+  if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
+  if (!e.Rot) e.Rot = std::make_unique<toolkit::Rotator>();
+  ++e.Traces_Paysage;
+
+  pic.Cls();
+  e.Couleur_Herbe = Couleur_Herbe;
+  e.Couleur_Ciel = Couleur_Ciel;
+  e.Couleur_Goutte = Couleur_Goutte;
+  const Demi_Tailles t = Echelle_Paysage(pic.Width(), pic.Height());
+  e.Demi_Hauteur_Arc = t.H;
+  e.Demi_Largeur_Arc = t.W;
+  pic.Scale(-t.W, t.H, t.W, -t.H);
+  pic.SetBackColor(e.Couleur_Ciel);
+  e.h = w.vscHauteur->Value() * astro::DEG;
+  if (w.optAffichage[0]->Value())
+    Trace_Vue_Face(w);
+  else
+    Trace_Vue_Laterale(w);
+}
+
+void Trace_Vue_Face(FrmRainbow& w) {
+  forms::PictureBox& pic = *w.picRainbow;
+  Etat_Arc_En_Ciel& e = Etat_Arc();
+  const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
+
+  for (auto [k, c] : w.picClouds) c->SetVisible(true);
+  for (auto [k, l] : w.linRay) l->SetVisible(true);
+  w.linObservateur->SetVisible(true);
+  w.fraDrop->SetVisible(false);
+  pic.SetToolTipText(QStringLiteral("Cliquez sur l'arc-en-ciel pour afficher la déviation"));
+
+  // The horizon. The grass and the note go in once the arcs are drawn: that
+  // fill paints every pixel below the horizon, the arcs' lower parts
+  // included, so a grass fill before the arcs would only be painted again
+  // (and left arc colours inside the note's letters).
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(2);
+  pic.Line(-W, 0, W, 0, forms::colors::Black);
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
+  const double tNote = std::fabs(pic.TextHeight(QString::fromUtf8(kNote_Echelle)));
+
+  // The tree on the horizon, the observer below it.
+  w.imgTree->SetLeft(-0.8 * H);
+  w.imgTree->SetTop(w.imgTree->Height());
+  const std::int16_t position = static_cast<std::int16_t>(w.hscPosition->Value());
+  const Vue_Face v = Geometrie_Vue_Face(position, h, H, W, w.imgMan->Height());
+  w.imgMan->SetLeft(v.xo - w.imgMan->Width() / 2);
+  w.imgMan->SetTop(v.yo);
+
+  // The bow, red outside: upper half circles. Whatever lies below the
+  // horizon is painted over by the grass, so when the centre has sunk below
+  // it (a high sun) each arc is drawn only from a few pixels under the
+  // horizon upward: the same arcs where they show, without painting what
+  // the grass hides.
+  pic.SetDrawWidth(4);
+  const double marge = 4 * std::fabs(pic.ScaleHeight()) / std::max(1, pic.Image().height());
+  for (int lambda : Longueurs_Onde_Arcs()) {
+    const float rho = static_cast<float>(Rayon_Arc(lambda));
+    const double sous = (-v.yc - marge) / rho;  // sine of the angle at y = -marge
+    const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
+    pic.Circle(v.xc, v.yc, rho, Couleur_RVB_Longueur_Onde(lambda), debut, 3.1415927f - debut);
+  }
+  pic.SetDrawWidth(2);
+  pic.Line(-W, 0, W, 0, forms::colors::Black);
+  Herbe(pic, e, -950, -100);
+  Ecrire_Note(pic, W, -H + tNote);
+  pic.SetDrawWidth(2);
+  pic.Line(-W, 0, W, 0, forms::colors::Black);
+
+  // Sunlight to the top of seven arcs, and from there to the eye.
+  pic.SetDrawWidth(2);
+  for (int k = 0; k <= 6; ++k) {
+    const int lambda = 700 - 50 * k;
+    const double rho = Rayon_Arc(lambda);
+    const forms::OleColor C = Couleur_RVB_Longueur_Onde(lambda);
+    Placer(w.linRay[k], -W, rho - v.s * (W + v.xc), v.xc, v.yc + rho);
+    if (lambda == 700) {
+      const QString texte = QString::fromUtf8(kLumiere_Solaire);
+      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
+      pic.SetForeColor(forms::colors::Black);
+      const double tTexte = std::fabs(pic.TextHeight(texte));
+      e.Rot->Device(pic);
+      e.Rot->SetAngle(static_cast<std::int16_t>(std::nearbyint(std::atan(v.m) / astro::DEG)));
+      pic.SetCurrentX(v.xc + (-H - (v.yc + rho)) / v.m);
+      pic.SetCurrentY(-H + 1.7 * tTexte);
+      e.Rot->Label(texte);
+    }
+    const double xm = (v.xc - W) / 2, ym = v.yc / 2 + rho - v.s * (W + v.xc) / 2;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    toolkit::Calcul_Pointe_Fleche(xm, ym, std::atan(v.s) - h / 2, 25, 1, x1, y1, x2, y2);
+    pic.Line(xm, ym, x1, y1, forms::colors::White);
+    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    forms::LineCtl* versOeil = w.linRay[k + 7];
+    versOeil->SetBorderColor(C);
+    Placer(versOeil, v.xc, v.yc + rho, v.xo, v.yo);
+  }
+  Placer(w.linObservateur, v.xo, v.yo - w.imgMan->Height(), v.xc, 0);
+}
+
+}  // namespace lessons::decomposition
