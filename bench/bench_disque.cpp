@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_disque.h"
 #include "shell/mdi_brivane.h"
@@ -17,11 +18,7 @@ namespace {
 
 void BM_Disque_Tick(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
-  auto main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  auto main = bench::Fenetre_1920();
   main->Mnu_Decompo_Click(3);
   lessons::FrmDisque& w = lessons::frmDisque();
   w.hscVitesse->SetValue(static_cast<int>(state.range(0)));

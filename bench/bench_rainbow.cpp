@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_lesson.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
@@ -20,11 +21,7 @@
 namespace {
 
 lessons::FrmRainbow& Ouvrir_Arc(std::unique_ptr<shell::MdiBrivane>& main) {
-  main = std::make_unique<shell::MdiBrivane>();
-  main->resize(1920, 1080);
-  main->show();
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1040 * 15 - 1100;
+  main = bench::Fenetre_1920();
   main->Mnu_Decompo_Click(2);
   return lessons::frmRainbow();
 }

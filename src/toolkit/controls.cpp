@@ -78,4 +78,21 @@ QImage Face_Animation(bool enfoncee) {
   return s.Image();
 }
 
+forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
+  auto* f = new forms::Frame(parent);
+  f->SetCaption(titre);
+  f->Move(l, t, w, h);
+  return f;
+}
+
+forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w,
+                      double h, int alignement, bool transparent) {
+  auto* e = new forms::Label(parent);
+  e->SetCaption(texte);
+  e->SetAlignment(alignement);
+  if (transparent) e->SetBackStyle(0);
+  e->Move(l, t, w, h);
+  return e;
+}
+
 }  // namespace toolkit

@@ -52,6 +52,13 @@ forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t,
 forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
                             double h);
 
+// A frame in parent, captioned and placed (twips).
+forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h);
+// A label widget in parent, captioned, placed (twips) and aligned, with a
+// transparent back when asked.
+forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w,
+                      double h, int alignement = forms::kAlignLeft, bool transparent = false);
+
 // The two faces of the lessons' animation toggle button, 21 x 21 pixels on
 // the button's face colour, drawn through the runtime: a green "play"
 // triangle at rest, two red "pause" bars while the animation runs.

@@ -37,11 +37,7 @@ QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 forms::Label* Etiquette(QWidget* w, const QString& texte, double l, double t, double lg, double h,
                         int alignement) {
-  auto* e = new forms::Label(w);
-  e->SetCaption(texte);
-  e->SetAlignment(alignement);
-  e->Move(l, t, lg, h);
-  return e;
+  return toolkit::Libelle(w, texte, l, t, lg, h, alignement);
 }
 
 forms::VScrollBar* Barre(QWidget* w, int min, int max, double l, double t) {

@@ -18,19 +18,12 @@ namespace {
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double w, double h) {
-  auto* f = new forms::Frame(parent);
-  f->SetCaption(titre);
-  f->Move(0, 0, w, h);
-  return f;
+  return toolkit::Cadre(parent, titre, 0, 0, w, h);
 }
 
 forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
                         double h) {
-  auto* e = new forms::Label(parent);
-  e->SetCaption(texte);
-  e->SetAlignment(forms::kAlignCenter);
-  e->Move(l, t, w, h);
-  return e;
+  return toolkit::Libelle(parent, texte, l, t, w, h, forms::kAlignCenter);
 }
 
 forms::Slider* Curseur(QWidget* parent, int mini, int maxi, int grand, int petit, int graduation,

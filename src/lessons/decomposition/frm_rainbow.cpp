@@ -17,11 +17,7 @@ constexpr const char* kBulleImages = "Cliquez sur l'arc-en-ciel";
 
 forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
                         double h) {
-  auto* e = new forms::Label(parent);
-  e->SetCaption(texte);
-  e->SetBackStyle(0);
-  e->Move(l, t, w, h);
-  return e;
+  return toolkit::Libelle(parent, texte, l, t, w, h, forms::kAlignLeft, true);
 }
 
 }  // namespace

@@ -11,10 +11,7 @@ namespace lessons {
 namespace {
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
-  auto* f = new forms::Frame(parent);
-  f->SetCaption(titre);
-  f->Move(l, t, w, h);
-  return f;
+  return toolkit::Cadre(parent, titre, l, t, w, h);
 }
 
 forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w,
@@ -26,11 +23,7 @@ forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, doub
 
 forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
                         double h) {
-  auto* e = new forms::Label(parent);
-  e->SetCaption(texte);
-  e->SetBackStyle(0);
-  e->Move(l, t, w, h);
-  return e;
+  return toolkit::Libelle(parent, texte, l, t, w, h, forms::kAlignLeft, true);
 }
 
 // A centred, bold caption under a picture or a scroll bar.

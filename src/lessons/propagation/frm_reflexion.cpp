@@ -1,5 +1,6 @@
 #include "lessons/propagation/frm_reflexion.h"
 
+#include "toolkit/controls.h"
 #include "forms/number_format.h"
 #include "lessons/propagation/reflexion_drawing.h"
 
@@ -9,11 +10,7 @@ namespace {
 
 forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
                         double h) {
-  auto* lbl = new forms::Label(cadre);
-  lbl->SetBackStyle(0);
-  lbl->SetCaption(texte);
-  lbl->Move(l, t, w, h);
-  return lbl;
+  return toolkit::Libelle(cadre, texte, l, t, w, h, forms::kAlignLeft, true);
 }
 
 }  // namespace

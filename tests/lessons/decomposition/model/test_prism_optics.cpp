@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lessons/decomposition/model/prism_optics.h"
+#include "support/plane_vectors.h"
 
 namespace dec = lessons::decomposition;
 
@@ -19,19 +20,12 @@ constexpr double kDeg = 3.141592653589793 / 180;
 
 // ----- the oracle ---------------------------------------------------------
 
-struct V {
-  double x, y;
-};
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-V operator*(double k, V a) { return {k * a.x, k * a.y}; }
-double Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-double Cross(V a, V b) { return a.x * b.y - a.y * b.x; }
-double Len(V a) { return std::sqrt(Dot(a, a)); }
-V Unit(V a) { return (1 / Len(a)) * a; }
-V Rot(V a, double t) {
-  return {a.x * std::cos(t) - a.y * std::sin(t), a.x * std::sin(t) + a.y * std::cos(t)};
-}
+using oracle::V;
+using oracle::Cross;
+using oracle::Dot;
+using oracle::Len;
+using oracle::Rot;
+using oracle::Unit;
 V Of(dec::Point_Plan p) { return {p.x, p.y}; }
 
 // Snell's law for unit vectors: d the direction of travel, n the unit

@@ -9,6 +9,7 @@
 
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/model/spect_color.h"
+#include "support/plane_vectors.h"
 
 namespace dc = lessons::decomposition;
 
@@ -16,16 +17,11 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180;
 
-struct V {
-  double x, y;
-};
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-V operator*(double k, V a) { return {k * a.x, k * a.y}; }
-double Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-double Cross(V a, V b) { return a.x * b.y - a.y * b.x; }
-double Norm(V a) { return std::sqrt(Dot(a, a)); }
-V Unit(V a) { return (1 / Norm(a)) * a; }
+using oracle::V;
+using oracle::Cross;
+using oracle::Dot;
+using oracle::Unit;
+double Norm(V a) { return oracle::Len(a); }
 V P(const dc::Point_Plan& p) { return {p.x, p.y}; }
 
 // Snell's law in vector form: d unit, nrm the unit normal against d, eta the
