@@ -28,8 +28,9 @@ void BM_Disque_Tick(benchmark::State& state) {
     w.tmrAnim->Fire();
     QImage disque = w.picDisque->RenderFrame();
     benchmark::DoNotOptimize(disque.constBits());
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
   }
   state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
   w.hscVitesse->SetValue(0);

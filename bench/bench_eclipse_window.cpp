@@ -5,10 +5,9 @@
 // controls). It has to fit well inside one 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "astro/calendar.h"
 #include "forms/testing_services.h"

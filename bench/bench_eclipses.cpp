@@ -47,7 +47,12 @@ void BM_NextEclipseSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(lessons::moon::Rechercher_Eclipse(index, d.annee, d.jj, type));
   }
 }
-BENCHMARK(BM_NextEclipseSearch)->Args({0, 0})->Args({0, 2})->Args({1, 0})->Args({1, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextEclipseSearch)
+    ->Args({0, 0})
+    ->Args({0, 2})
+    ->Args({1, 0})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // The eclipse work of one position update near a syzygy: the solar
 // classification and the lunar circumstances.

@@ -33,10 +33,18 @@ void BM_Filtres(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     switch (kind) {
-      case 0: w.chkFiltre[3]->SetValue(k % 2); break;
-      case 1: w.cmdRAZ_Click(); break;
-      case 2: w.cmdColor_Rnd_Click(); break;
-      default: w.chkFiltre[2]->SetValue(k % 2); break;
+      case 0:
+        w.chkFiltre[3]->SetValue(k % 2);
+        break;
+      case 1:
+        w.cmdRAZ_Click();
+        break;
+      case 2:
+        w.cmdColor_Rnd_Click();
+        break;
+      default:
+        w.chkFiltre[2]->SetValue(k % 2);
+        break;
     }
     QImage cote = w.picFiltre->RenderFrame();
     QImage ecran = w.picEcran->RenderFrame();

@@ -21,8 +21,8 @@ void BM_FloodFill1920x1080(benchmark::State& state) {
   bool red = true;
   for (auto _ : state) {
     // Alternate the colour so every pass repaints every pixel.
-    s.FloodFillBorder(960, 540, forms::colors::Black, red ? forms::colors::Red : forms::colors::Blue,
-                      forms::fill_style::Solid);
+    s.FloodFillBorder(960, 540, forms::colors::Black,
+                      red ? forms::colors::Red : forms::colors::Blue, forms::fill_style::Solid);
     red = !red;
     benchmark::ClobberMemory();
   }
@@ -91,7 +91,8 @@ void BM_Forms_OpaqueMergeCircles3(benchmark::State& state) {
   pic.Move(0, 0, 1718 * 15.0, 878 * 15.0);
   pic.SetScaleMode(forms::scale_mode::Pixels);
   pic.SetBackColor(forms::colors::Black);
-  const forms::OleColor colours[3] = {forms::colors::Red, forms::RGB(0, 255, 0), forms::colors::Blue};
+  const forms::OleColor colours[3] = {forms::colors::Red, forms::RGB(0, 255, 0),
+                                      forms::colors::Blue};
   const double left[3] = {500, 760, 630};
   const double top[3] = {120, 120, 330};
   for (int i = 0; i < 3; ++i) {

@@ -4,8 +4,9 @@
 // not: the CSV writer fixes its columns from the first rows it sees, so
 // CSV output (on the console or into --benchmark_out) is held until the
 // end and written in one go, each row leaving the counters it lacks empty.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,7 +21,9 @@ namespace {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 class WholeCsvReporter : public benchmark::CSVReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override { runs_.insert(runs_.end(), runs.begin(), runs.end()); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    runs_.insert(runs_.end(), runs.begin(), runs.end());
+  }
   void Finalize() override {
     if (!runs_.empty()) benchmark::CSVReporter::ReportRuns(runs_);
     runs_.clear();

@@ -2,11 +2,10 @@
 // scene at load (no control redraws it), composited as for the screen.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "bench_lesson.h"
 #include "forms/testing_services.h"
@@ -28,8 +27,9 @@ void BM_Mirage_Trace(benchmark::State& state) {
     lessons::mirage::Trace_Mirage();
     QImage frame = w.picMirage->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
   }
   // The slowest single redraw goes into the label: a counter that only
   // some rows carry breaks the CSV output of the whole program.

@@ -3,11 +3,10 @@
 // composited as for the screen. Beam mode (the heaviest: two fills).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "bench_lesson.h"
 #include "forms/testing_services.h"
@@ -44,16 +43,27 @@ void BM_Ombres_Redraw(benchmark::State& state) {
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
-      case 0: w.hsbPos_Source->SetValue(-1980 + 20 * (k % 41)); break;
-      case 1: w.hsbPos_Objet->SetValue(-500 + 20 * (k % 51)); break;
-      case 2: w.hsbPos_Ecran->SetValue(980 + 20 * (k % 51)); break;
-      case 3: w.optObjet[k % 2]->SetValue(true); break;
-      default: w.optRay[k % 2]->SetValue(true); break;
+      case 0:
+        w.hsbPos_Source->SetValue(-1980 + 20 * (k % 41));
+        break;
+      case 1:
+        w.hsbPos_Objet->SetValue(-500 + 20 * (k % 51));
+        break;
+      case 2:
+        w.hsbPos_Ecran->SetValue(980 + 20 * (k % 51));
+        break;
+      case 3:
+        w.optObjet[k % 2]->SetValue(true);
+        break;
+      default:
+        w.optRay[k % 2]->SetValue(true);
+        break;
     }
     Composer(w);
     ++k;
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
   }
   // The slowest single redraw goes into the label: a counter that only
   // some rows carry breaks the CSV output of the whole program.

@@ -51,18 +51,25 @@ void BM_Prisme_Redraw(benchmark::State& state) {
     const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
       case 0:
-      case 3: w.tmrAuto->Fire(); break;
-      case 1: w.vscAngI->SetValue(40 + k % 30); break;
+      case 3:
+        w.tmrAuto->Fire();
+        break;
+      case 1:
+        w.vscAngI->SetValue(40 + k % 30);
+        break;
       case 2:
         w.sldAngA->SetValue(20 + k % 70);
         w.sldAngA_Scroll();
         break;
-      default: w.vscAngI->SetValue(k % 2 ? 89 : -89); break;
+      default:
+        w.vscAngI->SetValue(k % 2 ? 89 : -89);
+        break;
     }
     QImage frame = w.picPrisme->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
     ++k;
   }
   // The slowest single redraw goes into the label (a counter that only some

@@ -61,7 +61,9 @@ void BM_Propagation_Glisser_Trou(benchmark::State& state) {
   bar->setSliderDown(false);
 }
 BENCHMARK(BM_Propagation_Glisser_Trou)
-    ->Args({1, 1})->Args({5, 1})->Args({5, 0})
+    ->Args({1, 1})
+    ->Args({5, 1})
+    ->Args({5, 0})
     ->Unit(benchmark::kMillisecond);
 
 // A hole's size changed by a step of its bar.

@@ -49,9 +49,15 @@ void BM_Rainbow_Redraw(benchmark::State& state) {
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
     switch (kind) {
-      case 0: w.vscHauteur->SetValue(1 + k % 35); break;
-      case 1: w.hscPosition->SetValue(-500 + 50 * (1 + k % 26)); break;
-      case 2: w.optAffichage[k % 2 == 0 ? 1 : 0]->SetValue(true); break;
+      case 0:
+        w.vscHauteur->SetValue(1 + k % 35);
+        break;
+      case 1:
+        w.hscPosition->SetValue(-500 + 50 * (1 + k % 26));
+        break;
+      case 2:
+        w.optAffichage[k % 2 == 0 ? 1 : 0]->SetValue(true);
+        break;
       case 3:
         w.sldDrop[1]->SetValue(17 - k % 2);
         w.sldDrop_Scroll(1);
@@ -64,8 +70,9 @@ void BM_Rainbow_Redraw(benchmark::State& state) {
     // other changes only the landscape.
     if (kind != 4) Composer(*w.picRainbow);
     if (kind == 0 || kind == 4) Composer(*w.picGoutte);
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
     ++k;
   }
   state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");

@@ -4,11 +4,10 @@
 // the screen. 35 rays asked for (the most drawn).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "bench_lesson.h"
 #include "forms/testing_services.h"
@@ -26,8 +25,8 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
   main->Mnu_Propa_Click(1);
   lessons::FrmReflexion& w = lessons::frmReflexion();
   const int kind = static_cast<int>(state.range(0));
-  static const char* const noms[] = {"inclinaison miroir", "inclinaison diffusion",
-                                     "rayons miroir", "rayons diffusion"};
+  static const char* const noms[] = {"inclinaison miroir", "inclinaison diffusion", "rayons miroir",
+                                     "rayons diffusion"};
   state.SetLabel(noms[kind]);
   w.optReflex[kind % 2]->SetValue(true);
   w.sliNbr_Rayon->SetValue(35);
@@ -44,8 +43,9 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
     QImage frame = w.picReflexion->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
     ++k;
-    pire = std::max(pire, std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - debut).count());
+    pire = std::max(
+        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                  .count());
   }
   // The slowest single redraw goes into the label: a counter that only
   // some rows carry breaks the CSV output of the whole program.

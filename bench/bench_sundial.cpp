@@ -52,16 +52,25 @@ void BM_SundialRedraw(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     switch (kind) {
-      case 0: w.cboDate[0]->SetListIndex(k % 28); break;
-      case 1: w.cboDate[2]->SetListIndex(6 + k % 12); break;
-      case 2: w.sldLati->SetValue(38 + k % 15); w.sldLati_Scroll(); break;
+      case 0:
+        w.cboDate[0]->SetListIndex(k % 28);
+        break;
+      case 1:
+        w.cboDate[2]->SetListIndex(6 + k % 12);
+        break;
+      case 2:
+        w.sldLati->SetValue(38 + k % 15);
+        w.sldLati_Scroll();
+        break;
       case 4:
         lessons::sundial::Cadrans().Positions_Chemins.clear();
         lessons::sundial::Cadrans().Levers_Chemins.clear();
         w.sldLati->SetValue(38 + k % 15);
         w.sldLati_Scroll();
         break;
-      default: w.tmrAnim->Fire(); break;
+      default:
+        w.tmrAnim->Fire();
+        break;
     }
     Composer(w);
     ++k;

@@ -32,10 +32,18 @@ void BM_Synthese(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     switch (kind) {
-      case 0: w.vsbColor[1]->SetValue(k % 2 ? 60 : 61); break;
-      case 1: w.hsbMove[0]->SetValue(w.hsbMove[0]->Min() / 2 + (k % 2) * 40); break;
-      case 2: w.optSynthese[k % 2]->SetValue(true); break;
-      default: w.chkColor[2]->SetValue(k % 2); break;
+      case 0:
+        w.vsbColor[1]->SetValue(k % 2 ? 60 : 61);
+        break;
+      case 1:
+        w.hsbMove[0]->SetValue(w.hsbMove[0]->Min() / 2 + (k % 2) * 40);
+        break;
+      case 2:
+        w.optSynthese[k % 2]->SetValue(true);
+        break;
+      default:
+        w.chkColor[2]->SetValue(k % 2);
+        break;
     }
     QImage ecran = w.picSynthese->RenderFrame();
     QImage projo = w.picProjo[k % 3]->RenderFrame();

@@ -1,17 +1,17 @@
 // Brivane: start-up of the program.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#include "forms/program_icon.h"
 #include "forms/services.h"
 #include "shell/astro_messages.h"
 #include "shell/mdi_brivane.h"
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
 #include "toolkit/main_window_link.h"
-#include "forms/program_icon.h"
-
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 
 #ifndef BRIVANE_QT_TRANSLATIONS
 #define BRIVANE_QT_TRANSLATIONS "/usr/share/qt6/translations"

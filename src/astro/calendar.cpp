@@ -18,63 +18,60 @@ double H_ = 0;
 // Round half to even into a 16-bit integer. The conversion is valid for
 // years up to 28051; a value beyond the 16-bit range (or not a number) is
 // held at the nearest bound rather than converted with undefined behaviour.
-int16_t ArrondiEntier16(double v)
-{
-    const double r = std::nearbyint(v);
-    if (!(r >= INT16_MIN)) {
-        return INT16_MIN;
-    }
-    if (r > INT16_MAX) {
-        return INT16_MAX;
-    }
-    return static_cast<int16_t>(r);
+int16_t ArrondiEntier16(double v) {
+  const double r = std::nearbyint(v);
+  if (!(r >= INT16_MIN)) {
+    return INT16_MIN;
+  }
+  if (r > INT16_MAX) {
+    return INT16_MAX;
+  }
+  return static_cast<int16_t>(r);
 }
 
 }  // namespace
 
-void Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure, double& JJ)
-{
-    Y_ = ArrondiEntier16(Annee);
-    M_ = ArrondiEntier16(Mois);
-    if (Mois == 1 || Mois == 2) {
-        Y_ = static_cast<int16_t>(Y_ - 1);
-        M_ = static_cast<int16_t>(M_ + 12);
-    }
-    A_ = static_cast<int16_t>(std::floor(Y_ / 100.0));
-    // The calendar test reads the arguments themselves: the Julian calendar
-    // runs up to 9 December 1582.
-    if (Annee < 1582 || (Annee == 1582 && Mois < 12) || (Annee == 1582 && Mois == 12 && Jour < 10)) {
-        B_ = 0;
-    } else {
-        B_ = static_cast<int16_t>(2 - A_ + static_cast<int16_t>(std::floor(A_ / 4.0)));
-    }
-    H_ = Jour + Heure / 24.0;
-    const int16_t y4716 = static_cast<int16_t>(Y_ + 4716);
-    const int16_t m1 = static_cast<int16_t>(M_ + 1);
-    JJ = std::floor(365.25 * y4716) + std::floor(30.6001 * m1) + H_ + B_ - 1524.5;
+void Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure, double& JJ) {
+  Y_ = ArrondiEntier16(Annee);
+  M_ = ArrondiEntier16(Mois);
+  if (Mois == 1 || Mois == 2) {
+    Y_ = static_cast<int16_t>(Y_ - 1);
+    M_ = static_cast<int16_t>(M_ + 12);
+  }
+  A_ = static_cast<int16_t>(std::floor(Y_ / 100.0));
+  // The calendar test reads the arguments themselves: the Julian calendar
+  // runs up to 9 December 1582.
+  if (Annee < 1582 || (Annee == 1582 && Mois < 12) || (Annee == 1582 && Mois == 12 && Jour < 10)) {
+    B_ = 0;
+  } else {
+    B_ = static_cast<int16_t>(2 - A_ + static_cast<int16_t>(std::floor(A_ / 4.0)));
+  }
+  H_ = Jour + Heure / 24.0;
+  const int16_t y4716 = static_cast<int16_t>(Y_ + 4716);
+  const int16_t m1 = static_cast<int16_t>(M_ + 1);
+  JJ = std::floor(365.25 * y4716) + std::floor(30.6001 * m1) + H_ + B_ - 1524.5;
 }
 
-void Jour_Julien_Vers_Date(double JJ, double& Annee, double& Mois, double& Jour, double& Heure)
-{
-    const double P = JJ + 0.5;
-    const double Z = std::floor(P);
-    const double F = P - Z;
-    double A;
-    if (Z < 2299161) {
-        A = Z;
-    } else {
-        const double alpha = std::floor((Z - 1867216.25) / 36524.25);
-        A = Z + 1 + alpha - std::floor(alpha / 4);
-    }
-    const double B = A + 1524;
-    const double C = std::floor((B - 122.1) / 365.25);
-    const double D = std::floor(365.25 * C);
-    const double E = std::floor((B - D) / 30.6001);
-    Jour = B - D - std::floor(30.6001 * E) + F;
-    Heure = (Jour - std::floor(Jour)) * 24;
-    Jour = std::floor(Jour);
-    Mois = (E < 14) ? E - 1 : E - 13;
-    Annee = (Mois > 2) ? C - 4716 : C - 4715;
+void Jour_Julien_Vers_Date(double JJ, double& Annee, double& Mois, double& Jour, double& Heure) {
+  const double P = JJ + 0.5;
+  const double Z = std::floor(P);
+  const double F = P - Z;
+  double A;
+  if (Z < 2299161) {
+    A = Z;
+  } else {
+    const double alpha = std::floor((Z - 1867216.25) / 36524.25);
+    A = Z + 1 + alpha - std::floor(alpha / 4);
+  }
+  const double B = A + 1524;
+  const double C = std::floor((B - 122.1) / 365.25);
+  const double D = std::floor(365.25 * C);
+  const double E = std::floor((B - D) / 30.6001);
+  Jour = B - D - std::floor(30.6001 * E) + F;
+  Heure = (Jour - std::floor(Jour)) * 24;
+  Jour = std::floor(Jour);
+  Mois = (E < 14) ? E - 1 : E - 13;
+  Annee = (Mois > 2) ? C - 4716 : C - 4715;
 }
 
 }  // namespace astro

@@ -34,96 +34,79 @@ constexpr double kTable27B[4][5] = {
 // Table 27.C: amplitude A (0.00001 day), phase B (degrees), rate C (degrees
 // per Julian century), in table order.
 constexpr double kTable27C[24][3] = {
-    {485, 324.96, 1934.136},
-    {203, 337.23, 32964.467},
-    {199, 342.08, 20.186},
-    {182, 27.85, 445267.112},
-    {156, 73.14, 45036.886},
-    {136, 171.52, 22518.443},
-    {77, 222.54, 65928.934},
-    {74, 296.72, 3034.906},
-    {70, 243.58, 9037.513},
-    {58, 119.81, 33718.147},
-    {52, 297.17, 150.678},
-    {50, 21.02, 2281.226},
-    {45, 247.54, 29929.562},
-    {44, 325.15, 31555.956},
-    {29, 60.93, 4443.417},
-    {18, 155.12, 67555.328},
-    {17, 288.79, 4562.452},
-    {16, 198.04, 62894.029},
-    {14, 199.76, 31436.921},
-    {12, 95.39, 14577.848},
-    {12, 287.11, 31931.756},
-    {12, 320.81, 34777.259},
-    {9, 227.73, 1222.114},
-    {8, 15.45, 16859.074},
+    {485, 324.96, 1934.136},  {203, 337.23, 32964.467}, {199, 342.08, 20.186},
+    {182, 27.85, 445267.112}, {156, 73.14, 45036.886},  {136, 171.52, 22518.443},
+    {77, 222.54, 65928.934},  {74, 296.72, 3034.906},   {70, 243.58, 9037.513},
+    {58, 119.81, 33718.147},  {52, 297.17, 150.678},    {50, 21.02, 2281.226},
+    {45, 247.54, 29929.562},  {44, 325.15, 31555.956},  {29, 60.93, 4443.417},
+    {18, 155.12, 67555.328},  {17, 288.79, 4562.452},   {16, 198.04, 62894.029},
+    {14, 199.76, 31436.921},  {12, 95.39, 14577.848},   {12, 287.11, 31931.756},
+    {12, 320.81, 34777.259},  {9, 227.73, 1222.114},    {8, 15.45, 16859.074},
 };
 
 }  // namespace
 
-void Equation_Temps(double JD, double& E)
-{
-    Fondamental().T_Siecles = (JD - 2451545) / 365250;
-    const double tau = Fondamental().T_Siecles;
-    double L0 = 280.4664567 + 360007.6982779 * tau + 0.03032028 * std::pow(tau, 2) + std::pow(tau, 3) / 49931 -
-                std::pow(tau, 4) / 15300 - std::pow(tau, 5) / 2000000;
-    Reduire_360(L0);
+void Equation_Temps(double JD, double& E) {
+  Fondamental().T_Siecles = (JD - 2451545) / 365250;
+  const double tau = Fondamental().T_Siecles;
+  double L0 = 280.4664567 + 360007.6982779 * tau + 0.03032028 * std::pow(tau, 2) +
+              std::pow(tau, 3) / 49931 - std::pow(tau, 4) / 15300 - std::pow(tau, 5) / 2000000;
+  Reduire_360(L0);
 
-    double eps;
-    double dpsi;
-    double lambda;
-    double beta;
-    Obliquite_Vraie(JD, eps);
-    Nutation_Longitude(JD, dpsi);
-    Longitude_App_Soleil(JD, lambda);
-    Latitude_Soleil(JD, beta);
+  double eps;
+  double dpsi;
+  double lambda;
+  double beta;
+  Obliquite_Vraie(JD, eps);
+  Nutation_Longitude(JD, dpsi);
+  Longitude_App_Soleil(JD, lambda);
+  Latitude_Soleil(JD, beta);
 
-    double alpha = 0;
-    double delta = 0;
-    Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
+  double alpha = 0;
+  double delta = 0;
+  Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
 
-    double e = L0 - 0.0057183 - alpha / DEG + (dpsi / DEG) * std::cos(eps);
-    e = 4 * e;
-    // L0 and alpha on either side of 0 degrees make a jump of a whole turn.
-    if (std::fabs(e) > 20) {
-        if (e > 0) {
-            e = e - 1440;
-        } else {
-            e = e + 1440;
-        }
+  double e = L0 - 0.0057183 - alpha / DEG + (dpsi / DEG) * std::cos(eps);
+  e = 4 * e;
+  // L0 and alpha on either side of 0 degrees make a jump of a whole turn.
+  if (std::fabs(e) > 20) {
+    if (e > 0) {
+      e = e - 1440;
+    } else {
+      e = e + 1440;
     }
-    E = e;
+  }
+  E = e;
 }
 
-void Equinoxe_Solstice(double Annee, int16_t code, double& JDE)
-{
-    const double n = std::floor(Annee);
-    double Y;
-    const double(*table)[5];
-    if (n < 1000) {
-        Y = n / 1000;
-        table = kTable27A;
-    } else {
-        Y = (std::floor(Annee) - 2000) / 1000;
-        table = kTable27B;
+void Equinoxe_Solstice(double Annee, int16_t code, double& JDE) {
+  const double n = std::floor(Annee);
+  double Y;
+  const double(*table)[5];
+  if (n < 1000) {
+    Y = n / 1000;
+    table = kTable27A;
+  } else {
+    Y = (std::floor(Annee) - 2000) / 1000;
+    table = kTable27B;
+  }
+  double JDE0 = 0;
+  for (int16_t event = 0; event <= 3; ++event) {
+    if (code == event) {
+      const double* r = table[event];
+      JDE0 =
+          r[0] + r[1] * Y + r[2] * std::pow(Y, 2) + r[3] * std::pow(Y, 3) + r[4] * std::pow(Y, 4);
+      break;
     }
-    double JDE0 = 0;
-    for (int16_t event = 0; event <= 3; ++event) {
-        if (code == event) {
-            const double* r = table[event];
-            JDE0 = r[0] + r[1] * Y + r[2] * std::pow(Y, 2) + r[3] * std::pow(Y, 3) + r[4] * std::pow(Y, 4);
-            break;
-        }
-    }
-    const double T = (JDE0 - 2451545) / 36525;
-    const double W = 35999.373 * T - 2.47;
-    const double dlambda = 1 + 0.0334 * std::cos(W * DEG) + 0.0007 * std::cos(2 * W * DEG);
-    double S = 0;
-    for (const auto& row : kTable27C) {
-        S = S + row[0] * std::cos((row[1] + row[2] * T) * DEG);
-    }
-    JDE = JDE0 + 0.00001 * S / dlambda;
+  }
+  const double T = (JDE0 - 2451545) / 36525;
+  const double W = 35999.373 * T - 2.47;
+  const double dlambda = 1 + 0.0334 * std::cos(W * DEG) + 0.0007 * std::cos(2 * W * DEG);
+  double S = 0;
+  for (const auto& row : kTable27C) {
+    S = S + row[0] * std::cos((row[1] + row[2] * T) * DEG);
+  }
+  JDE = JDE0 + 0.00001 * S / dlambda;
 }
 
 }  // namespace astro

@@ -140,8 +140,8 @@ void Demi_Diametre_Lune(double Pi, double& S) {
   S = Arc_Sinus(y);
 }
 
-void Fraction_Eclairee(double Alpha_S, double Delta_S, double Alpha_M, double Delta_M,
-                       double R, double Delta, double& K) {
+void Fraction_Eclairee(double Alpha_S, double Delta_S, double Alpha_M, double Delta_M, double R,
+                       double Delta, double& K) {
   double c = std::sin(Delta_S) * std::sin(Delta_M) +
              std::cos(Delta_S) * std::cos(Delta_M) * std::cos(Alpha_S - Alpha_M);
   // Rounding can carry the cosine a hair beyond one; the elongation is then 0

@@ -30,23 +30,23 @@ void Parallaxe_Lune(double Delta, double& Pi);
 void Demi_Diametre_Lune(double Pi, double& S);
 // Illuminated fraction of the disc (0 dark, 1 full) from the Sun's and the
 // Moon's right ascension and declination and their distances in AU.
-void Fraction_Eclairee(double Alpha_S, double Delta_S, double Alpha_M, double Delta_M,
-                       double R, double Delta, double& K);
+void Fraction_Eclairee(double Alpha_S, double Delta_S, double Alpha_M, double Delta_M, double R,
+                       double Delta, double& K);
 // Longitude of the mean ascending node, in [0, 2pi).
 void Noeud_Lune(double JD, double& Omega);
 
 // The periodic terms of tables 47.A and 47.B, in the published order.
 namespace moon_tables {
 
-struct TermeLR {   // one row of table 47.A
+struct TermeLR {  // one row of table 47.A
   signed char D, M, Mp, F;
-  long Sigma_L;    // longitude coefficient, 1e-6 degree
-  long Sigma_R;    // distance coefficient, 1e-3 km
+  long Sigma_L;  // longitude coefficient, 1e-6 degree
+  long Sigma_R;  // distance coefficient, 1e-3 km
 };
 
-struct TermeB {    // one row of table 47.B
+struct TermeB {  // one row of table 47.B
   signed char D, M, Mp, F;
-  long Sigma_B;    // latitude coefficient, 1e-6 degree
+  long Sigma_B;  // latitude coefficient, 1e-6 degree
 };
 
 extern const TermeLR Table_47A[60];

@@ -17,8 +17,8 @@ Etat_Nutation etat;
 // F, Omega; longitude coefficient S0 + S1 T and obliquity coefficient
 // C0 + C1 T in units of 0.0001 arcsecond.
 struct TermeNutation {
-    int d, m, mp, f, om;
-    double s0, s1, c0, c1;
+  int d, m, mp, f, om;
+  double s0, s1, c0, c1;
 };
 
 constexpr TermeNutation kNutation[] = {
@@ -90,30 +90,25 @@ constexpr TermeNutation kNutation[] = {
 static_assert(sizeof(kNutation) / sizeof(kNutation[0]) == 63, "table 22.A has 63 rows");
 
 struct Arguments {
-    double D, M, Mp, F, Om;
+  double D, M, Mp, F, Om;
 };
 
-Arguments ArgumentsNutation(double JD)
-{
-    Arguments a;
-    a.D = Arg_D_Nut(JD);
-    a.M = Arg_M_Nut(JD);
-    a.Mp = Arg_Mp_Nut(JD);
-    a.F = Arg_F_Nut(JD);
-    a.Om = Arg_Om_Nut(JD);
-    return a;
+Arguments ArgumentsNutation(double JD) {
+  Arguments a;
+  a.D = Arg_D_Nut(JD);
+  a.M = Arg_M_Nut(JD);
+  a.Mp = Arg_Mp_Nut(JD);
+  a.F = Arg_F_Nut(JD);
+  a.Om = Arg_Om_Nut(JD);
+  return a;
 }
 
-double Argument(const TermeNutation& t, const Arguments& a)
-{
-    return t.d * a.D + t.m * a.M + t.mp * a.Mp + t.f * a.F + t.om * a.Om;
+double Argument(const TermeNutation& t, const Arguments& a) {
+  return t.d * a.D + t.m * a.M + t.mp * a.Mp + t.f * a.F + t.om * a.Om;
 }
 
 // 0.0001 arcsecond to radians, in the order the published figures used.
-double VersRadians(double x)
-{
-    return x * 0.0001 / 3600 * DEG;
-}
+double VersRadians(double x) { return x * 0.0001 / 3600 * DEG; }
 
 }  // namespace
 
@@ -128,84 +123,76 @@ namespace {
 
 // Both series of JD, each summed term by term in table order as its own
 // procedure did; kept until another JD is asked for.
-void Series_Nutation(double JD, double T)
-{
-    if (JD == etat.JD_Series) return;
-    const Arguments a = ArgumentsNutation(JD);
-    bool premier_psi = true, premier_eps = true;
-    double psi = 0, eps = 0;
-    for (const TermeNutation& t : kNutation) {
-        const double arg = Argument(t, a);
-        const double terme_psi = (t.s0 + t.s1 * T) * std::sin(arg);
-        psi = premier_psi ? terme_psi : psi + terme_psi;
-        premier_psi = false;
-        if (t.c0 == 0 && t.c1 == 0) {
-            continue;
-        }
-        const double terme_eps = (t.c0 + t.c1 * T) * std::cos(arg);
-        eps = premier_eps ? terme_eps : eps + terme_eps;
-        premier_eps = false;
+void Series_Nutation(double JD, double T) {
+  if (JD == etat.JD_Series) return;
+  const Arguments a = ArgumentsNutation(JD);
+  bool premier_psi = true, premier_eps = true;
+  double psi = 0, eps = 0;
+  for (const TermeNutation& t : kNutation) {
+    const double arg = Argument(t, a);
+    const double terme_psi = (t.s0 + t.s1 * T) * std::sin(arg);
+    psi = premier_psi ? terme_psi : psi + terme_psi;
+    premier_psi = false;
+    if (t.c0 == 0 && t.c1 == 0) {
+      continue;
     }
-    etat.JD_Series = JD;
-    etat.Psi_Series = psi;
-    etat.Eps_Series = eps;
+    const double terme_eps = (t.c0 + t.c1 * T) * std::cos(arg);
+    eps = premier_eps ? terme_eps : eps + terme_eps;
+    premier_eps = false;
+  }
+  etat.JD_Series = JD;
+  etat.Psi_Series = psi;
+  etat.Eps_Series = eps;
 }
 
 }  // namespace
 
-void Nutation_Longitude(double JD, double& DeltaPsi)
-{
-    Ecrire_T_Siecles(JD);
-    Series_Nutation(JD, Fondamental().T_Siecles);
-    DeltaPsi = VersRadians(etat.Psi_Series);
+void Nutation_Longitude(double JD, double& DeltaPsi) {
+  Ecrire_T_Siecles(JD);
+  Series_Nutation(JD, Fondamental().T_Siecles);
+  DeltaPsi = VersRadians(etat.Psi_Series);
 }
 
-void Nutation_Obliquite(double JD, double& DeltaEps)
-{
-    Ecrire_T_Siecles(JD);
-    Series_Nutation(JD, Fondamental().T_Siecles);
-    DeltaEps = VersRadians(etat.Eps_Series);
+void Nutation_Obliquite(double JD, double& DeltaEps) {
+  Ecrire_T_Siecles(JD);
+  Series_Nutation(JD, Fondamental().T_Siecles);
+  DeltaEps = VersRadians(etat.Eps_Series);
 }
 
-void Obliquite_Moyenne(double JD, double& Eps0)
-{
-    Fondamental().T_Siecles = (JD - 2451545) / 36525;
-    const double U = Fondamental().T_Siecles / 100;
-    double x = U * (U * 0.000680556 + 0.001608333);
-    x = U * (U * (x + 0.007741667) + 0.001977778);
-    x = U * (U * (x - 0.010847222) - 0.069352778);
-    x = U * (U * (x - 0.014272222) + 0.555347222);
-    x = U * (U * (x - 0.000430556) - 1.300258333);
-    x = x + 23.43929111;
-    Eps0 = x * DEG;
+void Obliquite_Moyenne(double JD, double& Eps0) {
+  Fondamental().T_Siecles = (JD - 2451545) / 36525;
+  const double U = Fondamental().T_Siecles / 100;
+  double x = U * (U * 0.000680556 + 0.001608333);
+  x = U * (U * (x + 0.007741667) + 0.001977778);
+  x = U * (U * (x - 0.010847222) - 0.069352778);
+  x = U * (U * (x - 0.014272222) + 0.555347222);
+  x = U * (U * (x - 0.000430556) - 1.300258333);
+  x = x + 23.43929111;
+  Eps0 = x * DEG;
 }
 
-void Obliquite_Vraie(double JD, double& Eps)
-{
-    Obliquite_Moyenne(JD, etat.Epsilon_0);
-    Nutation_Obliquite(JD, etat.Delta_Eps);
-    Eps = etat.Epsilon_0 + etat.Delta_Eps;
+void Obliquite_Vraie(double JD, double& Eps) {
+  Obliquite_Moyenne(JD, etat.Epsilon_0);
+  Nutation_Obliquite(JD, etat.Delta_Eps);
+  Eps = etat.Epsilon_0 + etat.Delta_Eps;
 }
 
-double Temps_Sideral_Apparent(double JD)
-{
-    Nutation_Longitude(JD, Resultats().Delta_Psi);
-    Obliquite_Vraie(JD, Resultats().Epsilon);
-    return Temps_Sideral_Apparent(JD, Resultats().Delta_Psi, Resultats().Epsilon);
+double Temps_Sideral_Apparent(double JD) {
+  Nutation_Longitude(JD, Resultats().Delta_Psi);
+  Obliquite_Vraie(JD, Resultats().Epsilon);
+  return Temps_Sideral_Apparent(JD, Resultats().Delta_Psi, Resultats().Epsilon);
 }
 
-double Temps_Sideral_Apparent(double JD, double DeltaPsi, double Eps)
-{
-    const double c = std::cos(Eps);
-    double theta = Temps_Sideral_Moyen(JD);
-    theta = theta + DeltaPsi * c / DEG;
-    Reduire_360(theta);
-    return theta / 15;
+double Temps_Sideral_Apparent(double JD, double DeltaPsi, double Eps) {
+  const double c = std::cos(Eps);
+  double theta = Temps_Sideral_Moyen(JD);
+  theta = theta + DeltaPsi * c / DEG;
+  Reduire_360(theta);
+  return theta / 15;
 }
 
-double Angle_Horaire(double theta, double lambda, double alpha)
-{
-    return (theta / HEURES_PAR_RADIAN + lambda - alpha / HEURES_PAR_RADIAN) / DEG;
+double Angle_Horaire(double theta, double lambda, double alpha) {
+  return (theta / HEURES_PAR_RADIAN + lambda - alpha / HEURES_PAR_RADIAN) / DEG;
 }
 
 }  // namespace astro

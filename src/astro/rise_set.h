@@ -12,7 +12,7 @@ void Interpolation_3_Valeurs(double& Y, double Y1, double Y2, double Y3, double 
 // for latitude phi (north positive), longitude L (west positive) and standard
 // altitude h0, all in radians. A Sun that stays above h0 all day gives
 // 0, 12, 24; one that stays below gives 12, 12, 12.
-void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, double& lever, double& passage,
-                                  double& coucher);
+void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, double& lever,
+                                  double& passage, double& coucher);
 
 }  // namespace astro

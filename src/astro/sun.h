@@ -24,9 +24,12 @@ double Serie_VSOP_R3(double tau);
 double Serie_VSOP_R4(double tau);
 
 // Combiner: (S0 + S1 tau + ... + S5 tau^5) / 1e8 with tau recomputed from JD.
-void Somme_VSOP_L(double S0, double S1, double S2, double S3, double S4, double S5, double JD, double& X);
-void Somme_VSOP_B(double S0, double S1, double S2, double S3, double S4, double S5, double JD, double& X);
-void Somme_VSOP_R(double S0, double S1, double S2, double S3, double S4, double S5, double JD, double& X);
+void Somme_VSOP_L(double S0, double S1, double S2, double S3, double S4, double S5, double JD,
+                  double& X);
+void Somme_VSOP_B(double S0, double S1, double S2, double S3, double S4, double S5, double JD,
+                  double& X);
+void Somme_VSOP_R(double S0, double S1, double S2, double S3, double S4, double S5, double JD,
+                  double& X);
 
 // Geometric longitude, radians in [0, 2pi).
 void Longitude_Soleil(double JD, double& Theta);

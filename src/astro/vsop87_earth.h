@@ -7,12 +7,12 @@ namespace astro {
 namespace vsop87 {
 
 struct TermeVSOP {
-    double A, B, C;
+  double A, B, C;
 };
 
 struct Serie {
-    const TermeVSOP* termes;
-    std::size_t nombre;
+  const TermeVSOP* termes;
+  std::size_t nombre;
 };
 
 extern const Serie L0, L1, L2, L3, L4, L5;

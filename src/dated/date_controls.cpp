@@ -22,10 +22,10 @@ long long Entier(double v) {
 
 const QStringList& Noms_Mois() {
   static const QStringList noms = {
-      QStringLiteral("Janvier"),  QStringLiteral("Février"),  QStringLiteral("Mars"),
-      QStringLiteral("Avril"),    QStringLiteral("Mai"),      QStringLiteral("Juin"),
-      QStringLiteral("Juillet"),  QStringLiteral("Août"),     QStringLiteral("Septembre"),
-      QStringLiteral("Octobre"),  QStringLiteral("Novembre"), QStringLiteral("Décembre")};
+      QStringLiteral("Janvier"), QStringLiteral("Février"),  QStringLiteral("Mars"),
+      QStringLiteral("Avril"),   QStringLiteral("Mai"),      QStringLiteral("Juin"),
+      QStringLiteral("Juillet"), QStringLiteral("Août"),     QStringLiteral("Septembre"),
+      QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
   return noms;
 }
 
@@ -149,9 +149,18 @@ bool Annee_Bissextile(double Annee) {
 
 int Jours_Du_Mois(int m, double Annee) {
   switch (m) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
       return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
       return 30;
     case 2:
       return Annee_Bissextile(Annee) ? 29 : 28;

@@ -40,8 +40,8 @@ forms::Label* Entete(QWidget* cadre, const QString& texte, Entetes_Date entetes,
   return l;
 }
 
-forms::ComboBox* Liste_Date(QWidget* cadre, double gauche, double largeur,
-                            const QStringList& items, const QString& texteInitial) {
+forms::ComboBox* Liste_Date(QWidget* cadre, double gauche, double largeur, const QStringList& items,
+                            const QString& texteInitial) {
   auto* c = new forms::ComboBox(cadre, 0);
   c->Move(gauche, 480, largeur, 315);
   for (const QString& s : items) c->AddItem(s);
@@ -195,7 +195,8 @@ bool Annee_Changee(Lecon_Datee& frm) {
 }
 
 void Refuser_Hors_Plage(Lecon_Datee& frm) {
-  if (frm.chkAnim && frm.chkAnim->Value() != 0) frm.chkAnim->SetValue(0);  // its click stops the timer
+  if (frm.chkAnim && frm.chkAnim->Value() != 0)
+    frm.chkAnim->SetValue(0);  // its click stops the timer
   if (frm.tmrAnim) frm.tmrAnim->SetEnabled(false);
   Message_En_Cours garde(frm);
   Message_Plage_Annees();

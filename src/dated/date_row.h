@@ -96,8 +96,8 @@ void Refuser_Hors_Plage(Lecon_Datee& frm);
 // click sets PasAnim), PasAnim that index, forwards, the timer off at
 // 500 ms.
 void Remettre_Animation(Lecon_Datee& frm, int pas);
-void Pas_Choisi(Lecon_Datee& frm);         // cboPas: PasAnim = the chosen index
-void Animation_Basculee(Lecon_Datee& frm); // chkAnim: the timer runs while it is down
-void Sens_Change(Lecon_Datee& frm);        // chkSens_Anim: SensAnim -1 when ticked, else +1
+void Pas_Choisi(Lecon_Datee& frm);          // cboPas: PasAnim = the chosen index
+void Animation_Basculee(Lecon_Datee& frm);  // chkAnim: the timer runs while it is down
+void Sens_Change(Lecon_Datee& frm);         // chkSens_Anim: SensAnim -1 when ticked, else +1
 
 }  // namespace dated

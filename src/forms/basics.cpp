@@ -9,26 +9,46 @@ namespace {
 QRgb SystemColor(int index) {
   // A fixed classic palette, so pictures look the same on every desktop theme.
   switch (index) {
-    case 0x00: return qRgb(200, 200, 200);  // scroll bars
-    case 0x01: return qRgb(58, 110, 165);   // desktop
-    case 0x02: return qRgb(10, 36, 106);    // active title bar
-    case 0x03: return qRgb(128, 128, 128);  // inactive title bar
-    case 0x04: return qRgb(212, 208, 200);  // menu bar
-    case 0x05: return qRgb(255, 255, 255);  // window background
-    case 0x06: return qRgb(0, 0, 0);        // window frame
-    case 0x07: return qRgb(0, 0, 0);        // menu text
-    case 0x08: return qRgb(0, 0, 0);        // window text
-    case 0x0C: return qRgb(128, 128, 128);  // application workspace
-    case 0x0D: return qRgb(10, 36, 106);    // highlight
-    case 0x0E: return qRgb(255, 255, 255);  // highlighted text
-    case 0x0F: return qRgb(212, 208, 200);  // button face
-    case 0x10: return qRgb(128, 128, 128);  // button shadow
-    case 0x11: return qRgb(128, 128, 128);  // grey text
-    case 0x12: return qRgb(0, 0, 0);        // button text
-    case 0x14: return qRgb(255, 255, 255);  // button highlight
-    case 0x17: return qRgb(0, 0, 0);        // tooltip text
-    case 0x18: return qRgb(255, 255, 225);  // tooltip background
-    default: return qRgb(212, 208, 200);
+    case 0x00:
+      return qRgb(200, 200, 200);  // scroll bars
+    case 0x01:
+      return qRgb(58, 110, 165);  // desktop
+    case 0x02:
+      return qRgb(10, 36, 106);  // active title bar
+    case 0x03:
+      return qRgb(128, 128, 128);  // inactive title bar
+    case 0x04:
+      return qRgb(212, 208, 200);  // menu bar
+    case 0x05:
+      return qRgb(255, 255, 255);  // window background
+    case 0x06:
+      return qRgb(0, 0, 0);  // window frame
+    case 0x07:
+      return qRgb(0, 0, 0);  // menu text
+    case 0x08:
+      return qRgb(0, 0, 0);  // window text
+    case 0x0C:
+      return qRgb(128, 128, 128);  // application workspace
+    case 0x0D:
+      return qRgb(10, 36, 106);  // highlight
+    case 0x0E:
+      return qRgb(255, 255, 255);  // highlighted text
+    case 0x0F:
+      return qRgb(212, 208, 200);  // button face
+    case 0x10:
+      return qRgb(128, 128, 128);  // button shadow
+    case 0x11:
+      return qRgb(128, 128, 128);  // grey text
+    case 0x12:
+      return qRgb(0, 0, 0);  // button text
+    case 0x14:
+      return qRgb(255, 255, 255);  // button highlight
+    case 0x17:
+      return qRgb(0, 0, 0);  // tooltip text
+    case 0x18:
+      return qRgb(255, 255, 225);  // tooltip background
+    default:
+      return qRgb(212, 208, 200);
   }
 }
 }  // namespace

@@ -113,13 +113,22 @@ class ControlArray {
    public:
     using Map = std::map<int, Ptr>;
     const_iterator(typename Map::const_iterator it, typename Map::const_iterator end)
-        : it_(it), end_(end) { Skip(); }
+        : it_(it), end_(end) {
+      Skip();
+    }
     std::pair<int, T*> operator*() const { return {it_->first, Get(it_->second)}; }
-    const_iterator& operator++() { ++it_; Skip(); return *this; }
+    const_iterator& operator++() {
+      ++it_;
+      Skip();
+      return *this;
+    }
     bool operator==(const const_iterator& o) const { return it_ == o.it_; }
     bool operator!=(const const_iterator& o) const { return it_ != o.it_; }
+
    private:
-    void Skip() { while (it_ != end_ && Get(it_->second) == nullptr) ++it_; }
+    void Skip() {
+      while (it_ != end_ && Get(it_->second) == nullptr) ++it_;
+    }
     typename Map::const_iterator it_, end_;
   };
   const_iterator begin() const { return const_iterator(items_.begin(), items_.end()); }
@@ -138,19 +147,43 @@ class ControlArray {
     binders_.push_back(binder);
   }
   // Shorthands for the common events.
-  template <class H> void SetClick(H h) { Bind(&T::Click, std::move(h)); }
-  template <class H> void SetChange(H h) { Bind(&T::Change, std::move(h)); }
-  template <class H> void SetScroll(H h) { Bind(&T::Scroll, std::move(h)); }
-  template <class H> void SetKeyPress(H h) { Bind(&T::KeyPress, std::move(h)); }
-  template <class H> void SetMouseDown(H h) { Bind(&T::MouseDown, std::move(h)); }
-  template <class H> void SetMouseMove(H h) { Bind(&T::MouseMove, std::move(h)); }
-  template <class H> void SetMouseUp(H h) { Bind(&T::MouseUp, std::move(h)); }
+  template <class H>
+  void SetClick(H h) {
+    Bind(&T::Click, std::move(h));
+  }
+  template <class H>
+  void SetChange(H h) {
+    Bind(&T::Change, std::move(h));
+  }
+  template <class H>
+  void SetScroll(H h) {
+    Bind(&T::Scroll, std::move(h));
+  }
+  template <class H>
+  void SetKeyPress(H h) {
+    Bind(&T::KeyPress, std::move(h));
+  }
+  template <class H>
+  void SetMouseDown(H h) {
+    Bind(&T::MouseDown, std::move(h));
+  }
+  template <class H>
+  void SetMouseMove(H h) {
+    Bind(&T::MouseMove, std::move(h));
+  }
+  template <class H>
+  void SetMouseUp(H h) {
+    Bind(&T::MouseUp, std::move(h));
+  }
   // Drops every bound handler (the members keep what they were given).
   void ClearBindings() { binders_.clear(); }
 
  private:
   static T* Get(const Ptr& p) {
-    if constexpr (kGuarded) return p.data(); else return p;
+    if constexpr (kGuarded)
+      return p.data();
+    else
+      return p;
   }
   static void CheckIndex(int index) {
     if (index < INT16_MIN || index > INT16_MAX)

@@ -32,31 +32,58 @@ int KeyCodeFromQt(int k) {
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
   switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Minus: return 109;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Comma: return 188;
-    default: return 0;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Pause:
+      return 19;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_Plus:
+      return 107;
+    case Qt::Key_Minus:
+      return 109;
+    case Qt::Key_Period:
+      return 190;
+    case Qt::Key_Comma:
+      return 188;
+    default:
+      return 0;
   }
 }
 
@@ -197,8 +224,10 @@ void Control::SetBackColor(OleColor c) {
 void Control::SetTabIndex(int i) { tabIndex_ = i; }
 
 void Control::SetFocus() {
-  if (body_) body_->setFocus(Qt::OtherFocusReason);
-  else setFocus(Qt::OtherFocusReason);
+  if (body_)
+    body_->setFocus(Qt::OtherFocusReason);
+  else
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Control::Refresh() {
@@ -207,8 +236,10 @@ void Control::Refresh() {
 }
 
 void Control::ZOrder(int position) {
-  if (position == 0) raise();
-  else lower();
+  if (position == 0)
+    raise();
+  else
+    lower();
 }
 
 void Control::SetBody(QWidget* b) {
@@ -252,8 +283,10 @@ void Control::resizeEvent(QResizeEvent* e) {
 
 bool Control::eventFilter(QObject* watched, QEvent* e) {
   if (watched == body_) {
-    if (e->type() == QEvent::FocusIn && GotFocus) GotFocus();
-    else if (e->type() == QEvent::FocusOut && LostFocus) LostFocus();
+    if (e->type() == QEvent::FocusIn && GotFocus)
+      GotFocus();
+    else if (e->type() == QEvent::FocusOut && LostFocus)
+      LostFocus();
   }
   return QWidget::eventFilter(watched, e);
 }
@@ -265,10 +298,12 @@ namespace {
 class CheckBody : public QCheckBox {
  public:
   explicit CheckBody(CheckBox* owner) : QCheckBox(owner), owner_(owner) {}
+
  protected:
   // The whole control answers the mouse, not only the box and its caption.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override { owner_->UserToggle(); }
+
  private:
   CheckBox* owner_;
 };
@@ -278,8 +313,10 @@ class CheckBody : public QCheckBox {
 class ToggleBody : public QPushButton {
  public:
   explicit ToggleBody(CheckBox* owner) : QPushButton(owner), owner_(owner) { setCheckable(true); }
+
  protected:
   void nextCheckState() override { owner_->UserToggle(); }
+
  private:
   CheckBox* owner_;
 };
@@ -292,8 +329,10 @@ CheckBox::CheckBox(QWidget* container) : Control(container) {
 }
 
 void CheckBox::Rebuild() {
-  if (style_ == 1) button_ = new ToggleBody(this);
-  else button_ = new CheckBody(this);
+  if (style_ == 1)
+    button_ = new ToggleBody(this);
+  else
+    button_ = new CheckBody(this);
   SetBody(button_);
   Sync();
 }
@@ -310,7 +349,9 @@ void CheckBox::Sync() {
   } else {
     auto* cb = static_cast<QCheckBox*>(button_);
     cb->setTristate(value_ == 2);
-    cb->setCheckState(value_ == 1 ? Qt::Checked : value_ == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    cb->setCheckState(value_ == 1   ? Qt::Checked
+                      : value_ == 2 ? Qt::PartiallyChecked
+                                    : Qt::Unchecked);
     cb->setText(caption_);
     cb->setLayoutDirection(alignment_ == 1 ? Qt::RightToLeft : Qt::LeftToRight);
     FitIfUnsized();
@@ -362,9 +403,11 @@ class RadioBody : public QRadioButton {
   explicit RadioBody(OptionButton* owner) : QRadioButton(owner), owner_(owner) {
     setAutoExclusive(false);  // the group is the container, kept by OptionButton
   }
+
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override { owner_->UserChoose(); }
+
  private:
   OptionButton* owner_;
 };
@@ -478,8 +521,10 @@ void CommandButton::ApplyColors() {
   QPalette pal = button_->palette();
   pal.setColor(QPalette::ButtonText, QColor(ToQRgb(foreColor_)));
   // Only the graphical style shows its own back colour, as in the classic look.
-  if (style_ == 1 && backColorSet_) pal.setColor(QPalette::Button, QColor(ToQRgb(backColor_)));
-  else pal.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
+  if (style_ == 1 && backColorSet_)
+    pal.setColor(QPalette::Button, QColor(ToQRgb(backColor_)));
+  else
+    pal.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
   button_->setPalette(pal);
 }
 

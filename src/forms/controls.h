@@ -268,7 +268,7 @@ class CommandButton : public Control {
   bool Default() const { return default_; }
   void SetDefault(bool d);  // one default button per window: the others lose it
   bool Cancel() const { return cancel_; }
-  void SetCancel(bool c);   // one cancel button per window
+  void SetCancel(bool c);  // one cancel button per window
   int Style() const { return style_; }
   void SetStyle(int style);
   QImage Picture() const { return picture_; }

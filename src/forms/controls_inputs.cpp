@@ -22,10 +22,15 @@ int KeyAsciiOf(const QKeyEvent* e) {
   if ((e->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
     return k - Qt::Key_A + 1;
   switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    default: break;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
   }
   const QString t = e->text();
   if (t.isEmpty()) return 0;
@@ -38,9 +43,12 @@ int KeyAsciiOf(const QKeyEvent* e) {
 QKeyEvent* ReplacementKey(const QKeyEvent* e, int ascii) {
   int key = 0;
   QString text;
-  if (ascii == 8) key = Qt::Key_Backspace, text = QString(QChar(8));
-  else if (ascii == 13) key = Qt::Key_Return, text = QString(QChar(13));
-  else if (ascii == 27) key = Qt::Key_Escape, text = QString(QChar(27));
+  if (ascii == 8)
+    key = Qt::Key_Backspace, text = QString(QChar(8));
+  else if (ascii == 13)
+    key = Qt::Key_Return, text = QString(QChar(13));
+  else if (ascii == 27)
+    key = Qt::Key_Escape, text = QString(QChar(27));
   else if (ascii >= 32) {
     const QChar ch(ascii);
     key = ch.toUpper().unicode();
@@ -168,11 +176,13 @@ namespace {
 class SliderBody : public QSlider {
  public:
   explicit SliderBody(Slider* owner) : QSlider(Qt::Horizontal, owner), owner_(owner) {}
+
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
     QSlider::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) owner_->OnUserRelease();
   }
+
  private:
   Slider* owner_;
 };
@@ -203,10 +213,18 @@ void Slider::Configure() {
   slider_->setPageStep(std::max(1, largeChange_));
   slider_->setTickInterval(std::max(0, tickFrequency_));
   switch (tickStyle_) {
-    case 1: slider_->setTickPosition(QSlider::TicksAbove); break;
-    case 2: slider_->setTickPosition(QSlider::TicksBothSides); break;
-    case 3: slider_->setTickPosition(QSlider::NoTicks); break;
-    default: slider_->setTickPosition(QSlider::TicksBelow); break;
+    case 1:
+      slider_->setTickPosition(QSlider::TicksAbove);
+      break;
+    case 2:
+      slider_->setTickPosition(QSlider::TicksBothSides);
+      break;
+    case 3:
+      slider_->setTickPosition(QSlider::NoTicks);
+      break;
+    default:
+      slider_->setTickPosition(QSlider::TicksBelow);
+      break;
   }
   slider_->setValue(value_);
   programmatic_ = false;
@@ -240,11 +258,26 @@ void Slider::SetMax(int v) {
   Configure();
 }
 
-void Slider::SetSmallChange(int v) { smallChange_ = v; Configure(); }
-void Slider::SetLargeChange(int v) { largeChange_ = v; Configure(); }
-void Slider::SetTickFrequency(int v) { tickFrequency_ = v; Configure(); }
-void Slider::SetTickStyle(int s) { tickStyle_ = s; Configure(); }
-void Slider::SetOrientation(int o) { orientation_ = o == 1 ? 1 : 0; Configure(); }
+void Slider::SetSmallChange(int v) {
+  smallChange_ = v;
+  Configure();
+}
+void Slider::SetLargeChange(int v) {
+  largeChange_ = v;
+  Configure();
+}
+void Slider::SetTickFrequency(int v) {
+  tickFrequency_ = v;
+  Configure();
+}
+void Slider::SetTickStyle(int s) {
+  tickStyle_ = s;
+  Configure();
+}
+void Slider::SetOrientation(int o) {
+  orientation_ = o == 1 ? 1 : 0;
+  Configure();
+}
 
 // ---------------------------------------------------------------- ComboBox
 
@@ -256,6 +289,7 @@ class ComboBody : public QComboBox {
     owner_->OnPopupShown();
     QComboBox::showPopup();
   }
+
  private:
   ComboBox* owner_;
 };
@@ -281,6 +315,7 @@ class ComboKeys : public QObject {
     }
     return false;
   }
+
  private:
   ComboBox* owner_;
   bool replacing_ = false;
@@ -367,8 +402,10 @@ void ComboBox::RemoveItem(int index) {
       e->setText(text);
     }
   }
-  if (listIndex_ == index) listIndex_ = -1;
-  else if (listIndex_ > index) --listIndex_;
+  if (listIndex_ == index)
+    listIndex_ = -1;
+  else if (listIndex_ > index)
+    --listIndex_;
   SetQtIndexSilently(listIndex_);
 }
 
@@ -491,6 +528,7 @@ namespace {
 class EditBody : public QLineEdit {
  public:
   explicit EditBody(TextBox* owner) : QLineEdit(owner), owner_(owner) {}
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     QKeyEvent* repl = nullptr;
@@ -517,6 +555,7 @@ class EditBody : public QLineEdit {
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && owner_->Click) owner_->Click();
   }
+
  private:
   TextBox* owner_;
 };
@@ -550,7 +589,9 @@ void TextBox::SetText(const QString& s) {
 
 void TextBox::SetAlignment(int a) {
   alignment_ = a;
-  Qt::Alignment h = a == kAlignRight ? Qt::AlignRight : a == kAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  Qt::Alignment h = a == kAlignRight    ? Qt::AlignRight
+                    : a == kAlignCenter ? Qt::AlignHCenter
+                                        : Qt::AlignLeft;
   edit_->setAlignment(h | Qt::AlignVCenter);
 }
 

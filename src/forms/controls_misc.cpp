@@ -1,6 +1,5 @@
 // Frame, label, tab control and timer.
 #include <QLabel>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -9,6 +8,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "forms/controls.h"
 #include "forms/lightweight.h"
@@ -18,10 +18,14 @@ namespace forms {
 namespace {
 int ButtonOf(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
   }
 }
 int ButtonsOf(Qt::MouseButtons b) {
@@ -68,7 +72,8 @@ void Frame::AttachLightweight(Lightweight* c) {
 }
 
 void Frame::DetachLightweight(Lightweight* c) {
-  lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), c), lightweights_.end());
+  lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), c),
+                      lightweights_.end());
   update();
 }
 
@@ -140,7 +145,9 @@ void Label::SetCaption(const QString& s) {
 
 void Label::SetAlignment(int a) {
   alignment_ = a;
-  Qt::Alignment h = a == kAlignRight ? Qt::AlignRight : a == kAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  Qt::Alignment h = a == kAlignRight    ? Qt::AlignRight
+                    : a == kAlignCenter ? Qt::AlignHCenter
+                                        : Qt::AlignLeft;
   label_->setAlignment(h | Qt::AlignTop);
 }
 
@@ -223,7 +230,8 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
                     PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return Control::eventFilter(watched, e);
@@ -360,8 +368,10 @@ void TimerControl::SetInterval(int ms) {
   ms = std::max(0, ms);
   if (ms == interval_) return;
   interval_ = ms;
-  if (Running()) timer_->start(interval_);  // a new interval counts from now
-  else timer_->stop();
+  if (Running())
+    timer_->start(interval_);  // a new interval counts from now
+  else
+    timer_->stop();
 }
 
 void TimerControl::SetEnabled(bool e) {

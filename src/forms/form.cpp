@@ -21,9 +21,7 @@ QPointer<QMdiArea> g_mdiArea;
 // The window widget of a form: hands closing and resizing to the form.
 class FormRoot : public QWidget {
  public:
-  explicit FormRoot(Form* form) : QWidget(nullptr), form_(form) {
-    setProperty("formsRoot", true);
-  }
+  explicit FormRoot(Form* form) : QWidget(nullptr), form_(form) { setProperty("formsRoot", true); }
   void Detach() { form_ = nullptr; }
   void SetClient(QWidget* c) {
     client_ = c;
@@ -171,19 +169,27 @@ void Form::Show() {
   QWidget* f = frameWidget();
   if (windowState_ == kMaximized && FixedBorder()) windowState_ = kNormal;
   switch (windowState_) {
-    case kMaximized: f->showMaximized(); break;
-    case kMinimized: f->showMinimized(); break;
+    case kMaximized:
+      f->showMaximized();
+      break;
+    case kMinimized:
+      f->showMinimized();
+      break;
     default:
-      if (f->isMaximized() || f->isMinimized()) f->showNormal();
-      else f->show();
+      if (f->isMaximized() || f->isMinimized())
+        f->showNormal();
+      else
+        f->show();
       break;
   }
   // A fixed window's outer size is its design size: once shown, its frame
   // is known and its client size follows.
   if (!sub_ && FixedBorder() && f->isVisible() && !f->isMinimized()) ApplyGeometry();
   f->raise();
-  if (sub_ && g_mdiArea) g_mdiArea->setActiveSubWindow(sub_);
-  else if (root_) root_->activateWindow();
+  if (sub_ && g_mdiArea)
+    g_mdiArea->setActiveSubWindow(sub_);
+  else if (root_)
+    root_->activateWindow();
   if (root_) HandleActivate();
 }
 
@@ -277,10 +283,14 @@ bool Form::HandlePreviewKey(QKeyEvent* e) {
   }
   const QString t = e->text();
   int ascii = 0;
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ascii = 13;
-  else if (e->key() == Qt::Key_Backspace) ascii = 8;
-  else if (e->key() == Qt::Key_Escape) ascii = 27;
-  else if (!t.isEmpty() && t.at(0).unicode() >= 32) ascii = t.at(0).unicode();
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    ascii = 13;
+  else if (e->key() == Qt::Key_Backspace)
+    ascii = 8;
+  else if (e->key() == Qt::Key_Escape)
+    ascii = 27;
+  else if (!t.isEmpty() && t.at(0).unicode() >= 32)
+    ascii = t.at(0).unicode();
   if (ascii) {
     Form_KeyPress(ascii);
     if (ascii == 0) return true;
@@ -290,7 +300,9 @@ bool Form::HandlePreviewKey(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- window kind
 
-bool Form::FixedBorder() const { return borderStyle_ == 1 || borderStyle_ == 3 || borderStyle_ == 4; }
+bool Form::FixedBorder() const {
+  return borderStyle_ == 1 || borderStyle_ == 3 || borderStyle_ == 4;
+}
 
 void Form::ApplyFlags() {
   if (!root_) return;
@@ -311,18 +323,20 @@ void Form::ApplyFlags() {
     const bool wasFixed = sub_->windowFlags().testFlag(Qt::CustomizeWindowHint);
     if (FixedBorder() || wasFixed) {
       const bool visible = sub_->isVisible();
-      sub_->setWindowFlags(FixedBorder() ? Qt::SubWindow | fixedButtons : Qt::WindowFlags(Qt::SubWindow));
+      sub_->setWindowFlags(FixedBorder() ? Qt::SubWindow | fixedButtons
+                                         : Qt::WindowFlags(Qt::SubWindow));
       if (visible) sub_->show();
     }
     holdSize(sub_);
     return;
   }
   Qt::WindowFlags f = Qt::Window;
-  if (toolWindow_ || borderStyle_ == 4 || borderStyle_ == 5) f = Qt::Tool;
-  else if (borderStyle_ == 3) f = Qt::Dialog;
+  if (toolWindow_ || borderStyle_ == 4 || borderStyle_ == 5)
+    f = Qt::Tool;
+  else if (borderStyle_ == 3)
+    f = Qt::Dialog;
   if (borderStyle_ == 0) f |= Qt::FramelessWindowHint;
-  if (!controlBox_)
-    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (!controlBox_) f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (FixedBorder() && borderStyle_ != 0) f |= fixedButtons;
   if (onTop_) f |= Qt::WindowStaysOnTopHint;
   const bool visible = root_->isVisible();
@@ -382,8 +396,12 @@ void Form::ApplyWindowState() {
   QWidget* f = frameWidget();
   if (!f || !f->isVisible()) return;  // applied when shown
   switch (windowState_) {
-    case kMaximized: f->showMaximized(); break;
-    case kMinimized: f->showMinimized(); break;
+    case kMaximized:
+      f->showMaximized();
+      break;
+    case kMinimized:
+      f->showMinimized();
+      break;
     default:
       f->showNormal();
       ApplyGeometry();
@@ -450,7 +468,8 @@ void Form::ApplyGeometry() {
     }
   };
   if (sub_) {
-    if (!std::isnan(left_) && !std::isnan(top_)) sub_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+    if (!std::isnan(left_) && !std::isnan(top_))
+      sub_->move(TwipsToPixels(left_), TwipsToPixels(top_));
     size(sub_, w, h);
     return;
   }
@@ -461,7 +480,8 @@ void Form::ApplyGeometry() {
   const int dw = fg.width() - g.width();
   const int dh = fg.height() - g.height();
   size(root_, w - dw, h - dh);
-  if (!std::isnan(left_) && !std::isnan(top_)) root_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+  if (!std::isnan(left_) && !std::isnan(top_))
+    root_->move(TwipsToPixels(left_), TwipsToPixels(top_));
 }
 
 double Form::ScaleWidth() const {
@@ -478,8 +498,10 @@ void Form::SetMousePointer(int p) {
   mousePointer_ = p;
   QWidget* f = frameWidget();
   if (!f) return;
-  if (p == kHourglass) f->setCursor(Qt::WaitCursor);
-  else f->unsetCursor();
+  if (p == kHourglass)
+    f->setCursor(Qt::WaitCursor);
+  else
+    f->unsetCursor();
 }
 
 void Form::SetKeyPreview(bool b) {
@@ -513,8 +535,10 @@ bool Form::Visible() const {
 }
 
 void Form::SetVisible(bool v) {
-  if (v) Show();
-  else Hide();
+  if (v)
+    Show();
+  else
+    Hide();
 }
 
 bool Form::Enabled() const { return root_ ? root_->isEnabled() : true; }
@@ -535,8 +559,10 @@ void Form::SetFocus() {
   // is known and its client size follows.
   if (!sub_ && FixedBorder() && f->isVisible() && !f->isMinimized()) ApplyGeometry();
   f->raise();
-  if (sub_ && g_mdiArea) g_mdiArea->setActiveSubWindow(sub_);
-  else f->activateWindow();
+  if (sub_ && g_mdiArea)
+    g_mdiArea->setActiveSubWindow(sub_);
+  else
+    f->activateWindow();
 }
 
 }  // namespace forms

@@ -167,8 +167,14 @@ class Form : public QObject {
   virtual void Form_Activate() {}
   // With KeyPreview, the form sees keys before the control that has the focus.
   virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
-  virtual void Form_KeyDown(int& KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
-  virtual void Form_KeyUp(int& KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
+  virtual void Form_KeyDown(int& KeyCode, int Shift) {
+    (void)KeyCode;
+    (void)Shift;
+  }
+  virtual void Form_KeyUp(int& KeyCode, int Shift) {
+    (void)KeyCode;
+    (void)Shift;
+  }
 
  public:
   // Plumbing of the root widget (not for lessons).

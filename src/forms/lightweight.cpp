@@ -23,14 +23,22 @@ int WholePx(double v) {
 // The pen style a line or shape border style stands for.
 int DrawStyleOfBorder(int borderStyle) {
   switch (borderStyle) {
-    case 0: return draw_style::Transparent;
-    case 1: return draw_style::Solid;
-    case 2: return draw_style::Dash;
-    case 3: return draw_style::Dot;
-    case 4: return draw_style::DashDot;
-    case 5: return draw_style::DashDotDot;
-    case 6: return draw_style::InsideSolid;
-    default: return draw_style::Solid;
+    case 0:
+      return draw_style::Transparent;
+    case 1:
+      return draw_style::Solid;
+    case 2:
+      return draw_style::Dash;
+    case 3:
+      return draw_style::Dot;
+    case 4:
+      return draw_style::DashDot;
+    case 5:
+      return draw_style::DashDotDot;
+    case 6:
+      return draw_style::InsideSolid;
+    default:
+      return draw_style::Solid;
   }
 }
 
@@ -177,7 +185,8 @@ QRect BoxLightweight::PixelRect() const {
 ImageCtl::ImageCtl(PictureBox* container) : BoxLightweight(container) {}
 
 void ImageCtl::SetPicture(const QImage& picture) {
-  picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  picture_ =
+      picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   scaledCache_ = QImage();
   if (!stretch_ && !picture_.isNull()) SetPixelSize(picture_.width(), picture_.height());
   Changed();
@@ -217,11 +226,21 @@ void ImageCtl::Render(QImage& frame) const {
 
 void ImageCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, double y) {
   switch (kind) {
-    case MouseKind::Down: if (MouseDown) MouseDown(button, shift, x, y); break;
-    case MouseKind::Move: if (MouseMove) MouseMove(button, shift, x, y); break;
-    case MouseKind::Up: if (MouseUp) MouseUp(button, shift, x, y); break;
-    case MouseKind::Click: if (Click) Click(); break;
-    case MouseKind::DblClick: if (DblClick) DblClick(); break;
+    case MouseKind::Down:
+      if (MouseDown) MouseDown(button, shift, x, y);
+      break;
+    case MouseKind::Move:
+      if (MouseMove) MouseMove(button, shift, x, y);
+      break;
+    case MouseKind::Up:
+      if (MouseUp) MouseUp(button, shift, x, y);
+      break;
+    case MouseKind::Click:
+      if (Click) Click();
+      break;
+    case MouseKind::DblClick:
+      if (DblClick) DblClick();
+      break;
   }
 }
 
@@ -241,14 +260,38 @@ void SetIfFinite(double& target, double v) {
 }
 }  // namespace
 
-void LineCtl::SetX1(double v) { SetIfFinite(px1_, UnitToPxX(v)); Changed(); }
-void LineCtl::SetY1(double v) { SetIfFinite(py1_, UnitToPxY(v)); Changed(); }
-void LineCtl::SetX2(double v) { SetIfFinite(px2_, UnitToPxX(v)); Changed(); }
-void LineCtl::SetY2(double v) { SetIfFinite(py2_, UnitToPxY(v)); Changed(); }
-void LineCtl::SetBorderColor(OleColor c) { borderColor_ = c; Changed(); }
-void LineCtl::SetBorderWidth(int w) { borderWidth_ = std::clamp(w, 1, 8192); Changed(); }
-void LineCtl::SetBorderStyle(int s) { borderStyle_ = std::clamp(s, 0, 6); Changed(); }
-void LineCtl::SetDrawMode(int m) { drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m; Changed(); }
+void LineCtl::SetX1(double v) {
+  SetIfFinite(px1_, UnitToPxX(v));
+  Changed();
+}
+void LineCtl::SetY1(double v) {
+  SetIfFinite(py1_, UnitToPxY(v));
+  Changed();
+}
+void LineCtl::SetX2(double v) {
+  SetIfFinite(px2_, UnitToPxX(v));
+  Changed();
+}
+void LineCtl::SetY2(double v) {
+  SetIfFinite(py2_, UnitToPxY(v));
+  Changed();
+}
+void LineCtl::SetBorderColor(OleColor c) {
+  borderColor_ = c;
+  Changed();
+}
+void LineCtl::SetBorderWidth(int w) {
+  borderWidth_ = std::clamp(w, 1, 8192);
+  Changed();
+}
+void LineCtl::SetBorderStyle(int s) {
+  borderStyle_ = std::clamp(s, 0, 6);
+  Changed();
+}
+void LineCtl::SetDrawMode(int m) {
+  drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m;
+  Changed();
+}
 
 QRect LineCtl::PixelRect() const {
   const int m = borderWidth_ / 2 + 1;
@@ -266,19 +309,47 @@ void LineCtl::Render(QImage& frame) const {
   s->Line(px1_, py1_, px2_, py2_);
 }
 
-// ---- ShapeCtl ------------------------------------------------------------------------------------
+// ---- ShapeCtl
+// ------------------------------------------------------------------------------------
 
 ShapeCtl::ShapeCtl(PictureBox* container) : BoxLightweight(container) {}
 
-void ShapeCtl::SetShape(int s) { shape_ = std::clamp(s, 0, 5); Changed(); }
-void ShapeCtl::SetBorderColor(OleColor c) { borderColor_ = c; Changed(); }
-void ShapeCtl::SetBorderWidth(int w) { borderWidth_ = std::clamp(w, 1, 8192); Changed(); }
-void ShapeCtl::SetBorderStyle(int s) { borderStyle_ = std::clamp(s, 0, 6); Changed(); }
-void ShapeCtl::SetFillColor(OleColor c) { fillColor_ = c; Changed(); }
-void ShapeCtl::SetFillStyle(int s) { fillStyle_ = (s < 0 || s > 7) ? fill_style::Transparent : s; Changed(); }
-void ShapeCtl::SetBackStyle(int s) { backStyle_ = s == 0 ? 0 : 1; Changed(); }
-void ShapeCtl::SetBackColor(OleColor c) { backColor_ = c; Changed(); }
-void ShapeCtl::SetDrawMode(int m) { drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m; Changed(); }
+void ShapeCtl::SetShape(int s) {
+  shape_ = std::clamp(s, 0, 5);
+  Changed();
+}
+void ShapeCtl::SetBorderColor(OleColor c) {
+  borderColor_ = c;
+  Changed();
+}
+void ShapeCtl::SetBorderWidth(int w) {
+  borderWidth_ = std::clamp(w, 1, 8192);
+  Changed();
+}
+void ShapeCtl::SetBorderStyle(int s) {
+  borderStyle_ = std::clamp(s, 0, 6);
+  Changed();
+}
+void ShapeCtl::SetFillColor(OleColor c) {
+  fillColor_ = c;
+  Changed();
+}
+void ShapeCtl::SetFillStyle(int s) {
+  fillStyle_ = (s < 0 || s > 7) ? fill_style::Transparent : s;
+  Changed();
+}
+void ShapeCtl::SetBackStyle(int s) {
+  backStyle_ = s == 0 ? 0 : 1;
+  Changed();
+}
+void ShapeCtl::SetBackColor(OleColor c) {
+  backColor_ = c;
+  Changed();
+}
+void ShapeCtl::SetDrawMode(int m) {
+  drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m;
+  Changed();
+}
 
 void ShapeCtl::Render(QImage& frame) const {
   QRect r = PixelRect();
@@ -307,7 +378,8 @@ void ShapeCtl::Render(QImage& frame) const {
     for (int q = 0; q < 4; ++q)
       for (int i = 0; i <= steps; ++i) {
         const double a = (q + static_cast<double>(i) / steps) * kPi / 2;
-        roundPoly.append(QPoint(WholePx(cxs[q] + rad * std::cos(a)), WholePx(cys[q] - rad * std::sin(a))));
+        roundPoly.append(
+            QPoint(WholePx(cxs[q] + rad * std::cos(a)), WholePx(cys[q] - rad * std::sin(a))));
       }
   }
   // One figure of the shape on a surface in frame pixels.
@@ -326,7 +398,8 @@ void ShapeCtl::Render(QImage& frame) const {
       }
       const bool thin = s.DrawWidth() <= 1 || penStyle == draw_style::Transparent;
       QVector<QPoint> poly;
-      for (const QPointF& q : EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * 3.14159265358979, thin))
+      for (const QPointF& q :
+           EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * 3.14159265358979, thin))
         poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
       if (poly.size() > 2 && poly.front() == poly.back()) poly.removeLast();
       s.Polygon(poly);
@@ -378,29 +451,80 @@ void ShapeCtl::Render(QImage& frame) const {
     draw(*s, borderColor_, DrawStyleOfBorder(borderStyle_), fillColor_, fill_style::Transparent);
 }
 
-// ---- LabelCtl -------------------------------------------------------------------------------------
+// ---- LabelCtl
+// -------------------------------------------------------------------------------------
 
 LabelCtl::LabelCtl(PictureBox* container) : BoxLightweight(container) {}
 
-void LabelCtl::SetCaption(const QString& s) { caption_ = s; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetFont(const FontSpec& f) { font_ = f; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetFontName(const QString& n) { font_.Name = n; ApplyAutoSize(); Changed(); }
+void LabelCtl::SetCaption(const QString& s) {
+  caption_ = s;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetFont(const FontSpec& f) {
+  font_ = f;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetFontName(const QString& n) {
+  font_.Name = n;
+  ApplyAutoSize();
+  Changed();
+}
 void LabelCtl::SetFontSize(double s) {
   if (std::isfinite(s) && s > 0) font_.Size = s;
   ApplyAutoSize();
   Changed();
 }
-void LabelCtl::SetFontBold(bool b) { font_.Bold = b; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetFontItalic(bool b) { font_.Italic = b; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetFontUnderline(bool b) { font_.Underline = b; Changed(); }
-void LabelCtl::SetForeColor(OleColor c) { foreColor_ = c; Changed(); }
-void LabelCtl::SetBackColor(OleColor c) { backColor_ = c; Changed(); }
-void LabelCtl::SetBackStyle(int s) { backStyle_ = s == 0 ? 0 : 1; Changed(); }
-void LabelCtl::SetAlignment(int a) { alignment_ = std::clamp(a, 0, 2); Changed(); }
-void LabelCtl::SetAutoSize(bool b) { autoSize_ = b; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetWordWrap(bool b) { wordWrap_ = b; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetBorderStyle(int s) { borderStyle_ = s == 0 ? 0 : 1; ApplyAutoSize(); Changed(); }
-void LabelCtl::SetEnabled(bool e) { enabled_ = e; Changed(); }
+void LabelCtl::SetFontBold(bool b) {
+  font_.Bold = b;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetFontItalic(bool b) {
+  font_.Italic = b;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetFontUnderline(bool b) {
+  font_.Underline = b;
+  Changed();
+}
+void LabelCtl::SetForeColor(OleColor c) {
+  foreColor_ = c;
+  Changed();
+}
+void LabelCtl::SetBackColor(OleColor c) {
+  backColor_ = c;
+  Changed();
+}
+void LabelCtl::SetBackStyle(int s) {
+  backStyle_ = s == 0 ? 0 : 1;
+  Changed();
+}
+void LabelCtl::SetAlignment(int a) {
+  alignment_ = std::clamp(a, 0, 2);
+  Changed();
+}
+void LabelCtl::SetAutoSize(bool b) {
+  autoSize_ = b;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetWordWrap(bool b) {
+  wordWrap_ = b;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetBorderStyle(int s) {
+  borderStyle_ = s == 0 ? 0 : 1;
+  ApplyAutoSize();
+  Changed();
+}
+void LabelCtl::SetEnabled(bool e) {
+  enabled_ = e;
+  Changed();
+}
 
 namespace {
 int TextFlags(int alignment, bool wrap) {
@@ -428,7 +552,8 @@ void LabelCtl::ApplyAutoSize() {
     for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
     // Qt lays several lines out with its line spacing, which can exceed the
     // font height: measure the block the way it will be drawn.
-    const QRect br = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags(alignment_, false), text);
+    const QRect br =
+        fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags(alignment_, false), text);
     const int h = std::max(br.height(), fm.height() * static_cast<int>(lines.size()));
     SetPixelSize(w + border, h + border);
   }
@@ -456,11 +581,21 @@ void LabelCtl::Render(QImage& frame) const {
 
 void LabelCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, double y) {
   switch (kind) {
-    case MouseKind::Down: if (MouseDown) MouseDown(button, shift, x, y); break;
-    case MouseKind::Move: if (MouseMove) MouseMove(button, shift, x, y); break;
-    case MouseKind::Up: if (MouseUp) MouseUp(button, shift, x, y); break;
-    case MouseKind::Click: if (Click) Click(); break;
-    case MouseKind::DblClick: if (DblClick) DblClick(); break;
+    case MouseKind::Down:
+      if (MouseDown) MouseDown(button, shift, x, y);
+      break;
+    case MouseKind::Move:
+      if (MouseMove) MouseMove(button, shift, x, y);
+      break;
+    case MouseKind::Up:
+      if (MouseUp) MouseUp(button, shift, x, y);
+      break;
+    case MouseKind::Click:
+      if (Click) Click();
+      break;
+    case MouseKind::DblClick:
+      if (DblClick) DblClick();
+      break;
   }
 }
 

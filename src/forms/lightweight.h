@@ -191,8 +191,14 @@ class LineCtl : public Lightweight {
 
 class ShapeCtl : public BoxLightweight {
  public:
-  enum ShapeKind { Rectangle = 0, Square = 1, Oval = 2, CircleShape = 3, RoundedRectangle = 4,
-                   RoundedSquare = 5 };
+  enum ShapeKind {
+    Rectangle = 0,
+    Square = 1,
+    Oval = 2,
+    CircleShape = 3,
+    RoundedRectangle = 4,
+    RoundedSquare = 5
+  };
   explicit ShapeCtl(PictureBox* container);
   int Shape() const { return shape_; }
   void SetShape(int s);

@@ -4,8 +4,8 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <algorithm>
@@ -19,10 +19,14 @@ namespace {
 
 int ButtonCode(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -76,9 +80,7 @@ double PictureBox::Height() const { return PixelsToTwips(height()); }
 void PictureBox::SetLeft(double twips) { Move(twips); }
 void PictureBox::SetTop(double twips) { Move(Left(), twips); }
 void PictureBox::SetWidth(double twips) { Move(Left(), Top(), twips); }
-void PictureBox::SetHeight(double twips) {
-  Move(Left(), Top(), Width(), twips);
-}
+void PictureBox::SetHeight(double twips) { Move(Left(), Top(), Width(), twips); }
 
 void PictureBox::Move(double left, double top, double width, double height) {
   const int l = std::isnan(left) ? x() : TwipsToPixels(left);
@@ -217,7 +219,8 @@ void PictureBox::AttachLightweight(Lightweight* c) {
 }
 
 void PictureBox::DetachLightweight(Lightweight* c) {
-  lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), c), lightweights_.end());
+  lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), c),
+                      lightweights_.end());
   if (pressed_ == c) pressed_ = nullptr;
   ScheduleRepaint();
 }
@@ -262,7 +265,8 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
   if (hit) {
     const QRect r = hit->PixelRect();
     hit->DeliverMouse(Lightweight::MouseKind::Down, button, shift,
-                      surface_.PixelsToUnitsX(ip.x() - r.x()), surface_.PixelsToUnitsY(ip.y() - r.y()));
+                      surface_.PixelsToUnitsX(ip.x() - r.x()),
+                      surface_.PixelsToUnitsY(ip.y() - r.y()));
   } else if (MouseDown) {
     MouseDown(button, shift, surface_.FromPixelX(ip.x()), surface_.FromPixelY(ip.y()));
   }
@@ -285,7 +289,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
   if (target) {
     const QRect r = target->PixelRect();
     target->DeliverMouse(Lightweight::MouseKind::Move, buttons, shift,
-                         surface_.PixelsToUnitsX(ip.x() - r.x()), surface_.PixelsToUnitsY(ip.y() - r.y()));
+                         surface_.PixelsToUnitsX(ip.x() - r.x()),
+                         surface_.PixelsToUnitsY(ip.y() - r.y()));
   } else if (self && MouseMove) {
     MouseMove(buttons, shift, surface_.FromPixelX(ip.x()), surface_.FromPixelY(ip.y()));
   }
@@ -309,10 +314,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   if (target) {
     const QRect r = target->PixelRect();
     target->DeliverMouse(Lightweight::MouseKind::Up, button, shift,
-                         surface_.PixelsToUnitsX(ip.x() - r.x()), surface_.PixelsToUnitsY(ip.y() - r.y()));
+                         surface_.PixelsToUnitsX(ip.x() - r.x()),
+                         surface_.PixelsToUnitsY(ip.y() - r.y()));
     if (!alive) return;
     // The handler may have deleted or moved the control: look it up again.
-    const bool still = std::find(lightweights_.begin(), lightweights_.end(), target) != lightweights_.end();
+    const bool still =
+        std::find(lightweights_.begin(), lightweights_.end(), target) != lightweights_.end();
     if (still && !wasDouble && button == 1 && target->PixelRect().contains(ip))
       target->DeliverMouse(Lightweight::MouseKind::Click, button, shift, 0, 0);
   } else if (self) {
@@ -349,7 +356,8 @@ bool PictureBox::event(QEvent* e) {
       Lightweight* hit = nullptr;
       const QPoint ip = he->pos() - QPoint(b, b);
       for (auto it = lightweights_.rbegin(); it != lightweights_.rend(); ++it)
-        if ((*it)->Visible() && (*it)->PixelRect().contains(ip) && !(*it)->ToolTipText().isEmpty()) {
+        if ((*it)->Visible() && (*it)->PixelRect().contains(ip) &&
+            !(*it)->ToolTipText().isEmpty()) {
           hit = *it;
           break;
         }

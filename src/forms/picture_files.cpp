@@ -97,7 +97,8 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes) {
   reader.setDecideFormatFromContent(true);
   QImage img = reader.read();
   if (img.isNull()) {
-    SetError(error, QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(Quoted(path)));
+    SetError(error,
+             QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(Quoted(path)));
     return QImage();
   }
   return img;

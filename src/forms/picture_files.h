@@ -2,13 +2,15 @@
 //
 //   // open (the painting of the object-colour lesson)
 //   const QImage img = forms::OpenPicture(frm.widget(), "Ouvrir une image",
-//                                         "Images (*.bmp;*.jpg)|*.bmp;*.jpg", forms::ProgramFolder());
+//                                         "Images (*.bmp;*.jpg)|*.bmp;*.jpg",
+//                                         forms::ProgramFolder());
 //   if (!img.isNull()) picTableau->SetPicture(img);   // a failure changes nothing
 //
 //   // save (the colour sample), BMP whatever the name, ".bmp" added when
 //   // the name has no extension, a question before replacing a file
 //   if (forms::SavePicture(frm.widget(), imgPixel->Picture(), "", "Images (*.bmp)|*.bmp",
-//                          forms::ProgramFolder(), "457nm656THz", "BMP") != forms::SaveResult::Saved)
+//                          forms::ProgramFolder(), "457nm656THz", "BMP") !=
+//                          forms::SaveResult::Saved)
 //     return;  // cancelled or failed: the box stays open
 //
 // The dialogs are forms::services().GetOpenFileName / GetSaveFileName (tests

@@ -31,7 +31,8 @@ void Poser(Rgba& c, double r, double g, double b, double a) {
 
 double Distance_Segment(Pt p, Pt a, Pt b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
-  const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  const double t =
+      std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
@@ -44,8 +45,10 @@ bool Dans_Polygone(Pt p, const Pt (&v)[N]) {
     const double c = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     if (c == 0) continue;
     const int s = c > 0 ? 1 : -1;
-    if (signe == 0) signe = s;
-    else if (s != signe) return false;
+    if (signe == 0)
+      signe = s;
+    else if (s != signe)
+      return false;
   }
   return true;
 }
@@ -70,8 +73,8 @@ Rgba Point_Icone(Pt p) {
   if (p.x <= 26 && p.y >= 31 && p.y <= 42 && Distance_Segment(p, {4, 40}, {24, 33}) <= 1.6)
     Poser(c, 255, 255, 240, 1);
   // Spectral fan leaving the prism.
-  static const double fan[6][3] = {{230, 30, 40},  {250, 140, 20}, {250, 230, 40},
-                                   {60, 200, 70},  {40, 120, 240}, {140, 60, 220}};
+  static const double fan[6][3] = {{230, 30, 40}, {250, 140, 20}, {250, 230, 40},
+                                   {60, 200, 70}, {40, 120, 240}, {140, 60, 220}};
   const Pt out{39, 33};
   for (int i = 0; i < 6 && p.x >= 39 && p.y >= 30; ++i) {
     const double y = 30 + i * 6.2;
@@ -89,7 +92,8 @@ Rgba Point_Icone(Pt p) {
     Poser(c, 235 + (150 - 235) * t, 245 + (185 - 245) * t, 255 + (225 - 255) * t, 235.0 / 255);
   }
   double bord = 1e9;
-  for (int i = 0; i < 3; ++i) bord = std::min(bord, Distance_Segment(p, prisme[i], prisme[(i + 1) % 3]));
+  for (int i = 0; i < 3; ++i)
+    bord = std::min(bord, Distance_Segment(p, prisme[i], prisme[(i + 1) % 3]));
   if (bord <= 0.8) Poser(c, 255, 255, 255, 1);
   // The light's path inside the glass.
   if (Distance_Segment(p, {24, 33}, {39, 33}) <= 1.1) Poser(c, 255, 255, 255, 200.0 / 255);

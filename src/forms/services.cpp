@@ -28,34 +28,55 @@ namespace {
 // Button answers of each classic button set, left to right.
 std::vector<int> ButtonSet(int flags) {
   switch (flags & 7) {
-    case mb::OKCancel: return {mb::OK, mb::Cancel};
-    case mb::AbortRetryIgnore: return {mb::Abort, mb::Retry, mb::Ignore};
-    case mb::YesNoCancel: return {mb::Yes, mb::No, mb::Cancel};
-    case mb::YesNo: return {mb::Yes, mb::No};
-    case mb::RetryCancel: return {mb::Retry, mb::Cancel};
-    default: return {mb::OK};
+    case mb::OKCancel:
+      return {mb::OK, mb::Cancel};
+    case mb::AbortRetryIgnore:
+      return {mb::Abort, mb::Retry, mb::Ignore};
+    case mb::YesNoCancel:
+      return {mb::Yes, mb::No, mb::Cancel};
+    case mb::YesNo:
+      return {mb::Yes, mb::No};
+    case mb::RetryCancel:
+      return {mb::Retry, mb::Cancel};
+    default:
+      return {mb::OK};
   }
 }
 
 QString ButtonText(int answer) {
   switch (answer) {
-    case mb::OK: return QStringLiteral("OK");
-    case mb::Cancel: return QStringLiteral("Annuler");
-    case mb::Abort: return QStringLiteral("Abandonner");
-    case mb::Retry: return QStringLiteral("Réessayer");
-    case mb::Ignore: return QStringLiteral("Ignorer");
-    case mb::Yes: return QStringLiteral("Oui");
-    case mb::No: return QStringLiteral("Non");
-    default: return QString();
+    case mb::OK:
+      return QStringLiteral("OK");
+    case mb::Cancel:
+      return QStringLiteral("Annuler");
+    case mb::Abort:
+      return QStringLiteral("Abandonner");
+    case mb::Retry:
+      return QStringLiteral("Réessayer");
+    case mb::Ignore:
+      return QStringLiteral("Ignorer");
+    case mb::Yes:
+      return QStringLiteral("Oui");
+    case mb::No:
+      return QStringLiteral("Non");
+    default:
+      return QString();
   }
 }
 
 QMessageBox::ButtonRole RoleOf(int answer) {
   switch (answer) {
-    case mb::OK: case mb::Yes: case mb::Retry: return QMessageBox::AcceptRole;
-    case mb::Cancel: case mb::Abort: return QMessageBox::RejectRole;
-    case mb::No: return QMessageBox::NoRole;
-    default: return QMessageBox::ActionRole;
+    case mb::OK:
+    case mb::Yes:
+    case mb::Retry:
+      return QMessageBox::AcceptRole;
+    case mb::Cancel:
+    case mb::Abort:
+      return QMessageBox::RejectRole;
+    case mb::No:
+      return QMessageBox::NoRole;
+    default:
+      return QMessageBox::ActionRole;
   }
 }
 
@@ -146,15 +167,26 @@ int DesktopServices::MsgBox(const QString& prompt, int flags, const QString& tit
   box.setWindowTitle(title.isEmpty() ? QString::fromUtf8(kApplicationTitle) : title);
   box.setText(prompt);
   switch (flags & 0x70) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case mb::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case mb::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case mb::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case mb::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
   }
   const std::vector<int> set = ButtonSet(flags);
   std::vector<std::pair<QPushButton*, int>> buttons;
-  for (int answer : set) buttons.emplace_back(box.addButton(ButtonText(answer), RoleOf(answer)), answer);
+  for (int answer : set)
+    buttons.emplace_back(box.addButton(ButtonText(answer), RoleOf(answer)), answer);
   const size_t def = static_cast<size_t>((flags >> 8) & 3);
   box.setDefaultButton(buttons[def < buttons.size() ? def : 0].first);
   for (auto& [b, answer] : buttons)
@@ -210,7 +242,9 @@ QString DesktopServices::GetSaveFileName(QWidget* owner, const QString& title,
   return dlg.selectedFiles().first();
 }
 
-int DesktopServices::ShowModal(QDialog* dialog) { return dialog ? dialog->exec() : QDialog::Rejected; }
+int DesktopServices::ShowModal(QDialog* dialog) {
+  return dialog ? dialog->exec() : QDialog::Rejected;
+}
 
 void DesktopServices::ShowModal(Form& form) { form.RunModalLoop(); }
 

@@ -136,8 +136,9 @@ class Services {
 class DesktopServices : public Services {
  public:
   int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) override;
-  std::optional<OleColor> ChooseColor(QWidget* owner, OleColor start, CustomColors& custom,
-                                      const std::function<void(QColorDialog&)>& setup = {}) override;
+  std::optional<OleColor> ChooseColor(
+      QWidget* owner, OleColor start, CustomColors& custom,
+      const std::function<void(QColorDialog&)>& setup = {}) override;
   QString GetOpenFileName(QWidget* owner, const QString& title, const QString& filter,
                           const QString& dir) override;
   QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,

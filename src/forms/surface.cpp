@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
-#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -72,11 +72,16 @@ const DashPattern* PatternFor(int style) {
   static const DashPattern dashDot{{9, 6, 3, 6, 0, 0}, 4, 24};
   static const DashPattern dashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
   switch (style) {
-    case draw_style::Dash: return &dash;
-    case draw_style::Dot: return &dot;
-    case draw_style::DashDot: return &dashDot;
-    case draw_style::DashDotDot: return &dashDotDot;
-    default: return nullptr;
+    case draw_style::Dash:
+      return &dash;
+    case draw_style::Dot:
+      return &dot;
+    case draw_style::DashDot:
+      return &dashDot;
+    case draw_style::DashDotDot:
+      return &dashDotDot;
+    default:
+      return nullptr;
   }
 }
 // True when the pixel at this position along a styled line is "on".
@@ -100,15 +105,24 @@ struct Mask {
 
 bool HatchCovers(int fillStyle, int x, int y) {
   switch (fillStyle) {
-    case fill_style::Solid: return true;
-    case fill_style::Transparent: return false;
-    case fill_style::HorizontalLine: return (y & 7) == 0;
-    case fill_style::VerticalLine: return (x & 7) == 0;
-    case fill_style::UpwardDiagonal: return ((x + y) & 7) == 0;
-    case fill_style::DownwardDiagonal: return ((x - y) & 7) == 0;
-    case fill_style::Cross: return (x & 7) == 0 || (y & 7) == 0;
-    case fill_style::DiagonalCross: return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
-    default: return false;
+    case fill_style::Solid:
+      return true;
+    case fill_style::Transparent:
+      return false;
+    case fill_style::HorizontalLine:
+      return (y & 7) == 0;
+    case fill_style::VerticalLine:
+      return (x & 7) == 0;
+    case fill_style::UpwardDiagonal:
+      return ((x + y) & 7) == 0;
+    case fill_style::DownwardDiagonal:
+      return ((x - y) & 7) == 0;
+    case fill_style::Cross:
+      return (x & 7) == 0 || (y & 7) == 0;
+    case fill_style::DiagonalCross:
+      return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
+    default:
+      return false;
   }
 }
 
@@ -116,23 +130,55 @@ QRgb ApplyDrawMode(int drawMode, QRgb pen, QRgb dst) {
   const std::uint32_t p = pen & 0xFFFFFFu, d = dst & 0xFFFFFFu;
   std::uint32_t r;
   switch (drawMode) {
-    case draw_mode::Blackness: r = 0; break;
-    case draw_mode::NotMergePen: r = ~(p | d); break;
-    case draw_mode::MaskNotPen: r = d & ~p; break;
-    case draw_mode::NotCopyPen: r = ~p; break;
-    case draw_mode::MaskPenNot: r = p & ~d; break;
-    case draw_mode::Invert: r = ~d; break;
-    case draw_mode::XorPen: r = p ^ d; break;
-    case draw_mode::NotMaskPen: r = ~(p & d); break;
-    case draw_mode::MaskPen: r = p & d; break;
-    case draw_mode::NotXorPen: r = ~(p ^ d); break;
-    case draw_mode::Nop: r = d; break;
-    case draw_mode::MergeNotPen: r = d | ~p; break;
-    case draw_mode::MergePenNot: r = p | ~d; break;
-    case draw_mode::MergePen: r = p | d; break;
-    case draw_mode::Whiteness: r = 0xFFFFFFu; break;
+    case draw_mode::Blackness:
+      r = 0;
+      break;
+    case draw_mode::NotMergePen:
+      r = ~(p | d);
+      break;
+    case draw_mode::MaskNotPen:
+      r = d & ~p;
+      break;
+    case draw_mode::NotCopyPen:
+      r = ~p;
+      break;
+    case draw_mode::MaskPenNot:
+      r = p & ~d;
+      break;
+    case draw_mode::Invert:
+      r = ~d;
+      break;
+    case draw_mode::XorPen:
+      r = p ^ d;
+      break;
+    case draw_mode::NotMaskPen:
+      r = ~(p & d);
+      break;
+    case draw_mode::MaskPen:
+      r = p & d;
+      break;
+    case draw_mode::NotXorPen:
+      r = ~(p ^ d);
+      break;
+    case draw_mode::Nop:
+      r = d;
+      break;
+    case draw_mode::MergeNotPen:
+      r = d | ~p;
+      break;
+    case draw_mode::MergePenNot:
+      r = p | ~d;
+      break;
+    case draw_mode::MergePen:
+      r = p | d;
+      break;
+    case draw_mode::Whiteness:
+      r = 0xFFFFFFu;
+      break;
     case draw_mode::CopyPen:
-    default: r = p; break;
+    default:
+      r = p;
+      break;
   }
   return 0xFF000000u | (r & 0xFFFFFFu);
 }
@@ -217,7 +263,8 @@ void Surface::SetBackColor(OleColor c) {
 }
 
 void Surface::SetPicture(const QImage& picture, bool stretch) {
-  picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  picture_ =
+      picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   pictureStretch_ = stretch;
   Cls();
 }
@@ -456,7 +503,8 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
   // run, the width of the pen; only the round ends need working out.
   const bool vertical = dx == 0 && len > 0;
   const double ymid0 = std::min(c.ay, c.by), ymid1 = std::max(c.ay, c.by);
-  const int vx0 = std::max(CeilInt(c.ax - r - 0.5 + kTie), 0), vx1 = std::min(CeilInt(c.ax + r - 0.5 + kTie) - 1, w - 1);
+  const int vx0 = std::max(CeilInt(c.ax - r - 0.5 + kTie), 0),
+            vx1 = std::min(CeilInt(c.ax + r - 0.5 + kTie) - 1, w - 1);
   for (int y = y0; y <= y1; ++y) {
     const double yc = y + 0.5;
     if (vertical && yc >= ymid0 && yc <= ymid1) {
@@ -502,8 +550,8 @@ std::vector<Capsule> CapsulesOf(const QVector<QPointF>& pts, bool closed, double
     const QPointF& a = pts[i];
     const QPointF& b = pts[(i + 1) % n];
     Capsule c{a.x() + 0.5, a.y() + 0.5, b.x() + 0.5, b.y() + 0.5, r, i == 0 && !closed};
-    if (std::max(c.ax, c.bx) + r < 0 || std::max(c.ay, c.by) + r < 0 || std::min(c.ax, c.bx) - r > w ||
-        std::min(c.ay, c.by) - r > h)
+    if (std::max(c.ax, c.bx) + r < 0 || std::max(c.ay, c.by) + r < 0 ||
+        std::min(c.ax, c.bx) - r > w || std::min(c.ay, c.by) - r > h)
       continue;
     out.push_back(c);
   }
@@ -513,7 +561,8 @@ std::vector<Capsule> CapsulesOf(const QVector<QPointF>& pts, bool closed, double
 // Paints the union of the capsules: directly for a plain copy (a pixel
 // painted twice keeps its colour), through a coverage mask for a raster
 // operation, so each pixel is combined once.
-void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, QRgb color, int mode) {
+void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, QRgb color,
+                   int mode) {
   if (count == 0) return;
   struct Range {
     const Capsule *b, *e;
@@ -538,9 +587,10 @@ void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, Q
     t = std::min({t, c.ay - c.r, c.by - c.r});
     b = std::max({b, c.ay + c.r, c.by + c.r});
   }
-  const QRect area = QRect(QPoint(static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1),
-                           QPoint(static_cast<int>(std::ceil(rr)) + 1, static_cast<int>(std::ceil(b)) + 1))
-                         .intersected(image.rect());
+  const QRect area =
+      QRect(QPoint(static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1),
+            QPoint(static_cast<int>(std::ceil(rr)) + 1, static_cast<int>(std::ceil(b)) + 1))
+          .intersected(image.rect());
   if (area.isEmpty()) return;
   std::vector<uchar> mask(static_cast<std::size_t>(area.width()) * area.height(), 0);
   for (const Capsule& c : caps)
@@ -549,8 +599,9 @@ void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, Q
       x0 = std::max(x0, area.left());
       x1 = std::min(x1, area.right());
       if (x0 > x1) return;
-      std::memset(mask.data() + static_cast<std::size_t>(y - area.top()) * area.width() + (x0 - area.left()), 1,
-                  static_cast<std::size_t>(x1 - x0 + 1));
+      std::memset(mask.data() + static_cast<std::size_t>(y - area.top()) * area.width() +
+                      (x0 - area.left()),
+                  1, static_cast<std::size_t>(x1 - x0 + 1));
     });
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const uchar* m = mask.data() + static_cast<std::size_t>(y - area.top()) * area.width();
@@ -709,7 +760,8 @@ void Surface::DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb colo
       whole.append(QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar),
                            std::clamp(std::nearbyint(p.y()), -kFar, kFar)));
     }
-    const std::vector<Capsule> caps = CapsulesOf(whole, closed, width / 2.0, image_.width(), image_.height());
+    const std::vector<Capsule> caps =
+        CapsulesOf(whole, closed, width / 2.0, image_.width(), image_.height());
     PaintCapsules(Pixels(), caps.data(), caps.size(), color, mode);
     return;
   }
@@ -800,8 +852,10 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
   double b = std::clamp(std::nearbyint(std::max(py1, py2)), -kFar, kFar);
   if (kind == LineKind::FilledBox) {
     if (drawMode_ == draw_mode::Nop) return;
-    const int il = std::max(0, static_cast<int>(l)), ir = std::min(image_.width() - 1, static_cast<int>(r));
-    const int it = std::max(0, static_cast<int>(t)), ib = std::min(image_.height() - 1, static_cast<int>(b));
+    const int il = std::max(0, static_cast<int>(l)),
+              ir = std::min(image_.width() - 1, static_cast<int>(r));
+    const int it = std::max(0, static_cast<int>(t)),
+              ib = std::min(image_.height() - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
       if (drawMode_ == draw_mode::CopyPen) {
@@ -826,8 +880,10 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
   if (fillStyle_ != fill_style::Transparent) {
     // Fill the inside of the frame; the outline is drawn over it.
     const QRgb fc = PenRgb(fillColor_);
-    const int il = std::max(0, static_cast<int>(l)), ir = std::min(image_.width() - 1, static_cast<int>(r));
-    const int it = std::max(0, static_cast<int>(t)), ib = std::min(image_.height() - 1, static_cast<int>(b));
+    const int il = std::max(0, static_cast<int>(l)),
+              ir = std::min(image_.width() - 1, static_cast<int>(r));
+    const int it = std::max(0, static_cast<int>(t)),
+              ib = std::min(image_.height() - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
       for (int x = il; x <= ir; ++x)
@@ -848,7 +904,7 @@ void Surface::LineTo(double x2, double y2, OleColor color, LineKind kind) {
 }
 
 QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, double t0, double span,
-                              bool thin) {
+                               bool thin) {
   // Thin outlines: sample densely, keep whole pixels, drop repeats and the
   // corner pixels of L-shaped steps, so the curve is one clean 8-connected
   // pixel chain (which still holds a 4-connected fill). Wide outlines only
@@ -898,7 +954,8 @@ void Surface::Circle(double x, double y, double radius, OleColor color, double s
   if (rx > kFar || ry > kFar) return;
   // A figure wholly outside the surface draws nothing.
   const double reach = std::max(rx, ry) + drawWidth_ + 2;
-  if (cx + reach < 0 || cy + reach < 0 || cx - reach > image_.width() || cy - reach > image_.height())
+  if (cx + reach < 0 || cy + reach < 0 || cx - reach > image_.width() ||
+      cy - reach > image_.height())
     return;
 
   const bool hasStart = !std::isnan(start), hasEnd = !std::isnan(end);
@@ -931,7 +988,8 @@ void Surface::Circle(double x, double y, double radius, OleColor color, double s
   if (!isArc && thin && pts.size() > 2 && pts.front() == pts.back()) pts.removeLast();
   if (!isArc && !thin) pts.removeLast();  // closed: the last point is the first
   if (!isArc) {
-    if (fillStyle_ != fill_style::Transparent) FillPolygonPx(pts, PenRgb(fillColor_), fillStyle_, drawMode_);
+    if (fillStyle_ != fill_style::Transparent)
+      FillPolygonPx(pts, PenRgb(fillColor_), fillStyle_, drawMode_);
     DrawPolylinePx(pts, true, c, drawWidth_, drawStyle_, drawMode_);
     NotifyChanged();
     return;
@@ -986,8 +1044,8 @@ QFont SharpFont(const FontSpec& fontSpec) {
 // One line of sharp text whose glyphs stand where the label font's layout
 // puts them (kerning included): each character cluster is drawn at its own
 // place, so the sharp font's slightly different advances cannot add up.
-void DrawSharpLine(QPainter& p, double x, double baseline, const QString& line, const QFont& layoutFont,
-                   const QFont& sharpFont) {
+void DrawSharpLine(QPainter& p, double x, double baseline, const QString& line,
+                   const QFont& layoutFont, const QFont& sharpFont) {
   QTextLayout layout(line, layoutFont);
   layout.beginLayout();
   QTextLine tl = layout.createLine();
@@ -1080,8 +1138,11 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   // exactly the runs it marked, so its cost follows the region, not the
   // picture.
   std::vector<std::uint8_t>& visited = floodVisited_;
-  if (visited.size() != static_cast<std::size_t>(w) * h) visited.assign(static_cast<std::size_t>(w) * h, 0);
-  struct Run { int y, xa, xb; };
+  if (visited.size() != static_cast<std::size_t>(w) * h)
+    visited.assign(static_cast<std::size_t>(w) * h, 0);
+  struct Run {
+    int y, xa, xb;
+  };
   std::vector<Run> marked;
   marked.reserve(256);
   auto inside = [&](int x, int y) {
@@ -1103,7 +1164,9 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   };
   // Span filling: each entry is a run [x1, x2] of row y to look at, reached
   // from row y - dy; every pixel is looked at a small, fixed number of times.
-  struct Span { int x1, x2, y, dy; };
+  struct Span {
+    int x1, x2, y, dy;
+  };
   std::vector<Span> stack;
   stack.reserve(1024);
   stack.push_back({px, px, py, 1});
@@ -1167,20 +1230,23 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
   {
     const QFontMetrics fm(font);
     if (fm.height() > 0 && fm.height() != cell)
-      font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(double(cell) * cell / fm.height()))));
+      font.setPixelSize(
+          std::max(1, static_cast<int>(std::nearbyint(double(cell) * cell / fm.height()))));
   }
   const QFontMetrics fm(font);
   const int tw = fm.horizontalAdvance(text);
   // Nothing to do when the turned text cannot reach the surface.
   const int reach = tw + fm.height();
-  if (px + reach < 0 || py + reach < 0 || px - reach > image_.width() || py - reach > image_.height())
+  if (px + reach < 0 || py + reach < 0 || px - reach > image_.width() ||
+      py - reach > image_.height())
     return;
   QPainter& p = Painter();
   p.save();
   p.translate(px, py);
   p.rotate(-angleDegrees);
   p.setFont(font);
-  if (!fontTransparent_) p.fillRect(QRect(0, 0, tw, fm.height()), QColor::fromRgb(PenRgb(backColor_)));
+  if (!fontTransparent_)
+    p.fillRect(QRect(0, 0, tw, fm.height()), QColor::fromRgb(PenRgb(backColor_)));
   p.setPen(QColor::fromRgb(PenRgb(foreColor_)));
   p.drawText(QPointF(0, fm.ascent()), text);
   p.restore();

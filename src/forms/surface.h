@@ -31,9 +31,9 @@
 #include <QString>
 #include <QVector>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -225,7 +225,9 @@ class Surface {
   QString FontName() const { return font_.Name; }
   void SetFontName(const QString& n) { font_.Name = n; }
   double FontSize() const { return font_.Size; }
-  void SetFontSize(double s) { if (std::isfinite(s) && s > 0) font_.Size = s; }
+  void SetFontSize(double s) {
+    if (std::isfinite(s) && s > 0) font_.Size = s;
+  }
   bool FontBold() const { return font_.Bold; }
   void SetFontBold(bool b) { font_.Bold = b; }
   bool FontItalic() const { return font_.Italic; }
@@ -317,8 +319,8 @@ class Surface {
   }
   void ResetToPixelsOrTwips();
   void PaintBackground();
-  void DrawSegmentPx(double x1, double y1, double x2, double y2, QRgb color, int width,
-                     int style, int mode, int* phase, bool skipLast = false);
+  void DrawSegmentPx(double x1, double y1, double x2, double y2, QRgb color, int width, int style,
+                     int mode, int* phase, bool skipLast = false);
   void DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb color, int width, int style,
                       int mode);
   void FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillStyle, int mode);

@@ -1,10 +1,5 @@
 #include "shell/about.h"
 
-#include "forms/basics.h"
-#include "forms/services.h"
-#include "toolkit/main_window_link.h"
-#include "forms/program_icon.h"
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -12,11 +7,18 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "forms/basics.h"
+#include "forms/program_icon.h"
+#include "forms/services.h"
+#include "toolkit/main_window_link.h"
+
 namespace shell {
 
 namespace {
 int Px(double twips) { return forms::TwipsToPixels(twips); }
-QRect TwipsRect(double l, double t, double w, double h) { return QRect(Px(l), Px(t), Px(w), Px(h)); }
+QRect TwipsRect(double l, double t, double w, double h) {
+  return QRect(Px(l), Px(t), Px(w), Px(h));
+}
 
 // Outer size 5730 x 5970 twips; the client area is that less a usual frame.
 constexpr int kFrameWidth = 8;
@@ -77,9 +79,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
       "applicable en classe de cinquième à partir de l'année scolaire 2006-2007."));
   // The paragraph must show whole whatever the font's metrics: the label
   // grows downward when its text needs more lines than the design allows.
-  lblDescription->resize(lblDescription->width(),
-                         std::max(lblDescription->height(),
-                                  lblDescription->heightForWidth(lblDescription->width())));
+  lblDescription->resize(
+      lblDescription->width(),
+      std::max(lblDescription->height(), lblDescription->heightForWidth(lblDescription->width())));
 
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setGeometry(TwipsRect(4140, 2700, 1260, 345));

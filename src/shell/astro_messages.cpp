@@ -1,10 +1,10 @@
 #include "shell/astro_messages.h"
 
+#include <QString>
+
 #include "astro/messages.h"
 #include "forms/services.h"
 #include "toolkit/main_window_link.h"
-
-#include <QString>
 
 namespace shell {
 

@@ -1,6 +1,14 @@
 #include "shell/mdi_brivane.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+
 #include "forms/form.h"
+#include "forms/program_icon.h"
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/frm_filtres.h"
 #include "lessons/colour/frm_synthese.h"
@@ -20,14 +28,6 @@
 #include "shell/about.h"
 #include "shell/web.h"
 #include "toolkit/lesson_window.h"
-#include "forms/program_icon.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QMdiArea>
-#include <QMenuBar>
-#include <QScreen>
 
 namespace shell {
 
@@ -141,11 +141,16 @@ MdiBrivane::~MdiBrivane() {
 
 forms::ControlArray<forms::MenuItem>& MdiBrivane::MenuArray(LessonMenu m) {
   switch (m) {
-    case LessonMenu::Propa: return Mnu_Propa;
-    case LessonMenu::Astro: return Mnu_Astro;
-    case LessonMenu::Decompo: return Mnu_Decompo;
-    case LessonMenu::Color: return Mnu_Color;
-    case LessonMenu::Lentille: break;
+    case LessonMenu::Propa:
+      return Mnu_Propa;
+    case LessonMenu::Astro:
+      return Mnu_Astro;
+    case LessonMenu::Decompo:
+      return Mnu_Decompo;
+    case LessonMenu::Color:
+      return Mnu_Color;
+    case LessonMenu::Lentille:
+      break;
   }
   return Mnu_Lentille;
 }
@@ -159,17 +164,22 @@ void MdiBrivane::BuildMenus() {
   Mnu_Couleur = new forms::MenuItem(bar, QStringLiteral("Couleur des objets"));
   Mnu_OptiGeo = new forms::MenuItem(bar, QStringLiteral("Lentilles : foyers et images"));
   Mnu_Help = new forms::MenuItem(bar, QStringLiteral("&?"));
-  for (forms::MenuItem* m : {Mnu_End, Mnu_Propagation, Mnu_SysSTL, Mnu_Decompo_Lum, Mnu_Couleur,
-                             Mnu_OptiGeo, Mnu_Help})
+  for (forms::MenuItem* m :
+       {Mnu_End, Mnu_Propagation, Mnu_SysSTL, Mnu_Decompo_Lum, Mnu_Couleur, Mnu_OptiGeo, Mnu_Help})
     m->setParent(this);
 
   auto parentOf = [this](LessonMenu m) {
     switch (m) {
-      case LessonMenu::Propa: return Mnu_Propagation;
-      case LessonMenu::Astro: return Mnu_SysSTL;
-      case LessonMenu::Decompo: return Mnu_Decompo_Lum;
-      case LessonMenu::Color: return Mnu_Couleur;
-      case LessonMenu::Lentille: break;
+      case LessonMenu::Propa:
+        return Mnu_Propagation;
+      case LessonMenu::Astro:
+        return Mnu_SysSTL;
+      case LessonMenu::Decompo:
+        return Mnu_Decompo_Lum;
+      case LessonMenu::Color:
+        return Mnu_Couleur;
+      case LessonMenu::Lentille:
+        break;
     }
     return Mnu_OptiGeo;
   };

@@ -5,13 +5,13 @@
 // of this window through toolkit/main_window_link.h, never by calling it.
 #pragma once
 
+#include <QMainWindow>
+#include <functional>
+
 #include "forms/basics.h"
 #include "forms/control_array.h"
 #include "forms/menu.h"
 #include "toolkit/main_window_link.h"
-
-#include <QMainWindow>
-#include <functional>
 
 class QMdiArea;
 

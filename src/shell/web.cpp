@@ -1,10 +1,10 @@
 #include "shell/web.h"
 
-#include "forms/services.h"
-
 #include <QNetworkInformation>
 #include <QSettings>
 #include <QUrl>
+
+#include "forms/services.h"
 
 namespace shell {
 
@@ -19,7 +19,8 @@ bool AdresseWeb(const QString& adresse) {
 
 QString Adresse_Site_Auteur() {
   QSettings settings;
-  const QString adresse = settings.value(QStringLiteral("web/adresse"), AdresseParDefaut()).toString().trimmed();
+  const QString adresse =
+      settings.value(QStringLiteral("web/adresse"), AdresseParDefaut()).toString().trimmed();
   // The setting only names a web page: anything else (a file, a program, a
   // scheme of another kind) would have the desktop open what it names.
   return AdresseWeb(adresse) ? adresse : AdresseParDefaut();
@@ -35,11 +36,14 @@ bool ConnexionReelle() {
   }
   if (!info) return true;
   switch (info->reachability()) {
-    case QNetworkInformation::Reachability::Online: return true;
-    case QNetworkInformation::Reachability::Unknown: return true;
+    case QNetworkInformation::Reachability::Online:
+      return true;
+    case QNetworkInformation::Reachability::Unknown:
+      return true;
     case QNetworkInformation::Reachability::Disconnected:
     case QNetworkInformation::Reachability::Local:
-    case QNetworkInformation::Reachability::Site: return false;
+    case QNetworkInformation::Reachability::Site:
+      return false;
   }
   return false;
 }
@@ -47,8 +51,8 @@ bool ConnexionReelle() {
 void Mnu_Web_Click(QWidget* owner) {
   (void)owner;
   if (!Test_Connexion_Internet()) {
-    forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."), 16,
-                             QStringLiteral("Brivane"));
+    forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."),
+                             16, QStringLiteral("Brivane"));
     return;
   }
   // Connected, or the system cannot tell: the page is tried, and a failure
@@ -56,7 +60,8 @@ void Mnu_Web_Click(QWidget* owner) {
   const QString adresse = Adresse_Site_Auteur();
   if (!forms::services().OpenUrl(adresse))
     forms::services().MsgBox(
-        QStringLiteral("La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.").arg(adresse),
+        QStringLiteral("La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.")
+            .arg(adresse),
         forms::mb::Exclamation, QStringLiteral("Brivane"));
 }
 

@@ -1,13 +1,13 @@
 #include "toolkit/colour_dialog.h"
 
-#include "toolkit/main_window_link.h"
-
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+
+#include "toolkit/main_window_link.h"
 
 namespace toolkit {
 
@@ -41,7 +41,8 @@ bool Choisir_Couleur(QWidget* owner, forms::OleColor& colour, forms::CustomColor
 void PreparerDialogueCouleur(QColorDialog& dlg) {
   dlg.setWindowTitle(TitreChoixCouleur());
   if (auto* box = dlg.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("Appliquer"));
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+      ok->setText(QStringLiteral("Appliquer"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
       cancel->setText(QStringLiteral("Annuler"));
   }
@@ -49,9 +50,8 @@ void PreparerDialogueCouleur(QColorDialog& dlg) {
   // own text (as translated for the running language, or Qt's original).
   // Qt's dialog is always fully open, so it has no button to open the
   // custom-colour part.
-  const QString addTexts[] = {
-      QCoreApplication::translate("QColorDialog", "&Add to Custom Colors"),
-      QStringLiteral("&Add to Custom Colors")};
+  const QString addTexts[] = {QCoreApplication::translate("QColorDialog", "&Add to Custom Colors"),
+                              QStringLiteral("&Add to Custom Colors")};
   for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
     if (b->text() == addTexts[0] || b->text() == addTexts[1])
       b->setText(QStringLiteral("Ajouter aux couleurs personnalisées"));

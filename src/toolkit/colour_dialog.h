@@ -12,13 +12,13 @@
 //   Redessiner();                                  // in both cases
 #pragma once
 
-#include "forms/basics.h"
-#include "forms/services.h"
-
 #include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "forms/basics.h"
+#include "forms/services.h"
 
 class QColorDialog;
 class QWidget;
@@ -54,8 +54,8 @@ QColorDialog* CreerDialogueCouleur(QWidget* owner, forms::OleColor start,
 // Runs the real dialog modally (the seam's colour dialog): setup, when given,
 // is applied after the preparation. The dialog's custom colours are copied
 // back into custom; returns the chosen colour, or nothing when cancelled.
-std::optional<forms::OleColor> DialogueCouleurReel(
-    QWidget* owner, forms::OleColor start, forms::CustomColors& custom,
-    const std::function<void(QColorDialog&)>& setup);
+std::optional<forms::OleColor> DialogueCouleurReel(QWidget* owner, forms::OleColor start,
+                                                   forms::CustomColors& custom,
+                                                   const std::function<void(QColorDialog&)>& setup);
 
 }  // namespace toolkit

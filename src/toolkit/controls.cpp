@@ -44,8 +44,8 @@ forms::CommandButton* Bouton(QWidget* parent, const QString& texte, double l, do
   return b;
 }
 
-forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t, double w,
-                      double h, int valeur) {
+forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t, double w, double h,
+                      int valeur) {
   auto* c = new forms::CheckBox(parent);
   c->SetCaption(texte);
   c->Move(l, t, w, h);
@@ -85,8 +85,8 @@ forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, d
   return f;
 }
 
-forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w,
-                      double h, int alignement, bool transparent) {
+forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w, double h,
+                      int alignement, bool transparent) {
   auto* e = new forms::Label(parent);
   e->SetCaption(texte);
   e->SetAlignment(alignement);

@@ -47,8 +47,8 @@ forms::LabelCtl* Etiquette(forms::PictureBox* pic, const QString& texte,
 // (twips) and captioned; no handler is bound.
 forms::CommandButton* Bouton(QWidget* parent, const QString& texte, double l, double t, double w,
                              double h);
-forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t, double w,
-                      double h, int valeur = 0);
+forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t, double w, double h,
+                      int valeur = 0);
 forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
                             double h);
 
@@ -56,8 +56,8 @@ forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, dou
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h);
 // A label widget in parent, captioned, placed (twips) and aligned, with a
 // transparent back when asked.
-forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w,
-                      double h, int alignement = forms::kAlignLeft, bool transparent = false);
+forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w, double h,
+                      int alignement = forms::kAlignLeft, bool transparent = false);
 
 // The two faces of the lessons' animation toggle button, 21 x 21 pixels on
 // the button's face colour, drawn through the runtime: a green "play"

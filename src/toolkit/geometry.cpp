@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-void Calcul_Pointe_Fleche(double x, double y, double a, double L, double s,
-                          double& x1, double& y1, double& x2, double& y2) {
+void Calcul_Pointe_Fleche(double x, double y, double a, double L, double s, double& x1, double& y1,
+                          double& x2, double& y2) {
   const double p = kPi / 3;
   x1 = x - L * s * std::sin(p - s * a);
   y1 = y - L * std::cos(p - s * a);
@@ -13,8 +13,7 @@ void Calcul_Pointe_Fleche(double x, double y, double a, double L, double s,
   y2 = y + L * std::cos(p + s * a);
 }
 
-void Point_Ellipse_Tournee(double a, double t0, double phi, double e,
-                           double& x, double& y) {
+void Point_Ellipse_Tournee(double a, double t0, double phi, double e, double& x, double& y) {
   double r = 0;
   if (e != 1) {
     const double c = std::cos(phi);

@@ -18,14 +18,13 @@ constexpr double kDegre = astro::DEG;
 // head points along direction a, with s = -1 against it; each barb is L long
 // and makes 30 degrees with the shaft. Nothing is drawn: the caller draws
 // tip-(x1, y1) and tip-(x2, y2) with its own pen.
-void Calcul_Pointe_Fleche(double x, double y, double a, double L, double s,
-                          double& x1, double& y1, double& x2, double& y2);
+void Calcul_Pointe_Fleche(double x, double y, double a, double L, double s, double& x1, double& y1,
+                          double& x2, double& y2);
 
 // The point at polar angle phi (from the major axis) of the ellipse centred
 // on the origin with semi-major axis a and eccentricity e (0 <= e <= 1),
 // turned by t0 about its centre. e = 1 gives the centre for every phi.
-void Point_Ellipse_Tournee(double a, double t0, double phi, double e,
-                           double& x, double& y);
+void Point_Ellipse_Tournee(double a, double t0, double phi, double e, double& x, double& y);
 
 // The smaller of two values; the first one on a tie.
 double Minimum_Deux_Valeurs(double a, double b);

@@ -20,8 +20,7 @@ void Filtre_Saisie_Nombre(const forms::TextBox& txtBox, std::int16_t KeyAscii,
                           QString& Caractere_Refuse);
 
 // The same judgement on the box's current text (what the filter reads of it).
-void Filtre_Saisie_Nombre(const QString& boxText, std::int16_t KeyAscii,
-                          QString& Caractere_Refuse);
+void Filtre_Saisie_Nombre(const QString& boxText, std::int16_t KeyAscii, QString& Caractere_Refuse);
 
 // The character a key code stands for in the Windows ANSI code page (1252);
 // codes outside 0..255 are taken as Unicode code points.

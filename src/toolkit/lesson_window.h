@@ -32,10 +32,10 @@
 // the default Lecon_Load puts it at the top of the right-hand column.
 #pragma once
 
+#include <QString>
+
 #include "forms/form.h"
 #include "toolkit/main_window_link.h"
-
-#include <QString>
 
 namespace forms {
 class Frame;

@@ -25,11 +25,16 @@ const MenuMark& MenuMarkArray::operator[](int Index) const {
 
 MenuMarkArray& MainWindowLink::Menu(LessonMenu m) {
   switch (m) {
-    case LessonMenu::Propa: return Mnu_Propa;
-    case LessonMenu::Astro: return Mnu_Astro;
-    case LessonMenu::Decompo: return Mnu_Decompo;
-    case LessonMenu::Color: return Mnu_Color;
-    case LessonMenu::Lentille: break;
+    case LessonMenu::Propa:
+      return Mnu_Propa;
+    case LessonMenu::Astro:
+      return Mnu_Astro;
+    case LessonMenu::Decompo:
+      return Mnu_Decompo;
+    case LessonMenu::Color:
+      return Mnu_Color;
+    case LessonMenu::Lentille:
+      break;
   }
   return Mnu_Lentille;
 }

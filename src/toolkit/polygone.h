@@ -6,10 +6,10 @@
 //   poly.Draw();                      // surface's pen and brush; list emptied
 #pragma once
 
-#include "toolkit/scaled_binding.h"
-
 #include <QPoint>
 #include <QVector>
+
+#include "toolkit/scaled_binding.h"
 
 namespace toolkit {
 

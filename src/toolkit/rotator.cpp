@@ -1,8 +1,8 @@
 #include "toolkit/rotator.h"
 
-#include "forms/surface.h"
-
 #include <cmath>
+
+#include "forms/surface.h"
 
 namespace toolkit {
 

@@ -9,10 +9,10 @@
 //   rot.Label("Axe optique");
 #pragma once
 
-#include "toolkit/scaled_binding.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "toolkit/scaled_binding.h"
 
 namespace toolkit {
 

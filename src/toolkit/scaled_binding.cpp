@@ -1,10 +1,10 @@
 #include "toolkit/scaled_binding.h"
 
+#include <cmath>
+
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/surface.h"
-
-#include <cmath>
 
 namespace toolkit {
 

@@ -6,14 +6,13 @@
 #include "astro/messages.h"
 
 class MessageRecorder {
-public:
-    MessageRecorder()
-    {
-        astro::SetMessageHook([this](const std::string& text) { messages.push_back(text); });
-    }
-    ~MessageRecorder() { astro::SetMessageHook(nullptr); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
+ public:
+  MessageRecorder() {
+    astro::SetMessageHook([this](const std::string& text) { messages.push_back(text); });
+  }
+  ~MessageRecorder() { astro::SetMessageHook(nullptr); }
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-    std::vector<std::string> messages;
+  std::vector<std::string> messages;
 };

@@ -57,8 +57,7 @@ TEST(ChercherPhase, DepuisLe17Fevrier2009) {
   const Cas cas[] = {
       {0, 0, 2454887.56679}, {0, 1, 2454894.82429}, {0, 2, 2454901.61032},
       {0, 3, 2454909.24196}, {1, 0, 2454857.83082}, {1, 1, 2454865.46820},
-      {1, 2, 2454872.11819},
-      {1, 3, 2454879.40160},  // 0.098 day before, so not passed over
+      {1, 2, 2454872.11819}, {1, 3, 2454879.40160},  // 0.098 day before, so not passed over
   };
   for (const Cas& c : cas) {
     double r = 0;
@@ -76,10 +75,10 @@ TEST(ChercherPhase, PhaseProcheSautee) {
     double decalage, attendu;
   };
   const Cas cas[] = {
-      {0, 0.0, 2454917.17160},   {0, -0.04, 2454917.17160}, {0, -0.06, 2454887.56679},
+      {0, 0.0, 2454917.17160},    {0, -0.04, 2454917.17160},  {0, -0.06, 2454887.56679},
       {0, -0.049, 2454917.17160}, {0, -0.051, 2454887.56679}, {0, 0.04, 2454917.17160},
-      {1, 0.0, 2454857.83082},   {1, 0.04, 2454857.83082},  {1, 0.06, 2454887.56679},
-      {1, 0.049, 2454857.83082}, {1, 0.051, 2454887.56679}, {1, -0.04, 2454857.83082},
+      {1, 0.0, 2454857.83082},    {1, 0.04, 2454857.83082},   {1, 0.06, 2454887.56679},
+      {1, 0.049, 2454857.83082},  {1, 0.051, 2454887.56679},  {1, -0.04, 2454857.83082},
   };
   for (const Cas& c : cas) {
     double r = 0;
@@ -95,7 +94,7 @@ TEST(DureeLunaison, Fevrier2009) {
   };
   const Cas cas[] = {
       {2454879.5, 29.73597},
-      {nl, 29.73597},         // at a new moon: the lunation ending there
+      {nl, 29.73597},  // at a new moon: the lunation ending there
       {nl + 0.04, 29.73597},
       {nl + 0.06, 29.60480},  // the lunation opening there
   };
@@ -180,8 +179,8 @@ TEST(ChercherPhase, IdentiqueALaRechercheInitiale1583a2200) {
         double initial = 0, borne = 0;
         ASSERT_TRUE(Chercher_Phase_Initiale(sens, annee, jj, phase, initial)) << jj;
         Chercher_Phase(sens, annee, jj, phase, borne);
-        ASSERT_EQ(borne, initial) << "JD " << std::setprecision(12) << jj << ", direction "
-                                  << sens << ", phase " << phase;
+        ASSERT_EQ(borne, initial) << "JD " << std::setprecision(12) << jj << ", direction " << sens
+                                  << ", phase " << phase;
       }
     }
     double initiale = 0, bornee = 0;
@@ -235,8 +234,8 @@ TEST(ChercherPhase, ToutLIntervalle) {
         double e = std::fmod((lm - ls) / 0.017453292519943278 - 90.0 * phase, 360.0);
         if (e > 180) e -= 360;
         if (e < -180) e += 360;
-        ASSERT_LT(std::fabs(e), 0.1) << "JD " << std::setprecision(12) << jj << " " << sens
-                                     << phase;
+        ASSERT_LT(std::fabs(e), 0.1)
+            << "JD " << std::setprecision(12) << jj << " " << sens << phase;
       }
     }
     double l = 0, ouverture = 0, cloture = 0;

@@ -103,9 +103,9 @@ void Verifier(const std::vector<Ligne>& table, const char* quantite, const char*
     ASSERT_TRUE(std::isfinite(e)) << quantite << " at JD " << l.v.at("jd");
     pire[b] = std::max(pire[b], std::fabs(e));
     EXPECT_LE(std::fabs(e), tolerance[b])
-        << quantite << " at JD " << std::setprecision(12) << l.v.at("jd") << " (band "
-        << l.bande << "): reference " << attendu << ", program " << obtenu << ", error " << e
-        << " " << unite << ", tolerance " << tolerance[b];
+        << quantite << " at JD " << std::setprecision(12) << l.v.at("jd") << " (band " << l.bande
+        << "): reference " << attendu << ", program " << obtenu << ", error " << e << " " << unite
+        << ", tolerance " << tolerance[b];
   }
   std::ostringstream bilan;
   bilan << quantite << ", largest error per band (" << unite << "):";

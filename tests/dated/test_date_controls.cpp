@@ -2,9 +2,8 @@
 // form-runtime controls.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -72,9 +71,7 @@ TEST(AfficherDate, HourAndMinuteRoundHalvesToEvenWithoutDayCarry) {
       {6.375, "06", "22"},   // 22.5 min -> 22 (even)
       {6.625, "06", "38"},   // 37.5 min -> 38 (even)
       {23.995, "24", "00"},  // 59.7 min -> 60 carries into the hour only
-      {9.999, "10", "00"},
-      {0.0, "00", "00"},
-      {12.5, "12", "30"},
+      {9.999, "10", "00"},  {0.0, "00", "00"}, {12.5, "12", "30"},
   };
   FenetreTest w;
   for (const Cas& c : cas) {
@@ -137,7 +134,7 @@ TEST(AjusterJours, FebruaryFollowsTheGregorianRuleForEveryYear) {
   struct Cas {
     double annee;
     int jours;
-  } cas[] = {{2000, 29}, {2004, 29}, {-4, 29}, {-400, 29}, {0, 29},
+  } cas[] = {{2000, 29}, {2004, 29}, {-4, 29},   {-400, 29}, {0, 29},
              {1900, 28}, {2001, 28}, {-100, 28}, {1500, 28}};
   FenetreTest w;
   w.cboDate[1]->SetText("Février");
@@ -209,10 +206,10 @@ TEST(ValeurDebutTexte, ReadsTheLeadingNumber) {
   struct Cas {
     const char* texte;
     double valeur;
-  } cas[] = {{"2009", 2009}, {"-4712", -4712}, {"+7", 7},     {"19,5", 19},  {"12.5x", 12.5},
-             {".5", 0.5},    {"5.", 5},        {"1e5", 1},    {"abc", 0},    {"", 0},
-             {"-", 0},       {"+", 0},         {" 12", 0},    {"-0", 0},     {"31 mars", 31},
-             {"06", 6},      {"9800", 9800},   {"--5", 0},    {"3.5.7", 3.5}};
+  } cas[] = {{"2009", 2009}, {"-4712", -4712}, {"+7", 7},  {"19,5", 19},  {"12.5x", 12.5},
+             {".5", 0.5},    {"5.", 5},        {"1e5", 1}, {"abc", 0},    {"", 0},
+             {"-", 0},       {"+", 0},         {" 12", 0}, {"-0", 0},     {"31 mars", 31},
+             {"06", 6},      {"9800", 9800},   {"--5", 0}, {"3.5.7", 3.5}};
   for (const Cas& c : cas)
     EXPECT_EQ(Valeur_Debut_Texte(QString::fromUtf8(c.texte)), c.valeur) << c.texte;
   // Beyond a double's range (about 1.8e308): an infinity of the number's
@@ -230,8 +227,8 @@ TEST(Calendrier, LeapYearsAndMonthLengths) {
   struct Cas {
     double annee;
     bool bissextile;
-  } cas[] = {{2000, true},  {1900, false}, {2024, true},   {2023, false}, {-4, true},
-             {0, true},     {-100, false}, {-400, true},   {1500, false}, {1600, true},
+  } cas[] = {{2000, true},   {1900, false},  {2024, true},   {2023, false}, {-4, true},
+             {0, true},      {-100, false},  {-400, true},   {1500, false}, {1600, true},
              {2023.5, true}, {2024.5, true}, {2022.5, false}};  // halves to even
   for (const Cas& c : cas) EXPECT_EQ(Annee_Bissextile(c.annee), c.bissextile) << c.annee;
   EXPECT_EQ(Jours_Du_Mois(2, 2024), 29);

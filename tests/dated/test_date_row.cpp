@@ -20,10 +20,12 @@ class FenetreTest : public Lecon_Datee {
     root->resize(800, 600);
     Creer_Ligne_Date(*this, root.get(), entetes, texteInitial);
     auto* page = new QWidget(root.get());
-    Creer_Controles_Animation(*this, page, root.get(), {QStringLiteral("Minute"),
-                                                        QStringLiteral("Heure")},
-                              QImage(), QImage());
-    txtYear->Change = [this] { if (Annee_Changee(*this)) ++annees_prises; };
+    Creer_Controles_Animation(*this, page, root.get(),
+                              {QStringLiteral("Minute"), QStringLiteral("Heure")}, QImage(),
+                              QImage());
+    txtYear->Change = [this] {
+      if (Annee_Changee(*this)) ++annees_prises;
+    };
   }
   std::unique_ptr<QWidget> root;
   int annees_prises = 0;

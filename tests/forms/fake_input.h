@@ -15,10 +15,15 @@ namespace fake_input {
 inline QString TextOf(int key, QChar ch) {
   if (!ch.isNull()) return QString(ch);
   switch (key) {
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Return: case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Escape: return QString(QChar(27));
-    default: return QString();
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QString(QChar(13));
+    case Qt::Key_Escape:
+      return QString(QChar(27));
+    default:
+      return QString();
   }
 }
 
@@ -46,8 +51,8 @@ inline void MousePress(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 }
 
 inline void MouseRelease(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
-  QMouseEvent e(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), b,
-                Qt::NoButton, Qt::NoModifier);
+  QMouseEvent e(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), b, Qt::NoButton,
+                Qt::NoModifier);
   QApplication::sendEvent(w, &e);
 }
 
@@ -59,8 +64,6 @@ inline void MouseClick(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 inline void MouseClick(QWidget* w) { MouseClick(w, w->rect().center()); }
 
 // Deletes the widgets whose deletion was deferred (closed windows).
-inline void FlushDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace fake_input

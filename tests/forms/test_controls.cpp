@@ -4,19 +4,20 @@
 // from code, combo text written) raise nothing.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QElapsedTimer>
-#include <QMenu>
-#include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QThread>
-#include <QAbstractButton>
-#include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,6 @@
 #include "forms/menu.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
-
-#include <QMenuBar>
 
 using namespace fake_input;
 
@@ -215,7 +214,9 @@ TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow
   KeyClick(txt->edit(), Qt::Key_Return);
   EXPECT_EQ(ok, 2);
   cmdOK->SetEnabled(true);
-  txt->KeyPress = [](int& k) { if (k == 13) k = 0; };
+  txt->KeyPress = [](int& k) {
+    if (k == 13) k = 0;
+  };
   KeyClick(txt->edit(), Qt::Key_Return);
   EXPECT_EQ(ok, 2);
 
@@ -257,7 +258,10 @@ TEST(ScrollBarTest, ChangeOnlyOnRealChangesAndScrollWhileDragging) {
   hsb->SetLargeChange(10);
   int changes = 0, scrolls = 0;
   std::vector<int> changeValues;
-  hsb->Change = [&] { ++changes; changeValues.push_back(hsb->Value()); };
+  hsb->Change = [&] {
+    ++changes;
+    changeValues.push_back(hsb->Value());
+  };
   hsb->Scroll = [&] { ++scrolls; };
 
   hsb->SetValue(0);
@@ -352,7 +356,10 @@ TEST(ComboBoxTest, ClickOnChoiceAndCodeSetIndexButNotOnTextWrites) {
   EXPECT_EQ(cbo->ListIndex(), -1);
   int clicks = 0, changes = 0;
   QString textInClick;
-  cbo->Click = [&] { ++clicks; textInClick = cbo->Text(); };
+  cbo->Click = [&] {
+    ++clicks;
+    textInClick = cbo->Text();
+  };
   cbo->Change = [&] { ++changes; };
 
   cbo->SetText("31");
@@ -377,8 +384,10 @@ TEST(ComboBoxTest, ClickOnChoiceAndCodeSetIndexButNotOnTextWrites) {
   int keyPresses = 0;
   cbo->KeyPress = [&](int& k) {
     ++keyPresses;
-    if (k == '1') k = '2';
-    else if (k == '2') k = '1';
+    if (k == '1')
+      k = '2';
+    else if (k == '2')
+      k = '1';
   };
   cbo->edit()->selectAll();
   KeyClicks(cbo->edit(), "12");
@@ -466,8 +475,10 @@ TEST(TextBoxTest, KeyPressSeesTheKeyBeforeTheTextAndMayCancelOrReplaceIt) {
   std::vector<std::pair<int, QString>> seen;  // key and the text at that moment
   txt->KeyPress = [&](int& k) {
     seen.emplace_back(k, txt->Text());
-    if (k == 'x') k = 0;          // cancelled
-    else if (k == 'b') k = 'B';   // replaced
+    if (k == 'x')
+      k = 0;  // cancelled
+    else if (k == 'b')
+      k = 'B';  // replaced
   };
   KeyClicks(txt->edit(), "axb");
   EXPECT_EQ(txt->Text(), "aB");
@@ -596,7 +607,8 @@ TEST(TimerTest, RealClockTicksAtTheIntervalSetAndStopsWithEnabled) {
   // claim on how long they take).
   QElapsedTimer waited;
   waited.start();
-  while (ticks < 3 && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (ticks < 3 && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_GE(ticks, 3);
   tmr->SetInterval(500);
   EXPECT_EQ(clock->interval(), 500);
@@ -613,8 +625,16 @@ TEST(TimerTest, TickAfterStopIsDropped) {
   auto* b = new forms::TimerControl(&owner);
   int ticksA = 0, ticksB = 0;
   // Whichever fires first stops the other, whose tick is already due.
-  a->Timer = [&] { ++ticksA; b->SetEnabled(false); a->SetEnabled(false); };
-  b->Timer = [&] { ++ticksB; a->SetEnabled(false); b->SetEnabled(false); };
+  a->Timer = [&] {
+    ++ticksA;
+    b->SetEnabled(false);
+    a->SetEnabled(false);
+  };
+  b->Timer = [&] {
+    ++ticksB;
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+  };
   a->SetInterval(5);
   b->SetInterval(5);
   QThread::msleep(30);  // both are overdue now
@@ -749,7 +769,9 @@ TEST(ControlArrayTest, SparseIndicesAndOneHandlerWithIndex) {
   // Events with arguments keep them after the Index.
   forms::ControlArray<forms::TextBox> txt;
   txt.Set(5, new forms::TextBox(win.w.get()));
-  txt.SetKeyPress([](int Index, int& KeyAscii) { if (Index == 5) KeyAscii = 0; });
+  txt.SetKeyPress([](int Index, int& KeyAscii) {
+    if (Index == 5) KeyAscii = 0;
+  });
   KeyClicks(txt[5]->edit(), "abc");
   EXPECT_EQ(txt[5]->Text(), "");
 }
@@ -839,9 +861,12 @@ TEST(ServicesTest, ScriptedServicesRecordAndAnswerWithoutBlocking) {
 
     // Dialogs answer from their queues, cancelled when empty.
     svc.openFileNames.push_back("/tmp/a.bmp");
-    EXPECT_EQ(forms::services().GetOpenFileName(nullptr, "Ouvrir", "Images (*.bmp;*.jpg)|*.bmp;*.jpg", "/tmp"),
+    EXPECT_EQ(forms::services().GetOpenFileName(nullptr, "Ouvrir",
+                                                "Images (*.bmp;*.jpg)|*.bmp;*.jpg", "/tmp"),
               "/tmp/a.bmp");
-    EXPECT_EQ(forms::services().GetSaveFileName(nullptr, "", "Images (*.bmp)|*.bmp", "/tmp", "550nm"), "");
+    EXPECT_EQ(
+        forms::services().GetSaveFileName(nullptr, "", "Images (*.bmp)|*.bmp", "/tmp", "550nm"),
+        "");
     ASSERT_EQ(svc.fileDialogs.size(), 2u);
     EXPECT_TRUE(svc.fileDialogs[1].save);
     EXPECT_EQ(svc.fileDialogs[1].defaultName, "550nm");
@@ -889,10 +914,13 @@ TEST(ServicesTest, RandomGeneratorIsUniformInUnitRangeAndReseedable) {
 
 TEST(ServicesTest, ClassicFiltersAndDefaultAnswers) {
   EXPECT_EQ(forms::QtFilterFromClassic("Images (*.bmp;*.jpg)|*.bmp;*.jpg"), "Images (*.bmp *.jpg)");
-  EXPECT_EQ(forms::QtFilterFromClassic("Images (*.bmp)|*.bmp|Tous|*.*"), "Images (*.bmp);;Tous (*.*)");
+  EXPECT_EQ(forms::QtFilterFromClassic("Images (*.bmp)|*.bmp|Tous|*.*"),
+            "Images (*.bmp);;Tous (*.*)");
   EXPECT_EQ(forms::DefaultMsgBoxAnswer(0), forms::mb::OK);
   EXPECT_EQ(forms::DefaultMsgBoxAnswer(65552), forms::mb::OK);
   EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::YesNo), forms::mb::Yes);
-  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::YesNoCancel + forms::mb::DefaultButton3), forms::mb::Cancel);
-  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::OKCancel + forms::mb::DefaultButton2), forms::mb::Cancel);
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::YesNoCancel + forms::mb::DefaultButton3),
+            forms::mb::Cancel);
+  EXPECT_EQ(forms::DefaultMsgBoxAnswer(forms::mb::OKCancel + forms::mb::DefaultButton2),
+            forms::mb::Cancel);
 }

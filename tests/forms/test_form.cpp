@@ -3,10 +3,10 @@
 // design values at each opening, modal windows answered through the seam.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QLineEdit>
 #include <memory>
 #include <vector>
 

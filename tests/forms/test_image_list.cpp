@@ -21,7 +21,7 @@ TEST(ImageList, OverlayLetsTheMaskColourShowTheImageBelow) {
   ImageList iml;
   iml.Add(1, Filled(4, 4, kRed));
   QImage screen = Filled(4, 4, kBlue);
-  screen.setPixel(1, 1, kWhite);  // the hole
+  screen.setPixel(1, 1, kWhite);       // the hole
   screen.setPixel(2, 2, 0xFFFEFFFFu);  // almost white: not the mask
   iml.Add(2, screen);
   iml.SetMaskColor(colors::White);

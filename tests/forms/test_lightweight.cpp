@@ -15,7 +15,9 @@
 namespace forms {
 namespace {
 
-OleColor FramePx(const PictureBox& pic, int x, int y) { return FromQRgb(pic.RenderFrame().pixel(x, y)); }
+OleColor FramePx(const PictureBox& pic, int x, int y) {
+  return FromQRgb(pic.RenderFrame().pixel(x, y));
+}
 
 // A borderless picture box of w x h pixels, white, in pixel units.
 std::unique_ptr<PictureBox> MakeBox(int w, int h) {
@@ -29,8 +31,8 @@ std::unique_ptr<PictureBox> MakeBox(int w, int h) {
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                : type == QEvent::MouseMove     ? Qt::MouseButtons(Qt::NoButton)
-                                                                 : Qt::MouseButtons(button);
+                                : type == QEvent::MouseMove        ? Qt::MouseButtons(Qt::NoButton)
+                                                                   : Qt::MouseButtons(button);
   QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
                 type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
@@ -79,14 +81,16 @@ TEST(Lightweight, MaskAndMergeShapesColourTheFrameButNotTheDrawing) {
   merge->SetFillColor(colors::Red);
   merge->SetDrawMode(draw_mode::MergePen);
 
-  struct Case { int x, y; OleColor frame, kept; };
+  struct Case {
+    int x, y;
+    OleColor frame, kept;
+  };
   const Case cases[] = {
       {10, 5, colors::Red, colors::Red},      // red AND yellow
       {30, 5, colors::Green, colors::Green},  // green AND yellow
       {50, 5, colors::Black, colors::Blue},   // blue AND yellow
       {10, 15, colors::Red, colors::Red},     // red OR red
-      {30, 15, colors::Yellow, colors::Green},
-      {50, 15, colors::Magenta, colors::Blue},
+      {30, 15, colors::Yellow, colors::Green}, {50, 15, colors::Magenta, colors::Blue},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FramePx(*pic, c.x, c.y), c.frame) << c.x << "," << c.y;
@@ -115,7 +119,8 @@ TEST(Lightweight, OpaqueShapeUnderMaskAndMergeCombinesEachPixelOnce) {
       {"cross mask", draw_mode::MaskPen, white, blue, yellow, fill_style::Cross, yellow, blue},
       {"cross copy", draw_mode::CopyPen, white, blue, red, fill_style::Cross, red, blue},
       // Transparent fill: the back colour alone.
-      {"back merge", draw_mode::MergePen, 0x00FF00, blue, red, fill_style::Transparent, 0xFFFF00, 0xFFFF00},
+      {"back merge", draw_mode::MergePen, 0x00FF00, blue, red, fill_style::Transparent, 0xFFFF00,
+       0xFFFF00},
   };
   for (const OpaqueCase& c : cases) {
     auto pic = MakeBox(64, 64);
@@ -160,7 +165,8 @@ TEST(Lightweight, StretchedPicturesTakeTheNearestPixel) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x) {
       const QRgb c = s.Image().pixel(x, y) & 0xFFFFFF;
-      EXPECT_TRUE(c == 0xFF0000 || c == 0x00FF00 || c == 0x0000FF || c == (ToQRgb(s.BackColor()) & 0xFFFFFF))
+      EXPECT_TRUE(c == 0xFF0000 || c == 0x00FF00 || c == 0x0000FF ||
+                  c == (ToQRgb(s.BackColor()) & 0xFFFFFF))
           << x << "," << y << " " << std::hex << c;
     }
 }

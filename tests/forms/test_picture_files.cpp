@@ -88,8 +88,8 @@ TEST_F(PictureFiles, SaveWritesTheNamedFormatAddsTheExtensionAndAsksBeforeReplac
   // No extension in the name: ".bmp" is added, the content is a bitmap.
   svc.saveFileNames = {Path("457nm656THz")};
   QString saved;
-  EXPECT_EQ(SavePicture(nullptr, sample, "", "Images (*.bmp)|*.bmp", dir.path(), "457nm656THz", "BMP",
-                        nullptr, &saved),
+  EXPECT_EQ(SavePicture(nullptr, sample, "", "Images (*.bmp)|*.bmp", dir.path(), "457nm656THz",
+                        "BMP", nullptr, &saved),
             SaveResult::Saved);
   EXPECT_EQ(saved, Path("457nm656THz.bmp"));
   EXPECT_EQ(FormatOnDisk(saved), "bmp");
@@ -102,14 +102,16 @@ TEST_F(PictureFiles, SaveWritesTheNamedFormatAddsTheExtensionAndAsksBeforeReplac
   // The same name again: the user is asked; No keeps the file.
   svc.saveFileNames = {Path("457nm656THz")};
   svc.msgBoxAnswers = {mb::No};
-  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP"), SaveResult::Cancelled);
+  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP"),
+            SaveResult::Cancelled);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("existe déjà"));
   EXPECT_EQ(svc.msgBoxes[0].flags & 7, mb::YesNo);
   EXPECT_EQ(QImage(Path("457nm656THz.bmp")).size(), QSize(105, 121));
   svc.saveFileNames = {Path("457nm656THz.bmp")};
   svc.msgBoxAnswers = {mb::Yes};
-  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP"), SaveResult::Saved);
+  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP"),
+            SaveResult::Saved);
   EXPECT_EQ(QImage(Path("457nm656THz.bmp")).size(), QSize(2, 2));
 }
 
@@ -125,7 +127,8 @@ TEST_F(PictureFiles, FailuresReachTheCaller) {
   EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP", &error),
             SaveResult::Failed);
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP"), SaveResult::Cancelled);
+  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP"),
+            SaveResult::Cancelled);
 }
 
 TEST(PictureFileNames, ExtensionsFiltersAndStartFolders) {
@@ -137,7 +140,8 @@ TEST(PictureFileNames, ExtensionsFiltersAndStartFolders) {
   const QString filter = "Images (*.bmp;*.jpg)|*.bmp;*.jpg";
   for (const char* yes : {"a.bmp", "B.BMP", "c.jpg", "D.JPG", "e.jpeg", "F.JPEG", "/x/y.Jpg"})
     EXPECT_TRUE(FilterAccepts(filter, yes)) << yes;
-  for (const char* no : {"a.png", "bmp", "a.bmp.txt"}) EXPECT_FALSE(FilterAccepts(filter, no)) << no;
+  for (const char* no : {"a.png", "bmp", "a.bmp.txt"})
+    EXPECT_FALSE(FilterAccepts(filter, no)) << no;
   // The desktop dialog shows the same: aliases, any case, a real folder.
   QFileDialog dlg;
   ConfigureFileDialog(dlg, filter, "/no/such/folder");

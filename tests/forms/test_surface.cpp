@@ -2,13 +2,12 @@
 // points, text, raster operations, flood fill and hostile coordinates.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
-
 #include <QPainter>
 #include <algorithm>
-#include <vector>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "forms/surface.h"
 
@@ -43,7 +42,10 @@ TEST(SurfaceScale, UserScaleToPixelTable) {
   Surface s(200, 100);
   s.Scale(0, 0, 400, 100);
   EXPECT_DOUBLE_EQ(s.XFactor(), 0.5);
-  struct Case { double x; int column; };
+  struct Case {
+    double x;
+    int column;
+  };
   for (const Case& c : {Case{1, 0}, Case{3, 2}, Case{5, 2}, Case{7, 4}, Case{0, 0}, Case{399, 200}})
     EXPECT_EQ(s.ToPixelX(c.x), c.column) << "x = " << c.x;
 
@@ -167,7 +169,10 @@ TEST(SurfaceDrawing, DrawStylesApplyToThinPensOnly) {
 }
 
 TEST(SurfaceDrawing, RasterOperations) {
-  struct Case { int mode; OleColor pen, under, expected; };
+  struct Case {
+    int mode;
+    OleColor pen, under, expected;
+  };
   const Case cases[] = {
       {draw_mode::CopyPen, colors::Red, colors::Blue, colors::Red},
       {draw_mode::MaskPen, colors::Yellow, colors::Green | colors::Blue, colors::Green},
@@ -253,8 +258,8 @@ TEST(SurfaceCircle, NegativeAnglesDrawRadiiAndAClosedPieFills) {
   s.SetFillColor(colors::Blue);
   // Pie of the first quadrant: from 0 to pi/2, both radii drawn, filled.
   s.Circle(0, 0, 40, colors::Red, -1e-9, -kPi / 2);
-  EXPECT_EQ(s.Point(20, 0), colors::Red);   // radius along 0
-  EXPECT_EQ(s.Point(0, 20), colors::Red);   // radius along pi/2
+  EXPECT_EQ(s.Point(20, 0), colors::Red);  // radius along 0
+  EXPECT_EQ(s.Point(0, 20), colors::Red);  // radius along pi/2
   EXPECT_EQ(s.Point(15, 15), colors::Blue);
   EXPECT_EQ(s.Point(-15, 15), colors::White);
   // An open arc is not filled.
@@ -411,8 +416,8 @@ TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
       }
   ASSERT_GE(maxX, 0);
   EXPECT_GT(maxY - minY, 2 * (maxX - minX));  // taller than wide
-  EXPECT_LE(maxY, 90);                         // runs up from the anchor
-  EXPECT_GE(minX, 50);                         // the cell lies right of it
+  EXPECT_LE(maxY, 90);                        // runs up from the anchor
+  EXPECT_GE(minX, 50);                        // the cell lies right of it
 }
 
 TEST(SurfaceHostileInput, NonFiniteAndHugeCoordinatesAreDroppedOrClipped) {
@@ -537,7 +542,7 @@ TEST(SurfaceDrawingPass, ReadsAndCopiesInsideAPassSeeExactlyWhatWasDrawn) {
   s.SetDrawWidth(4);
   s.Line(10, 20, 50, 20);
   EXPECT_EQ(s.Point(30, 20), colors::Black);  // a read right after a wide line
-  const QImage before = s.Image();             // a copy taken mid-pass...
+  const QImage before = s.Image();            // a copy taken mid-pass...
   s.Line(30, 0, 30, 39, colors::Red);
   EXPECT_EQ(FromQRgb(before.pixel(30, 5)), colors::White);  // ...is not drawn into later
   EXPECT_EQ(s.Point(30, 5), colors::Red);
@@ -568,7 +573,9 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
 TEST(SurfaceWidePen, PaintsThePixelsWithinHalfTheWidthOfItsPath) {
   // Pixel units: a point (x, y) is the centre of pixel (x, y), at x + 0.5.
   auto seg = [](double ax, double ay, double bx, double by) {
-    return [=](double px, double py) { return SegmentDistance(px, py, ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5); };
+    return [=](double px, double py) {
+      return SegmentDistance(px, py, ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5);
+    };
   };
   const WidePath paths[] = {
       {"vertical 2", 2, [](Surface& s) { s.Line(40, 10, 40, 90); }, seg(40, 10, 40, 90)},
@@ -615,8 +622,8 @@ TEST(SurfaceThinPen, AxisAlignedSegmentsLightExactlyTheirPixelsAlsoPartlyOutside
     int col0, row0, col1, row1;  // expected inclusive block of lit pixels
   };
   const Seg segs[] = {
-      {5, 2, 5, 7, 5, 2, 5, 7},      {5, 7, 5, 2, 5, 2, 5, 7},      {5, -30, 5, 40, 5, 0, 5, 19},
-      {-8, 3, 12, 3, 0, 3, 12, 3},   {25, 4, -3, 4, 0, 4, 19, 4},   {2, 9, 2, 9, 2, 9, 2, 9},
+      {5, 2, 5, 7, 5, 2, 5, 7},    {5, 7, 5, 2, 5, 2, 5, 7},    {5, -30, 5, 40, 5, 0, 5, 19},
+      {-8, 3, 12, 3, 0, 3, 12, 3}, {25, 4, -3, 4, 0, 4, 19, 4}, {2, 9, 2, 9, 2, 9, 2, 9},
   };
   for (const Seg& g : segs) {
     Surface s = WhitePixels(20, 20);
@@ -624,8 +631,8 @@ TEST(SurfaceThinPen, AxisAlignedSegmentsLightExactlyTheirPixelsAlsoPartlyOutside
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) {
         const bool lit = x >= g.col0 && x <= g.col1 && y >= g.row0 && y <= g.row1;
-        EXPECT_EQ(Px(s, x, y) == colors::Black, lit) << g.x1 << "," << g.y1 << " to " << g.x2 << ","
-                                                      << g.y2 << " at " << x << "," << y;
+        EXPECT_EQ(Px(s, x, y) == colors::Black, lit)
+            << g.x1 << "," << g.y1 << " to " << g.x2 << "," << g.y2 << " at " << x << "," << y;
       }
   }
   // Off the surface altogether: nothing.
@@ -639,8 +646,9 @@ TEST(SurfaceWidePen, MatchesTheStrokeQtDrawsForTheSamePen) {
   struct Seg {
     int x1, y1, x2, y2, w;
   };
-  const Seg segs[] = {{20, 10, 20, 60, 2}, {10, 30, 90, 30, 2}, {10, 10, 90, 70, 2}, {10, 70, 90, 52, 2},
-                      {15, 5, 30, 75, 3},  {5, 40, 95, 20, 4},  {50, 5, 52, 75, 2}, {10, 10, 60, 60, 5}};
+  const Seg segs[] = {{20, 10, 20, 60, 2}, {10, 30, 90, 30, 2}, {10, 10, 90, 70, 2},
+                      {10, 70, 90, 52, 2}, {15, 5, 30, 75, 3},  {5, 40, 95, 20, 4},
+                      {50, 5, 52, 75, 2},  {10, 10, 60, 60, 5}};
   for (const Seg& g : segs) {
     Surface s = WhitePixels(100, 80);
     s.SetDrawWidth(g.w);
@@ -660,8 +668,8 @@ TEST(SurfaceWidePen, MatchesTheStrokeQtDrawsForTheSamePen) {
         painted += b;
       }
     // Only a few pixels of the round ends may go the other way.
-    EXPECT_LE(differ, 4) << differ << " differ: " << g.x1 << "," << g.y1 << " to " << g.x2 << "," << g.y2 << " width " << g.w
-                         << " of " << painted;
+    EXPECT_LE(differ, 4) << differ << " differ: " << g.x1 << "," << g.y1 << " to " << g.x2 << ","
+                         << g.y2 << " width " << g.w << " of " << painted;
   }
 }
 

@@ -1,9 +1,6 @@
 // The about box (shown modally through the seam, closed by Enter or
 // Escape) and the web-page command with and without a connection.
-#include "forms/testing_services.h"
-#include "shell/about.h"
-#include "shell/mdi_brivane.h"
-#include "shell/web.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +8,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "forms/testing_services.h"
+#include "shell/about.h"
+#include "shell/mdi_brivane.h"
+#include "shell/web.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
   svc.online = false;
   shell::Mnu_Web_Click(nullptr);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
-  EXPECT_EQ(svc.msgBoxes[0].prompt, QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."));
+  EXPECT_EQ(svc.msgBoxes[0].prompt,
+            QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."));
   EXPECT_EQ(svc.msgBoxes[0].flags, 16);
   EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
   EXPECT_TRUE(svc.openedUrls.empty());
@@ -113,7 +115,8 @@ TEST_F(WebCommand, APageThatCannotBeOpenedIsSaid) {
 
 TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
   svc.online = true;
-  for (const char* bad : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "-e sh", "http://"}) {
+  for (const char* bad :
+       {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "-e sh", "http://"}) {
     {
       QSettings settings;
       settings.setValue(QStringLiteral("web/adresse"), QString::fromUtf8(bad));

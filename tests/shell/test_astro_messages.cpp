@@ -1,12 +1,12 @@
 // The astronomy's messages on degenerate directions reach the message seam
 // as boxes with OK only, no icon and the program's title.
+#include <gtest/gtest.h>
+
 #include "astro/angles.h"
 #include "astro/coordinates.h"
 #include "astro/messages.h"
 #include "forms/testing_services.h"
 #include "shell/astro_messages.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(AstroMessages, ZenithAndPoleMessagesShowOkBoxesTitledBrivane) {
     EXPECT_EQ(box.flags, 0);
     EXPECT_EQ(box.title, QStringLiteral("Brivane"));
   }
-  EXPECT_DOUBLE_EQ(Az, 1.25);      // left as the caller had it
+  EXPECT_DOUBLE_EQ(Az, 1.25);  // left as the caller had it
   EXPECT_DOUBLE_EQ(alpha, 2.0);
   astro::SetMessageHook(nullptr);
 }

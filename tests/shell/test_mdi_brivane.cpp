@@ -1,9 +1,7 @@
 // The main window: start-up, the menus, the toggle protocol with its
 // hourglass, the fixed closing order, "Quitter" and closing the window; and
 // the smoke test that opens and closes every lesson from the menu.
-#include "forms/testing_services.h"
-#include "shell/mdi_brivane.h"
-#include "toolkit/lesson_window.h"
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <gtest/gtest.h>
+
+#include "forms/testing_services.h"
+#include "shell/mdi_brivane.h"
+#include "toolkit/lesson_window.h"
 
 namespace {
 
@@ -111,8 +112,9 @@ TEST_F(MainWindowTest, MenusInOrderWithTheMirageHidden) {
       if (a->isVisible()) l << a->text();
     return l;
   };
-  EXPECT_EQ(texts(mdi->Mnu_Propagation),
-            QStringList({"Propagation rectiligne", "Diffusion et réflexion", "Ombres propre et portée"}));
+  EXPECT_EQ(
+      texts(mdi->Mnu_Propagation),
+      QStringList({"Propagation rectiligne", "Diffusion et réflexion", "Ombres propre et portée"}));
   EXPECT_EQ(texts(mdi->Mnu_SysSTL),
             QStringList({"Phases de la Lune", "Eclipses", "Cadrans solaires"}));
   EXPECT_EQ(texts(mdi->Mnu_Decompo_Lum),

@@ -1,7 +1,8 @@
 // Entry point of the widget test programs: one QApplication on the offscreen
 // platform, then every GoogleTest case on the user-interface thread.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 #include <cstdlib>
 
 int main(int argc, char** argv) {

@@ -1,12 +1,13 @@
 // The colour-choice dialog: greys refilled before every opening, the answer
 // through the seam, and the real dialog's French title and buttons.
-#include "forms/testing_services.h"
-#include "toolkit/colour_dialog.h"
+#include <gtest/gtest.h>
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
+
+#include "forms/testing_services.h"
+#include "toolkit/colour_dialog.h"
 
 namespace {
 

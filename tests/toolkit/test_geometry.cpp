@@ -1,10 +1,10 @@
 // Arrow heads, turned ellipses, the two-value minimum and the colour split.
-#include "toolkit/geometry.h"
-#include "toolkit/rvb.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "toolkit/geometry.h"
+#include "toolkit/rvb.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ struct ArrowCase {
 TEST(CalculPointeFleche, BarbEndsForDirectionAndSign) {
   const double h = 10 * std::sqrt(3.0) / 2;  // 8.660...
   const ArrowCase cases[] = {
-      {0, +1, -h, -5, -h, 5},       // pointing right: barbs behind the tip
-      {0, -1, h, -5, h, 5},         // pointing left
-      {kPi / 2, +1, 5, -h, -5, -h}, // pointing up
-      {kPi / 2, -1, 5, h, -5, h},   // pointing down
+      {0, +1, -h, -5, -h, 5},        // pointing right: barbs behind the tip
+      {0, -1, h, -5, h, 5},          // pointing left
+      {kPi / 2, +1, 5, -h, -5, -h},  // pointing up
+      {kPi / 2, -1, 5, h, -5, h},    // pointing down
   };
   for (const auto& c : cases) {
     double x1, y1, x2, y2;
@@ -65,14 +65,14 @@ TEST(PointEllipseTournee, AxesRotationAndDegenerateEccentricities) {
       {10, 0, kPi / 2, 0.6, 0, 8},
       {10, kPi / 2, 0, 0.6, 0, 10},
       {4, 0, 1.1, 0, 4 * std::cos(1.1), 4 * std::sin(1.1)},  // e = 0: circle
-      {10, 0.3, 0.7, 1, 0, 0},                              // e = 1: centre
+      {10, 0.3, 0.7, 1, 0, 0},                               // e = 1: centre
       {10, 0.3, kPi / 2, 1, 0, 0},
   };
   for (const auto& c : cases) {
     double x = 99, y = 99;
     toolkit::Point_Ellipse_Tournee(c.a, c.t0, c.phi, c.e, x, y);
-    SCOPED_TRACE(testing::Message() << "a=" << c.a << " t0=" << c.t0 << " phi=" << c.phi
-                                    << " e=" << c.e);
+    SCOPED_TRACE(testing::Message()
+                 << "a=" << c.a << " t0=" << c.t0 << " phi=" << c.phi << " e=" << c.e);
     EXPECT_NEAR(x, c.x, 1e-9);
     EXPECT_NEAR(y, c.y, 1e-9);
     EXPECT_FALSE(std::isnan(x) || std::isnan(y));

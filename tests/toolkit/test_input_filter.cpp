@@ -1,14 +1,15 @@
 // The year boxes' key filter: which keys pass silently, which show a
 // "Marvek" message, and the refused character that the change step removes.
-#include "forms/controls.h"
-#include "forms/testing_services.h"
-#include "toolkit/input_filter.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "forms/controls.h"
+#include "forms/testing_services.h"
+#include "toolkit/input_filter.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 // The lesson window base: load and unload steps tick and untick the menu
 // item, controls come back from their design values, module state stays;
 // and the floating-window flag.
-#include "forms/controls.h"
-#include "toolkit/frm_flottante.h"
-#include "toolkit/lesson_window.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
+
+#include "forms/controls.h"
+#include "toolkit/frm_flottante.h"
+#include "toolkit/lesson_window.h"
 
 namespace {
 

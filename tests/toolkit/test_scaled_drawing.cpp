@@ -1,11 +1,11 @@
 // PAINT, Polygone and Rotator: the mapping remembered at Device, the scale
 // left as it was, and what each draws into the kept drawing.
+#include <gtest/gtest.h>
+
 #include "forms/picture_box.h"
 #include "toolkit/paint.h"
 #include "toolkit/polygone.h"
 #include "toolkit/rotator.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(PAINT, FloodFillsTheOutlinedRegionOnly) {
   paint.Device(*box);
   paint.Flood(40, 40);
   EXPECT_EQ(box->Point(40, 40), Blue);
-  EXPECT_EQ(box->Point(20, 40), Red);  // the outline stays
+  EXPECT_EQ(box->Point(20, 40), Red);    // the outline stays
   EXPECT_EQ(box->Point(10, 10), White);  // outside untouched
   EXPECT_EQ(box->Point(80, 80), White);
 

@@ -72,8 +72,11 @@ QImage FaireHasard() {
   Boite(s, 3, 2, 14, 13, RGB(255, 255, 255), 0);
   Boite(s, 17, 2, 28, 13, RGB(255, 255, 255), 0);
   // Three on the first die, five on the second.
-  for (double d : {-3.0, 0.0, 3.0}) s.Line(8.5 + d - 0.5, 7.5 - d - 0.5, 8.5 + d + 0.5, 7.5 - d + 0.5, 0, forms::LineKind::FilledBox);
-  for (auto p : {std::array<double, 2>{19.5, 4.5}, {25.5, 4.5}, {22.5, 7.5}, {19.5, 10.5}, {25.5, 10.5}})
+  for (double d : {-3.0, 0.0, 3.0})
+    s.Line(8.5 + d - 0.5, 7.5 - d - 0.5, 8.5 + d + 0.5, 7.5 - d + 0.5, 0,
+           forms::LineKind::FilledBox);
+  for (auto p :
+       {std::array<double, 2>{19.5, 4.5}, {25.5, 4.5}, {22.5, 7.5}, {19.5, 10.5}, {25.5, 10.5}})
     s.Line(p[0] - 0.5, p[1] - 0.5, p[0] + 0.5, p[1] + 0.5, 0, forms::LineKind::FilledBox);
   return s.Image();
 }

@@ -113,8 +113,10 @@ void FrmColor_Object::cmdOpen_Click() {
   // Only the part that the room can show is kept: a large photograph is cut
   // to the available area before it becomes the painting.
   const double px = 15;
-  const int wa = static_cast<int>((picBGColor->Width() - picProjo[0]->Width() - picProjo[1]->Width()) / px);
-  const int ha = static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
+  const int wa =
+      static_cast<int>((picBGColor->Width() - picProjo[0]->Width() - picProjo[1]->Width()) / px);
+  const int ha =
+      static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
   if (wa < 1 || ha < 1) return;
   if (image.width() > wa || image.height() > ha)
     image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));

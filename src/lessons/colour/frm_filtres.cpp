@@ -140,15 +140,15 @@ void FrmFiltres::Lecon_Controles() {
                             240, 785, 810);
   cmdRAZ = Bouton_Image(fraColor, Image_RAZ(), QStringLiteral("Couleurs par défaut"), 5520, 300,
                         555, 315);
-  cmdColor_Rnd = Bouton_Image(fraColor, Image_Hasard(), QStringLiteral("Couleurs aléatoires"),
-                              5520, 720, 555, 315);
+  cmdColor_Rnd = Bouton_Image(fraColor, Image_Hasard(), QStringLiteral("Couleurs aléatoires"), 5520,
+                              720, 555, 315);
 
   fraColor_Source = new forms::Frame(c);
   fraColor_Source->SetCaption(QStringLiteral("Couleur source de lumière : "));
   fraColor_Source->Move(0, 0, 2355, 1275);
   picPastille_Source = Porte_Formes(fraColor_Source, kSourceLeft, kSourceTop, 800, 620);
-  shpColor.Set(4, Pastille(picPastille_Source, 300 - kSourceLeft, 480 - kSourceTop,
-                           forms::colors::White));
+  shpColor.Set(
+      4, Pastille(picPastille_Source, 300 - kSourceLeft, 480 - kSourceTop, forms::colors::White));
   cmdColor_Source = Bouton_Image(fraColor_Source, Image_Palette(),
                                  QStringLiteral("Palette de couleurs"), 1200, 300, 785, 810);
 
@@ -173,7 +173,8 @@ void FrmFiltres::Lecon_Load() {
   picFiltre->Move(60, 60, W - picEcran->Width() - 120,
                   H - fraColor->Height() - chkFiltre[0]->Height() - 120);
   picEcran->SetLeft(picFiltre->Left() + picFiltre->Width() + 60);
-  picLampe->Move(picFiltre->Left(), picFiltre->Top() + (picFiltre->Height() - picLampe->Height()) / 2);
+  picLampe->Move(picFiltre->Left(),
+                 picFiltre->Top() + (picFiltre->Height() - picLampe->Height()) / 2);
   fraLogo->Move(picEcran->Left() + (picEcran->Width() - fraLogo->Width()) / 2, 60);
   picEcran->SetTop(picFiltre->Top() + picFiltre->Height() / 2 - picEcran->Height() / 2);
   fraRayon->Move(picEcran->Left() + (picEcran->Width() - fraRayon->Width()) / 2,

@@ -38,7 +38,7 @@ class FrmFiltres : public toolkit::LessonWindow {
   // Shapes live on a picture box; these borderless boxes carry the swatches
   // inside their frames.
   QPointer<forms::PictureBox> picPastilles, picPastille_Source;
-  forms::ControlArray<forms::ShapeCtl> shpColor;  // 0..3 filters, 4 the source
+  forms::ControlArray<forms::ShapeCtl> shpColor;       // 0..3 filters, 4 the source
   forms::ControlArray<forms::OptionButton> optFiltre;  // 0..3
   QPointer<forms::CommandButton> cmdPalette, cmdRAZ, cmdColor_Rnd;
 

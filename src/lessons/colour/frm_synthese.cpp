@@ -21,7 +21,8 @@ toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"),
 }  // namespace
 
 FrmSynthese::FrmSynthese()
-    : toolkit::LessonWindow(QStringLiteral("Synthèse des couleurs"), toolkit::LessonMenu::Color, 2) {}
+    : toolkit::LessonWindow(QStringLiteral("Synthèse des couleurs"), toolkit::LessonMenu::Color,
+                            2) {}
 
 FrmSynthese& frmSynthese() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -80,7 +81,8 @@ void FrmSynthese::Lecon_Controles() {
   fraSynthese = new forms::Frame(c);
   fraSynthese->SetCaption(QStringLiteral("Synthèse :"));
   fraSynthese->Move(0, 0, 2775, 1035);
-  auto* add = toolkit::Option(fraSynthese, QStringLiteral("Synthèse additive"), 420, 300, 1815, 255);
+  auto* add =
+      toolkit::Option(fraSynthese, QStringLiteral("Synthèse additive"), 420, 300, 1815, 255);
   add->SetValue(true);
   optSynthese.Set(0, add);
   auto* sous =

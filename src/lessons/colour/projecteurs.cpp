@@ -1,8 +1,8 @@
 #include "lessons/colour/projecteurs.h"
 
 #include "lessons/colour/synthese_pictures.h"
-#include "toolkit/controls.h"
 #include "numfmt/numfmt.h"
+#include "toolkit/controls.h"
 
 namespace lessons::colour {
 

@@ -3,8 +3,8 @@
 #include <QPoint>
 #include <QVector>
 #include <array>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 #include "astro/angles.h"
 #include "forms/surface.h"
@@ -56,7 +56,8 @@ QImage FaireProjecteur(int Index) {
   const int w = 100, h = Index == 2 ? 97 : 105;
   forms::Surface s = Toile(w, h, forms::colors::White);
   // Aim, on the screen (y down): down right, down left, up.
-  const double angle = Index == 0 ? astro::PI / 4 : (Index == 1 ? 3 * astro::PI / 4 : -astro::PI / 2);
+  const double angle =
+      Index == 0 ? astro::PI / 4 : (Index == 1 ? 3 * astro::PI / 4 : -astro::PI / 2);
   const double cx = Index == 0 ? 34 : (Index == 1 ? 66 : 50);
   const double cy = Index == 2 ? 66 : 36;
   // The beam leaving the lens, then the housing, its lens and cooling slots.

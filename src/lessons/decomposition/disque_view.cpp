@@ -1,11 +1,11 @@
 // Newton's disc: seven sectors, each outlined in its own colour (arc and two
 // radii) and flood-filled from a point on its bisector.
+#include <cmath>
+
 #include "astro/angles.h"
 #include "lessons/decomposition/disque_drawing.h"
 #include "lessons/decomposition/frm_disque.h"
 #include "lessons/decomposition/model/newton_disc.h"
-
-#include <cmath>
 
 namespace lessons::decomposition {
 

@@ -63,7 +63,8 @@ forms::CommandButton* Bouton_Copier(QWidget* parent, double l, double t) {
 }  // namespace
 
 FrmPrisme::FrmPrisme()
-    : toolkit::LessonWindow(QStringLiteral("Dispersion de la lumière"), toolkit::LessonMenu::Decompo, 0) {}
+    : toolkit::LessonWindow(QStringLiteral("Dispersion de la lumière"),
+                            toolkit::LessonMenu::Decompo, 0) {}
 
 FrmPrisme& frmPrisme() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -124,8 +125,8 @@ void FrmPrisme::Lecon_Controles() {
   fraDispersion = Cadre(fenetre, QStringLiteral("Dispersion ... "), 2775, 1155);
   optDispersion.Clear();
   optDispersion.ClearBindings();
-  optDispersion.Set(0, toolkit::Option(fraDispersion, QStringLiteral("... par un prisme"), 180, 360,
-                                       1875, 255));
+  optDispersion.Set(
+      0, toolkit::Option(fraDispersion, QStringLiteral("... par un prisme"), 180, 360, 1875, 255));
   optDispersion.Set(1, toolkit::Option(fraDispersion, QStringLiteral("... par un réseau de fentes"),
                                        180, 720, 2415, 255));
   optDispersion[0]->SetValue(true);
@@ -153,7 +154,8 @@ void FrmPrisme::Lecon_Controles() {
                {0, "Déviation D", 900, 1155},
                {2, "Valeurs des angles", 1200, 2295}};
   for (const auto& c : cases)
-    chkOption.Set(c.index, toolkit::Case(fraOption, QString::fromUtf8(c.texte), 240, c.t, c.w, 255));
+    chkOption.Set(c.index,
+                  toolkit::Case(fraOption, QString::fromUtf8(c.texte), 240, c.t, c.w, 255));
   fraSpectre = new forms::Frame(fraOption);
   fraSpectre->SetCaption(QStringLiteral("Spectre"));
   fraSpectre->Move(180, 1500, 2415, 615);

@@ -52,19 +52,19 @@ class FrmPrisme : public toolkit::LessonWindow {
   QPointer<forms::Slider> sldAngA;  // apex angle, degrees
   QPointer<forms::Label> lblAngA;
   QPointer<forms::Frame> fraN;
-  QPointer<forms::Slider> sldN;     // 100 x index
+  QPointer<forms::Slider> sldN;  // 100 x index
   QPointer<forms::Label> lblN;
   QPointer<forms::Frame> fraOption;
   forms::ControlArray<forms::CheckBox> chkOption;  // 0 deviation, 1 and 3 normals, 2 values
   QPointer<forms::Frame> fraSpectre;
   forms::ControlArray<forms::OptionButton> optSpectre;  // 0 continuous, 1 rays
-  QPointer<forms::LineCtl> Line1;  // separator
-  forms::ControlArray<forms::CommandButton> cmdCopy;  // 0 in fraOption, 1 in fraReseau
+  QPointer<forms::LineCtl> Line1;                       // separator
+  forms::ControlArray<forms::CommandButton> cmdCopy;    // 0 in fraOption, 1 in fraReseau
 
   // ----- grating
   QPointer<forms::Frame> fraReseau;
   QPointer<forms::Label> Label1;
-  QPointer<forms::Slider> sldPas;   // lines per millimetre
+  QPointer<forms::Slider> sldPas;  // lines per millimetre
   QPointer<forms::LineCtl> Line2;  // separator
 
   // ----- handlers

@@ -177,9 +177,9 @@ void FrmRainbow::Lecon_Load() {
                    hauteur - hscPosition->Height() - 120);
   vscHauteur->SetHeight(picRainbow->Top() + picRainbow->Height() - vscHauteur->Top());
   if (fraLogo)
-    fraLogo->Move(picRainbow->Left() + picRainbow->Width() + 60 +
-                      (picGoutte->Width() - fraLogo->Width()) / 2,
-                  60);
+    fraLogo->Move(
+        picRainbow->Left() + picRainbow->Width() + 60 + (picGoutte->Width() - fraLogo->Width()) / 2,
+        60);
   picGoutte->Move(picRainbow->Left() + picRainbow->Width() + 60,
                   (fraLogo ? fraLogo->Top() + fraLogo->Height() : 60 + kLogoHeight) + 60);
   fraAffichage->Move(picGoutte->Left(), picGoutte->Top() + picGoutte->Height() + 60);

@@ -18,8 +18,7 @@ namespace {
 
 constexpr forms::OleColor kBlanc = forms::colors::White;
 
-void Segment(forms::PictureBox& pic, const Point_Plan& a, const Point_Plan& b,
-             forms::OleColor c) {
+void Segment(forms::PictureBox& pic, const Point_Plan& a, const Point_Plan& b, forms::OleColor c) {
   pic.Line(a.x, a.y, b.x, b.y, c);
 }
 

@@ -15,7 +15,6 @@
 
 #include "forms/basics.h"
 #include "lessons/decomposition/model/grating.h"
-
 #include "toolkit/paint.h"
 #include "toolkit/rvb.h"
 

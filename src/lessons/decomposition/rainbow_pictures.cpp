@@ -30,7 +30,9 @@ void Peindre(QImage& img, const Forme& dedans, QColor c) {
       const QColor fond = QColor::fromRgba(ligne[x]);
       const double fa = fond.alphaF();
       const double oa = a + fa * (1 - a);
-      auto mix = [&](double cs, double cf) { return oa > 0 ? (cs * a + cf * fa * (1 - a)) / oa : 0; };
+      auto mix = [&](double cs, double cf) {
+        return oa > 0 ? (cs * a + cf * fa * (1 - a)) / oa : 0;
+      };
       QColor o;
       o.setRgbF(static_cast<float>(mix(c.redF(), fond.redF())),
                 static_cast<float>(mix(c.greenF(), fond.greenF())),
@@ -100,13 +102,13 @@ QImage Faire_Observateur() {
   Peindre(img, Trait(18.5, 22, 19.5, 30.5, 4), pantalon);
   Peindre(img, Ellipse(12, 30.8, 2.6, 1.2), souliers);
   Peindre(img, Ellipse(20, 30.8, 2.6, 1.2), souliers);
-  Peindre(img, Trait(10.5, 12, 7.5, 21, 3.2), pull);   // arms down
+  Peindre(img, Trait(10.5, 12, 7.5, 21, 3.2), pull);  // arms down
   Peindre(img, Trait(21.5, 12, 24.5, 21, 3.2), pull);
   Peindre(img, Disque(7.3, 21.8, 1.5), peau);
   Peindre(img, Disque(24.7, 21.8, 1.5), peau);
   Peindre(img, Polygone_Plein({{10, 10.5}, {22, 10.5}, {22.5, 23}, {9.5, 23}}), pull);
   Peindre(img, Rectangle(14.5, 8, 17.5, 11), peau);
-  Peindre(img, Disque(16, 5.5, 4.4), cheveux);  // seen from behind: hair
+  Peindre(img, Disque(16, 5.5, 4.4), cheveux);     // seen from behind: hair
   Peindre(img, Ellipse(11.8, 6, 0.9, 1.5), peau);  // ears
   Peindre(img, Ellipse(20.2, 6, 0.9, 1.5), peau);
   return img;
@@ -174,11 +176,14 @@ QImage Faire_Newton() {
   Peindre(img, Trait(108, 98, 90, 46, 1.2), bord);
   Peindre(img, Trait(90, 46, 72, 98, 1.2), bord);
   Peindre(img, Ellipse(163, 101, 6, 46), verre);
-  Peindre(img, [](double x, double y) {
-    const double u = (x - 163) / 6, v = (y - 101) / 46;
-    const double d = u * u + v * v;
-    return d <= 1 && d >= 0.7;
-  }, bord);
+  Peindre(
+      img,
+      [](double x, double y) {
+        const double u = (x - 163) / 6, v = (y - 101) / 46;
+        const double d = u * u + v * v;
+        return d <= 1 && d >= 0.7;
+      },
+      bord);
   Peindre(img, Rectangle(224, 60, 232, 142), QColor(235, 235, 225));  // the screen
   Peindre(img, Trait(212, 100, 224, 100, 3), blanc);
   Peindre(img, Ellipse(223, 100, 3, 6), blanc);
@@ -188,32 +193,39 @@ QImage Faire_Newton() {
   const struct {
     double taille;
     QColor c;
-  } secteurs[7] = {{60, QColor(220, 60, 80)},  {35, QColor(255, 140, 80)}, {60, QColor(250, 230, 0)},
-                   {55, QColor(100, 190, 50)}, {55, QColor(130, 200, 220)}, {40, QColor(60, 60, 200)},
+  } secteurs[7] = {{60, QColor(220, 60, 80)},   {35, QColor(255, 140, 80)},
+                   {60, QColor(250, 230, 0)},   {55, QColor(100, 190, 50)},
+                   {55, QColor(130, 200, 220)}, {40, QColor(60, 60, 200)},
                    {55, QColor(170, 60, 130)}};
   double a = 20;
   for (const auto& sct : secteurs) {
     const double a0 = a, a1 = a + sct.taille;
-    Peindre(img, [=](double x, double y) {
-      const double dx = x - cx, dy = cy - y;
-      if (dx * dx + dy * dy > r * r) return false;
-      double t = std::atan2(dy, dx) * 180 / 3.14159265358979;
-      while (t < a0) t += 360;
-      return t < a1;
-    }, sct.c);
+    Peindre(
+        img,
+        [=](double x, double y) {
+          const double dx = x - cx, dy = cy - y;
+          if (dx * dx + dy * dy > r * r) return false;
+          double t = std::atan2(dy, dx) * 180 / 3.14159265358979;
+          while (t < a0) t += 360;
+          return t < a1;
+        },
+        sct.c);
     a = a1;
   }
   Peindre(img, Disque(cx, cy, 4), QColor(60, 60, 60));
   // Motion marks round the rim.
   for (int k = 0; k < 3; ++k) {
     const double b = (40 + 120 * k) * 3.14159265358979 / 180;
-    Peindre(img, [=](double x, double y) {
-      const double dx = x - cx, dy = cy - y, d = std::hypot(dx, dy);
-      if (d < r + 5 || d > r + 8) return false;
-      double t = std::atan2(dy, dx) - b;
-      while (t < 0) t += 2 * 3.14159265358979;
-      return t < 0.7;
-    }, QColor(200, 200, 210));
+    Peindre(
+        img,
+        [=](double x, double y) {
+          const double dx = x - cx, dy = cy - y, d = std::hypot(dx, dy);
+          if (d < r + 5 || d > r + 8) return false;
+          double t = std::atan2(dy, dx) - b;
+          while (t < 0) t += 2 * 3.14159265358979;
+          return t < 0.7;
+        },
+        QColor(200, 200, 210));
   }
   return img;
 }

@@ -24,8 +24,7 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
   for (auto [k, l] : w.linRay) l->SetVisible(false);
   w.linObservateur->SetVisible(false);
   w.fraDrop->SetVisible(true);
-  pic.SetToolTipText(
-      QStringLiteral("Cliquez sur les rayons solaires pour afficher la déviation"));
+  pic.SetToolTipText(QStringLiteral("Cliquez sur les rayons solaires pour afficher la déviation"));
 
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(2);

@@ -20,19 +20,19 @@
 #include "astro/result_holders.h"
 #include "astro/sun.h"
 #include "forms/picture_box.h"
-#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_drawing.h"
 
 namespace lessons::moon {
 
 namespace {
 
-constexpr double kDiametreLune = 3474.8;           // km
+constexpr double kDiametreLune = 3474.8;  // km
 
 constexpr forms::OleColor kPenombre = forms::RGB(100, 100, 100);
 constexpr forms::OleColor kOmbre = forms::RGB(30, 30, 30);
-constexpr forms::OleColor kTrajet = 0x000000FF;    // red
+constexpr forms::OleColor kTrajet = 0x000000FF;      // red
 constexpr forms::OleColor kEcliptique = 0x0000FFFF;  // yellow
 
 }  // namespace

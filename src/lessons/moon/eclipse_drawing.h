@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
+#include "lessons/moon/lecon_lune.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/model/eclipse_geometry.h"
-#include "lessons/moon/lecon_lune.h"
 
 namespace lessons::moon {
 
@@ -59,6 +59,5 @@ void Installer_Dessins_Eclipses();
 // back inside at the right and bottom edges) and shows it.
 void Affiche_Rapport_Lune(Lecon_Lune& frm, double X, double Y);
 void Affiche_Rapport_Soleil(Lecon_Lune& frm, double X, double Y);
-
 
 }  // namespace lessons::moon

@@ -6,17 +6,15 @@
 #include <QString>
 
 #include "forms/picture_box.h"
-#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/model/eclipse_computation.h"
 
 namespace lessons::moon {
 
 namespace {
 
 // The decimal separator of the regional settings.
-std::string Separateur_Decimal() {
-  return QString(QLocale::system().decimalPoint()).toStdString();
-}
+std::string Separateur_Decimal() { return QString(QLocale::system().decimalPoint()).toStdString(); }
 
 void Basculer_Rapport(Lecon_Lune& frm, int indice, double X, double Y, bool lunaire) {
   forms::LabelCtl* label = frm.lblTexte.find(indice);

@@ -5,12 +5,11 @@
 #include "astro/phases.h"
 #include "dated/date_controls.h"
 #include "dated/date_row.h"
-#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
 #include "lessons/moon/moon_pictures.h"
-#include "toolkit/controls.h"
 #include "toolkit/controls.h"
 
 namespace lessons {
@@ -147,13 +146,19 @@ void FrmEclipses::Lecon_Controles() {
   };
   for (int i = 0; i <= 3; ++i) {
     forms::PictureBox* pic = picPhase[i];
-    pic->MouseDown = [this, i](int b, int s, double x, double y) { picPhase_MouseDown(i, b, s, x, y); };
-    pic->MouseMove = [this, i](int b, int s, double x, double y) { picPhase_MouseMove(i, b, s, x, y); };
+    pic->MouseDown = [this, i](int b, int s, double x, double y) {
+      picPhase_MouseDown(i, b, s, x, y);
+    };
+    pic->MouseMove = [this, i](int b, int s, double x, double y) {
+      picPhase_MouseMove(i, b, s, x, y);
+    };
   }
   lune->MouseDown = [this](int b, int s, double x, double y) { imgMoon_MouseDown(2, b, s, x, y); };
   // The bodies of the side view are part of it for the pointer too.
   for (forms::ImageCtl* img : {imgEarth[0], imgMoon[0]})
-    img->MouseMove = [this](int b, int s, double x, double y) { picPhase_MouseMove(0, b, s, x, y); };
+    img->MouseMove = [this](int b, int s, double x, double y) {
+      picPhase_MouseMove(0, b, s, x, y);
+    };
   // A click on a report that shows, over its close-up, hides it as a click
   // on the close-up does.
   lblTexte[2]->MouseDown = [this](int, int, double, double) {
@@ -206,14 +211,13 @@ void FrmEclipses::Lecon_Load() {
   dated::Date_Systeme(*this, JJ);
 }
 
-void FrmEclipses::Trace_Vue_Plane() {
-  moon::Trace_Vue_Laterale(*this);
-}
+void FrmEclipses::Trace_Vue_Plane() { moon::Trace_Vue_Laterale(*this); }
 
 void FrmEclipses::cmdEclipse_Click(int Index) {
   const auto sens = static_cast<std::int16_t>(Index);
   double r = JJ;
-  if ((optMoon.contains(0) && optMoon[0]->Value()) || (optMoon.contains(2) && optMoon[2]->Value())) {
+  if ((optMoon.contains(0) && optMoon[0]->Value()) ||
+      (optMoon.contains(2) && optMoon[2]->Value())) {
     const std::int16_t p = optMoon[0]->Value() ? 0 : 2;
     astro::Chercher_Phase(sens, Annee, JJ, p, r);
   } else {

@@ -1,7 +1,6 @@
 #include "lessons/moon/frm_mvt_app.h"
 
 #include <QWidget>
-
 #include <cmath>
 #include <vector>
 
@@ -155,7 +154,8 @@ void FrmMvtApp::BuildControls() {
                      noir, true, true);
   lblEcliptique =
       etiquette(QStringLiteral("Plan de l'écliptique"), 5520, 4440, 1320, 195, texte, false, false);
-  lblSphere = etiquette(QStringLiteral("Sphère céleste"), 2640, 5880, 1065, 195, texte, false, false);
+  lblSphere =
+      etiquette(QStringLiteral("Sphère céleste"), 2640, 5880, 1065, 195, texte, false, false);
   // Their design widths are a few pixels short of their texts in the font
   // we have: sized to the text, they show it whole.
   lblEcliptique->SetAutoSize(true);

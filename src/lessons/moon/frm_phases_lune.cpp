@@ -6,9 +6,8 @@
 #include "dated/date_controls.h"
 #include "dated/date_row.h"
 #include "lessons/moon/moon_date_handlers.h"
-#include "lessons/moon/moon_pictures.h"
-
 #include "lessons/moon/moon_drawing.h"
+#include "lessons/moon/moon_pictures.h"
 #include "toolkit/controls.h"
 
 namespace lessons {
@@ -54,11 +53,13 @@ void FrmPhases_Lune::Lecon_Controles() {
 
   // The boxes of the tab "Affichage".
   QWidget* affichage = sstOptions->Page(0);
-  chkPhase = toolkit::Case(affichage, QStringLiteral("Afficher la phase de la Lune"), 240, 420, 2415,
-                           255, 1);
-  chk3D = toolkit::Case(affichage, QStringLiteral("Vue supérieure écliptique"), 240, 720, 2415, 255);
+  chkPhase = toolkit::Case(affichage, QStringLiteral("Afficher la phase de la Lune"), 240, 420,
+                           2415, 255, 1);
+  chk3D =
+      toolkit::Case(affichage, QStringLiteral("Vue supérieure écliptique"), 240, 720, 2415, 255);
   chk3D->SetToolTipText(QStringLiteral("Vue dans plan écliptique"));
-  chkMvtApp = toolkit::Case(affichage, QStringLiteral("Mouvements apparents"), 240, 1020, 2415, 255);
+  chkMvtApp =
+      toolkit::Case(affichage, QStringLiteral("Mouvements apparents"), 240, 1020, 2415, 255);
   chkMvtApp->SetToolTipText(QStringLiteral("Mouvements apparents"));
 
   // The phase picture: the full-Moon photograph, sized to it with its
@@ -111,9 +112,7 @@ void FrmPhases_Lune::Lecon_Load() {
   dated::Date_Systeme(*this, JJ);
 }
 
-void FrmPhases_Lune::Trace_Vue_Plane() {
-  moon::Trace_Fond_Orbite_Lune(*this);
-}
+void FrmPhases_Lune::Trace_Vue_Plane() { moon::Trace_Fond_Orbite_Lune(*this); }
 
 void FrmPhases_Lune::cmdPhase_Click(int Index) {
   std::int16_t p = 0;

@@ -56,9 +56,9 @@ class Lecon_Lune : public dated::Lecon_Datee {
   QPointer<forms::ShapeCtl> shpMoon;
 
   // ----- boxes of the tab "Affichage" and the animation
-  QPointer<forms::CheckBox> chkMvtApp;     // opens / closes the apparent-motions window
-  QPointer<forms::CheckBox> chkPhase;      // shows picPhase(2)
-  QPointer<forms::CheckBox> chk3D;         // heliocentric view instead of the flat one
+  QPointer<forms::CheckBox> chkMvtApp;  // opens / closes the apparent-motions window
+  QPointer<forms::CheckBox> chkPhase;   // shows picPhase(2)
+  QPointer<forms::CheckBox> chk3D;      // heliocentric view instead of the flat one
   // (cboPas, with the 13 animation steps, chkAnim, chkSens_Anim and tmrAnim
   // come from Lecon_Datee)
 

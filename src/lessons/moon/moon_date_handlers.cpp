@@ -5,10 +5,9 @@
 #include "astro/calendar.h"
 #include "dated/date_controls.h"
 #include "dated/date_row.h"
-#include "toolkit/input_filter.h"
-
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/moon_drawing.h"
+#include "toolkit/input_filter.h"
 
 namespace lessons::moon {
 
@@ -82,14 +81,19 @@ void cmdNewYear_Click(Lecon_Lune& w) {
 // ---------------------------------------------------------------- animation
 
 const QStringList& Noms_Pas_Animation() {
-  static const QStringList noms = {
-      QStringLiteral("Minute"),          QStringLiteral("1/4 heure"),
-      QStringLiteral("1/2 heure"),       QStringLiteral("Heure"),
-      QStringLiteral("6 heures"),        QStringLiteral("1/2 journée"),
-      QStringLiteral("Journée"),         QStringLiteral("Semaine"),
-      QStringLiteral("Mois"),            QStringLiteral("Lunaison"),
-      QStringLiteral("Année"),           QStringLiteral("Cycle de Méton"),
-      QStringLiteral("Période callipique")};
+  static const QStringList noms = {QStringLiteral("Minute"),
+                                   QStringLiteral("1/4 heure"),
+                                   QStringLiteral("1/2 heure"),
+                                   QStringLiteral("Heure"),
+                                   QStringLiteral("6 heures"),
+                                   QStringLiteral("1/2 journée"),
+                                   QStringLiteral("Journée"),
+                                   QStringLiteral("Semaine"),
+                                   QStringLiteral("Mois"),
+                                   QStringLiteral("Lunaison"),
+                                   QStringLiteral("Année"),
+                                   QStringLiteral("Cycle de Méton"),
+                                   QStringLiteral("Période callipique")};
   return noms;
 }
 
@@ -97,14 +101,22 @@ double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString&
                      double NumMois, double Annee, double Lg_Lunaison) {
   const int s = SensAnim;
   switch (PasAnim) {
-    case 0: return s / 1440.0;
-    case 1: return s / 96.0;
-    case 2: return s / 48.0;
-    case 3: return s / 24.0;
-    case 4: return s * 0.25;
-    case 5: return s * 0.5;
-    case 6: return s;
-    case 7: return 7 * s;
+    case 0:
+      return s / 1440.0;
+    case 1:
+      return s / 96.0;
+    case 2:
+      return s / 48.0;
+    case 3:
+      return s / 24.0;
+    case 4:
+      return s * 0.25;
+    case 5:
+      return s * 0.5;
+    case 6:
+      return s;
+    case 7:
+      return 7 * s;
     case 8: {
       // Forwards the length of the month shown, backwards that of the one before.
       double mois = NumMois;
@@ -114,7 +126,8 @@ double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString&
       if (m == 0) m = 12;
       return s * dated::Jours_Du_Mois(m, Annee);
     }
-    case 9: return s * Lg_Lunaison;
+    case 9:
+      return s * Lg_Lunaison;
     case 10: {
       // The year whose February the step crosses decides.
       double mois = NumMois;
@@ -127,9 +140,12 @@ double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString&
         teste = mois < 3 ? an - 1 : an;
       return s * (Annee_Bissextile(teste) ? 366 : 365);
     }
-    case 11: return 6940 * s;
-    case 12: return 27759 * s;
-    default: return 0;
+    case 11:
+      return 6940 * s;
+    case 12:
+      return 27759 * s;
+    default:
+      return 0;
   }
 }
 
@@ -142,8 +158,8 @@ void tmrAnim_Timer(Lecon_Lune& w) {
   // message box is up, is dropped.
   if (!w.tmrAnim || !w.tmrAnim->Running()) return;
   if (w.Messages_En_Cours > 0) return;
-  const double d = Pas_Animation(w.PasAnim, w.SensAnim, TexteCombo(w, 1), w.NumMois, w.Annee,
-                                 Lunaison());
+  const double d =
+      Pas_Animation(w.PasAnim, w.SensAnim, TexteCombo(w, 1), w.NumMois, w.Annee, Lunaison());
   const double jj = w.JJ + d;
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(jj, annee, mois, jour, heure);

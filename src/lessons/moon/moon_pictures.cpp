@@ -58,9 +58,9 @@ constexpr std::array<Plaine, 14> kPlaines{{
 }};
 
 struct Cratere {
-  double u, v, r;    // centre and radius in disc units
-  double eclat;      // brightness of the rim and floor
-  double rayons;     // strength of the ray system (0 for none)
+  double u, v, r;  // centre and radius in disc units
+  double eclat;    // brightness of the rim and floor
+  double rayons;   // strength of the ray system (0 for none)
 };
 
 std::vector<Cratere> Crateres() {
@@ -68,7 +68,7 @@ std::vector<Cratere> Crateres() {
       {-0.10, -0.72, 0.035, 0.55, 0.35},  // the great rayed crater of the south
       {-0.28, 0.16, 0.030, 0.40, 0.18},   // the rayed crater of the west plains
       {-0.48, 0.12, 0.018, 0.35, 0.10},
-      {-0.66, 0.33, 0.014, 0.60, 0.06},   // the brightest small spot
+      {-0.66, 0.33, 0.014, 0.60, 0.06},  // the brightest small spot
       {0.45, -0.55, 0.020, 0.25, 0.06},
   };
   // Scattered small craters, mostly in the bright uplands.
@@ -83,8 +83,8 @@ std::vector<Cratere> Crateres() {
 
 // Albedo of the Moon's surface at (u, v) on the disc, about 0.25 to 1.
 double AlbedoLune(double u, double v, const std::vector<Cratere>& crateres) {
-  double a = 0.78 + 0.14 * (Fbm(u * 7 + 3, v * 7 + 7, 5) - 0.5) +
-             0.08 * (Fbm(u * 30, v * 30, 7, 3) - 0.5);
+  double a =
+      0.78 + 0.14 * (Fbm(u * 7 + 3, v * 7 + 7, 5) - 0.5) + 0.08 * (Fbm(u * 30, v * 30, 7, 3) - 0.5);
   // Plains: soft-edged ellipses, their outline bent by a warp of the noise so
   // they look like irregular dark seas rather than ellipses.
   const double wu = u + 0.24 * (Fbm(u * 3 + 1, v * 3, 11) - 0.5);

@@ -1,9 +1,9 @@
 #include "lessons/propagation/frm_mirage.h"
 
 #include "forms/controls.h"
+#include "forms/program_icon.h"
 #include "lessons/propagation/mirage_drawing.h"
 #include "lessons/propagation/mirage_pictures.h"
-#include "forms/program_icon.h"
 
 namespace lessons {
 

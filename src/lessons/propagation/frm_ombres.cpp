@@ -11,9 +11,9 @@ namespace lessons {
 namespace {
 
 // Design sizes, twips.
-constexpr double kCote_Ecran = 3375;       // picEcran, square
-constexpr double kCote_Ecran_Min = 1800;   // the smallest it gets on a short screen
-constexpr double kLargeur_Cadre = 2355;    // the three frames of the right column
+constexpr double kCote_Ecran = 3375;      // picEcran, square
+constexpr double kCote_Ecran_Min = 1800;  // the smallest it gets on a short screen
+constexpr double kLargeur_Cadre = 2355;   // the three frames of the right column
 constexpr double kHauteur_Source = 1935;
 constexpr double kHauteur_Objet = 1575;
 constexpr double kHauteur_Rayon = 1035;
@@ -79,7 +79,8 @@ void Centrer_Sur(C* c, double left, double width) {
 }  // namespace
 
 FrmOmbres::FrmOmbres()
-    : toolkit::LessonWindow(QStringLiteral("Ombres propre et portée"), toolkit::LessonMenu::Propa, 2) {}
+    : toolkit::LessonWindow(QStringLiteral("Ombres propre et portée"), toolkit::LessonMenu::Propa,
+                            2) {}
 
 FrmOmbres& frmOmbres() {
   // Made on first use and kept to the end of the run; never destroyed, so

@@ -47,9 +47,9 @@ class FrmOmbres : public toolkit::LessonWindow {
 
   // ----- object
   QPointer<forms::Frame> fraObjet;
-  QPointer<forms::LineCtl> linSeparation;  // the rule between the two groups
-  forms::ControlArray<forms::OptionButton> optObjet;  // 0 sphere, 1 cylinder
-  QPointer<forms::Frame> fraCouleur_Objet;            // borderless inner frame
+  QPointer<forms::LineCtl> linSeparation;                     // the rule between the two groups
+  forms::ControlArray<forms::OptionButton> optObjet;          // 0 sphere, 1 cylinder
+  QPointer<forms::Frame> fraCouleur_Objet;                    // borderless inner frame
   forms::ControlArray<forms::OptionButton> optCouleur_Objet;  // 0 white, 1 red
 
   // ----- rays or beam

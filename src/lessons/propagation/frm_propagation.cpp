@@ -10,7 +10,8 @@ namespace lessons {
 namespace P = lessons::propagation;
 
 FrmPropagation::FrmPropagation()
-    : toolkit::LessonWindow(QStringLiteral("Propagation de la lumière"), toolkit::LessonMenu::Propa, 0) {}
+    : toolkit::LessonWindow(QStringLiteral("Propagation de la lumière"), toolkit::LessonMenu::Propa,
+                            0) {}
 
 FrmPropagation& frmPropagation() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -102,8 +103,8 @@ void FrmPropagation::Lecon_Controles() {
     cmdRAZ.Set(i, raz);
   }
 
-  cmdRnd_Pos = toolkit::Bouton(fenetre, QStringLiteral("Position aléatoire des écrans"), 0, 0,
-                               2355, 375);
+  cmdRnd_Pos =
+      toolkit::Bouton(fenetre, QStringLiteral("Position aléatoire des écrans"), 0, 0, 2355, 375);
 
   fraRayon = new forms::Frame(fenetre);
   fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
@@ -111,8 +112,8 @@ void FrmPropagation::Lecon_Controles() {
   optRay.Clear();
   optRay.ClearBindings();
   optRay.Set(0, toolkit::Option(fraRayon, QStringLiteral("Rayons lumineux"), 240, 300, 1935, 255));
-  optRay.Set(1, toolkit::Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935,
-                                255));
+  optRay.Set(1,
+             toolkit::Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935, 255));
   optRay[1]->SetValue(true);
 
   lblInfo = new forms::Label(fenetre);

@@ -34,7 +34,7 @@ class FrmPropagation : public toolkit::LessonWindow {
   QPointer<forms::PictureBox> picPropa;
   forms::ControlArray<forms::ImageCtl> imgBougie;  // index 0: the candle
   QPointer<forms::ImageCtl> imgOeil;
-  forms::ControlArray<forms::LineCtl> linEcran;    // 0..9
+  forms::ControlArray<forms::LineCtl> linEcran;  // 0..9
 
   // ----- observer's view
   QPointer<forms::PictureBox> picTrou;
@@ -42,14 +42,14 @@ class FrmPropagation : public toolkit::LessonWindow {
   forms::ImageList imlTrou;                         // composes the view
 
   // ----- screens
-  forms::ControlArray<forms::CheckBox> chkEcran;      // 0..4
-  forms::ControlArray<forms::ScrollBar> vsbEcran;   // vertical: hole centres
-  forms::ControlArray<forms::ScrollBar> vsbDiaph;   // vertical: hole half-heights
-  forms::ControlArray<forms::CommandButton> cmdRAZ;   // reset a screen
+  forms::ControlArray<forms::CheckBox> chkEcran;     // 0..4
+  forms::ControlArray<forms::ScrollBar> vsbEcran;    // vertical: hole centres
+  forms::ControlArray<forms::ScrollBar> vsbDiaph;    // vertical: hole half-heights
+  forms::ControlArray<forms::CommandButton> cmdRAZ;  // reset a screen
 
   QPointer<forms::CommandButton> cmdRnd_Pos;
   QPointer<forms::Frame> fraRayon;
-  forms::ControlArray<forms::OptionButton> optRay;   // 0 rays, 1 beam
+  forms::ControlArray<forms::OptionButton> optRay;  // 0 rays, 1 beam
   QPointer<forms::Label> lblInfo;
 
   // ----- handlers

@@ -1,8 +1,8 @@
 #include "lessons/propagation/frm_reflexion.h"
 
-#include "toolkit/controls.h"
 #include "forms/number_format.h"
 #include "lessons/propagation/reflexion_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -16,7 +16,8 @@ forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t
 }  // namespace
 
 FrmReflexion::FrmReflexion()
-    : toolkit::LessonWindow(QStringLiteral("Réflexion et diffusion"), toolkit::LessonMenu::Propa, 1) {}
+    : toolkit::LessonWindow(QStringLiteral("Réflexion et diffusion"), toolkit::LessonMenu::Propa,
+                            1) {}
 
 FrmReflexion& frmReflexion() {
   // Made on first use and kept to the end of the run; never destroyed, so

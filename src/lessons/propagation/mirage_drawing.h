@@ -17,7 +17,7 @@ namespace lessons::mirage {
 struct Module_Mirage {
   forms::OleColor Couleur_Sol = forms::RGB(255, 255, 200);
   forms::OleColor Couleur_Ciel = forms::RGB(160, 250, 250);
-  double Rapport_Mirage = 1;  // width / height of the picture, twips
+  double Rapport_Mirage = 1;              // width / height of the picture, twips
   std::unique_ptr<toolkit::PAINT> Paint;  // made on first use
 };
 

@@ -36,8 +36,8 @@ QImage Faire_Palmier() {
   // leaflets along each side.
   const struct {
     double angle, longueur, chute;
-  } palmes[] = {{100, 30, 4},  {140, 36, 14}, {175, 38, 22}, {210, 30, 24},
-                {65, 33, 12},  {30, 38, 20},  {-5, 36, 24},  {-35, 28, 22}};
+  } palmes[] = {{100, 30, 4}, {140, 36, 14}, {175, 38, 22}, {210, 30, 24},
+                {65, 33, 12}, {30, 38, 20},  {-5, 36, 24},  {-35, 28, 22}};
   const P c{53, 24};
   int k = 0;
   for (const auto& p : palmes) {

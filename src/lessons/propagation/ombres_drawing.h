@@ -40,7 +40,7 @@ void Trace_Cone_Ombre();
 void Trace_Ombre_Portee();
 
 // Colours of the side view.
-constexpr int kGris_Fond = 120;   // background, RGB(120, 120, 120)
-constexpr int kGris_Ombre = 70;   // shadow cone, RGB(70, 70, 70)
+constexpr int kGris_Fond = 120;  // background, RGB(120, 120, 120)
+constexpr int kGris_Ombre = 70;  // shadow cone, RGB(70, 70, 70)
 
 }  // namespace lessons::ombres

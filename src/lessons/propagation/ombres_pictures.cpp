@@ -67,8 +67,8 @@ QImage Faire_Cylindre(bool rouge) {
   // The body, its rounded bottom edge, then the top face seen from a little
   // above.
   t.Remplir(
-      x0, ry, x1, 220 - ry, [=](double x, double y) { return x >= x0 && x <= x1 && y >= ry && y <= 220 - ry; },
-      corps);
+      x0, ry, x1, 220 - ry,
+      [=](double x, double y) { return x >= x0 && x <= x1 && y >= ry && y <= 220 - ry; }, corps);
   t.Remplir(
       x0, 220 - 2 * ry, x1, 220,
       [=](double x, double y) {
@@ -131,7 +131,8 @@ QImage Faire_Lampe() {
   // The screw socket, ridged.
   const double s0 = cy + 102, s1 = cy + 152;
   t.Remplir(
-      cx - 31, s0, cx + 31, s1, [=](double x, double y) { return x >= cx - 31 && x <= cx + 31 && y >= s0 && y <= s1; },
+      cx - 31, s0, cx + 31, s1,
+      [=](double x, double y) { return x >= cx - 31 && x <= cx + 31 && y >= s0 && y <= s1; },
       [=](double x, double y) {
         const double u = (x - cx) / 31;
         const double strie = 0.5 + 0.5 * std::sin((y - s0 + 0.35 * (x - cx)) * 0.75);
@@ -148,18 +149,21 @@ QImage Faire_Lampe() {
     };
   };
   const double h0 = s1, h1 = s1 + 34;
-  t.Remplir(cx - 38, h0, cx + 38, h1,
-            [=](double x, double y) { return x >= cx - 38 && x <= cx + 38 && y >= h0 && y <= h1; },
-            sombre(cx - 38, cx + 38));
+  t.Remplir(
+      cx - 38, h0, cx + 38, h1,
+      [=](double x, double y) { return x >= cx - 38 && x <= cx + 38 && y >= h0 && y <= h1; },
+      sombre(cx - 38, cx + 38));
   const double p1 = 668;
-  t.Remplir(cx - 8, h1, cx + 8, p1,
-            [=](double x, double y) { return x >= cx - 8 && x <= cx + 8 && y >= h1 && y <= p1; },
-            sombre(cx - 8, cx + 8));
+  t.Remplir(
+      cx - 8, h1, cx + 8, p1,
+      [=](double x, double y) { return x >= cx - 8 && x <= cx + 8 && y >= h1 && y <= p1; },
+      sombre(cx - 8, cx + 8));
   QVector<QPointF> pied = {QPointF(cx - 55, 664), QPointF(cx + 55, 664), QPointF(cx + 98, 700),
                            QPointF(cx - 98, 700)};
-  t.Remplir(cx - 100, 660, cx + 100, 706,
-            [&pied](double x, double y) { return pixels::Dans_Polygone(pied, x, y); },
-            sombre(cx - 98, cx + 98));
+  t.Remplir(
+      cx - 100, 660, cx + 100, 706,
+      [&pied](double x, double y) { return pixels::Dans_Polygone(pied, x, y); },
+      sombre(cx - 98, cx + 98));
   t.Ellipse(cx, 701, 98, 4.5, qRgb(40, 34, 30));
   return t.Image();
 }
@@ -172,8 +176,10 @@ QImage Faire_Palette() {
   const struct {
     double x, y;
     QRgb c;
-  } taches[] = {{9, 13, qRgb(230, 30, 30)},   {15, 10, qRgb(250, 220, 0)},
-                {21.5, 11, qRgb(40, 170, 40)}, {25, 16.5, qRgb(30, 80, 230)},
+  } taches[] = {{9, 13, qRgb(230, 30, 30)},
+                {15, 10, qRgb(250, 220, 0)},
+                {21.5, 11, qRgb(40, 170, 40)},
+                {25, 16.5, qRgb(30, 80, 230)},
                 {22, 22.5, qRgb(255, 255, 255)}};
   for (const auto& k : taches) {
     t.Disque(k.x, k.y, 2.9, qRgb(70, 50, 30));

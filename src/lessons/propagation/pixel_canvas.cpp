@@ -126,8 +126,8 @@ QImage Toile::Image() const {
       };
       const int a = octet(a_[k]);
       // Premultiplied components never exceed the alpha.
-      ligne[i] = qRgba(std::min(a, octet(r_[k])), std::min(a, octet(g_[k])),
-                       std::min(a, octet(b_[k])), a);
+      ligne[i] =
+          qRgba(std::min(a, octet(r_[k])), std::min(a, octet(g_[k])), std::min(a, octet(b_[k])), a);
     }
   }
   return img;

@@ -68,8 +68,8 @@ void Place_Ecran_Trou(FrmPropagation& w, int i);
 // hides them.
 void Affiche_Ecran_Trou(FrmPropagation& w, int i, int v);
 // Reseeds the random generator from the clock, then draws new half-heights
-// for the five holes, then new centre ranges and centres, Hh being the half-height of the side view's scale. The redraws
-// come from the bars' change handlers.
+// for the five holes, then new centre ranges and centres, Hh being the half-height of the side
+// view's scale. The redraws come from the bars' change handlers.
 void Disperser_Trous(FrmPropagation& w, double Hh);
 // Clears and redraws the side view, then the observer's view.
 void Trace_Propagation(FrmPropagation& w);

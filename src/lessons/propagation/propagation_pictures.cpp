@@ -95,9 +95,9 @@ double Demi_Largeur_Flamme(double y) {
 }
 
 struct Flamme {
-  double cx, cy;   // centre of the teardrop, pixels
-  double demi_h;   // half its height, pixels
-  double sx;       // horizontal scale, pixels per unit of half-width
+  double cx, cy;  // centre of the teardrop, pixels
+  double demi_h;  // half its height, pixels
+  double sx;      // horizontal scale, pixels per unit of half-width
 };
 
 // The flame's colour and coverage at pixel centre (px, py); seed varies the
@@ -160,11 +160,11 @@ Rgba Couleur_Meche(double px, double py, double cx, double haut, double bas, dou
 // half-height rim, the wax glows warm near the flame and darkens below.
 
 struct Corps {
-  double cx;        // axis
-  double demi_l;    // half-width
-  double haut;      // y of the top ellipse's centre
-  double rim;       // half-height of the top ellipse
-  double bas;       // y of the bottom
+  double cx;      // axis
+  double demi_l;  // half-width
+  double haut;    // y of the top ellipse's centre
+  double rim;     // half-height of the top ellipse
+  double bas;     // y of the bottom
 };
 
 Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, int seed) {
@@ -174,7 +174,8 @@ Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, in
   const double top = k.haut - ell;  // upper outline of the top
   if (py < top - 1 || py > k.bas + 1) return {};
   const double cote = 1 - Step(0.97, 1.04, std::fabs(xn));
-  const double couverture = cote * Step(top - 0.8, top + 0.8, py) * (1 - Step(k.bas - 0.8, k.bas + 0.8, py));
+  const double couverture =
+      cote * Step(top - 0.8, top + 0.8, py) * (1 - Step(k.bas - 0.8, k.bas + 0.8, py));
   if (couverture <= 0) return {};
 
   // Rounded shading of the cylinder, lit a little from the left.
@@ -182,8 +183,8 @@ Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, in
   double lum = 0.42 + 0.5 * rond + 0.08 * (-xn);
   // The flame's light, strongest at the top, falls off downward.
   const double prof = (py - k.haut) / std::max(1.0, k.bas - k.haut);
-  const double chute =
-      lumiere_haut * (0.22 + 0.78 * std::exp(-2.4 * std::max(0.0, prof))) + (1 - lumiere_haut) * 0.9;
+  const double chute = lumiere_haut * (0.22 + 0.78 * std::exp(-2.4 * std::max(0.0, prof))) +
+                       (1 - lumiere_haut) * 0.9;
   lum *= chute;
   Rgba cire = Opaque(236, 226, 204);
   // Translucent wax under the flame glows warm.
@@ -267,7 +268,8 @@ QImage Image_Oeil() {
         peau *= 1 - 0.35 * Step(0.6, 1.0, rr);  // darker toward the edge of the photograph
         // The eyebrow across the top.
         const double sourcil_y = 30 + 0.0016 * (px - cx + 10) * (px - cx + 10);
-        const double sourcil = (1 - Step(9, 15, std::fabs(py - sourcil_y))) * (1 - Step(55, 80, std::fabs(px - cx + 8)));
+        const double sourcil = (1 - Step(9, 15, std::fabs(py - sourcil_y))) *
+                               (1 - Step(55, 80, std::fabs(px - cx + 8)));
         const double poils = 0.5 + 0.5 * Fbm(px * 0.9 + py * 0.35, py * 0.15, 47);
         peau *= 1 - 0.55 * sourcil * poils;
 
@@ -308,7 +310,8 @@ QImage Image_Oeil() {
           // Lashes along the upper lid: dark strands curling up and out.
           const double cils_zone = (1 - Step(0, 9, haut - py)) * Step(-1.5, 0.5, haut - py);
           if (cils_zone > 0 && std::fabs(xn) < 0.97) {
-            const double brin = std::pow(std::fabs(std::sin((px + 0.35 * (haut - py) * (xn + 0.2) * 3) * 0.9)), 6);
+            const double brin =
+                std::pow(std::fabs(std::sin((px + 0.35 * (haut - py) * (xn + 0.2) * 3) * 0.9)), 6);
             v *= 1 - 0.75 * cils_zone * (0.35 + 0.65 * brin);
           }
           // The rim of the lower lid.

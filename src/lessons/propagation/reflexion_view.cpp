@@ -17,7 +17,9 @@ namespace {
 constexpr forms::OleColor kSurface = forms::RGB(120, 120, 120);
 constexpr forms::OleColor kRayon = forms::colors::White;
 
-void Trait(forms::PictureBox& pic, const Segment& s) { pic.Line(s.a.x, s.a.y, s.b.x, s.b.y, kRayon); }
+void Trait(forms::PictureBox& pic, const Segment& s) {
+  pic.Line(s.a.x, s.a.y, s.b.x, s.b.y, kRayon);
+}
 
 void Pointe(forms::PictureBox& pic, Etat_Reflexion& e, const Fleche& f) {
   toolkit::Calcul_Pointe_Fleche(f.pointe.x, f.pointe.y, f.direction, kLongueur_Barbe, f.signe, e.X1,

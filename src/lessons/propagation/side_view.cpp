@@ -16,8 +16,8 @@ Etat_Propagation& Propagation_Lumiere() {
 }
 
 forms::OleColor Couleur_Ecran(int i) {
-  static const forms::OleColor couleurs[kNombre_Ecrans] = {
-      0x000040C0, 0x0000C0C0, 0x0000C000, 0x00808000, 0x00800080};
+  static const forms::OleColor couleurs[kNombre_Ecrans] = {0x000040C0, 0x0000C0C0, 0x0000C000,
+                                                           0x00808000, 0x00800080};
   return i >= 0 && i < kNombre_Ecrans ? couleurs[i] : forms::colors::Black;
 }
 

@@ -31,9 +31,9 @@ namespace lessons::sundial {
 // What the module keeps between calls, from its first use to the end of
 // the run.
 struct Etat_Cadrans {
-  double Rapport_Vue = 1;           // width / height of the sky view (capped)
+  double Rapport_Vue = 1;                    // width / height of the sky view (capped)
   double Gauche_Vue = 0, Droite_Vue = 1000;  // x of the sky view's left and right edges
-  std::int16_t Y_Horizon = 0;       // y of the horizon line
+  std::int16_t Y_Horizon = 0;                // y of the horizon line
   float Hauteur_Gnomon = 80;
   float Recul_Gnomon = 100;
   double X_Gnomon = 500;
@@ -41,7 +41,7 @@ struct Etat_Cadrans {
   forms::OleColor Couleur_Sol = forms::RGB(150, 240, 100);
   forms::OleColor Couleur_Ciel = forms::RGB(160, 250, 250);
   double X_Soleil = 0, Y_Soleil = 0;
-  double Declinaison_Soleil = 0;    // degrees, of the latest Azimut_Hauteur_Soleil
+  double Declinaison_Soleil = 0;  // degrees, of the latest Azimut_Hauteur_Soleil
   double Azimut_Soleil = 0, Hauteur_Soleil = 0;
 
   // The Sun's places on the daily paths and the analemma, and the hours of

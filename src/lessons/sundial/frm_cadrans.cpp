@@ -54,11 +54,11 @@ forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor c, int largeur) {
 }
 
 const QStringList& Noms_Pas() {
-  static const QStringList noms = {
-      QStringLiteral("Minute"),      QStringLiteral("1/4 heure"), QStringLiteral("1/2 heure"),
-      QStringLiteral("Heure"),       QStringLiteral("6 heures"),  QStringLiteral("1/2 journée"),
-      QStringLiteral("Journée"),     QStringLiteral("Semaine"),   QStringLiteral("Mois"),
-      QStringLiteral("Année")};
+  static const QStringList noms = {QStringLiteral("Minute"),    QStringLiteral("1/4 heure"),
+                                   QStringLiteral("1/2 heure"), QStringLiteral("Heure"),
+                                   QStringLiteral("6 heures"),  QStringLiteral("1/2 journée"),
+                                   QStringLiteral("Journée"),   QStringLiteral("Semaine"),
+                                   QStringLiteral("Mois"),      QStringLiteral("Année")};
   return noms;
 }
 
@@ -75,7 +75,8 @@ FrmCadrans& frmCadrans() {
 }
 
 QString FrmCadrans::Texte_Info(double latitude) {
-  const long long v = std::isfinite(latitude) ? static_cast<long long>(std::nearbyint(latitude)) : 0;
+  const long long v =
+      std::isfinite(latitude) ? static_cast<long long>(std::nearbyint(latitude)) : 0;
   QString n = QString::number(v < 0 ? -v : v);
   if (n.size() < 2) n.prepend(QLatin1Char('0'));
   if (v < 0) n.prepend(QLatin1Char('-'));
@@ -90,8 +91,8 @@ QString FrmCadrans::Signe_Zodiaque(int Index) {
 }
 
 QString FrmCadrans::Nom_Signe(int Index) {
-  static const char* const noms[12] = {"Verseau", "Poisson",  "Bélier",  "Taureau",
-                                       "Gémeaux", "Cancer",   "Lion",    "Vierge",
+  static const char* const noms[12] = {"Verseau", "Poisson",  "Bélier",     "Taureau",
+                                       "Gémeaux", "Cancer",   "Lion",       "Vierge",
                                        "Balance", "Scorpion", "Sagittaire", "Capricorne"};
   if (Index < 1 || Index > 12) return QString();
   return QString::fromUtf8(noms[Index - 1]);
@@ -110,8 +111,7 @@ void FrmCadrans::Lecon_Controles() {
   const Police ms_sans_serif(QStringLiteral("MS Sans Serif"), 9.75);
   const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
   lblInfo = Etiquette(picCadran, QString(), ms_sans_serif, forms::colors::Red);
-  imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405,
-                                 QStringLiteral("Soleil"));
+  imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405, QStringLiteral("Soleil"));
   linRayon = Ligne(picCadran, forms::colors::Yellow, 3);
   linOmbre = Ligne(picCadran, forms::colors::Black, 4);
   lblZodiac.Clear();
@@ -168,8 +168,7 @@ void FrmCadrans::Lecon_Controles() {
   chkGnomon = Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140, 1);
   QWidget* animation = sstOptions->Page(1);
   dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
-                                   toolkit::Face_Animation(false),
-                                   toolkit::Face_Animation(true));
+                                   toolkit::Face_Animation(false), toolkit::Face_Animation(true));
   QWidget* lieu = sstOptions->Page(2);
   Label7 = new forms::Label(lieu);
   Label7->SetCaption(QStringLiteral("Latitude du lieu (en °) :"));
@@ -199,8 +198,8 @@ void FrmCadrans::Lecon_Controles() {
   picOmbre->SetBackColor(kFondFenetre);
   picOmbre->SetForeColor(kTexteFenetre);
   picOmbre->SetVisible(true);
-  lblType_Cadran = Etiquette(picOmbre, QStringLiteral("Cadran horizontal."), ms_sans_serif,
-                             forms::colors::Red);
+  lblType_Cadran =
+      Etiquette(picOmbre, QStringLiteral("Cadran horizontal."), ms_sans_serif, forms::colors::Red);
   linStyle = Ligne(picOmbre, forms::colors::Red, 5);
   linStyle->SetVisible(true);
   linUmbra = Ligne(picOmbre, forms::colors::Black, 5);
@@ -246,8 +245,8 @@ void FrmCadrans::Lecon_Load() {
                   H - fraDate->Height() + 200);
   const double cote = 0.28 * picCadran->Width();
   picOmbre->Move(W - cote, sstOptions->Top(), cote, cote);
-  if (fraLogo) fraLogo->Move(picOmbre->Left() + (picOmbre->Width() - fraLogo->Width()) / 2,
-                             sstOptions->Top());
+  if (fraLogo)
+    fraLogo->Move(picOmbre->Left() + (picOmbre->Width() - fraLogo->Width()) / 2, sstOptions->Top());
   picOmbre->raise();
 
   txtCoord[0]->SetText(QStringLiteral("45"));

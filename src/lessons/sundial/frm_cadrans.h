@@ -28,10 +28,10 @@ class FrmCadrans : public toolkit::LessonWindow, public dated::Lecon_Datee {
 
   // ----- public members (JJ, Annee, NumMois, Quant, HeureDec, PasAnim and
   // SensAnim come from Lecon_Datee)
-  double AZR = 0;   // Sun's azimuth at JJ, degrees from the South, westward, (-180, 180]
-  double ZR = 0;    // Sun's altitude at JJ, degrees
-  double Lati = 45; // latitude of the place, degrees north
-  double Longi = 0; // always the Greenwich meridian
+  double AZR = 0;    // Sun's azimuth at JJ, degrees from the South, westward, (-180, 180]
+  double ZR = 0;     // Sun's altitude at JJ, degrees
+  double Lati = 45;  // latitude of the place, degrees north
+  double Longi = 0;  // always the Greenwich meridian
 
   // (the date row fraDate with its controls, and the animation controls
   // cboPas, chkAnim, chkSens_Anim and tmrAnim, come from Lecon_Datee)

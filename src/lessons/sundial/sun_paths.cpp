@@ -62,7 +62,6 @@ void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, dou
   Trait(pic, P, Position_Date(w, Y, M, D, s), c);
 }
 
-
 void Placer_Signe(FrmCadrans& w, int index, double left, double top) {
   if (forms::LabelCtl* l = w.lblZodiac.find(index)) {
     l->SetLeft(left);

@@ -1,13 +1,13 @@
 // The object-colour window: the painting under the three lights, and
 // opening a picture of one's own through the services seam.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/model/filtres_colores.h"
@@ -89,7 +89,8 @@ TEST_F(CouleurObjet, APictureOfOnesOwnIsCutToTheRoomAndCentred) {
   svc.openFileNames.push_back("/tmp/grand.bmp");
   w().cmdOpen->Press();
   const double wa = w().picBGColor->Width() - w().picProjo[0]->Width() - w().picProjo[1]->Width();
-  const double ha = w().picBGColor->Height() - w().picProjo[0]->Height() - w().picProjo[1]->Height();
+  const double ha =
+      w().picBGColor->Height() - w().picProjo[0]->Height() - w().picProjo[1]->Height();
   EXPECT_LE(w().picTableau->Width(), wa);
   EXPECT_GT(w().picTableau->Width(), wa - 30);
   EXPECT_LE(w().picTableau->Height(), ha);

@@ -143,7 +143,8 @@ TEST_F(Filtres, BandsAreFilledUpToTheirEdgesAtBothScreenSizes) {
         const double x = b.x1 + f * (b.x2 - b.x1);
         const double h = Hauteur_Rayon(b.slab, x);
         for (double y : {0.0, h - 3 * px, -h + 3 * px})
-          EXPECT_EQ(Cote(x, y), b.c) << taille.first << " slab " << b.slab << " at " << x << ", " << y;
+          EXPECT_EQ(Cote(x, y), b.c)
+              << taille.first << " slab " << b.slab << " at " << x << ", " << y;
       }
     }
     Fermer(toolkit::LessonMenu::Color, 1);
@@ -154,7 +155,7 @@ TEST_F(Filtres, CancelledDialogsChangeNoColourButRedraw) {
   Ouvrir_Filtres();
   w().optRay[0]->SetValue(true);  // components
   const forms::OleColor avant = w().shpColor[0]->FillColor();
-  w().picFiltre->Cls();            // a redraw puts the arrows back
+  w().picFiltre->Cls();  // a redraw puts the arrows back
   w().cmdPalette->Press();
   ASSERT_EQ(svc.colorCalls.size(), 1u);
   EXPECT_EQ(svc.colorCalls[0].start, avant);
@@ -200,7 +201,8 @@ TEST_F(Filtres, ABlackSourceLeavesTheComponentViewEmpty) {
   // White light: three arrows per stage, in their lanes.
   svc.colorAnswers.push_back(kBlanc);
   w().cmdColor_Source->Press();
-  const double x = -0.3 * lessons::Filtres().Filtres.Demi_Largeur_Vue - 1550 + 500;  // stage 0's shafts
+  const double x =
+      -0.3 * lessons::Filtres().Filtres.Demi_Largeur_Vue - 1550 + 500;  // stage 0's shafts
   EXPECT_EQ(Cote(x, 1000), kRouge);
   EXPECT_EQ(Cote(x, 0), RGB(0, 255, 0));
   EXPECT_EQ(Cote(x, -1000), RGB(0, 0, 255));

@@ -41,12 +41,12 @@ class Synthese : public lesson_test::LessonTest {
   Points Echantillons() {
     const double L = w().Lg_Triangle, r3 = std::sqrt(3.0);
     Points p;
-    p.rouge_x = -L;       // red only: left of the top-left corner
+    p.rouge_x = -L;  // red only: left of the top-left corner
     p.rouge_y = r3 * L / 4;
-    p.vert_x = L;         // green only
+    p.vert_x = L;                    // green only
     p.bleu_y = -r3 * L / 4 - L / 2;  // blue only, below its corner
     p.paire_y = r3 * L / 4 + L / 3;  // red and green above the middle
-    p.rb_x = -L / 2;      // red and blue: between their corners
+    p.rb_x = -L / 2;                 // red and blue: between their corners
     p.rb_y = 0;
     p.gb_x = L / 2;
     p.centre_y = L / (4 * r3);

@@ -22,8 +22,10 @@ constexpr double kDeg = 0.017453292519943278;
 
 forms::OleColor Couleur(const forms::PictureBox& pic, double x, double y) {
   const QImage& img = pic.Image();
-  const int px = static_cast<int>(std::floor((x - pic.ScaleLeft()) / pic.ScaleWidth() * img.width()));
-  const int py = static_cast<int>(std::floor((y - pic.ScaleTop()) / pic.ScaleHeight() * img.height()));
+  const int px =
+      static_cast<int>(std::floor((x - pic.ScaleLeft()) / pic.ScaleWidth() * img.width()));
+  const int py =
+      static_cast<int>(std::floor((y - pic.ScaleTop()) / pic.ScaleHeight() * img.height()));
   const QRgb c = img.pixel(px, py);
   return forms::RGB(qRed(c), qGreen(c), qBlue(c));
 }
@@ -126,15 +128,18 @@ TEST_F(Disque, FillsNeverLeakAtAnyAngleSpeedOrSize) {
             int fuites = 0, trous = 0;
             for (int y = 0; y < img.height(); y += 3)
               for (int x = 0; x < img.width(); x += 3) {
-                const double r = std::hypot(x + 0.5 - img.width() / 2.0, y + 0.5 - img.height() / 2.0) / unites;
+                const double r =
+                    std::hypot(x + 0.5 - img.width() / 2.0, y + 0.5 - img.height() / 2.0) / unites;
                 const bool noir = (img.pixel(x, y) & 0xFFFFFF) == 0;
                 if (r > 800 + 3 / unites && !noir) ++fuites;
                 // (The seven radii meet at the centre, where a pixel or two
                 // between two of them may stay black.)
                 if (r > 8 / unites && r < 800 - 3 / unites && noir) ++trous;
               }
-            ASSERT_EQ(fuites, 0) << "start " << a / kDeg << " speed " << vitesse << " size " << img.width();
-            ASSERT_EQ(trous, 0) << "start " << a / kDeg << " speed " << vitesse << " size " << img.width();
+            ASSERT_EQ(fuites, 0) << "start " << a / kDeg << " speed " << vitesse << " size "
+                                 << img.width();
+            ASSERT_EQ(trous, 0) << "start " << a / kDeg << " speed " << vitesse << " size "
+                                << img.width();
           }
         }
       }

@@ -127,7 +127,8 @@ TEST_F(Prisme, LayoutFitsTheScreen) {
     EXPECT_LE(w().fraOption->Top() + w().fraOption->Height(), H + 60) << width;
     EXPECT_LE(w().fraOption->Left() + w().fraOption->Width(), W + 15) << width;
     // Equal units on both axes.
-    EXPECT_NEAR(pic().surface().XFactor(), -pic().surface().YFactor(), 0.01 * pic().surface().XFactor());
+    EXPECT_NEAR(pic().surface().XFactor(), -pic().surface().YFactor(),
+                0.01 * pic().surface().XFactor());
     Fermer(toolkit::LessonMenu::Decompo, 0);
   }
 }

@@ -49,12 +49,15 @@ class Rainbow : public lesson_test::LessonTest {
   long Paysages() const { return dc::Etat_Arc().Traces_Paysage; }
   long Gouttes() const { return dc::Etat_Arc().Traces_Goutte; }
   // A click on the landscape at a point of its scale.
-  void Cliquer(double x, double y) { fake_input::MousePress(w().picRainbow, Pixel(*w().picRainbow, x, y)); }
+  void Cliquer(double x, double y) {
+    fake_input::MousePress(w().picRainbow, Pixel(*w().picRainbow, x, y));
+  }
   void Cliquer_Pixel(QPoint p) { fake_input::MousePress(w().picRainbow, p); }
   // The top of the bow (700 nm) for the current sun and observer.
   QPoint Sommet_Arc() {
     const dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
-    const double yc = 2 - static_cast<double>(static_cast<float>(dc::Rayon_Arc(700))) * std::tan(e.h);
+    const double yc =
+        2 - static_cast<double>(static_cast<float>(dc::Rayon_Arc(700))) * std::tan(e.h);
     return Pixel(*w().picRainbow, w().hscPosition->Value(), yc + dc::Rayon_Arc(700) - 0.5);
   }
 };
@@ -154,7 +157,8 @@ TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
   const QPoint horizon = Pixel(pic, -0.9 * W, 0);
   QPoint noir = horizon;
   for (int dy = -3; dy <= 3; ++dy)
-    if (Couleur(pic, horizon + QPoint(0, dy)) == forms::colors::Black) noir = horizon + QPoint(0, dy);
+    if (Couleur(pic, horizon + QPoint(0, dy)) == forms::colors::Black)
+      noir = horizon + QPoint(0, dy);
   ASSERT_EQ(Couleur(pic, noir), forms::colors::Black);
   Cliquer_Pixel(noir);
   EXPECT_EQ(Gouttes(), g + 1);
@@ -216,8 +220,10 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   // The lowest drop (400 nm) stands where the optics put it; its outline
   // picks nothing, its ray to the eye picks its colour.
   const dc::Point_Plan E{w().imgMan->Width() / 2 - 800, -0.95 * H + w().imgMan->Height()};
-  const dc::Goutte_Laterale g = dc::Geometrie_Goutte_Laterale(400, 0, 20, E, dc::Etat_Arc().Demi_Largeur_Arc);
-  const QPoint bas = Pixel(pic, g.centre.x - 20 * std::cos(60 * kDeg), g.centre.y - 20 * std::sin(60 * kDeg));
+  const dc::Goutte_Laterale g =
+      dc::Geometrie_Goutte_Laterale(400, 0, 20, E, dc::Etat_Arc().Demi_Largeur_Arc);
+  const QPoint bas =
+      Pixel(pic, g.centre.x - 20 * std::cos(60 * kDeg), g.centre.y - 20 * std::sin(60 * kDeg));
   QPoint contour(-1, -1);
   for (int dx = -2; dx <= 2 && contour.x() < 0; ++dx)
     for (int dy = -2; dy <= 2; ++dy)

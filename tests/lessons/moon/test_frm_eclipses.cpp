@@ -15,9 +15,9 @@
 #include "astro/sun.h"
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
-#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/eclipse_drawing.h"
 #include "lessons/moon/frm_eclipses.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
 #include "shell/mdi_brivane.h"
@@ -103,8 +103,8 @@ TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
   EXPECT_EQ(w().chkPhase->Value(), 1);
   EXPECT_EQ(w().chkEclipse_Sun->Value(), 1);
   EXPECT_EQ(w().chk3D->Value(), 0);
-  for (forms::LineCtl* l : {w().Line11.data(), w().Line12.data(), w().Line21.data(),
-                            w().Line22.data()}) {
+  for (forms::LineCtl* l :
+       {w().Line11.data(), w().Line12.data(), w().Line21.data(), w().Line22.data()}) {
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->Visible());
     EXPECT_EQ(l->BorderColor(), forms::colors::Yellow);
@@ -207,7 +207,8 @@ TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
   EXPECT_EQ(p->Point(0, -p->ScaleHeight() / 2 + 10), forms::colors::Black);
 
   // A click shows the report at the click point, a second one hides it.
-  const double x = p->ScaleLeft() + p->ScaleWidth() * 0.1, y = p->ScaleTop() + p->ScaleHeight() * 0.1;
+  const double x = p->ScaleLeft() + p->ScaleWidth() * 0.1,
+               y = p->ScaleTop() + p->ScaleHeight() * 0.1;
   Cliquer(p, x, y);
   forms::LabelCtl* r = rapport(2);
   ASSERT_TRUE(r->Visible());

@@ -327,9 +327,9 @@ TEST_F(PhasesLune, SearchesEndWithNeighbouringPhasesAcrossTheYearRange) {
 struct CasPas {
   int pas;
   bool retrograde;
-  int a, mo, j, h, mi;       // start
-  double jours;              // expected step in days
-  int a2, mo2, j2;           // date shown after the step
+  int a, mo, j, h, mi;  // start
+  double jours;         // expected step in days
+  int a2, mo2, j2;      // date shown after the step
 };
 
 TEST_F(PhasesLune, EveryAnimationStepMovesTheInstantByItsLength) {

@@ -3,10 +3,10 @@
 // do: the phase picture (pixel counts on the kept drawing), the flat view's
 // Moon and observer, the heliocentric view's Sun, Earth and Moon, the eclipse
 // branch of the update, and the apparent-motions window's open/close protocol.
-#include <QImage>
-#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <cmath>
 #include <vector>
 
@@ -20,9 +20,9 @@
 #include "forms/form.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
-#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/lecon_lune.h"
+#include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
 #include "lessons/moon/moon_pictures.h"
@@ -171,9 +171,12 @@ Part_Sombre Mesurer(const QImage& dessin) {
       n += 1;
       const QRgb p = dessin.pixel(x, y) & 0xFFFFFF;
       double s = 0;
-      if (p == 0) s = 1;
-      else if (p == 0x0A0A0Au) s = 0.5;
-      else if (p != (photo.pixel(x, y) & 0xFFFFFF)) ++m.lumineux_hors_photo;
+      if (p == 0)
+        s = 1;
+      else if (p == 0x0A0A0Au)
+        s = 0.5;
+      else if (p != (photo.pixel(x, y) & 0xFFFFFF))
+        ++m.lumineux_hors_photo;
       sombre += s;
       sx += s * dx;
     }
@@ -263,8 +266,10 @@ TEST_F(MoonDrawing, PhasePictureDarkShareMatchesIlluminatedFractionOnTheRightSid
     // still the photograph.
     EXPECT_EQ(m.lumineux_hors_photo, 0);
     if (m.part > 0.05 && m.part < 0.95) {
-      if (e <= kPi) EXPECT_LT(m.x_moyen, -5) << "waxing: dark on the left";
-      else EXPECT_GT(m.x_moyen, 5) << "waning: dark on the right";
+      if (e <= kPi)
+        EXPECT_LT(m.x_moyen, -5) << "waxing: dark on the left";
+      else
+        EXPECT_GT(m.x_moyen, 5) << "waning: dark on the right";
     }
   }
 }
@@ -435,10 +440,14 @@ TEST_F(MoonDrawing, HeliocentricViewHidesTheOrbitsUnderThePlanes) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       const QRgb p = img.pixel(x, y) & 0xFFFFFF;
-      if (p == 0xFFFF00) ++jaune;                  // yellow
-      else if (p == 0x0096C8) ++terreCachee;       // RGB(0, 150, 200)
-      else if (p == 0xFF0000) ++luneVue;           // red
-      else if (p == 0xFF96B4) ++luneCachee;        // RGB(255, 150, 180)
+      if (p == 0xFFFF00)
+        ++jaune;  // yellow
+      else if (p == 0x0096C8)
+        ++terreCachee;  // RGB(0, 150, 200)
+      else if (p == 0xFF0000)
+        ++luneVue;  // red
+      else if (p == 0xFF96B4)
+        ++luneCachee;  // RGB(255, 150, 180)
     }
   EXPECT_GT(jaune, 500);
   EXPECT_GT(terreCachee, 5) << "the Earth's orbit runs under the upper half-plane";

@@ -271,9 +271,9 @@ Bilan Verifier_Cones(FrmOmbres& w, bool faisceau, forms::OleColor L) {
     return Seg{px(x1), py(y1), px(x2), py(y2)};
   };
   const std::vector<Seg> traits = {
-      seg(xS, 0, xT, 200),     seg(xS, 0, xT, -200),      seg(xT, 200, f, yo),
-      seg(xT, -200, f, -yo),   seg(xS, 0, f, yb),         seg(xS, 0, f, -yb),
-      seg(f, yb, f, yo),       seg(f, -yb, f, -yo),       seg(xT, 200, xT, -200),
+      seg(xS, 0, xT, 200),      seg(xS, 0, xT, -200),        seg(xT, 200, f, yo),
+      seg(xT, -200, f, -yo),    seg(xS, 0, f, yb),           seg(xS, 0, f, -yb),
+      seg(f, yb, f, yo),        seg(f, -yb, f, -yo),         seg(xT, 200, xT, -200),
       seg(xT, 200, f, yo - 10), seg(f, yo - 10, f, 10 - yo), seg(f, 10 - yo, xT, -200)};
   Bilan b;
   for (int j = 2; j < img.height() - 2; j += 5) {
@@ -322,10 +322,10 @@ TEST_F(Ombres, ConesOverASweepOfTheBars) {
               w().hsbPos_Objet->SetValue(objet);
               w().hsbPos_Ecran->SetValue(ecran);
               const Bilan b = Verifier_Cones(w(), rayons == 1, L);
-              const std::string cas = std::to_string(largeur) + " object " +
-                                      std::to_string(forme) + " beam " + std::to_string(rayons) +
-                                      " source " + std::to_string(source) + " at " +
-                                      std::to_string(objet) + " screen " + std::to_string(ecran);
+              const std::string cas = std::to_string(largeur) + " object " + std::to_string(forme) +
+                                      " beam " + std::to_string(rayons) + " source " +
+                                      std::to_string(source) + " at " + std::to_string(objet) +
+                                      " screen " + std::to_string(ecran);
               EXPECT_GT(b.verifies, 1000) << cas;
               EXPECT_EQ(b.eclaire_faux, 0) << cas;
               EXPECT_EQ(b.dehors_faux, 0) << cas;

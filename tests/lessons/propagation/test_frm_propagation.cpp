@@ -72,7 +72,9 @@ class Propagation : public lesson_test::LessonTest {
     return Vue().pixel(px, py);
   }
   double Pixels_Par_Unite() { return S().XFactor(); }
-  P::Point_Vue Flamme() { return {P::Propagation_Lumiere().X_Flamme, P::Propagation_Lumiere().Y_Flamme}; }
+  P::Point_Vue Flamme() {
+    return {P::Propagation_Lumiere().X_Flamme, P::Propagation_Lumiere().Y_Flamme};
+  }
 
   // Rows of yellow pixels in the column of x, in scale units.
   std::vector<double> Jaunes_Colonne(double x) {
@@ -238,13 +240,13 @@ TEST_F(Propagation, TheBeamFillsExactlyTheLitRegionAtBothScreenSizes) {
   const std::vector<std::vector<Trou>> etats = {
       {{2, 0, 250}},
       {{0, 300, 150}},
-      {{0, 0, 400}, {2, 150, 100}},                  // second hole inside the light
-      {{1, 0, 300}, {3, 300, 250}},                  // cuts the top of the light
-      {{0, 0, 200}, {4, -500, 420}},                 // cuts the bottom
+      {{0, 0, 400}, {2, 150, 100}},   // second hole inside the light
+      {{1, 0, 300}, {3, 300, 250}},   // cuts the top of the light
+      {{0, 0, 200}, {4, -500, 420}},  // cuts the bottom
       {{0, 0, 500}, {1, 100, 400}, {2, 50, 300}, {3, -20, 300}, {4, 0, 200}},
-      {{1, 0, 100}, {3, 600, 100}},                  // stopped: wholly above
-      {{0, 0, 100}, {2, -300, 60}},                  // stopped: wholly below
-      {{2, -250, 250}, {3, 250, 250}},               // touching: zero width
+      {{1, 0, 100}, {3, 600, 100}},     // stopped: wholly above
+      {{0, 0, 100}, {2, -300, 60}},     // stopped: wholly below
+      {{2, -250, 250}, {3, 250, 250}},  // touching: zero width
   };
   for (auto [wd, ht] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
     Ouvrir_Lecon(wd, ht);
@@ -253,8 +255,7 @@ TEST_F(Propagation, TheBeamFillsExactlyTheLitRegionAtBothScreenSizes) {
       Poser(e);
       std::ostringstream nom;
       for (const Trou& t : e) nom << " screen " << t.i << " c=" << t.c << " d=" << t.d;
-      EXPECT_EQ(Comparer_Faisceau(e), "")
-          << wd << "x" << ht << nom.str();
+      EXPECT_EQ(Comparer_Faisceau(e), "") << wd << "x" << ht << nom.str();
     }
     Fermer(toolkit::LessonMenu::Propa, 0);
   }
@@ -463,8 +464,8 @@ TEST_F(Propagation, DraggingAThumbRedrawsAtEveryStep) {
   opt.sliderValue = bar->value();
   opt.singleStep = bar->singleStep();
   opt.pageStep = bar->pageStep();
-  const QRect pouce = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                                   QStyle::SC_ScrollBarSlider, bar);
+  const QRect pouce =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
   ASSERT_FALSE(pouce.isEmpty());
   QPoint p = pouce.center();
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, p);
@@ -520,7 +521,8 @@ TEST_F(Propagation, AHoleFarFromTheAxisShowsTheDarkGround) {
   w().vsbEcran[2]->SetValue(800);
   const QImage vue = w().picTrou->Picture();
   const double cote = w().picCache[2]->surface().PixelWidth();
-  const int cx = vue.width() / 2, cy = static_cast<int>(std::nearbyint((1300 - 800) / 2600.0 * cote));
+  const int cx = vue.width() / 2,
+            cy = static_cast<int>(std::nearbyint((1300 - 800) / 2600.0 * cote));
   const QRgb p = vue.pixel(cx, cy);
   EXPECT_LT(qRed(p) + qGreen(p) + qBlue(p), 90) << "not the flame";
   EXPECT_NE(p | 0xFF000000u, forms::ToQRgb(P::Couleur_Ecran(2)) | 0xFF000000u);
@@ -537,7 +539,8 @@ TEST_F(Propagation, TheNearerScreenHidesTheFartherOneOutsideItsHole) {
     for (int x = 0; x < vue.width(); ++x) ++couleurs[vue.pixel(x, y) | 0xFF000000u];
   // Only the nearer screen, the farther one in its hole, and the black ring.
   for (const auto& [c, n] : couleurs)
-    EXPECT_TRUE(c == loin || c == pres || c == 0xFF000000u) << std::hex << c << " x " << std::dec << n;
+    EXPECT_TRUE(c == loin || c == pres || c == 0xFF000000u)
+        << std::hex << c << " x " << std::dec << n;
   EXPECT_GT(couleurs[pres], couleurs[loin]);
   EXPECT_GT(couleurs[loin], 300);
 

@@ -83,9 +83,7 @@ TEST_F(Reflexion, OpensOnAMirrorWith14RaysAtMinus45) {
 
 TEST_F(Reflexion, RayCountsDifferFromTheSliderAsTheStepRounds) {
   w().hscIncli->SetValue(0);
-  const struct {
-    int slider, rayons;
-  } cas[] = {{3, 3}, {7, 6}, {15, 14}, {33, 34}, {35, 34}};
+  const struct { int slider, rayons; } cas[] = {{3, 3}, {7, 6}, {15, 14}, {33, 34}, {35, 34}};
   for (const auto& c : cas) {
     Nombre_Rayons(c.slider);
     EXPECT_EQ(Rayons_Dessines(), c.rayons) << "slider at " << c.slider;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTabBar>
-#include <QLineEdit>
+#include <QTest>
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>

@@ -4,8 +4,8 @@
 //
 // Oracles: on the meridian the Sun's altitude is 90 - latitude +
 // declination; the declination of the solstices is +-23.44 degrees; the
-// Sun rises and sets on the horizon; between the winter and the summer solstice the noon altitude grows month
-// after month.
+// Sun rises and sets on the horizon; between the winter and the summer solstice the noon altitude
+// grows month after month.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -95,15 +95,16 @@ class VueCiel : public lesson_test::LessonTest {
     const QImage& img = Image();
     const int col = Colonne(500) + 2;  // beside the dotted meridian line
     const std::map<QRgb, forms::OleColor> couleurs = {
-        {forms::ToQRgb(kMars) & 0xFFFFFF, kMars}, {forms::ToQRgb(kDecembre) & 0xFFFFFF, kDecembre},
-        {forms::ToQRgb(kJuin) & 0xFFFFFF, kJuin}, {forms::ToQRgb(kBrun) & 0xFFFFFF, kBrun}};
+        {forms::ToQRgb(kMars) & 0xFFFFFF, kMars},
+        {forms::ToQRgb(kDecembre) & 0xFFFFFF, kDecembre},
+        {forms::ToQRgb(kJuin) & 0xFFFFFF, kJuin},
+        {forms::ToQRgb(kBrun) & 0xFFFFFF, kBrun}};
     const int bas = Rangee(Horizon());
     for (int y = 0; y < bas; ++y) {
       auto it = couleurs.find(img.pixel(col, y) & 0xFFFFFF);
       if (it == couleurs.end()) continue;
       // One crossing per run of the path's colour (the pen is 2 pixels wide).
-      if (v.empty() || v.back().first != it->second ||
-          Rangee(v.back().second) + 3 < y)
+      if (v.empty() || v.back().first != it->second || Rangee(v.back().second) + 3 < y)
         v.push_back({it->second, Y(y)});
     }
     return v;
@@ -170,7 +171,8 @@ TEST_F(VueCiel, DailyPathsRiseAndSetOnTheHorizonInTheOrderOfTheMonths) {
     EXPECT_NEAR(Y(t[2].haut), Horizon() + 4 * (90 - lat + 23.44), 4 * 0.3 + 2 * u);
 
     const auto c = Croisements_Meridien();
-    const std::vector<forms::OleColor> ordre = {kJuin, kBrun, kBrun, kMars, kBrun, kBrun, kDecembre};
+    const std::vector<forms::OleColor> ordre = {kJuin, kBrun, kBrun,    kMars,
+                                                kBrun, kBrun, kDecembre};
     ASSERT_EQ(c.size(), ordre.size());
     for (std::size_t i = 0; i < ordre.size(); ++i) EXPECT_EQ(c[i].first, ordre[i]) << i;
     for (std::size_t i = 1; i < c.size(); ++i) EXPECT_LT(c[i].second, c[i - 1].second) << i;

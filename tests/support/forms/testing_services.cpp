@@ -94,7 +94,8 @@ bool ScriptedServices::FileExists(const QString& path) {
 
 int ScriptedServices::ShowModal(QDialog* dialog) {
   if (!dialog) return QDialog::Rejected;
-  modalShown.push_back(dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName());
+  modalShown.push_back(dialog->objectName().isEmpty() ? dialog->windowTitle()
+                                                      : dialog->objectName());
   dialog->setResult(QDialog::Rejected);
   if (onModalDialog) return onModalDialog(*dialog);
   return dialog->result();

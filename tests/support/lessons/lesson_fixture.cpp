@@ -39,11 +39,21 @@ void LessonTest::Ouvrir(toolkit::LessonMenu menu, int index, int width, int heig
   toolkit::MainWindow().Hauteur_Ecran = Hauteur_Pour(height);
   shell::MdiBrivane& m = Main();
   switch (menu) {
-    case toolkit::LessonMenu::Propa: m.Mnu_Propa_Click(index); break;
-    case toolkit::LessonMenu::Astro: m.Mnu_Astro_Click(index); break;
-    case toolkit::LessonMenu::Decompo: m.Mnu_Decompo_Click(index); break;
-    case toolkit::LessonMenu::Color: m.Mnu_Color_Click(index); break;
-    case toolkit::LessonMenu::Lentille: m.Mnu_Lentille_Click(index); break;
+    case toolkit::LessonMenu::Propa:
+      m.Mnu_Propa_Click(index);
+      break;
+    case toolkit::LessonMenu::Astro:
+      m.Mnu_Astro_Click(index);
+      break;
+    case toolkit::LessonMenu::Decompo:
+      m.Mnu_Decompo_Click(index);
+      break;
+    case toolkit::LessonMenu::Color:
+      m.Mnu_Color_Click(index);
+      break;
+    case toolkit::LessonMenu::Lentille:
+      m.Mnu_Lentille_Click(index);
+      break;
   }
   toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
   ASSERT_NE(w, nullptr);
@@ -54,11 +64,21 @@ void LessonTest::Fermer(toolkit::LessonMenu menu, int index) {
   toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
   if (w && w->Loaded()) {
     switch (menu) {
-      case toolkit::LessonMenu::Propa: Main().Mnu_Propa_Click(index); break;
-      case toolkit::LessonMenu::Astro: Main().Mnu_Astro_Click(index); break;
-      case toolkit::LessonMenu::Decompo: Main().Mnu_Decompo_Click(index); break;
-      case toolkit::LessonMenu::Color: Main().Mnu_Color_Click(index); break;
-      case toolkit::LessonMenu::Lentille: Main().Mnu_Lentille_Click(index); break;
+      case toolkit::LessonMenu::Propa:
+        Main().Mnu_Propa_Click(index);
+        break;
+      case toolkit::LessonMenu::Astro:
+        Main().Mnu_Astro_Click(index);
+        break;
+      case toolkit::LessonMenu::Decompo:
+        Main().Mnu_Decompo_Click(index);
+        break;
+      case toolkit::LessonMenu::Color:
+        Main().Mnu_Color_Click(index);
+        break;
+      case toolkit::LessonMenu::Lentille:
+        Main().Mnu_Lentille_Click(index);
+        break;
     }
   }
 }

@@ -81,8 +81,8 @@ Cadre Place_Ecran(const Filtres_Colores& m, double largeur_ecran) {
   return c;
 }
 
-std::vector<Bande> Bandes_Faisceau(const Filtres_Colores& m, const std::array<bool, 4>& dans_faisceau,
-                                   const Cadre& ecran) {
+std::vector<Bande> Bandes_Faisceau(const Filtres_Colores& m,
+                                   const std::array<bool, 4>& dans_faisceau, const Cadre& ecran) {
   std::vector<Bande> bandes;
   int f = -1;
   for (int i = 0; i < 4 && f < 0; ++i)

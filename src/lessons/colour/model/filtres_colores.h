@@ -75,8 +75,8 @@ struct Bande {
 // the view's right edge, in the light that leaves that filter. A band whose
 // slab stands exactly at the lamp point has no length and is left out (its
 // slope would be a division by zero).
-std::vector<Bande> Bandes_Faisceau(const Filtres_Colores& m, const std::array<bool, 4>& dans_faisceau,
-                                   const Cadre& ecran);
+std::vector<Bande> Bandes_Faisceau(const Filtres_Colores& m,
+                                   const std::array<bool, 4>& dans_faisceau, const Cadre& ecran);
 
 // One arrow of the component view: the lower-left end of its shaft is
 // (x, y - 200); its colour is the component alone.

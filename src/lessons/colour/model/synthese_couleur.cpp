@@ -26,9 +26,12 @@ double Lg_Triangle(double hauteur_ecran, double hauteur_projo_bas, double hauteu
 Centre Coin(int Index, double L) {
   const double r3 = std::sqrt(3.0);
   switch (Index) {
-    case 0: return {-L / 2, r3 * L / 4};
-    case 1: return {L / 2, r3 * L / 4};
-    default: return {0, -r3 * L / 4};
+    case 0:
+      return {-L / 2, r3 * L / 4};
+    case 1:
+      return {L / 2, r3 * L / 4};
+    default:
+      return {0, -r3 * L / 4};
   }
 }
 
@@ -37,9 +40,12 @@ Centre Centroide(double L) { return {0, L / (4 * std::sqrt(3.0))}; }
 Centre Centre_Spot(int Index, double valeur, double L) {
   const double r3 = std::sqrt(3.0);
   switch (Index) {
-    case 0: return {valeur, L / (4 * r3) - valeur / r3};
-    case 1: return {valeur, L / (4 * r3) + valeur / r3};
-    default: return {0, valeur};
+    case 0:
+      return {valeur, L / (4 * r3) - valeur / r3};
+    case 1:
+      return {valeur, L / (4 * r3) + valeur / r3};
+    default:
+      return {0, valeur};
   }
 }
 

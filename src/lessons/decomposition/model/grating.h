@@ -22,18 +22,18 @@
 
 namespace lessons::decomposition {
 
-constexpr double kReseau_Y = -700;      // y of the grating
-constexpr double kEcran_Y = -200;       // y of the screen line
+constexpr double kReseau_Y = -700;             // y of the grating
+constexpr double kEcran_Y = -200;              // y of the screen line
 constexpr double kReseau_Demi_Largeur = 1000;  // x of the right edge
 constexpr double kReseau_Distance = 900;       // X = -900 tan theta
 
 struct Geometrie_Reseau {
-  double i = 0;   // incidence, radians
-  int N = 0;      // lines per millimetre
-  double d = 0;   // period, metres
-  int K = 0;      // orders drawn on each side of the zeroth
-  Point_Plan S;   // start of the incident ray, on the picture's edge
-  Point_Plan M;   // tip of its arrow head: midpoint of S and I
+  double i = 0;             // incidence, radians
+  int N = 0;                // lines per millimetre
+  double d = 0;             // period, metres
+  int K = 0;                // orders drawn on each side of the zeroth
+  Point_Plan S;             // start of the incident ray, on the picture's edge
+  Point_Plan M;             // tip of its arrow head: midpoint of S and I
   bool Ordre_Zero = false;  // |i| < 90 degrees: light passes straight on
   double Theta0 = 0;        // its direction
   double X0 = 0;            // where it meets the screen
@@ -57,7 +57,7 @@ bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, do
 struct Ligne_Spectre {
   int k = 0;
   double Lambda = 0;
-  int Rang = 0;  // front view: index of Lambda in Longueurs_Onde_Ordre(k)
+  int Rang = 0;      // front view: index of Lambda in Longueurs_Onde_Ordre(k)
   double Theta = 0;  // side rays only (the front view needs no direction)
   double X = 0;
 };

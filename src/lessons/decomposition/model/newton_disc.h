@@ -9,9 +9,9 @@
 namespace lessons::decomposition {
 
 struct Secteur_Disque {
-  int Taille;            // degrees
-  int Rouge, Vert, Bleu; // base colour
-  bool Rouge_Fixe;       // the orange sector's red is never blended
+  int Taille;             // degrees
+  int Rouge, Vert, Bleu;  // base colour
+  bool Rouge_Fixe;        // the orange sector's red is never blended
 };
 
 // In drawing order, counter-clockwise from the start angle; 360 degrees.

@@ -48,12 +48,12 @@ double Indice_Prisme_Reel(int sldN, double Lambda);
 
 // What depends on the apex angle, the incidence and the picture's shape.
 struct Geometrie_Prisme {
-  double A = 0;      // apex angle
-  double i = 0;      // angle of incidence
-  double T = 0;      // tan(A / 2)
-  double Rho = 1;    // picture width / height
-  double Haut = 0;   // 1500 / rho: y of the top edge (the bottom edge is -Haut)
-  double Theta = 0;  // direction of the incident ray, i - A/2
+  double A = 0;            // apex angle
+  double i = 0;            // angle of incidence
+  double T = 0;            // tan(A / 2)
+  double Rho = 1;          // picture width / height
+  double Haut = 0;         // 1500 / rho: y of the top edge (the bottom edge is -Haut)
+  double Theta = 0;        // direction of the incident ray, i - A/2
   Point_Plan Sommet;       // apex
   Point_Plan Coin_Gauche;  // left end of the base
   Point_Plan Coin_Droit;   // right end of the base
@@ -68,16 +68,16 @@ Geometrie_Prisme Geometrie_Du_Prisme(int AngA, int AngI, double Rho);
 
 // The three rays of one wavelength.
 struct Rayon_Prisme {
-  double n = 1;            // index used
-  double r = 0;            // refraction angle at I
-  Point_Plan J;            // where the refracted ray meets the exit face or the base
-  bool Sur_Base = false;   // J on the base (else on the exit face)
-  double r_prime = 0;      // its angle of incidence at J
-  Point_Plan K;            // where the ray reflected at J meets the outline again
-  double s_prime = 0;      // n sin r'
-  bool Emerge = false;     // s' <= 1: some light leaves at J
-  double i_prime = 0;      // emergence angle (when Emerge)
-  Point_Plan Fin_Emergent; // end of the emergent ray on the picture's edge (when Emerge)
+  double n = 1;             // index used
+  double r = 0;             // refraction angle at I
+  Point_Plan J;             // where the refracted ray meets the exit face or the base
+  bool Sur_Base = false;    // J on the base (else on the exit face)
+  double r_prime = 0;       // its angle of incidence at J
+  Point_Plan K;             // where the ray reflected at J meets the outline again
+  double s_prime = 0;       // n sin r'
+  bool Emerge = false;      // s' <= 1: some light leaves at J
+  double i_prime = 0;       // emergence angle (when Emerge)
+  Point_Plan Fin_Emergent;  // end of the emergent ray on the picture's edge (when Emerge)
 };
 
 Rayon_Prisme Geometrie_Rayon(const Geometrie_Prisme& g, double n);
@@ -119,9 +119,9 @@ std::vector<std::string> Textes_Valeurs_Angles(const Geometrie_Prisme& g, double
                                                const std::string& sep);
 
 // The labels of the window.
-std::string Texte_Angle_Incidence(int AngI);          // "i = 55°"
-std::string Texte_Angle_Incidence_Glisse(int AngI);   // " i = 55°" while the thumb moves
-std::string Texte_Angle_Sommet(int AngA);             // "A = 60°"
+std::string Texte_Angle_Incidence(int AngI);                 // "i = 55°"
+std::string Texte_Angle_Incidence_Glisse(int AngI);          // " i = 55°" while the thumb moves
+std::string Texte_Angle_Sommet(int AngA);                    // "A = 60°"
 std::string Texte_Indice(int sldN, const std::string& sep);  // "n = 1.5"
 
 // Step of the spectrum in nm: 1 for the continuous spectrum, 25 for rays.

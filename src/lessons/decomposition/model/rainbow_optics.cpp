@@ -150,7 +150,8 @@ Choix Longueur_Onde_Pointee(std::int32_t couleur, std::int16_t& Lambda_Choisie) 
   }();
   for (std::size_t k = 0; k < table.size(); ++k) {
     if (table[k] == couleur) {
-      Lambda_Choisie = static_cast<std::int16_t>(std::nearbyint(380 + 0.5 * static_cast<double>(k)));
+      Lambda_Choisie =
+          static_cast<std::int16_t>(std::nearbyint(380 + 0.5 * static_cast<double>(k)));
       break;
     }
   }

@@ -81,7 +81,7 @@ Trajet_Goutte Trajet(const Point_Plan& c, double R, double h, const Rayon_Descar
 struct Goutte_Laterale {
   double lambda = 0;
   Rayon_Descartes d;
-  Point_Plan Q;       // where the extended rays meet, on x = 1000
+  Point_Plan Q;  // where the extended rays meet, on x = 1000
   Point_Plan centre;
   Trajet_Goutte trajet;  // of lambda
   double yL = 0;         // where the sunlight to P1 enters at x = -W

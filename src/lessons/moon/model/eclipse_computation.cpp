@@ -231,8 +231,8 @@ Rayons_Ombre Rayons_Ombre_Terre(double PiM, double R) {
   if (sp <= 0 || R <= 0) return r;
   const double q2 = 1 / (sp * sp) - 1.26966 * 1.26966;
   const double q = q2 > 0 ? std::sqrt(q2) : 0;
-  const double sS = 0.26657 / R;     // degrees
-  const double piS = 0.002436 / R;   // degrees
+  const double sS = 0.26657 / R;    // degrees
+  const double piS = 0.002436 / R;  // degrees
   // The geometric cones at the Moon's distance, then enlarged by 1/50 for
   // the Earth's atmosphere (Chauvenet's rule, the convention of the eclipse
   // canons the lesson is checked against).
@@ -307,16 +307,16 @@ Trajet_Lune Trajet_Lune_Ombre(double JJ) {
   return p;
 }
 
-void Calcul_Heure_Contact(const Trajet_Lune& p, double b, int16_t e, double Heure, double& Resultat) {
+void Calcul_Heure_Contact(const Trajet_Lune& p, double b, int16_t e, double Heure,
+                          double& Resultat) {
   const double v2 = p.VX * p.VX + p.VY * p.VY;
   double demi = 0;  // hours from the least distance to the contact
   if (v2 > 0 && b > p.Beta0) demi = 2.4 * std::sqrt(b * b - p.Beta0 * p.Beta0) / std::sqrt(v2);
   Resultat = Heure + p.Heures_Max + (e > 0 ? -demi : demi);
 }
 
-void Calcul_Eclipse_Lune(double JJ, double Heure, int16_t& Type, double& P1, double& U1,
-                         double& U2, double& U3, double& U4, double& P4, double& Maximum,
-                         double& Grandeur) {
+void Calcul_Eclipse_Lune(double JJ, double Heure, int16_t& Type, double& P1, double& U1, double& U2,
+                         double& U3, double& U4, double& P4, double& Maximum, double& Grandeur) {
   const Trajet_Lune p = Trajet_Lune_Ombre(JJ);
   double distance = 0, parallaxe = 0, R = 0;
   astro::Distance_Lune(JJ, distance);
@@ -471,7 +471,8 @@ std::string Texte_Rapport_Lune(double Quant, double NumMois, double Annee,
   }
   t = Joindre(t, "Sortie de la pénombre" + Blancs(6) + "à " + Heure_Lune(Eclipses().Heure_P4));
   t = Joindre(t, tirets);
-  t = Joindre(t, Blancs(15) + "Grandeur de l'éclipse : " + Trois_Decimales(Eclipses().Grandeur_Lune, Separateur));
+  t = Joindre(t, Blancs(15) + "Grandeur de l'éclipse : " +
+                     Trois_Decimales(Eclipses().Grandeur_Lune, Separateur));
   return t;
 }
 
@@ -480,27 +481,39 @@ std::string Texte_Rapport_Soleil(double Quant, double NumMois, double Annee,
   const int16_t type = Eclipses().Type_Eclipse_Soleil;
   const char* titre = nullptr;
   switch (type) {
-    case SOLEIL_CENTRALE_TOTALE: titre = "Eclipse de Soleil : éclipse centrale totale"; break;
-    case SOLEIL_CENTRALE_ANNULAIRE: titre = "Eclipse centrale annulaire du Soleil"; break;
+    case SOLEIL_CENTRALE_TOTALE:
+      titre = "Eclipse de Soleil : éclipse centrale totale";
+      break;
+    case SOLEIL_CENTRALE_ANNULAIRE:
+      titre = "Eclipse centrale annulaire du Soleil";
+      break;
     case SOLEIL_CENTRALE_ANNULAIRE_TOTALE:
       titre = "Eclipse de Soleil : éclipse centrale annulaire-totale";
       break;
-    case SOLEIL_NON_CENTRALE_ANNULAIRE: titre = "Eclipse de Soleil : éclipse non-centrale annulaire"; break;
-    case SOLEIL_NON_CENTRALE_TOTALE: titre = "Eclipse de Soleil : éclipse non-centrale totale"; break;
-    case SOLEIL_PARTIELLE: titre = "Eclipse de Soleil : éclipse partielle"; break;
-    default: return Joindre("Pas d'éclipse de Soleil ", "ce jour là à cet instant.");
+    case SOLEIL_NON_CENTRALE_ANNULAIRE:
+      titre = "Eclipse de Soleil : éclipse non-centrale annulaire";
+      break;
+    case SOLEIL_NON_CENTRALE_TOTALE:
+      titre = "Eclipse de Soleil : éclipse non-centrale totale";
+      break;
+    case SOLEIL_PARTIELLE:
+      titre = "Eclipse de Soleil : éclipse partielle";
+      break;
+    default:
+      return Joindre("Pas d'éclipse de Soleil ", "ce jour là à cet instant.");
   }
   const std::string tirets(80, '-');
   std::string hh, mm;
   Heures_Minutes(Eclipses().Heure_Max_Soleil, hh, mm);
   std::string t = Blancs(12) + titre;
   t = Joindre(t, tirets);
-  t = Joindre(t, "Maximum de l'éclipse le " + Date_Texte(Quant, NumMois, Annee) + " à " + hh + " h " +
-                     mm + " min ");
+  t = Joindre(t, "Maximum de l'éclipse le " + Date_Texte(Quant, NumMois, Annee) + " à " + hh +
+                     " h " + mm + " min ");
   if (type == SOLEIL_NON_CENTRALE_ANNULAIRE || type == SOLEIL_NON_CENTRALE_TOTALE ||
       type == SOLEIL_PARTIELLE) {
     t = Joindre(t, tirets);
-    t = Joindre(t, "Maximum de magnitude : " + Trois_Decimales(Eclipses().Grandeur_Soleil, Separateur));
+    t = Joindre(
+        t, "Maximum de magnitude : " + Trois_Decimales(Eclipses().Grandeur_Soleil, Separateur));
   }
   return t;
 }

@@ -129,10 +129,10 @@ double Rechercher_Eclipse(int16_t Index, double Annee, double JJ, int16_t Type);
 // semi-diameter, from the Moon's horizontal parallax PiM (radians) and the
 // Earth-Sun distance R (AU); also the Sun's semi-diameter (radians).
 struct Rayons_Ombre {
-  double Penombre = 0;     // rho
-  double Ombre = 0;        // sigma
-  double Lune = 0;         // sM
-  double Soleil = 0;       // sS
+  double Penombre = 0;  // rho
+  double Ombre = 0;     // sigma
+  double Lune = 0;      // sM
+  double Soleil = 0;    // sS
 };
 Rayons_Ombre Rayons_Ombre_Terre(double PiM, double R);
 
@@ -155,16 +155,16 @@ Trajet_Lune Trajet_Lune_Ombre(double JJ);
 // angular distance b from the shadow's centre: e = +1 the entry, -1 the exit.
 // A circle that the path does not reach gives the hour of the least distance.
 // The result is not folded into the day.
-void Calcul_Heure_Contact(const Trajet_Lune& p, double b, int16_t e, double Heure, double& Resultat);
+void Calcul_Heure_Contact(const Trajet_Lune& p, double b, int16_t e, double Heure,
+                          double& Resultat);
 
 // Lunar eclipse at the instant JJ, whose decimal hour UT is Heure: kind,
 // contacts, maximum (all folded into [0, 24)) and magnitude. A kind of 0 means
 // no eclipse; the hours are computed all the same. Contacts of a kind that has
 // none (U1..U4 of a penumbral eclipse, U2 and U3 of a partial one) are left as
 // the caller had them.
-void Calcul_Eclipse_Lune(double JJ, double Heure, int16_t& Type, double& P1, double& U1,
-                         double& U2, double& U3, double& U4, double& P4, double& Maximum,
-                         double& Grandeur);
+void Calcul_Eclipse_Lune(double JJ, double Heure, int16_t& Type, double& P1, double& U1, double& U2,
+                         double& U3, double& U4, double& P4, double& Maximum, double& Grandeur);
 
 // ---------------------------------------------------------------------------
 // Solar eclipse classification

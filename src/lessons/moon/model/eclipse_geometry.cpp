@@ -99,9 +99,8 @@ Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double 
 
 // ------------------------------------------------------------------ solar
 
-Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS,
-                                          double LambdaM, double rS, double sM,
-                                          std::int16_t Type) {
+Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS, double LambdaM,
+                                          double rS, double sM, std::int16_t Type) {
   // Half-width in longitude of the drawn stretch of the Moon's path.
   const double W = kPi / 32;
   const double tani = std::tan(kInclinaison);
@@ -133,8 +132,8 @@ Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double Lambda
 
 // ------------------------------------------------------------------ reports
 
-void Place_Rapport(double X, double Y, double w, double h, double Gauche, double Haut,
-                   double SW, double SH, double& Left, double& Top) {
+void Place_Rapport(double X, double Y, double w, double h, double Gauche, double Haut, double SW,
+                   double SH, double& Left, double& Top) {
   // The close-ups' scales are centred on (0, 0): their right and bottom
   // edges are at half the scale width and height.
   const double droite = Gauche + SW, bas = Haut + SH;

@@ -35,15 +35,15 @@ Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE);
 // shadow axis, east (growing longitudes) to the left, north up, y down.
 
 struct Geometrie_Lune {
-  double A = 0;             // longitude of the shadow axis, (0, 2 pi]
-  double Dkm = 0;           // the Moon's distance, km
+  double A = 0;                                // longitude of the shadow axis, (0, 2 pi]
+  double Dkm = 0;                              // the Moon's distance, km
   double Rayon_Penombre = 0, Rayon_Ombre = 0;  // km
-  double x1 = 0, y1 = 0;    // left end of the path (pi/64 of arc east of the axis)
-  double x2 = 0, y2 = 0;    // right end (pi/64 west)
-  double Demi_Largeur = 0;  // M: the picture's half-width, whole km
-  double Delta_Lune = 0;    // the Moon's offset in longitude from the axis, (-pi, pi]
-  bool Lune_Visible = false;          // |Delta_Lune| < pi/10
-  double Lune_X = 0, Lune_Y = 0;      // the Moon's centre at its true place
+  double x1 = 0, y1 = 0;          // left end of the path (pi/64 of arc east of the axis)
+  double x2 = 0, y2 = 0;          // right end (pi/64 west)
+  double Demi_Largeur = 0;        // M: the picture's half-width, whole km
+  double Delta_Lune = 0;          // the Moon's offset in longitude from the axis, (-pi, pi]
+  bool Lune_Visible = false;      // |Delta_Lune| < pi/10
+  double Lune_X = 0, Lune_Y = 0;  // the Moon's centre at its true place
 };
 // Dm: Earth-Moon distance (AU); Omega: mean ascending node; S: the Sun's
 // geometric longitude; LambdaM: the Moon's apparent longitude (radians);
@@ -59,9 +59,9 @@ Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double 
 // left, north up, y down.
 
 struct Geometrie_Soleil {
-  double x1 = 0, y1 = 0;  // left end of the drawn path (longitude of the Sun + pi/32)
-  double x2 = 0, y2 = 0;  // right end
-  double Demi_Taille = 0;  // half-size of the picture: 2 rS during an eclipse
+  double x1 = 0, y1 = 0;          // left end of the drawn path (longitude of the Sun + pi/32)
+  double x2 = 0, y2 = 0;          // right end
+  double Demi_Taille = 0;         // half-size of the picture: 2 rS during an eclipse
   double Lune_X = 0, Lune_Y = 0;  // centre of the Moon's silhouette
   double Lune_Diametre = 0;       // 2 sM
 };
@@ -69,9 +69,8 @@ struct Geometrie_Soleil {
 // longitudes of the Sun and the Moon; rS, sM: the Sun's and the Moon's
 // semi-diameters (radians); Type: the solar eclipse kind (0 none). During an
 // eclipse the path is moved to cross the Sun's centre.
-Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS,
-                                          double LambdaM, double rS, double sM,
-                                          std::int16_t Type);
+Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS, double LambdaM,
+                                          double rS, double sM, std::int16_t Type);
 
 // ---------------------------------------------------------------------------
 // Reports
@@ -79,7 +78,7 @@ Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double Lambda
 // Where a report of size (w, h) opens for a click at (X, Y) on a picture whose
 // scale runs from (Gauche, Haut) over (SW, SH): right of and below the point,
 // pushed back at the right and bottom edges only.
-void Place_Rapport(double X, double Y, double w, double h, double Gauche, double Haut,
-                   double SW, double SH, double& Left, double& Top);
+void Place_Rapport(double X, double Y, double w, double h, double Gauche, double Haut, double SW,
+                   double SH, double& Left, double& Top);
 
 }  // namespace lessons::moon

@@ -80,9 +80,9 @@ struct Marche_Lumiere {
   float a = -kDemi_Largeur_Propa;
   float b = kDemi_Largeur_Propa;
   float xf = 0;
-  bool Tache = false;       // a lit spot ended the walk
-  int Ecran_Arret = -1;     // index of the screen that stops the light, or -1
-  int Premier_Ecran = -1;   // first screen in place, or -1
+  bool Tache = false;      // a lit spot ended the walk
+  int Ecran_Arret = -1;    // index of the screen that stops the light, or -1
+  int Premier_Ecran = -1;  // first screen in place, or -1
 };
 
 // The walk from S through the holes of the screens in place, in index order.

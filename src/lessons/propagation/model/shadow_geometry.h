@@ -33,15 +33,15 @@ struct Point2 {
 
 // The module's values that one step sets and another reads.
 struct Etat_Ombres {
-  Couleur Couleur_Source = kBlanc;   // the light now used
-  Couleur Couleur_Choisie = kJaune;  // the colour kept for coloured light
-  double Rapport_Ombres = 1;         // width / height of the side view (twips)
-  double Demi_Hauteur_Ombres = 2000; // half-height of the side view's scale
-  double X_Source = 0, Y_Source = 0; // S
-  double X_Haut = 0, Y_Haut = kDemi_Objet;   // T
-  double X_Bas = 0, Y_Bas = -kDemi_Objet;    // B
-  double Y_Bord_Ecran = 0;           // the screen spans -Y_Bord_Ecran..Y_Bord_Ecran
-  double Y_Ombre = 0;                // half-height of the cast shadow
+  Couleur Couleur_Source = kBlanc;          // the light now used
+  Couleur Couleur_Choisie = kJaune;         // the colour kept for coloured light
+  double Rapport_Ombres = 1;                // width / height of the side view (twips)
+  double Demi_Hauteur_Ombres = 2000;        // half-height of the side view's scale
+  double X_Source = 0, Y_Source = 0;        // S
+  double X_Haut = 0, Y_Haut = kDemi_Objet;  // T
+  double X_Bas = 0, Y_Bas = -kDemi_Objet;   // B
+  double Y_Bord_Ecran = 0;                  // the screen spans -Y_Bord_Ecran..Y_Bord_Ecran
+  double Y_Ombre = 0;                       // half-height of the cast shadow
 };
 
 // Half-height of the side view's scale for a view of that width / height.
@@ -58,10 +58,10 @@ std::int16_t X_Contact(int xo, bool sphere);
 // heights where the grazing rays meet the screen.
 struct Cone {
   Point2 S, T, B;
-  double f = 0;            // x of the screen
-  double Y_Bord_Ecran = 0; // half-height of the screen
-  double Y_Ombre = 0;      // where the ray S-T meets the screen
-  double yb = 0;           // where the ray S-B meets the screen (-Y_Ombre)
+  double f = 0;             // x of the screen
+  double Y_Bord_Ecran = 0;  // half-height of the screen
+  double Y_Ombre = 0;       // where the ray S-T meets the screen
+  double yb = 0;            // where the ray S-B meets the screen (-Y_Ombre)
 };
 Cone Geometrie_Cone(const Etat_Ombres& e, double f);
 

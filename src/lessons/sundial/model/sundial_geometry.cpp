@@ -89,8 +89,7 @@ Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
 // ---------------------------------------------------------------- sky view
 
 double Rapport_Vue(double largeur, double hauteur) {
-  if (!std::isfinite(largeur) || !std::isfinite(hauteur) || largeur <= 0 || hauteur <= 0)
-    return 1;
+  if (!std::isfinite(largeur) || !std::isfinite(hauteur) || largeur <= 0 || hauteur <= 0) return 1;
   const double r = largeur / hauteur;
   return r > kRapport_Vue_Max ? kRapport_Vue_Max : r;
 }
@@ -265,22 +264,36 @@ std::vector<Segment> Arc_Diurne(double delta, double phi, double r, double m, do
 double Pas_Animation(int PasAnim, int SensAnim, int m, double Annee) {
   const int sens = SensAnim < 0 ? -1 : 1;
   switch (PasAnim) {
-    case 0: return sens / 1440.0;
-    case 1: return sens / 96.0;
-    case 2: return sens / 48.0;
-    case 3: return sens / 24.0;
-    case 4: return sens * 0.25;
-    case 5: return sens * 0.5;
-    case 6: return sens;
-    case 7: return sens * 7.0;
+    case 0:
+      return sens / 1440.0;
+    case 1:
+      return sens / 96.0;
+    case 2:
+      return sens / 48.0;
+    case 3:
+      return sens / 24.0;
+    case 4:
+      return sens * 0.25;
+    case 5:
+      return sens * 0.5;
+    case 6:
+      return sens;
+    case 7:
+      return sens * 7.0;
     case 8: {
       // Backward, the step crosses the previous month.
       int mm = sens < 0 ? m - 1 : m;
       if (mm == 0) mm = 12;
       switch (mm) {
-        case 4: case 6: case 9: case 11: return sens * 30.0;
-        case 2: return sens * (Bissextile(Annee) ? 29.0 : 28.0);
-        default: return sens * 31.0;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+          return sens * 30.0;
+        case 2:
+          return sens * (Bissextile(Annee) ? 29.0 : 28.0);
+        default:
+          return sens * 31.0;
       }
     }
     case 9: {
@@ -293,7 +306,8 @@ double Pas_Animation(int PasAnim, int SensAnim, int m, double Annee) {
         fevrier = m >= 3 ? an : an - 1;
       return sens * (Bissextile(fevrier) ? 366.0 : 365.0);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

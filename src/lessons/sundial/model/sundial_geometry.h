@@ -94,17 +94,17 @@ bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, doub
 // What the sky view shows of the Sun's shadow: the shadow from the foot to
 // its tip and the ray from the Sun to the tip, each clipped to the picture.
 struct Ombre_Gnomon {
-  Point2 Soleil;           // centre of the Sun's image (may lie outside)
-  bool Visible = false;    // false: hide both lines
-  Point2 Pied, Bout;       // shadow, clipped
+  Point2 Soleil;         // centre of the Sun's image (may lie outside)
+  bool Visible = false;  // false: hide both lines
+  Point2 Pied, Bout;     // shadow, clipped
   bool Rayon_Visible = false;
   Point2 Rayon_Debut, Rayon_Fin;  // ray, clipped
 };
 
 // The picture spans x gauche..droite (0..1000 on the lesson's scale) and
 // y 0..top (top = 1000 / Rapport_Vue).
-Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top,
-                                 double gauche = 0, double droite = 1000);
+Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top, double gauche = 0,
+                                 double droite = 1000);
 
 // ---------------------------------------------------------- horizontal dial
 
@@ -133,7 +133,7 @@ Point2 Bout_Style(double phi);
 // the square picture 0..1000.
 struct Ombre_Style {
   bool Visible = false;
-  Point2 Centre, Bout;     // linUmbra
+  Point2 Centre, Bout;  // linUmbra
   bool Rayon_Visible = false;
   Point2 Rayon_Debut, Rayon_Fin;  // linSun
 };

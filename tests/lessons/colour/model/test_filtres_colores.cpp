@@ -35,8 +35,8 @@ TEST(FiltresColores, EachFilterKeepsTheSmallerComponentWhateverTheOrder) {
   std::array<std::int32_t, 3> filtres = {RGB(10, 240, 130), RGB(250, 60, 200), RGB(90, 180, 20)};
   std::sort(filtres.begin(), filtres.end());
   do {
-    Filtres_Colores p = Etat(kBlanc, {filtres[0], filtres[1], filtres[2], kBlanc},
-                             {true, true, true, false});
+    Filtres_Colores p =
+        Etat(kBlanc, {filtres[0], filtres[1], filtres[2], kBlanc}, {true, true, true, false});
     EXPECT_EQ(p.Couleur_Etape[4], RGB(10, 60, 20));
   } while (std::next_permutation(filtres.begin(), filtres.end()));
 }
@@ -44,7 +44,8 @@ TEST(FiltresColores, EachFilterKeepsTheSmallerComponentWhateverTheOrder) {
 TEST(FiltresColores, DefaultColoursStageByStage) {
   const auto d = Couleurs_Par_Defaut();
   Filtres_Colores tous = Etat(kBlanc, d, {true, true, true, true});
-  EXPECT_EQ(tous.Couleur_Etape, (std::array<std::int32_t, 5>{kBlanc, kBlanc, kMagenta, kRouge, kNoir}));
+  EXPECT_EQ(tous.Couleur_Etape,
+            (std::array<std::int32_t, 5>{kBlanc, kBlanc, kMagenta, kRouge, kNoir}));
 
   Filtres_Colores deux = Etat(kBlanc, d, {true, true, false, false});
   EXPECT_EQ(deux.Couleur_Etape,
@@ -63,8 +64,11 @@ TEST(FiltresColores, AComponentNeedsMoreThanFiftyForAnArrow) {
     std::int32_t source;
     int fleches_par_etape;
   };
-  const Cas cas[] = {{RGB(50, 50, 50), 0}, {RGB(51, 50, 50), 1}, {RGB(50, 51, 51), 2},
-                     {RGB(255, 255, 255), 3}, {kNoir, 0}};
+  const Cas cas[] = {{RGB(50, 50, 50), 0},
+                     {RGB(51, 50, 50), 1},
+                     {RGB(50, 51, 51), 2},
+                     {RGB(255, 255, 255), 3},
+                     {kNoir, 0}};
   for (const Cas& c : cas) {
     Filtres_Colores m = Etat(c.source, {0, 0, 0, 0}, {false, false, false, false});
     EXPECT_EQ(Fleches_Composantes(m).size(), 5u * c.fleches_par_etape) << std::hex << c.source;

@@ -13,9 +13,8 @@ TEST(SyntheseCouleur, StrengthTablesOfBothModesAndOfTheMask) {
   struct Cas {
     int v, additive, soustractive, masque;
   };
-  const Cas cas[] = {{0, 0, 255, 0},      {10, 26, 230, 26},   {30, 76, 178, 76},
-                     {50, 128, 128, 127}, {70, 178, 77, 178},  {90, 230, 25, 229},
-                     {100, 255, 0, 255}};
+  const Cas cas[] = {{0, 0, 255, 0},     {10, 26, 230, 26},  {30, 76, 178, 76}, {50, 128, 128, 127},
+                     {70, 178, 77, 178}, {90, 230, 25, 229}, {100, 255, 0, 255}};
   for (const Cas& c : cas) {
     EXPECT_EQ(Composante_Additive(c.v), c.additive) << c.v;
     EXPECT_EQ(Composante_Soustractive(c.v), c.soustractive) << c.v;

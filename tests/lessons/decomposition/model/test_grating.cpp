@@ -28,7 +28,7 @@ TEST(GratingOrders, PositionsOnTheScreen) {
   const struct {
     int N, AngI, k;
     double nm, X;
-  } kCas[] = {{1000, 0, 1, 380, -369.7}, {1000, 0, 1, 743, -999.1}, {1000, 0, 1, 744, -1002.1},
+  } kCas[] = {{1000, 0, 1, 380, -369.7},  {1000, 0, 1, 743, -999.1},   {1000, 0, 1, 744, -1002.1},
               {1000, 0, 2, 380, -1052.4}, {2000, -30, 1, 380, -242.3}, {1000, 0, -1, 380, 369.7}};
   for (const auto& c : kCas) {
     const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, c.N);
@@ -97,8 +97,8 @@ TEST(GratingOrders, FrontViewRunsOrderByOrderInFinerSteps) {
   const std::vector<dec::Ligne_Spectre> v = dec::Lignes_Vue_De_Face(g, +1);
   int un = 0, deux = 0;
   for (const auto& l : v) (l.k == 1 ? un : deux) += 1;
-  EXPECT_EQ(un, 401);   // 380 to 780 nm every nanometre
-  EXPECT_EQ(deux, 240); // every half nanometre below 500 nm
+  EXPECT_EQ(un, 401);    // 380 to 780 nm every nanometre
+  EXPECT_EQ(deux, 240);  // every half nanometre below 500 nm
   ASSERT_FALSE(v.empty());
   EXPECT_EQ(v.front().k, 1);
   EXPECT_EQ(v.back().k, 2);
@@ -159,12 +159,8 @@ TEST(GratingIncidentRay, StartsOnTheEdgeItCrosses) {
   const struct {
     int AngI;
     double x, y;
-  } kCas[] = {{0, 0, -1000},
-              {90, 1000, -700},
-              {-90, -1000, -700},
-              {30, 173.205, -1000},
-              {80, 1000, -876.327},
-              {-80, -1000, -876.327}};
+  } kCas[] = {{0, 0, -1000},        {90, 1000, -700},     {-90, -1000, -700},
+              {30, 173.205, -1000}, {80, 1000, -876.327}, {-80, -1000, -876.327}};
   for (const auto& c : kCas) {
     const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, 1000);
     EXPECT_NEAR(g.S.x, c.x, 1e-3) << c.AngI;

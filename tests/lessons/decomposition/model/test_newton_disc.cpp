@@ -17,8 +17,8 @@ std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 TEST(NewtonDisc, SectorColoursCloseInOnGreyWithSpeed) {
   const std::int32_t table[3][7] = {
-      {Rgb(220, 60, 80), Rgb(255, 140, 80), Rgb(250, 230, 0), Rgb(100, 190, 50),
-       Rgb(130, 200, 220), Rgb(60, 60, 200), Rgb(170, 60, 130)},
+      {Rgb(220, 60, 80), Rgb(255, 140, 80), Rgb(250, 230, 0), Rgb(100, 190, 50), Rgb(130, 200, 220),
+       Rgb(60, 60, 200), Rgb(170, 60, 130)},
       {Rgb(225, 145, 155), Rgb(255, 185, 155), Rgb(240, 230, 115), Rgb(165, 210, 140),
        Rgb(180, 215, 225), Rgb(145, 145, 215), Rgb(200, 145, 180)},
       {Rgb(230, 230, 230), Rgb(255, 230, 230), Rgb(230, 230, 230), Rgb(230, 230, 230),

@@ -20,12 +20,12 @@ constexpr double kDeg = 3.141592653589793 / 180;
 
 // ----- the oracle ---------------------------------------------------------
 
-using oracle::V;
 using oracle::Cross;
 using oracle::Dot;
 using oracle::Len;
 using oracle::Rot;
 using oracle::Unit;
+using oracle::V;
 V Of(dec::Point_Plan p) { return {p.x, p.y}; }
 
 // Snell's law for unit vectors: d the direction of travel, n the unit
@@ -86,12 +86,12 @@ Hit Trace(const Prism& P, V p, V d, int from) {
 }
 
 struct Oracle {
-  V I, d_in;            // entry point and incident direction
-  Hit J;                // where the refracted ray meets the outline
-  bool tir = false;     // totally reflected there
-  V d_out{0, 0};        // emergent direction
-  Hit K;                // where the reflected part meets the outline
-  double margin = 0;    // how far from the critical angle (1 - (n sin r')^2)
+  V I, d_in;          // entry point and incident direction
+  Hit J;              // where the refracted ray meets the outline
+  bool tir = false;   // totally reflected there
+  V d_out{0, 0};      // emergent direction
+  Hit K;              // where the reflected part meets the outline
+  double margin = 0;  // how far from the critical angle (1 - (n sin r')^2)
 };
 
 Oracle Solve(double A, double i, double n) {
@@ -113,9 +113,7 @@ Oracle Solve(double A, double i, double n) {
 }
 
 double Index(int N, double nm) { return N / 100.0 + 0.012 / ((nm / 1000) * (nm / 1000)); }
-double RealIndex(int N, double nm) {
-  return N / 100.0 + 0.00142546 / ((nm / 1000) * (nm / 1000));
-}
+double RealIndex(int N, double nm) { return N / 100.0 + 0.00142546 / ((nm / 1000) * (nm / 1000)); }
 
 // Distance of a point from the line through a along direction d.
 double OffLine(V p, V a, V d) { return std::fabs(Cross(p - a, Unit(d))); }
@@ -340,22 +338,27 @@ struct Valeurs {
 
 TEST(PrismValues, PrintedLines) {
   const Valeurs kCas[] = {
-      {60, 55,
+      {60,
+       55,
        {"Angle d'incidence :  i = 55.0°", "Angle réfracté :  r = 33.0°",
         "Angle d'émergence :  i' = 42.9°", "Déviation : D = 37.9°"}},
       {60, 20, {"Angle d'incidence :  i = 20.0°", "Angle réfracté :  r = 13.2°"}},
-      {60, -30,
+      {60,
+       -30,
        {"Angle d'incidence :  i = -30.0°", "Angle réfracté :  r = -19.4°",
         "Angle d'émergence :  i' = 77.7°", "Déviation : D = 47.7°"}},
       // The deviation is the angle between incident and emergent rays, also
       // when the emergence angle is negative or the ray leaves by the base.
-      {10, 55,
+      {10,
+       55,
        {"Angle d'incidence :  i = 55.0°", "Angle réfracté :  r = 33.0°",
         "Angle d'émergence :  i' = -36.0°", "Déviation : D = 9.0°"}},
-      {80, -30,
+      {80,
+       -30,
        {"Angle d'incidence :  i = -30.0°", "Angle réfracté :  r = -19.4°",
         "Angle d'émergence :  i' = 49.8°", "Déviation : D = 29.8°"}},
-      {20, -10,
+      {20,
+       -10,
        {"Angle d'incidence :  i = -10.0°", "Angle réfracté :  r = -6.6°",
         "Angle d'émergence :  i' = 42.3°", "Déviation : D = 12.3°"}},
   };

@@ -17,10 +17,10 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180;
 
-using oracle::V;
 using oracle::Cross;
 using oracle::Dot;
 using oracle::Unit;
+using oracle::V;
 double Norm(V a) { return oracle::Len(a); }
 V P(const dc::Point_Plan& p) { return {p.x, p.y}; }
 
@@ -79,10 +79,10 @@ TEST(RainbowOptics, BowAnglesOfBothIndices) {
 TEST(RainbowOptics, LandscapeScaleKeepsEqualUnitsAndTheThousandMark) {
   const struct {
     double w, h, H, W;
-  } cas[] = {{2000, 1000, 900, 1800},       // wide: H = 900
-             {1000, 1000, 1000, 1000},      // square: W = 1000
-             {1111.1, 1000, 900, 999.99},   // just above 10/9
-             {800, 1000, 1250, 1000}};      // tall
+  } cas[] = {{2000, 1000, 900, 1800},      // wide: H = 900
+             {1000, 1000, 1000, 1000},     // square: W = 1000
+             {1111.1, 1000, 900, 999.99},  // just above 10/9
+             {800, 1000, 1250, 1000}};     // tall
   for (const auto& c : cas) {
     const dc::Demi_Tailles t = dc::Echelle_Paysage(c.w, c.h);
     EXPECT_NEAR(t.H, c.H, 0.01) << c.w << "x" << c.h;
@@ -180,7 +180,8 @@ TEST(RainbowOptics, SideViewDropsRetraceToTheEye) {
 
 TEST(RainbowOptics, HighSunSendsVioletUpToTheEye) {
   // At 35 degrees D(400) is below h: Q lies below the eye.
-  const dc::Goutte_Laterale g = dc::Geometrie_Goutte_Laterale(400, 35 * kDeg, 20, {-784, -800}, 1600);
+  const dc::Goutte_Laterale g =
+      dc::Geometrie_Goutte_Laterale(400, 35 * kDeg, 20, {-784, -800}, 1600);
   EXPECT_LT(g.Q.y, -800);
   EXPECT_GT(dc::Geometrie_Goutte_Laterale(700, 35 * kDeg, 20, {-784, -800}, 1600).Q.y, -800);
 }
@@ -224,7 +225,7 @@ TEST(RainbowOptics, PickingAWavelengthByItsColour) {
     dc::Choix choix;
     int lambda;  // after a pick from 500
   } cas[] = {
-      {dc::Couleur_RVB_Longueur_Onde(700), dc::Choix::Redessiner, 645},  // the red band
+      {dc::Couleur_RVB_Longueur_Onde(700), dc::Choix::Redessiner, 645},    // the red band
       {dc::Couleur_RVB_Longueur_Onde(450.5), dc::Choix::Redessiner, 450},  // half to even
       {dc::Couleur_RVB_Longueur_Onde(451.5), dc::Choix::Redessiner, 452},
       {dc::Couleur_RVB_Longueur_Onde(380), dc::Choix::Redessiner, 380},

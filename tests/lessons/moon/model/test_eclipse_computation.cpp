@@ -62,7 +62,8 @@ struct Lunaire {
 
 Lunaire Eclipse_Lune_A(double jj) {
   Lunaire l;
-  Calcul_Eclipse_Lune(jj, Heure_De(jj), l.type, l.p1, l.u1, l.u2, l.u3, l.u4, l.p4, l.max, l.grandeur);
+  Calcul_Eclipse_Lune(jj, Heure_De(jj), l.type, l.p1, l.u1, l.u2, l.u3, l.u4, l.p4, l.max,
+                      l.grandeur);
   return l;
 }
 
@@ -76,10 +77,10 @@ TEST(EclipseChapitre54, WorkedExamplesAndPublishedLunations) {
   struct Cas {
     double k, gamma, u, instant;
   } cas[] = {
-      {-82, 1.1348, 0.0097, 2449129.0979},    // 54.a, 1993 May 21 (.09784 here: within the last digit)
+      {-82, 1.1348, 0.0097, 2449129.0979},      // 54.a, 1993 May 21 (.09784 here: within the last
+                                                // digit)
       {-28.5, -0.3791, -0.0131, 2450708.2835},  // 54.b, 1997 Sep 16
-      {1, -1.2232, 0.0222, 2451580.0352},
-      {0.5, -0.2961, -0.0049, 2451564.6980},
+      {1, -1.2232, 0.0222, 2451580.0352},      {0.5, -0.2961, -0.0049, 2451564.6980},
       {-5, 0.5058, -0.0037, 2451401.9614},
   };
   for (const Cas& c : cas) {
@@ -197,7 +198,8 @@ TEST(EclipseRecherche, ButtonsSkipNoEclipseAnywhereInTheRange) {
         ASSERT_DOUBLE_EQ(Instant_Eclipse(kr), r);
         // Every lunation strictly between the displayed day and the one found.
         const double pas = index == 0 ? -1 : 1;
-        for (double k = kr + pas; index == 0 ? Instant_Eclipse(k) > jj : Instant_Eclipse(k) < jj; k += pas) {
+        for (double k = kr + pas; index == 0 ? Instant_Eclipse(k) > jj : Instant_Eclipse(k) < jj;
+             k += pas) {
           ASSERT_FALSE(Lunaison_Eclipse(k)) << "eclipse skipped at k = " << k << " from JD " << jj;
         }
       }
@@ -231,8 +233,8 @@ std::vector<Canon> Lire_Canon() {
     int a = 0, m = 0, j = 0, hh = 0, mm = 0, s = 0;
     std::sscanf(date.c_str(), "%d-%d-%d", &a, &m, &j);
     std::sscanf(heure.c_str(), "%d:%d:%d", &hh, &mm, &s);
-    lignes.push_back({corps[0], date, type, JD(a, m, j, hh + mm / 60.0 + s / 3600.0), std::stod(gamma),
-                      std::stod(grandeur)});
+    lignes.push_back({corps[0], date, type, JD(a, m, j, hh + mm / 60.0 + s / 3600.0),
+                      std::stod(gamma), std::stod(grandeur)});
   }
   return lignes;
 }
@@ -250,7 +252,8 @@ bool Meme_Genre(const Canon& c, int16_t t) {
     const bool central = t >= SOLEIL_CENTRALE_TOTALE && t <= SOLEIL_CENTRALE_ANNULAIRE_TOTALE;
     return (k == 'A' || k == 'T' || k == 'H') && central && std::fabs(c.grandeur - 1) <= 0.001;
   }
-  if ((k == 'T' && t == LUNE_TOTALE) || (k == 'P' && t == LUNE_PARTIELLE) || (k == 'N' && t == LUNE_PENOMBRE))
+  if ((k == 'T' && t == LUNE_TOTALE) || (k == 'P' && t == LUNE_PARTIELLE) ||
+      (k == 'N' && t == LUNE_PENOMBRE))
     return true;
   const double tol = 0.01;
   if (std::fabs(c.grandeur - 1) <= tol) return t == LUNE_TOTALE || t == LUNE_PARTIELLE;
@@ -292,15 +295,17 @@ void Parcours_Canon(int16_t index) {
       const Canon& c = canon[best];
       // Greatest eclipse within 3 minutes of the canon's (1.2 and 1.9 minutes
       // at most measured, solar and lunar).
-      EXPECT_LT(ecart * 1440, 3) << corps << " found at JD " << r << ", nearest in the canon " << c.date;
+      EXPECT_LT(ecart * 1440, 3) << corps << " found at JD " << r << ", nearest in the canon "
+                                 << c.date;
       if (ecart < 0.1) {
         trouve[best] = true;
         const int16_t t = Genre_Affiche(r, type);
-        EXPECT_TRUE(Meme_Genre(c, t)) << c.date << ": canon " << c.type << " magnitude " << c.grandeur
-                                      << ", lesson kind " << t;
+        EXPECT_TRUE(Meme_Genre(c, t)) << c.date << ": canon " << c.type << " magnitude "
+                                      << c.grandeur << ", lesson kind " << t;
         if (type == ECLIPSE_LUNE) {
           // The maximum the report shows, against the canon's time of day.
-          EXPECT_LT(std::fabs(Ecart_Heures(Eclipse_Lune_A(r).max, Heure_De(c.jd))) * 60, 6) << c.date;
+          EXPECT_LT(std::fabs(Ecart_Heures(Eclipse_Lune_A(r).max, Heure_De(c.jd))) * 60, 6)
+              << c.date;
         }
       }
       jj = r;
@@ -337,8 +342,11 @@ TEST(EclipseLune, ShadowRadiiAndKindsFromTheLeastDistance) {
   struct Cas {
     double beta0;
     int16_t type;
-  } cas[] = {{0.0, LUNE_TOTALE}, {0.3, LUNE_TOTALE}, {0.8, LUNE_PARTIELLE},
-             {1.2, LUNE_PENOMBRE}, {1.6, LUNE_AUCUNE}};
+  } cas[] = {{0.0, LUNE_TOTALE},
+             {0.3, LUNE_TOTALE},
+             {0.8, LUNE_PARTIELLE},
+             {1.2, LUNE_PENOMBRE},
+             {1.6, LUNE_AUCUNE}};
   for (const Cas& c : cas) {
     int16_t type = -1;
     double g = 0;
@@ -468,12 +476,12 @@ TEST(EclipseSoleil, KindsFromGammaAndU) {
       {0.5, 0.01, SOLEIL_CENTRALE_ANNULAIRE, -1},
       {0.5, 0.004, SOLEIL_CENTRALE_ANNULAIRE_TOTALE, -1},  // w = 0.004018
       {0.5, 0.0041, SOLEIL_CENTRALE_ANNULAIRE, -1},
-      {0.5, 0.0, SOLEIL_CENTRALE_ANNULAIRE_TOTALE, -1},    // boundary u = 0
-      {0.5, 0.0047, SOLEIL_CENTRALE_ANNULAIRE, -1},        // boundary u = 0.0047
+      {0.5, 0.0, SOLEIL_CENTRALE_ANNULAIRE_TOTALE, -1},      // boundary u = 0
+      {0.5, 0.0047, SOLEIL_CENTRALE_ANNULAIRE, -1},          // boundary u = 0.0047
       {0.9972, -0.005, SOLEIL_NON_CENTRALE_TOTALE, 1.0093},  // boundary |gamma| = 0.9972
       {-0.998, -0.005, SOLEIL_NON_CENTRALE_TOTALE, 1.0078},
       {0.999, 0.004, SOLEIL_NON_CENTRALE_ANNULAIRE, 0.9895},
-      {1.2, 0.005, SOLEIL_PARTIELLE, 0.6263},   // a partial eclipse, not an annular one
+      {1.2, 0.005, SOLEIL_PARTIELLE, 0.6263},  // a partial eclipse, not an annular one
       {-1.2, -0.005, SOLEIL_PARTIELLE, 0.6310},
       {1.5463 + 0.005 - 1e-9, 0.005, SOLEIL_PARTIELLE, 0.001},  // grazing: smallest magnitude
       {1.5463 + 0.005, 0.005, SOLEIL_AUCUNE, -1},               // boundary: no eclipse
@@ -547,21 +555,24 @@ TEST_F(EclipseRapports, LunarReportOfEachKind) {
   const std::string d(68, '-');
   auto b = [](int n) { return std::string(n, ' '); };
   EXPECT_EQ(Texte_Rapport_Lune(16, 9, 1997),
-            b(12) + "Eclipse totale de la Lune :\r\n" +          //
+            b(12) + "Eclipse totale de la Lune :\r\n" +           //
                 b(7) + "Maximum de l'éclipse le 16/9/1997\r\n" +  //
                 d + "\r\n" +                                      //
-                "Entrée dans la pénombre à 16h 30 min UTC.\r\n" +
-                "Entrée dans l'ombre" + b(9) + "à 17h 00 min UTC.\r\n" +
-                "Début de la totalité" + b(10) + "à 18h 15 min UTC.\r\n" +
-                "Maximum de l'éclipse" + b(7) + "à 18h 47 min UTC.\r\n" +
-                "Fin de la totalité" + b(15) + "à 19h 18 min UTC.\r\n" +
-                "Sortie de l'ombre" + b(14) + "à 20h 36 min UTC.\r\n" +
-                "Sortie de la pénombre" + b(6) + "à 05h 59 min UTC.\r\n" +  // 5.999 h: minutes truncated
+                "Entrée dans la pénombre à 16h 30 min UTC.\r\n" + "Entrée dans l'ombre" + b(9) +
+                "à 17h 00 min UTC.\r\n" + "Début de la totalité" + b(10) + "à 18h 15 min UTC.\r\n" +
+                "Maximum de l'éclipse" + b(7) + "à 18h 47 min UTC.\r\n" + "Fin de la totalité" +
+                b(15) + "à 19h 18 min UTC.\r\n" + "Sortie de l'ombre" + b(14) +
+                "à 20h 36 min UTC.\r\n" + "Sortie de la pénombre" + b(6) +
+                "à 05h 59 min UTC.\r\n" +  // 5.999 h: minutes truncated
                 d + "\r\n" + b(15) + "Grandeur de l'éclipse : 1,187");
   Eclipses().Type_Eclipse_Lune = LUNE_PARTIELLE;
   Eclipses().Grandeur_Lune = 0.5;
   const std::string partielle = Texte_Rapport_Lune(7, 1, -12, ".");
-  EXPECT_EQ(partielle.rfind("            Eclipse partielle de la Lune :\r\n       Maximum de l'éclipse le 7/1/-12", 0), 0u);
+  EXPECT_EQ(
+      partielle.rfind(
+          "            Eclipse partielle de la Lune :\r\n       Maximum de l'éclipse le 7/1/-12",
+          0),
+      0u);
   EXPECT_EQ(partielle.find("totalité"), std::string::npos);
   EXPECT_NE(partielle.find("Entrée dans l'ombre"), std::string::npos);
   EXPECT_NE(partielle.find("Grandeur de l'éclipse : 0.500"), std::string::npos);
@@ -569,20 +580,24 @@ TEST_F(EclipseRapports, LunarReportOfEachKind) {
   const std::string penombre = Texte_Rapport_Lune(7, 1, 2000);
   EXPECT_EQ(penombre.rfind("      Eclipse par la pénombre de la Lune :\r\n", 0), 0u);
   EXPECT_EQ(penombre.find("ombre         à"), std::string::npos);  // no umbral contact
-  EXPECT_NE(penombre.find("Entrée dans la pénombre à 16h 30 min UTC.\r\nMaximum de l'éclipse       à 18h 47"),
+  EXPECT_NE(penombre.find(
+                "Entrée dans la pénombre à 16h 30 min UTC.\r\nMaximum de l'éclipse       à 18h 47"),
             std::string::npos);
   size_t lignes = 1;
-  for (size_t p = penombre.find("\r\n"); p != std::string::npos; p = penombre.find("\r\n", p + 2)) ++lignes;
+  for (size_t p = penombre.find("\r\n"); p != std::string::npos; p = penombre.find("\r\n", p + 2))
+    ++lignes;
   EXPECT_EQ(lignes, 8u);
   for (int16_t rien : {LUNE_AUCUNE, int16_t(9)}) {
     Eclipses().Type_Eclipse_Lune = rien;
-    EXPECT_EQ(Texte_Rapport_Lune(7, 1, 2000), "Pas d'éclipse de Lune \r\nce jour là à cet instant.");
+    EXPECT_EQ(Texte_Rapport_Lune(7, 1, 2000),
+              "Pas d'éclipse de Lune \r\nce jour là à cet instant.");
   }
 }
 
 TEST_F(EclipseRapports, SolarReportOfEachKind) {
   const std::string d(80, '-');
-  EXPECT_EQ(Texte_Rapport_Soleil(6, 1, 2000), "Pas d'éclipse de Soleil \r\nce jour là à cet instant.");
+  EXPECT_EQ(Texte_Rapport_Soleil(6, 1, 2000),
+            "Pas d'éclipse de Soleil \r\nce jour là à cet instant.");
   struct Cas {
     int16_t type;
     const char* titre;
@@ -590,7 +605,8 @@ TEST_F(EclipseRapports, SolarReportOfEachKind) {
   } cas[] = {
       {SOLEIL_CENTRALE_TOTALE, "Eclipse de Soleil : éclipse centrale totale", false},
       {SOLEIL_CENTRALE_ANNULAIRE, "Eclipse centrale annulaire du Soleil", false},
-      {SOLEIL_CENTRALE_ANNULAIRE_TOTALE, "Eclipse de Soleil : éclipse centrale annulaire-totale", false},
+      {SOLEIL_CENTRALE_ANNULAIRE_TOTALE, "Eclipse de Soleil : éclipse centrale annulaire-totale",
+       false},
       {SOLEIL_NON_CENTRALE_ANNULAIRE, "Eclipse de Soleil : éclipse non-centrale annulaire", true},
       {SOLEIL_NON_CENTRALE_TOTALE, "Eclipse de Soleil : éclipse non-centrale totale", true},
       {SOLEIL_PARTIELLE, "Eclipse de Soleil : éclipse partielle", true},
@@ -605,7 +621,8 @@ TEST_F(EclipseRapports, SolarReportOfEachKind) {
   Eclipses().Type_Eclipse_Soleil = SOLEIL_PARTIELLE;
   Eclipses().Grandeur_Soleil = 0.7395;
   Eclipses().Heure_Max_Soleil = 14.3375;
-  EXPECT_NE(Texte_Rapport_Soleil(21, 5, 1993, ".").find("à 14 h 20 min \r\n" + d + "\r\nMaximum de magnitude : 0.740"),
+  EXPECT_NE(Texte_Rapport_Soleil(21, 5, 1993, ".")
+                .find("à 14 h 20 min \r\n" + d + "\r\nMaximum de magnitude : 0.740"),
             std::string::npos);
 }
 
@@ -619,8 +636,13 @@ TEST_F(EclipseRapports, ReportOfAnEclipseFoundByTheSearch) {
   double a = 0, m = 0, j = 0, h = 0;
   astro::Jour_Julien_Vers_Date(r, a, m, j, h);
   const std::string t = Texte_Rapport_Lune(j, m, a);
-  EXPECT_EQ(t.rfind("            Eclipse totale de la Lune :\r\n       Maximum de l'éclipse le 21/1/2000\r\n", 0), 0u);
-  EXPECT_NE(t.find("Maximum de l'éclipse       à 04h 4"), std::string::npos);  // 4h44m TD in the canon
+  EXPECT_EQ(
+      t.rfind(
+          "            Eclipse totale de la Lune :\r\n       Maximum de l'éclipse le 21/1/2000\r\n",
+          0),
+      0u);
+  EXPECT_NE(t.find("Maximum de l'éclipse       à 04h 4"),
+            std::string::npos);  // 4h44m TD in the canon
 }
 
 }  // namespace

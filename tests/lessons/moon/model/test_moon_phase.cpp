@@ -17,9 +17,17 @@ TEST(MoonPhaseTables, RowsAndNameWindowsTakeTheirBoundsIncluded) {
   const struct {
     double e;
     int rang, texte;
-  } cas[] = {{0, 0, 2},           {0.1, 0, 2},        {0.11, 0, 0},        {kPi / 2, 0, 3},
-             {kPi / 2 + h, 1, 3}, {kPi, 1, 4},        {kPi + 0.2, 2, 0},   {3 * kPi / 2, 2, 5},
-             {2 * kPi - 0.1, 3, 2}, {2 * kPi, 3, 2},  {2 * kPi + 1e-4, -1, 0}};
+  } cas[] = {{0, 0, 2},
+             {0.1, 0, 2},
+             {0.11, 0, 0},
+             {kPi / 2, 0, 3},
+             {kPi / 2 + h, 1, 3},
+             {kPi, 1, 4},
+             {kPi + 0.2, 2, 0},
+             {3 * kPi / 2, 2, 5},
+             {2 * kPi - 0.1, 3, 2},
+             {2 * kPi, 3, 2},
+             {2 * kPi + 1e-4, -1, 0}};
   for (const auto& c : cas) {
     EXPECT_EQ(lm::Rang_Phase(c.e), c.rang) << c.e;
     EXPECT_EQ(lm::Numero_Texte_Phase(c.e), c.texte) << c.e;

@@ -24,8 +24,8 @@ constexpr float kXS = -1900.0f + 45.0f * 4000.0f / 1678.0f / 2.0f;
 const Point_Vue kS{kXS, 0};
 
 struct Trou {
-  int i;        // screen index
-  float c, d;   // centre and half-height
+  int i;       // screen index
+  float c, d;  // centre and half-height
 };
 
 Ecrans Poser(std::initializer_list<Trou> trous) {
@@ -41,8 +41,8 @@ Ecrans Poser(std::initializer_list<Trou> trous) {
 
 struct Oracle {
   bool arrete = false;
-  int ecran = -1;               // stopping screen
-  double haut = 0, bas = 0;     // heights at the right edge when not stopped
+  int ecran = -1;            // stopping screen
+  double haut = 0, bas = 0;  // heights at the right edge when not stopped
 };
 
 Oracle Par_Les_Pentes(Point_Vue S, const Ecrans& e) {
@@ -81,13 +81,13 @@ TEST(MarchePropagation, LimitsAtTheRightEdgeFollowTheSlopesOfEveryHole) {
   const Ecrans cas[] = {
       Poser({{2, 0, 250}}),
       Poser({{0, 100, 300}}),
-      Poser({{1, -200, 120}, {3, -300, 400}}),           // second hole wider than the light
-      Poser({{0, 0, 400}, {2, 150, 100}}),               // second hole inside the light
-      Poser({{0, 0, 400}, {2, 300, 200}}),               // cuts the top of the light
-      Poser({{0, 0, 400}, {4, -700, 600}}),              // cuts the bottom
+      Poser({{1, -200, 120}, {3, -300, 400}}),  // second hole wider than the light
+      Poser({{0, 0, 400}, {2, 150, 100}}),      // second hole inside the light
+      Poser({{0, 0, 400}, {2, 300, 200}}),      // cuts the top of the light
+      Poser({{0, 0, 400}, {4, -700, 600}}),     // cuts the bottom
       Poser({{0, 0, 500}, {1, 100, 400}, {2, 50, 300}, {3, -20, 300}, {4, 0, 100}}),
       Poser({{1, 300, 50}, {3, 620, 60}}),
-      Poser({{2, -250, 250}, {3, 250, 250}}),            // touching at 0: zero width
+      Poser({{2, -250, 250}, {3, 250, 250}}),  // touching at 0: zero width
       Poser({{0, 0, 250}, {4, 500, 250}}),
       Poser({{3, -400, 80}, {1, -200, 60}}),
   };
@@ -138,8 +138,8 @@ TEST(MarchePropagation, ASecondHoleInsideTheLightLightsTheScreenAroundIt) {
 
 TEST(MarchePropagation, AHoleBesideTheLightGetsALitSpotAndStopsIt) {
   const Ecrans cas[] = {
-      Poser({{1, 0, 100}, {3, 600, 100}}),               // wholly above
-      Poser({{1, 0, 100}, {3, -600, 100}}),              // wholly below
+      Poser({{1, 0, 100}, {3, 600, 100}}),   // wholly above
+      Poser({{1, 0, 100}, {3, -600, 100}}),  // wholly below
       Poser({{0, 0, 100}, {2, 0, 50}, {3, 400, 50}, {4, 0, 500}}),
   };
   for (const Ecrans& e : cas) {
@@ -233,7 +233,12 @@ TEST(MarchePropagation, AFlameAtOrRightOfAScreenColumnDrawsNothing) {
     Point_Vue S;
     Ecrans e;
   } cas[] = {
-      {{0, 0}, [] { Ecrans e; e[2].En_Place = true; return e; }()},
+      {{0, 0},
+       [] {
+         Ecrans e;
+         e[2].En_Place = true;
+         return e;
+       }()},
       {{-1600, 0}, Poser({{0, 0, 250}})},
       {{-1500, 0}, Poser({{0, 0, 250}, {3, 0, 100}})},
       {{NAN, 0}, Poser({{2, 0, 250}})},
@@ -261,9 +266,12 @@ TEST(BarresTrous, RangesAndDraws) {
     double r;
     int attendu;
   } tirages[] = {
-      {500, 50, 0.0, 50},         {500, 50, 0.9999999, 500}, {500, 50, 0.5, 275},
-      {-670, 670, 0.0, 670},      {-670, 670, 0.9999999, -669},
-      {-670, 670, 0.5, 0},        // Int(0.5) with 1339 steps: 670 - 669.5 = 0.5
+      {500, 50, 0.0, 50},
+      {500, 50, 0.9999999, 500},
+      {500, 50, 0.5, 275},
+      {-670, 670, 0.0, 670},
+      {-670, 670, 0.9999999, -669},
+      {-670, 670, 0.5, 0},  // Int(0.5) with 1339 steps: 670 - 669.5 = 0.5
   };
   for (const auto& t : tirages)
     EXPECT_EQ(Tirage_Entier(t.max, t.min, t.r), t.attendu) << t.max << " " << t.min << " " << t.r;

@@ -35,10 +35,10 @@ TEST(ShadowGeometry, CastShadowFollowsSimilarTriangles) {
   struct Cas {
     double xS, xHaut, f;
   } cas[] = {
-      {-1926.5, -50, 1700},  // the opening at a 1920 x 1080 layout: 386.5
-      {-1926.5, -550, 980},  // object far left, screen near
-      {-1126.5, -550, 1680}, // source close to the object: shadow overflows
-      {-1926.5, 402, 1980},  // cylinder at the far right
+      {-1926.5, -50, 1700},   // the opening at a 1920 x 1080 layout: 386.5
+      {-1926.5, -550, 980},   // object far left, screen near
+      {-1126.5, -550, 1680},  // source close to the object: shadow overflows
+      {-1926.5, 402, 1980},   // cylinder at the far right
       {-1500, 450, 1000},
   };
   for (const Cas& c : cas) {
@@ -78,11 +78,11 @@ TEST(ShadowGeometry, LitConeSeedsStayInsideTheLitCone) {
     double xS, xHaut, f, yBord;
     bool bande;  // is the band above the shadow wide enough at the screen
   } cas[] = {
-      {-1926.5, -50, 1700, 967, true},   // opening: a wide band
+      {-1926.5, -50, 1700, 967, true},    // opening: a wide band
       {-1126.5, -550, 1680, 967, false},  // the shadow overflows the screen
       {-1126.5, -550, 1680, 974, false},  // the shadow nearly fills it
       {-1926.5, -598, 1980, 600, false},  // small screen, nearly filled
-      {-1926.5, 402, 980, 967, true},    // object near the screen: small shadow
+      {-1926.5, 402, 980, 967, true},     // object near the screen: small shadow
   };
   for (const Cas& c : cas) {
     const Cone cone = Geometrie_Cone(Etat(c.xS, c.xHaut, c.yBord), c.f);

@@ -64,8 +64,8 @@ TEST(HourLines, TangentRuleAndSideAtThreeLatitudes) {
       const double H = hd * kD;
       const Point2 E = Fin_Ligne_Horaire(Angle_Ligne_Horaire(H, phi));
       const double dx = E.x - 500, dn = 800 - E.y;  // toward the West, toward the North
-      SCOPED_TRACE(testing::Message() << "latitude " << lat << " H " << hd << " end (" << E.x
-                                      << ", " << E.y << ")");
+      SCOPED_TRACE(testing::Message()
+                   << "latitude " << lat << " H " << hd << " end (" << E.x << ", " << E.y << ")");
       EXPECT_NEAR(dx / dn, -std::sin(phi) * std::tan(H), 1e-9);
       EXPECT_EQ(dx > 0, hd < 0);
       EXPECT_EQ(dn > 0, std::abs(hd) < 90);
@@ -83,12 +83,12 @@ TEST(HourLines, PrintedEnds) {
     int hd;
     double x, y;
   };
-  const Cas cas[] = {
-      {45, 0, 500, 100},     {45, -15, 632.6, 100}, {45, 15, 367.4, 100}, {45, -30, 785.8, 100},
-      {45, 30, 214.2, 100},  {45, -45, 900, 234.3}, {45, 45, 100, 234.3}, {45, -60, 900, 473.4},
-      {45, 60, 100, 473.4},  {45, -75, 900, 648.4}, {45, 75, 100, 648.4}, {45, -90, 900, 800},
-      {45, 105, 100, 951.6}, {38, -15, 615.5, 100}, {52, -15, 647.8, 100}, {38, -45, 900, 150.3},
-      {52, -45, 900, 292.4}};
+  const Cas cas[] = {{45, 0, 500, 100},     {45, -15, 632.6, 100}, {45, 15, 367.4, 100},
+                     {45, -30, 785.8, 100}, {45, 30, 214.2, 100},  {45, -45, 900, 234.3},
+                     {45, 45, 100, 234.3},  {45, -60, 900, 473.4}, {45, 60, 100, 473.4},
+                     {45, -75, 900, 648.4}, {45, 75, 100, 648.4},  {45, -90, 900, 800},
+                     {45, 105, 100, 951.6}, {38, -15, 615.5, 100}, {52, -15, 647.8, 100},
+                     {38, -45, 900, 150.3}, {52, -45, 900, 292.4}};
   for (const Cas& c : cas) {
     const Point2 E = Fin_Ligne_Horaire(Angle_Ligne_Horaire(c.hd * kD, c.lat * kD));
     EXPECT_NEAR(E.x, c.x, 0.05) << "latitude " << c.lat << " H " << c.hd;
@@ -177,8 +177,7 @@ TEST(SunPosition, SameFiguresAsThePlainSequenceOfSteps) {
       astro::Obliquite_Vraie(jd, eps);
       astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
       const double theta = astro::Temps_Sideral_Apparent(jd);
-      double H =
-          astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
+      double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
       astro::Equatorial_Vers_Horizontal(H, delta, lat * astro::DEG, Az, z);
       const Position_Soleil p = Calcul_Position_Soleil(jd, lat);
       ASSERT_EQ(p.Declinaison, delta / astro::DEG) << jd;
@@ -213,9 +212,9 @@ TEST(GnomonShadow, DegenerateSunsGiveClippedOrHiddenLines) {
     double A, h;
     bool visible;
   };
-  const Cas cas[] = {{0, 40, true},      {0, 1e-9, true},   {30, 1e-9, true},  {-170, 0.001, true},
-                     {0, 0, false},      {45, 0, false},    {10, -5, false},   {180, 5, true},
-                     {1e-300, 30, true}, {NAN, 30, false},  {0, NAN, false}};
+  const Cas cas[] = {{0, 40, true},      {0, 1e-9, true},  {30, 1e-9, true}, {-170, 0.001, true},
+                     {0, 0, false},      {45, 0, false},   {10, -5, false},  {180, 5, true},
+                     {1e-300, 30, true}, {NAN, 30, false}, {0, NAN, false}};
   for (const Cas& c : cas) {
     const Ombre_Gnomon o = Calcul_Ombre_Gnomon(c.A, c.h, yh, top);
     SCOPED_TRACE(testing::Message() << "A " << c.A << " h " << c.h);
@@ -303,12 +302,13 @@ TEST(Animation, StepLengths) {
     double annee, jours;
   };
   const Cas cas[] = {
-      {0, 1, 6, 2024, 1.0 / 1440}, {1, -1, 6, 2024, -1.0 / 96}, {2, 1, 6, 2024, 1.0 / 48},
-      {3, 1, 6, 2024, 1.0 / 24},   {4, 1, 6, 2024, 0.25},       {5, -1, 6, 2024, -0.5},
+      {0, 1, 6, 2024, 1.0 / 1440}, {1, -1, 6, 2024, -1.0 / 96},
+      {2, 1, 6, 2024, 1.0 / 48},   {3, 1, 6, 2024, 1.0 / 24},
+      {4, 1, 6, 2024, 0.25},       {5, -1, 6, 2024, -0.5},
       {6, 1, 6, 2024, 1},          {7, -1, 6, 2024, -7},
-      {8, -1, 3, 2024, -29},       // back from 15 March of a leap year: 15 February
-      {8, 1, 1, 2023, 31},         // forward from 31 January: 3 March
-      {8, -1, 1, 2023, -31},       // back from January crosses December
+      {8, -1, 3, 2024, -29},  // back from 15 March of a leap year: 15 February
+      {8, 1, 1, 2023, 31},    // forward from 31 January: 3 March
+      {8, -1, 1, 2023, -31},  // back from January crosses December
       {8, 1, 2, 2023, 28},         {8, 1, 4, 2023, 30},
       {9, 1, 2, 2023, 365},        {9, 1, 3, 2023, 366},
       {9, -1, 2, 2025, -366},      {9, -1, 3, 2024, -366},
