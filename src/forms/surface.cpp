@@ -1,6 +1,7 @@
 #include "forms/surface.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -1067,30 +1068,131 @@ QStringList SplitLines(const QString& text) {
   t.replace('\r', '\n');
   return t.split('\n');
 }
+
+// A font as text is measured and drawn with it: laying out a line and
+// making its fonts and metrics cost far more than drawing it, and a view
+// writes the same few fonts and labels on every redraw, so both are kept.
+struct TextFont {
+  QFont font, sharp;
+  int ascent = 0, height = 0;
+};
+
+// The pixels one line of text lights, as runs of a row relative to the
+// line's top-left pixel, and the line's advance. Sharp glyphs light a pixel
+// fully or not at all whatever the colour and the pixels under them, and
+// stand at whole pixels, so the runs found once hold wherever and in
+// whatever colour the line is written again.
+struct TextRun {
+  int y, x0, x1;  // x1 excluded
+};
+struct TextLine {
+  int advance = 0;
+  bool traced = false;  // runs found (only when first written, not measured)
+  std::vector<TextRun> runs;
+};
+
+QString FontKey(const FontSpec& f) {
+  return f.Name + QChar(0x1F) + QString::number(f.Size, 'g', 17) + QChar(0x1F) +
+         QChar(u'0' + (f.Bold ? 1 : 0) + (f.Italic ? 2 : 0) + (f.Underline ? 4 : 0) +
+               (f.Strikethrough ? 8 : 0));
+}
+
+// Kept entries are dropped past these many (a program writes a few hundred
+// different labels at most; only typed or computed texts add more).
+constexpr int kKeptFonts = 64;
+constexpr int kKeptLines = 4096;
+
+const TextFont& KeptFont(const FontSpec& spec, const QString& key) {
+  static QHash<QString, TextFont> kept;
+  auto it = kept.constFind(key);
+  if (it != kept.constEnd()) return *it;
+  if (kept.size() >= kKeptFonts) kept.clear();
+  TextFont f;
+  f.font = DrawingFont(spec);
+  f.sharp = SharpFont(spec);
+  const QFontMetrics fm(f.font);
+  f.ascent = fm.ascent();
+  f.height = fm.height();
+  return *kept.insert(key, f);
+}
+
+TextLine& KeptLine(const TextFont& f, const QString& fontKey, const QString& line) {
+  static QHash<QString, TextLine> kept;
+  const QString key = fontKey + QChar(0x1E) + line;
+  auto it = kept.find(key);
+  if (it != kept.end()) return *it;
+  if (kept.size() >= kKeptLines) kept.clear();
+  TextLine t;
+  t.advance = QFontMetrics(f.font).horizontalAdvance(line);
+  return *kept.insert(key, t);
+}
+
+const TextLine& TracedLine(const TextFont& f, const QString& fontKey, const QString& line) {
+  TextLine& t = KeptLine(f, fontKey, line);
+  if (t.traced) return t;
+  t.traced = true;
+  // Drawn once on a clear picture wide enough for any overhang.
+  const int margin = f.height + 8;
+  QImage img(std::max(1, t.advance) + 2 * margin, f.height + 2 * margin,
+             QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(QColor(Qt::white));
+    DrawSharpLine(p, margin, margin + f.ascent, line, f.font, f.sharp);
+  }
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int x0 = x;
+      while (x < img.width() && qAlpha(row[x]) != 0) ++x;
+      t.runs.push_back({y - margin, x0 - margin, x - margin});
+    }
+  }
+  return t;
+}
+
+// Paints the pixels [x0, x1) x [y0, y1), clipped to the image.
+void FillPixels(QImage& img, int x0, int y0, int x1, int y1, QRgb c) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, img.width());
+  y1 = std::min(y1, img.height());
+  for (int y = y0; y < y1; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    std::fill(row + x0, row + std::max(x0, x1), c);
+  }
+}
 }  // namespace
 
 void Surface::Print(const QString& text, bool newline) {
-  const QFont font = DrawingFont(font_);
-  const QFontMetrics fm(font);
+  const QString fontKey = FontKey(font_);
+  const TextFont& f = KeptFont(font_, fontKey);
   const QStringList lines = SplitLines(text);
   const QRgb c = PenRgb(foreColor_);
   double x = ToPixelXF(currentX_), y = ToPixelYF(currentY_);
-  const double lineHeight = fm.height();
+  const double lineHeight = f.height;
   bool drew = false;
   if (Finite(x) && Finite(y)) {
-    const QFont sharp = SharpFont(font_);
-    QPainter& p = Painter();
-    p.setPen(QColor::fromRgb(c));
     for (int i = 0; i < lines.size(); ++i) {
       const double lx = i == 0 ? x : ToPixelXF(scaleLeft_);
       const double ly = y + i * lineHeight;
       const double ix = std::nearbyint(lx), iy = std::nearbyint(ly);
       if (std::abs(ix) > kFar || std::abs(iy) > kFar) continue;
       if (iy > image_.height() || iy + lineHeight < 0) continue;
-      const int tw = fm.horizontalAdvance(lines[i]);
-      if (!fontTransparent_ && tw > 0)
-        p.fillRect(QRectF(ix, iy, tw, lineHeight), QColor::fromRgb(PenRgb(backColor_)));
-      DrawSharpLine(p, ix, iy + fm.ascent(), lines[i], font, sharp);
+      const TextLine& t = TracedLine(f, fontKey, lines[i]);
+      QImage& img = Pixels();
+      const int px = static_cast<int>(ix), py = static_cast<int>(iy);
+      if (!fontTransparent_ && t.advance > 0)
+        FillPixels(img, px, py, px + t.advance, py + f.height, PenRgb(backColor_));
+      for (const TextRun& r : t.runs)
+        FillPixels(img, px + r.x0, py + r.y, px + r.x1, py + r.y + 1, c);
       drew = true;
     }
   }
@@ -1098,26 +1200,28 @@ void Surface::Print(const QString& text, bool newline) {
     currentX_ = scaleLeft_;
     currentY_ += PixelsToUnitsY(lineHeight * lines.size());
   } else {
+    const int last = KeptLine(f, fontKey, lines.last()).advance;
     if (lines.size() > 1) {
       currentY_ += PixelsToUnitsY(lineHeight * (lines.size() - 1));
-      currentX_ = scaleLeft_ + PixelsToUnitsX(fm.horizontalAdvance(lines.last()));
+      currentX_ = scaleLeft_ + PixelsToUnitsX(last);
     } else {
-      currentX_ += PixelsToUnitsX(fm.horizontalAdvance(lines.last()));
+      currentX_ += PixelsToUnitsX(last);
     }
   }
   if (drew) NotifyChanged();
 }
 
 double Surface::TextWidth(const QString& text) const {
-  const QFontMetrics fm(DrawingFont(font_));
+  const QString fontKey = FontKey(font_);
+  const TextFont& f = KeptFont(font_, fontKey);
   int w = 0;
-  for (const QString& line : SplitLines(text)) w = std::max(w, fm.horizontalAdvance(line));
+  for (const QString& line : SplitLines(text)) w = std::max(w, KeptLine(f, fontKey, line).advance);
   return PixelsToUnitsX(w);
 }
 
 double Surface::TextHeight(const QString& text) const {
-  const QFontMetrics fm(DrawingFont(font_));
-  return PixelsToUnitsY(static_cast<double>(fm.height()) * SplitLines(text).size());
+  const TextFont& f = KeptFont(font_, FontKey(font_));
+  return PixelsToUnitsY(static_cast<double>(f.height) * SplitLines(text).size());
 }
 
 // ---- pixel primitives --------------------------------------------------------------

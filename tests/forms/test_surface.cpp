@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -306,6 +308,87 @@ TEST(SurfaceText, HeightsAreNegativeOnAnUpwardScaleAndPrintMovesDown) {
   s.Print("ab", false);
   EXPECT_DOUBLE_EQ(s.CurrentY(), 50);
   EXPECT_NEAR(s.CurrentX(), 20 + s.TextWidth("ab"), 1e-9);
+}
+
+// What Qt's painter itself draws for a line of sharp text placed by the
+// label font's layout, cluster by cluster, on the given picture.
+void PaintSharpText(QImage& img, int x, int y, const QString& line, const FontSpec& spec, QRgb pen,
+                    bool opaque, QRgb back) {
+  const QFont font = ToQFont(spec);
+  QFont sharp = font;
+  sharp.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics fm(font);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (opaque && fm.horizontalAdvance(line) > 0)
+    p.fillRect(QRectF(x, y, fm.horizontalAdvance(line), fm.height()), QColor::fromRgb(back));
+  QTextLayout layout(line, font);
+  layout.beginLayout();
+  QTextLine tl = layout.createLine();
+  layout.endLayout();
+  p.setFont(sharp);
+  p.setPen(QColor::fromRgb(pen));
+  QTextBoundaryFinder bounds(QTextBoundaryFinder::Grapheme, line);
+  int start = 0;
+  for (int next = bounds.toNextBoundary(); next != -1; next = bounds.toNextBoundary()) {
+    const QString cluster = line.mid(start, next - start);
+    if (!cluster.trimmed().isEmpty())
+      p.drawText(QPointF(x + std::nearbyint(tl.cursorToX(start)), y + fm.ascent()), cluster);
+    start = next;
+  }
+}
+
+// Text is written exactly as the painter draws it, the first time a line
+// is written and every time after, at any place (also partly off the
+// picture), in any colour, over any pixels, transparent or opaque.
+TEST(SurfaceText, WrittenTextMatchesThePaintersPixelsEveryTime) {
+  struct Cas {
+    const char* name;
+    double size;
+    bool bold, italic, underline;
+    const char* text;
+    int x, y;
+  };
+  const Cas cases[] = {
+      {"Arial", 12, true, false, false, "Sud", 40, 10},
+      {"MS Sans Serif", 8.25, false, false, false, "distances dimensions échelle", 3, 30},
+      {"MS Sans Serif", 8, true, false, false, " 12 h ", -6, 2},
+      {"Arial", 12, true, false, false, "-140°", 150, 52},
+      {"DejaVu Sans", 9.75, true, false, false, "\u264B \u2651", 100, -7},
+      {"Liberation Serif", 14, false, true, true, "Wolf, fjord, AVA", 120, 40},
+      {"Arial", 20, false, false, false, "Ouest", 170, 45},
+  };
+  for (const Cas& c : cases) {
+    SCOPED_TRACE(c.text);
+    FontSpec font;
+    font.Name = c.name;
+    font.Size = c.size;
+    font.Bold = c.bold;
+    font.Italic = c.italic;
+    font.Underline = c.underline;
+    const QString text = QString::fromUtf8(c.text);
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool opaque = pass == 1;
+      const OleColor pen = pass == 0 ? colors::Blue : RGB(200, 30, 90);
+      Surface s = WhitePixels(200, 60);
+      s.SetFont(font);
+      s.SetForeColor(pen);
+      s.SetFontTransparent(!opaque);
+      // Stripes under the text: what is not a glyph must stay as it was.
+      for (int x = 0; x < 200; x += 7)
+        s.Line(x, 0, x + 3, 59, RGB(160, 250, 250), LineKind::FilledBox);
+      QImage expected = s.Image().copy();
+      s.SetCurrentX(c.x);
+      s.SetCurrentY(c.y);
+      s.Print(text);
+      PaintSharpText(expected, c.x, c.y, text, font, ToQRgb(pen) | 0xFF000000u, opaque,
+                     0xFFFFFFFFu);
+      EXPECT_EQ(s.Image().convertToFormat(QImage::Format_RGB32),
+                expected.convertToFormat(QImage::Format_RGB32))
+          << (opaque ? "opaque" : "transparent");
+    }
+  }
 }
 
 TEST(SurfaceText, OpaqueTextIsBackedWithTheBackground) {

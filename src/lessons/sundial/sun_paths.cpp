@@ -21,13 +21,17 @@ constexpr std::size_t kMax_Gardes = 40000;
 
 // The sky-chart point of the Sun at an instant (sets the module's pair and
 // the declination, as Azimut_Hauteur_Soleil does).
-Point2 Position_A(FrmCadrans& w, double JD) {
+// A place not kept yet is computed exactly, or taken from the path's
+// interpolation when one is given.
+Point2 Position_A(FrmCadrans& w, double JD, const Soleil_Sur_Intervalle* chemin = nullptr) {
   Etat_Cadrans& e = Cadrans();
   const std::pair<double, double> cle{JD, w.Lati};
   auto it = e.Positions_Chemins.find(cle);
   if (it == e.Positions_Chemins.end()) {
     if (e.Positions_Chemins.size() >= kMax_Gardes) e.Positions_Chemins.clear();
-    it = e.Positions_Chemins.emplace(cle, Calcul_Position_Soleil(JD, w.Lati)).first;
+    const Position_Soleil p =
+        chemin ? chemin->Position(JD, w.Lati) : Calcul_Position_Soleil(JD, w.Lati);
+    it = e.Positions_Chemins.emplace(cle, p).first;
   }
   const Position_Soleil& p = it->second;
   e.Declinaison_Soleil = p.Declinaison;
@@ -36,10 +40,15 @@ Point2 Position_A(FrmCadrans& w, double JD) {
   return Point_Ciel(e.Azimut_Soleil, e.Hauteur_Soleil, e.Y_Horizon);
 }
 
-Point2 Position_Date(FrmCadrans& w, double Y, double M, double D, double heure) {
+double Jour_Julien(double Y, double M, double D, double heure) {
   double jd = 0;
   astro::Date_Vers_Jour_Julien(Y, M, D, heure, jd);
-  return Position_A(w, jd);
+  return jd;
+}
+
+Point2 Position_Date(FrmCadrans& w, double Y, double M, double D, double heure,
+                     const Soleil_Sur_Intervalle* chemin = nullptr) {
+  return Position_A(w, Jour_Julien(Y, M, D, heure), chemin);
 }
 
 void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleColor c) {
@@ -50,16 +59,20 @@ void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleC
 // One daily path from rising r to setting s, in 50 steps.
 void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, double D, double r,
                   double s, forms::OleColor c) {
-  Point2 P = Position_Date(w, Y, M, D, r);
+  // Every instant of the path lies between rising and setting.
+  Soleil_Sur_Intervalle intervalle;
+  const Soleil_Sur_Intervalle* chemin =
+      intervalle.Preparer(Jour_Julien(Y, M, D, r), Jour_Julien(Y, M, D, s)) ? &intervalle : nullptr;
+  Point2 P = Position_Date(w, Y, M, D, r, chemin);
   const double pas = std::fabs(s - r) / 50;
   if (std::isfinite(pas) && pas > 0) {
     for (double t = r; t <= s; t += pas) {
-      const Point2 Q = Position_Date(w, Y, M, D, t);
+      const Point2 Q = Position_Date(w, Y, M, D, t, chemin);
       Trait(pic, P, Q, c);
       P = Q;
     }
   }
-  Trait(pic, P, Position_Date(w, Y, M, D, s), c);
+  Trait(pic, P, Position_Date(w, Y, M, D, s, chemin), c);
 }
 
 void Placer_Signe(FrmCadrans& w, int index, double left, double top) {

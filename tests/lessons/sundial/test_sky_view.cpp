@@ -241,6 +241,35 @@ TEST_F(VueCiel, PathsKeptByLatitudeDrawTheSameAsComputedAfresh) {
   EXPECT_EQ(Image(), a50);
 }
 
+// Each path is computed from a few exact places of its day: it draws the
+// very pixels that the Sun's exact place at every instant draws, at every
+// latitude the slider offers and in years far apart (the March path runs
+// across longitude 0 each year).
+TEST_F(VueCiel, DailyPathsDrawTheSamePixelsAsTheSunsExactPlaces) {
+  Ouvrir_Avec(38, true, false);
+  auto& e = lessons::sundial::Cadrans();
+  for (double annee : {2024.0, 1203.0, 6517.0}) {
+    w().Annee = annee;
+    for (int lat = 38; lat <= 52; ++lat) {
+      SCOPED_TRACE(testing::Message() << annee << " at " << lat);
+      e.Positions_Chemins.clear();
+      w().sldLati->SetValue(lat);
+      w().sldLati_Scroll();
+      const QImage chemins = Image().copy();
+      double ecart = 0;
+      for (auto& [cle, p] : e.Positions_Chemins) {
+        const auto exacte = lessons::sundial::Calcul_Position_Soleil(cle.first, cle.second);
+        ecart = std::max(
+            {ecart, std::fabs(p.Azimut - exacte.Azimut), std::fabs(p.Hauteur - exacte.Hauteur)});
+        p = exacte;
+      }
+      EXPECT_LT(ecart, 1e-7);  // degrees: under a millionth of a pixel
+      w().sldLati_Scroll();    // now from the exact places, kept
+      EXPECT_EQ(Image(), chemins);
+    }
+  }
+}
+
 // Each zodiac sign sits at the noon point of its path: the two signs that
 // share a path on either side of the meridian, Cancer centred over the June
 // path and Capricorn on the December one.

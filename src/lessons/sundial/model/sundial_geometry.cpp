@@ -86,6 +86,71 @@ Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
   return p;
 }
 
+namespace {
+// The Sun's horizontal place from its equatorial quantities at JD, as
+// Calcul_Position_Soleil finishes it.
+Position_Soleil Place_Horizontale(double JD, double Lati, double lambda, double beta, double eps,
+                                  double dpsi) {
+  double alpha = 0, delta = 0;
+  astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
+  const double theta = astro::Temps_Sideral_Apparent(JD, dpsi, eps);
+  double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
+  double Az = 0, z = 0;
+  astro::Equatorial_Vers_Horizontal(H, delta, Lati * astro::DEG, Az, z);
+  Position_Soleil p;
+  p.Declinaison = delta / astro::DEG;
+  p.Azimut = Az / astro::DEG;
+  if (p.Azimut > 180) p.Azimut -= 360;
+  p.Hauteur = 90 - z / astro::DEG;
+  return p;
+}
+}  // namespace
+
+bool Soleil_Sur_Intervalle::Preparer(double jd0, double jd1) {
+  if (!std::isfinite(jd0) || !std::isfinite(jd1) || !(jd1 > jd0)) return false;
+  a_ = jd0;
+  b_ = jd1;
+  // Chebyshev points of the span and their barycentric weights.
+  for (int j = 0; j < kNoeuds; ++j) {
+    const double u = (2 * j + 1) * astro::PI / (2 * kNoeuds);
+    x_[j] = (a_ + b_) / 2 + (b_ - a_) / 2 * std::cos(u);
+    poids_[j] = (j % 2 == 0 ? 1 : -1) * std::sin(u);
+    double lambda = 0, beta = 0, eps = 0;
+    astro::Longitude_App_Soleil(x_[j], lambda);
+    psi_[j] = astro::Resultats().Delta_Psi;
+    astro::Latitude_Soleil(x_[j], beta);
+    // Reduced to a turn as well: a latitude just below 0 comes as 2 pi less.
+    if (beta > astro::PI) beta -= 2 * astro::PI;
+    astro::Obliquite_Vraie(x_[j], eps);
+    // The longitude, reduced to a turn, runs on across 0 (March).
+    if (j > 0) {
+      while (lambda - lambda_[j - 1] > astro::PI) lambda -= 2 * astro::PI;
+      while (lambda - lambda_[j - 1] < -astro::PI) lambda += 2 * astro::PI;
+    }
+    lambda_[j] = lambda;
+    beta_[j] = beta;
+    eps_[j] = eps;
+  }
+  return true;
+}
+
+double Soleil_Sur_Intervalle::Valeur(const double* v, double JD) const {
+  double num = 0, den = 0;
+  for (int j = 0; j < kNoeuds; ++j) {
+    const double d = JD - x_[j];
+    if (d == 0) return v[j];
+    const double q = poids_[j] / d;
+    num += q * v[j];
+    den += q;
+  }
+  return num / den;
+}
+
+Position_Soleil Soleil_Sur_Intervalle::Position(double JD, double Lati) const {
+  return Place_Horizontale(JD, Lati, Valeur(lambda_, JD), Valeur(beta_, JD), Valeur(eps_, JD),
+                           Valeur(psi_, JD));
+}
+
 // ---------------------------------------------------------------- sky view
 
 double Rapport_Vue(double largeur, double hauteur) {

@@ -43,6 +43,28 @@ struct Position_Soleil {
 // a northern latitude on the Greenwich meridian (degrees).
 Position_Soleil Calcul_Position_Soleil(double JD, double Lati);
 
+// The Sun over one span of time of about a day (a daily path): the slow
+// quantities of Calcul_Position_Soleil (apparent longitude, latitude, true
+// obliquity, nutation in longitude) are computed exactly at a few instants
+// of the span and interpolated between them; the sidereal time and the
+// horizontal coordinates are computed at each instant as there. Over a day
+// those quantities are polynomials to far below a millionth of a pixel, so
+// a path costs a few exact places instead of fifty.
+class Soleil_Sur_Intervalle {
+ public:
+  // False when the span has no finite ends or none at all.
+  bool Preparer(double jd0, double jd1);
+  // Only for JD within the prepared span.
+  Position_Soleil Position(double JD, double Lati) const;
+
+ private:
+  static constexpr int kNoeuds = 8;
+  double a_ = 0, b_ = 0;
+  double x_[kNoeuds] = {}, poids_[kNoeuds] = {};
+  double lambda_[kNoeuds] = {}, beta_[kNoeuds] = {}, eps_[kNoeuds] = {}, psi_[kNoeuds] = {};
+  double Valeur(const double* v, double JD) const;
+};
+
 // ------------------------------------------------------------- sky view
 
 // Widest width-to-height ratio for which the sky view keeps the lesson's
