@@ -17,6 +17,9 @@
 #include "toolkit/paint.h"
 #include "toolkit/rotator.h"
 
+namespace forms {
+class PictureBox;
+}
 namespace lessons {
 class FrmRainbow;
 }
@@ -46,6 +49,10 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda);
 // Inside the module: the two views of Trace_Arc_En_Ciel.
 void Trace_Vue_Face(FrmRainbow& w);
 void Trace_Vue_Laterale(FrmRainbow& w);
+
+// The grass of both views: the region under the black line above (x, y),
+// as a border flood fill from there paints it.
+void Herbe(forms::PictureBox& pic, float x, float y);
 
 // The note printed at the bottom of both views.
 extern const char* const kNote_Echelle;

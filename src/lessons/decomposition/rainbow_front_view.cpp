@@ -55,15 +55,61 @@ void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
   pic.Print(note);
 }
 
-void Herbe(forms::PictureBox& pic, Etat_Arc_En_Ciel& e, float x, float y) {
+}  // namespace
+
+// The grass, as a border flood fill from (x, y) up to the black line above
+// it would paint it, without the flood's walk over half the picture. That
+// line (the horizon, the side view's ground) is two pixels thick, across
+// the whole picture: its upper row is black from edge to edge, its lower
+// one too but for the pixel that its round left end leaves out. Nothing
+// black lies below it (only the sky and the arcs' colours, never black).
+// So the flood paints every row under the line, which is one filled box,
+// and whatever the lower row of the line leaves out, each such pixel being
+// joined to the grass beneath it. A line of another shape is left to the
+// flood fill.
+void Herbe(forms::PictureBox& pic, float x, float y) {
+  Etat_Arc_En_Ciel& e = Etat_Arc();
   pic.SetFillStyle(forms::fill_style::Solid);
   pic.SetFillColor(e.Couleur_Herbe);
   pic.SetForeColor(forms::colors::Black);
+  const forms::Surface& s = pic.surface();
+  const QImage& img = pic.Image();
+  const int largeur = img.width();
+  const int px = s.ToPixelX(x), py = s.ToPixelY(y);
+  const auto noir = [&img](int i, int j) { return (img.pixel(i, j) & 0xFFFFFF) == 0; };
+  const auto rangee_noire = [&](int j) {
+    for (int i = 0; i < largeur; ++i)
+      if (!noir(i, j)) return false;
+    return true;
+  };
+  if (px >= 0 && px < largeur && py >= 0 && py < img.height() && !noir(px, py)) {
+    // The first black pixel above the seed: on the line's lower row.
+    int bas = py;
+    while (bas >= 0 && !noir(px, bas)) --bas;
+    const bool entiere = bas >= 0 && rangee_noire(bas);
+    if (bas >= 0 && (entiere || (bas >= 1 && rangee_noire(bas - 1)))) {
+      const auto boite = [&](int i0, int j0, int i1, int j1) {
+        pic.Line(s.FromPixelX(i0), s.FromPixelY(j0), s.FromPixelX(i1), s.FromPixelY(j1),
+                 e.Couleur_Herbe, forms::LineKind::FilledBox);
+      };
+      // The gaps of the line's lower row (when it has any), then the rest.
+      for (int i = 0; !entiere && i < largeur;) {
+        if (noir(i, bas)) {
+          ++i;
+          continue;
+        }
+        int fin = i;
+        while (fin + 1 < largeur && !noir(fin + 1, bas)) ++fin;
+        boite(i, bas, fin, bas);
+        i = fin + 1;
+      }
+      if (bas + 1 < img.height()) boite(0, bas + 1, largeur - 1, img.height() - 1);
+      return;
+    }
+  }
   e.Paint->Device(pic);
   e.Paint->Flood(x, y);
 }
-
-}  // namespace
 
 void Trace_Arc_En_Ciel(FrmRainbow& w) {
   if (!w.picRainbow) return;
@@ -73,7 +119,7 @@ void Trace_Arc_En_Ciel(FrmRainbow& w) {
   if (!e.Rot) e.Rot = std::make_unique<toolkit::Rotator>();
   ++e.Traces_Paysage;
 
-  pic.Cls();
+  // Setting the sky colour clears the picture (once: no clear before it).
   e.Couleur_Herbe = Couleur_Herbe;
   e.Couleur_Ciel = Couleur_Ciel;
   e.Couleur_Goutte = Couleur_Goutte;
@@ -100,13 +146,13 @@ void Trace_Vue_Face(FrmRainbow& w) {
   w.fraDrop->SetVisible(false);
   pic.SetToolTipText(QStringLiteral("Cliquez sur l'arc-en-ciel pour afficher la déviation"));
 
-  // The horizon. The grass and the note go in once the arcs are drawn: that
-  // fill paints every pixel below the horizon, the arcs' lower parts
-  // included, so a grass fill before the arcs would only be painted again
-  // (and left arc colours inside the note's letters).
+  // The grass and the note go in once the arcs are drawn: the grass covers
+  // every pixel below the horizon, the arcs' lower parts included, so a
+  // grass fill before the arcs would only be painted again (and leave arc
+  // colours inside the note's letters). The horizon is drawn once, over the
+  // arcs' ends: a line drawn before them would be painted over by the same
+  // line, and one drawn again after the note would repaint the same pixels.
   pic.SetDrawStyle(forms::draw_style::Solid);
-  pic.SetDrawWidth(2);
-  pic.Line(-W, 0, W, 0, forms::colors::Black);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   const double tNote = std::fabs(pic.TextHeight(QString::fromUtf8(kNote_Echelle)));
 
@@ -133,10 +179,8 @@ void Trace_Vue_Face(FrmRainbow& w) {
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
-  Herbe(pic, e, -950, -100);
+  Herbe(pic, -950, -100);
   Ecrire_Note(pic, W, -H + tNote);
-  pic.SetDrawWidth(2);
-  pic.Line(-W, 0, W, 0, forms::colors::Black);
 
   // Sunlight to the top of seven arcs, and from there to the eye.
   pic.SetDrawWidth(2);
