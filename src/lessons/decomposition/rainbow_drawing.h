@@ -9,6 +9,9 @@
 // rainbow_pictures.h.
 #pragma once
 
+#include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -37,6 +40,11 @@ struct Etat_Arc_En_Ciel {
   double Deviation = 0;  // D' of the magnified drop's wavelength, degrees
   // Drawings made since the start of the run (the landscape, the drop).
   long Traces_Paysage = 0, Traces_Goutte = 0;
+  // The note's pixels as last written on the grass, where, on what size of
+  // picture (an empty place: none kept).
+  QImage Note_Pixels;
+  QRect Note_Place;
+  QSize Note_Image;
 };
 
 Etat_Arc_En_Ciel& Etat_Arc();
@@ -54,6 +62,9 @@ void Trace_Vue_Laterale(FrmRainbow& w);
 // as a border flood fill from there paints it.
 void Herbe(forms::PictureBox& pic, float x, float y);
 
+// The note of both views, right edge on x = W, upper edge at y, on the
+// grass.
+void Ecrire_Note(forms::PictureBox& pic, double W, double y);
 // The note printed at the bottom of both views.
 extern const char* const kNote_Echelle;
 extern const char* const kLumiere_Solaire;

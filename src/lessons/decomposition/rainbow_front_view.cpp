@@ -4,6 +4,7 @@
 // the coloured rays from there to the eye.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "astro/angles.h"
 #include "forms/number_format.h"
@@ -45,17 +46,53 @@ void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
   l->SetY2(y2);
 }
 
-// The note, right edge on x = W, upper edge at y.
+}  // namespace
+
+// The note, right edge on x = W, upper edge at y. It is the same text at
+// the same place on the same grass at every redraw: its pixels, kept from
+// the last time it was written, are put back instead of laying out its
+// letters again. Only when the place (with a margin round the letters) is
+// the one kept and holds nothing but grass.
 void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
+  Etat_Arc_En_Ciel& e = Etat_Arc();
   const QString note = QString::fromUtf8(kNote_Echelle);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   pic.SetForeColor(forms::colors::Black);
-  pic.SetCurrentX(W - pic.TextWidth(note));
+  const double x = W - pic.TextWidth(note), bas = y + pic.TextHeight(note);
+  pic.SetCurrentX(x);
   pic.SetCurrentY(y);
+  forms::Surface& s = pic.surface();
+  const int marge = 4;
+  const QRect place = QRect(QPoint(s.ToPixelX(x) - marge, s.ToPixelY(y) - marge),
+                            QPoint(s.ToPixelX(W) + marge, s.ToPixelY(bas) + marge))
+                          .intersected(pic.Image().rect());
+  const QRgb herbe = 0xFF000000u | qRgb(e.Couleur_Herbe & 0xFF, (e.Couleur_Herbe >> 8) & 0xFF,
+                                        (e.Couleur_Herbe >> 16) & 0xFF);
+  bool sur_herbe = !place.isEmpty();
+  for (int j = place.top(); sur_herbe && j <= place.bottom(); ++j) {
+    const QRgb* ligne = reinterpret_cast<const QRgb*>(pic.Image().constScanLine(j));
+    for (int i = place.left(); i <= place.right(); ++i)
+      if (ligne[i] != herbe) {
+        sur_herbe = false;
+        break;
+      }
+  }
+  if (sur_herbe && place == e.Note_Place && pic.Image().size() == e.Note_Image) {
+    QImage& img = s.MutableImage();
+    for (int j = 0; j < place.height(); ++j)
+      std::memcpy(img.scanLine(place.top() + j) + place.left() * 4, e.Note_Pixels.constScanLine(j),
+                  static_cast<std::size_t>(place.width()) * 4);
+    s.NotifyChanged();
+    // Where printing leaves the current point: the next line.
+    pic.SetCurrentX(pic.ScaleLeft());
+    pic.SetCurrentY(bas);
+    return;
+  }
   pic.Print(note);
+  e.Note_Place = sur_herbe ? place : QRect();
+  e.Note_Image = pic.Image().size();
+  e.Note_Pixels = sur_herbe ? pic.Image().copy(place) : QImage();
 }
-
-}  // namespace
 
 // The grass, as a border flood fill from (x, y) up to the black line above
 // it would paint it, without the flood's walk over half the picture. That

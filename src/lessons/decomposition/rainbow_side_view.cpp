@@ -31,12 +31,8 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
   pic.Line(-W, -0.95 * H, W, -0.95 * H, forms::colors::Black);
   Herbe(pic, -950, static_cast<float>(-0.96 * H));
 
-  const QString note = QString::fromUtf8(kNote_Echelle);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
-  pic.SetForeColor(forms::colors::Black);
-  pic.SetCurrentX(W - pic.TextWidth(note));
-  pic.SetCurrentY(-H + 1.05 * std::fabs(pic.TextHeight(note)));
-  pic.Print(note);
+  Ecrire_Note(pic, W, -H + 1.05 * std::fabs(pic.TextHeight(QString::fromUtf8(kNote_Echelle))));
 
   const double R = static_cast<float>(w.sldDrop[0]->Value());
   pic.SetDrawWidth(1);
