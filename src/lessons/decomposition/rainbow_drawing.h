@@ -9,6 +9,9 @@
 // rainbow_pictures.h.
 #pragma once
 
+#include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,9 @@
 #include "toolkit/paint.h"
 #include "toolkit/rotator.h"
 
+namespace forms {
+class PictureBox;
+}
 namespace lessons {
 class FrmRainbow;
 }
@@ -34,6 +40,11 @@ struct Etat_Arc_En_Ciel {
   double Deviation = 0;  // D' of the magnified drop's wavelength, degrees
   // Drawings made since the start of the run (the landscape, the drop).
   long Traces_Paysage = 0, Traces_Goutte = 0;
+  // The note's pixels as last written on the grass, where, on what size of
+  // picture (an empty place: none kept).
+  QImage Note_Pixels;
+  QRect Note_Place;
+  QSize Note_Image;
 };
 
 Etat_Arc_En_Ciel& Etat_Arc();
@@ -47,6 +58,13 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda);
 void Trace_Vue_Face(FrmRainbow& w);
 void Trace_Vue_Laterale(FrmRainbow& w);
 
+// The grass of both views: the region under the black line above (x, y),
+// as a border flood fill from there paints it.
+void Herbe(forms::PictureBox& pic, float x, float y);
+
+// The note of both views, right edge on x = W, upper edge at y, on the
+// grass.
+void Ecrire_Note(forms::PictureBox& pic, double W, double y);
 // The note printed at the bottom of both views.
 extern const char* const kNote_Echelle;
 extern const char* const kLumiere_Solaire;

@@ -29,18 +29,10 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(2);
   pic.Line(-W, -0.95 * H, W, -0.95 * H, forms::colors::Black);
-  pic.SetFillStyle(forms::fill_style::Solid);
-  pic.SetFillColor(e.Couleur_Herbe);
-  pic.SetForeColor(forms::colors::Black);
-  e.Paint->Device(pic);
-  e.Paint->Flood(-950, static_cast<float>(-0.96 * H));
+  Herbe(pic, -950, static_cast<float>(-0.96 * H));
 
-  const QString note = QString::fromUtf8(kNote_Echelle);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
-  pic.SetForeColor(forms::colors::Black);
-  pic.SetCurrentX(W - pic.TextWidth(note));
-  pic.SetCurrentY(-H + 1.05 * std::fabs(pic.TextHeight(note)));
-  pic.Print(note);
+  Ecrire_Note(pic, W, -H + 1.05 * std::fabs(pic.TextHeight(QString::fromUtf8(kNote_Echelle))));
 
   const double R = static_cast<float>(w.sldDrop[0]->Value());
   pic.SetDrawWidth(1);

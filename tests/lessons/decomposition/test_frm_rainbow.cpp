@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "forms/fake_input.h"
 #include "lessons/decomposition/frm_rainbow.h"
@@ -17,6 +19,8 @@
 #include "lessons/decomposition/model/spect_color.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "lessons/lesson_fixture.h"
+#include "toolkit/controls.h"
+#include "toolkit/geometry.h"
 #include "toolkit/main_window_link.h"
 
 namespace dc = lessons::decomposition;
@@ -38,6 +42,180 @@ QPoint Pixel(const forms::PictureBox& pic, double x, double y) {
 forms::OleColor Couleur(const forms::PictureBox& pic, QPoint p) {
   const QRgb c = pic.Image().pixel(p);
   return forms::RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+// ------------------------------------------------------- the plain drawing
+//
+// The landscape drawn the straightforward way: every primitive in the order
+// the picture is built (the clear, then the sky colour; the horizon before
+// and after the bow and after the note; the grass by a flood fill from below
+// the horizon). The window takes shortcuts to redraw fast; its frames must
+// be these to the last byte.
+
+void Placer_Simple(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
+  l->SetX1(x1);
+  l->SetY1(y1);
+  l->SetX2(x2);
+  l->SetY2(y2);
+}
+
+void Note_Simple(forms::PictureBox& pic, double W, double y) {
+  const QString note = QString::fromUtf8(dc::kNote_Echelle);
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
+  pic.SetForeColor(forms::colors::Black);
+  pic.SetCurrentX(W - pic.TextWidth(note));
+  pic.SetCurrentY(y);
+  pic.Print(note);
+}
+
+void Inonder_Simple(forms::PictureBox& pic, float x, float y) {
+  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  pic.SetFillStyle(forms::fill_style::Solid);
+  pic.SetFillColor(e.Couleur_Herbe);
+  pic.SetForeColor(forms::colors::Black);
+  e.Paint->Device(pic);
+  e.Paint->Flood(x, y);
+}
+
+void Face_Simple(lessons::FrmRainbow& w) {
+  forms::PictureBox& pic = *w.picRainbow;
+  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(2);
+  pic.Line(-W, 0, W, 0, forms::colors::Black);
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
+  const double tNote = std::fabs(pic.TextHeight(QString::fromUtf8(dc::kNote_Echelle)));
+  w.imgTree->SetLeft(-0.8 * H);
+  w.imgTree->SetTop(w.imgTree->Height());
+  const auto position = static_cast<std::int16_t>(w.hscPosition->Value());
+  const dc::Vue_Face v = dc::Geometrie_Vue_Face(position, h, H, W, w.imgMan->Height());
+  w.imgMan->SetLeft(v.xo - w.imgMan->Width() / 2);
+  w.imgMan->SetTop(v.yo);
+  pic.SetDrawWidth(4);
+  const double marge = 4 * std::fabs(pic.ScaleHeight()) / std::max(1, pic.Image().height());
+  for (int lambda : dc::Longueurs_Onde_Arcs()) {
+    const float rho = static_cast<float>(dc::Rayon_Arc(lambda));
+    const double sous = (-v.yc - marge) / rho;
+    const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
+    pic.Circle(v.xc, v.yc, rho, dc::Couleur_RVB_Longueur_Onde(lambda), debut, 3.1415927f - debut);
+  }
+  pic.SetDrawWidth(2);
+  pic.Line(-W, 0, W, 0, forms::colors::Black);
+  Inonder_Simple(pic, -950, -100);
+  Note_Simple(pic, W, -H + tNote);
+  pic.SetDrawWidth(2);
+  pic.Line(-W, 0, W, 0, forms::colors::Black);
+  for (int k = 0; k <= 6; ++k) {
+    const int lambda = 700 - 50 * k;
+    const double rho = dc::Rayon_Arc(lambda);
+    Placer_Simple(w.linRay[k], -W, rho - v.s * (W + v.xc), v.xc, v.yc + rho);
+    if (lambda == 700) {
+      const QString texte = QString::fromUtf8(dc::kLumiere_Solaire);
+      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
+      pic.SetForeColor(forms::colors::Black);
+      const double tTexte = std::fabs(pic.TextHeight(texte));
+      e.Rot->Device(pic);
+      e.Rot->SetAngle(static_cast<std::int16_t>(std::nearbyint(std::atan(v.m) / kDeg)));
+      pic.SetCurrentX(v.xc + (-H - (v.yc + rho)) / v.m);
+      pic.SetCurrentY(-H + 1.7 * tTexte);
+      e.Rot->Label(texte);
+    }
+    const double xm = (v.xc - W) / 2, ym = v.yc / 2 + rho - v.s * (W + v.xc) / 2;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    toolkit::Calcul_Pointe_Fleche(xm, ym, std::atan(v.s) - h / 2, 25, 1, x1, y1, x2, y2);
+    pic.Line(xm, ym, x1, y1, forms::colors::White);
+    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    forms::LineCtl* versOeil = w.linRay[k + 7];
+    versOeil->SetBorderColor(dc::Couleur_RVB_Longueur_Onde(lambda));
+    Placer_Simple(versOeil, v.xc, v.yc + rho, v.xo, v.yo);
+  }
+  Placer_Simple(w.linObservateur, v.xo, v.yo - w.imgMan->Height(), v.xc, 0);
+}
+
+void Cote_Simple(lessons::FrmRainbow& w) {
+  forms::PictureBox& pic = *w.picRainbow;
+  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(2);
+  pic.Line(-W, -0.95 * H, W, -0.95 * H, forms::colors::Black);
+  Inonder_Simple(pic, -950, static_cast<float>(-0.96 * H));
+  const QString note = QString::fromUtf8(dc::kNote_Echelle);
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
+  Note_Simple(pic, W, -H + 1.05 * std::fabs(pic.TextHeight(note)));
+  const double R = static_cast<float>(w.sldDrop[0]->Value());
+  pic.SetDrawWidth(1);
+  pic.SetFillStyle(forms::fill_style::Transparent);
+  pic.SetFillColor(e.Couleur_Goutte);
+  w.imgTree->SetLeft(static_cast<std::int16_t>(400 - w.hscPosition->Value()));
+  w.imgTree->SetTop(-0.95 * H + w.imgTree->Height());
+  const dc::Point_Plan E{w.imgMan->Width() / 2 - 800, -0.95 * H + w.imgMan->Height()};
+  w.imgMan->SetLeft(E.x - w.imgMan->Width() / 2);
+  w.imgMan->SetTop(E.y);
+  for (double lambda : dc::Longueurs_Onde_Gouttes(w.sldDrop[1]->Value())) {
+    const forms::OleColor C = dc::Couleur_RVB_Longueur_Onde(lambda);
+    const dc::Goutte_Laterale g = dc::Geometrie_Goutte_Laterale(lambda, h, R, E, W);
+    const dc::Point_Plan P1 = g.trajet.P1, P3 = g.trajet.P3;
+    pic.SetDrawStyle(forms::draw_style::Solid);
+    pic.SetDrawWidth(1);
+    pic.Circle(g.centre.x, g.centre.y, R, e.Couleur_Goutte);
+    pic.SetDrawWidth(2);
+    pic.Line(P3.x, P3.y, E.x, E.y, C);
+    pic.Line(-W, g.yL, P1.x, P1.y, forms::colors::White);
+    if (lambda == 700) {
+      const QString texte = QString::fromUtf8(dc::kLumiere_Solaire);
+      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
+      pic.SetForeColor(forms::colors::Black);
+      e.Rot->Device(pic);
+      e.Rot->SetAngle(static_cast<std::int16_t>(std::nearbyint(-h / kDeg)));
+      pic.SetCurrentX(-W);
+      pic.SetCurrentY(g.yL + 1.2 * std::fabs(pic.TextHeight(texte)));
+      e.Rot->Label(texte);
+    }
+    const double xm = (P1.x - W) / 2, ym = P1.y - std::tan(h) * (xm - P1.x);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    toolkit::Calcul_Pointe_Fleche(xm, ym, -h, 25, 1, x1, y1, x2, y2);
+    pic.Line(xm, ym, x1, y1, forms::colors::White);
+    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    pic.SetDrawWidth(1);
+    dc::Trajet_Goutte dernier;
+    for (int mu = 400; mu <= 700; mu += 10) {
+      const dc::Trajet_Goutte t = dc::Trajet(g.centre, R, h, dc::Descartes_Dessin(mu));
+      const forms::OleColor Cm = dc::Couleur_RVB_Longueur_Onde(mu);
+      pic.Line(t.P1.x, t.P1.y, t.P2.x, t.P2.y, Cm);
+      pic.Line(t.P2.x, t.P2.y, t.P3.x, t.P3.y, Cm);
+      dernier = t;
+    }
+    pic.SetDrawStyle(forms::draw_style::Dot);
+    pic.Line(dernier.P1.x, dernier.P1.y, g.Q.x, g.Q.y, forms::colors::White);
+    pic.Line(dernier.P3.x, dernier.P3.y, g.Q.x, g.Q.y, forms::colors::White);
+    pic.SetDrawStyle(forms::draw_style::Solid);
+  }
+}
+
+void Paysage_Simple(lessons::FrmRainbow& w) {
+  forms::PictureBox& pic = *w.picRainbow;
+  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  pic.Cls();
+  const dc::Demi_Tailles t = dc::Echelle_Paysage(pic.Width(), pic.Height());
+  pic.Scale(-t.W, t.H, t.W, -t.H);
+  pic.SetBackColor(e.Couleur_Ciel);
+  if (w.optAffichage[0]->Value())
+    Face_Simple(w);
+  else
+    Cote_Simple(w);
+}
+
+// Where two frames first differ, for the failure message.
+std::string Premier_Ecart(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return "size or format";
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), a.bytesPerLine()) != 0)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y))
+          return "pixel " + std::to_string(x) + "," + std::to_string(y);
+  return "none";
 }
 
 class Rainbow : public lesson_test::LessonTest {
@@ -277,5 +455,60 @@ TEST_F(Rainbow, MagnifiedDropDrawsThePickedRayToTheEdge) {
   EXPECT_EQ(dc::Texte_Deviation(41.5, ","), "Déviation : D = 41,5°");
   EXPECT_EQ(dc::Texte_Deviation(9.999, "."), "Déviation : D = 10.0°");
 }
+
+// The frames the window composites after each change are those of the
+// plain drawing, byte for byte, over the sun's heights (centre above the
+// horizon, just below it, far below), the observer's places (both ends of
+// the bar included) and both views, on a large and a small screen.
+class RainbowFrames : public Rainbow, public ::testing::WithParamInterface<QSize> {
+ protected:
+  // The frame and the kept drawing as the window left them, then as the
+  // plain drawing makes them.
+  void Comparer(const std::string& cas) {
+    forms::PictureBox& pic = *w().picRainbow;
+    const QImage trace = pic.Image().copy(), cadre = pic.RenderFrame();
+    Paysage_Simple(w());
+    EXPECT_TRUE(pic.Image() == trace) << cas << ": " << Premier_Ecart(pic.Image(), trace);
+    const QImage simple = pic.RenderFrame();
+    EXPECT_TRUE(simple == cadre) << cas << ": " << Premier_Ecart(simple, cadre);
+  }
+};
+
+TEST_P(RainbowFrames, FrontViewDrawsThePlainDrawingsPixels) {
+  Ouvrir_Arc(GetParam().width(), GetParam().height());
+  for (int hauteur : {0, 1, 2, 9, 21, 34, 35}) {
+    w().vscHauteur->SetValue(hauteur);
+    for (int position : {-500, -450, -100, 0, 50, 350, 750, 800}) {
+      w().hscPosition->SetValue(position);
+      Comparer("h " + std::to_string(hauteur) + " position " + std::to_string(position));
+    }
+  }
+}
+
+TEST_P(RainbowFrames, SideViewDrawsThePlainDrawingsPixels) {
+  Ouvrir_Arc(GetParam().width(), GetParam().height());
+  w().optAffichage[1]->SetValue(true);
+  const struct {
+    int hauteur, rayon, gouttes;
+  } cas[] = {{0, 20, 7}, {0, 100, 17}, {12, 60, 1}, {35, 100, 2}, {35, 20, 17}};
+  for (const auto& c : cas) {
+    w().vscHauteur->SetValue(c.hauteur);
+    w().sldDrop[0]->SetValue(c.rayon);
+    w().sldDrop[1]->SetValue(c.gouttes);
+    w().sldDrop_Scroll(1);
+    Comparer("h " + std::to_string(c.hauteur) + " R " + std::to_string(c.rayon) + " N " +
+             std::to_string(c.gouttes));
+  }
+  // Back to the front view after the side one.
+  w().optAffichage[0]->SetValue(true);
+  Comparer("front again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RainbowFrames,
+                         ::testing::Values(QSize(1920, 1080), QSize(1366, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                           return std::to_string(i.param.width()) + "x" +
+                                  std::to_string(i.param.height());
+                         });
 
 }  // namespace
