@@ -416,15 +416,31 @@ void PaintThroughMask(QImage& image, const QRectF& bounds, QRgb color, int mode,
     p.translate(-area.x(), -area.y());
     paint(p);
   }
+  // Solid merge and mask fills are how the lessons mix coloured light over
+  // large areas: they get a loop of their own, with the same result as the
+  // general one.
+  const std::uint32_t pen = color & 0xFFFFFFu;
+  const bool solid = fillStyle == fill_style::Solid;
   for (int y = 0; y < area.height(); ++y) {
     const uchar* m = mask.constScanLine(y);
     const int sy = y + area.y();
-    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(sy));
-    for (int x = 0; x < area.width(); ++x) {
+    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(sy)) + area.x();
+    const int w = area.width();
+    if (solid && mode == draw_mode::MergePen) {
+      for (int x = 0; x < w; ++x)
+        if (m[x]) row[x] = 0xFF000000u | ((row[x] | pen) & 0xFFFFFFu);
+      continue;
+    }
+    if (solid && mode == draw_mode::MaskPen) {
+      for (int x = 0; x < w; ++x)
+        if (m[x]) row[x] = 0xFF000000u | (row[x] & pen);
+      continue;
+    }
+    for (int x = 0; x < w; ++x) {
       if (!m[x]) continue;
       const int sx = x + area.x();
       if (!HatchCovers(fillStyle, sx, sy)) continue;
-      row[sx] = mode == draw_mode::CopyPen ? color : ApplyDrawMode(mode, color, row[sx]);
+      row[x] = mode == draw_mode::CopyPen ? color : ApplyDrawMode(mode, color, row[x]);
     }
   }
 }
