@@ -1118,14 +1118,14 @@ QString FontKey(const FontSpec& f) {
 constexpr int kKeptFonts = 64;
 constexpr int kKeptLines = 4096;
 
-const TextFont& KeptFont(const FontSpec& spec, const QString& key) {
+const TextFont& KeptFont(const FontSpec& police, const QString& key) {
   static QHash<QString, TextFont> kept;
   auto it = kept.constFind(key);
   if (it != kept.constEnd()) return *it;
   if (kept.size() >= kKeptFonts) kept.clear();
   TextFont f;
-  f.font = DrawingFont(spec);
-  f.sharp = SharpFont(spec);
+  f.font = DrawingFont(police);
+  f.sharp = SharpFont(police);
   const QFontMetrics fm(f.font);
   f.ascent = fm.ascent();
   f.height = fm.height();

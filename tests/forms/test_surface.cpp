@@ -312,9 +312,9 @@ TEST(SurfaceText, HeightsAreNegativeOnAnUpwardScaleAndPrintMovesDown) {
 
 // What Qt's painter itself draws for a line of sharp text placed by the
 // label font's layout, cluster by cluster, on the given picture.
-void PaintSharpText(QImage& img, int x, int y, const QString& line, const FontSpec& spec, QRgb pen,
-                    bool opaque, QRgb back) {
-  const QFont font = ToQFont(spec);
+void PaintSharpText(QImage& img, int x, int y, const QString& line, const FontSpec& police,
+                    QRgb pen, bool opaque, QRgb back) {
+  const QFont font = ToQFont(police);
   QFont sharp = font;
   sharp.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics fm(font);

@@ -1,7 +1,7 @@
 // The copy button's picture, drawn on a scratch surface of the runtime: a
 // sheet with a small spectrum strip, and a second sheet behind it.
 #include "forms/surface.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/spectre_drawing.h"
 
 namespace lessons::decomposition {

@@ -8,7 +8,7 @@
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/decomposition/frm_spectre.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "toolkit/controls.h"

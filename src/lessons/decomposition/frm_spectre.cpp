@@ -6,7 +6,7 @@
 
 #include "forms/services.h"
 #include "lessons/decomposition/frm_couleur.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "lessons/decomposition/spectre_drawing.h"

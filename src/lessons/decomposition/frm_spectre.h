@@ -10,7 +10,7 @@
 // The window holds the controls, the layout and the handlers; every change
 // redraws through the spectrum drawing (spectre_drawing.h), whose numbers
 // come from model/ (spectrum_tables.h, spectrum_scales.h,
-// spectrum_readout.h, and the shared colour of a wavelength spect_color.h).
+// spectrum_readout.h, and the shared colour of a wavelength wavelength_colour.h).
 #pragma once
 
 #include <QPointer>

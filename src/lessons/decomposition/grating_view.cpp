@@ -12,7 +12,7 @@
 #include "forms/picture_box.h"
 #include "lessons/decomposition/frm_prisme.h"
 #include "lessons/decomposition/model/grating.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/prisme_drawing.h"
 #include "toolkit/geometry.h"
 

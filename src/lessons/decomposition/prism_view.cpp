@@ -8,7 +8,7 @@
 #include "forms/picture_box.h"
 #include "lessons/decomposition/frm_prisme.h"
 #include "lessons/decomposition/model/prism_optics.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/prisme_drawing.h"
 #include "toolkit/geometry.h"
 

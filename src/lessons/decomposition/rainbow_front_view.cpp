@@ -10,7 +10,7 @@
 #include "forms/number_format.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "numfmt/numfmt.h"
 #include "toolkit/controls.h"

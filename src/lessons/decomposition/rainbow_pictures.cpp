@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 
 namespace lessons::decomposition {
 

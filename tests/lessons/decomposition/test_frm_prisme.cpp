@@ -13,7 +13,7 @@
 
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_prisme.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/lesson_fixture.h"
 #include "toolkit/main_window_link.h"
 

@@ -16,7 +16,7 @@
 #include "forms/fake_input.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "lessons/lesson_fixture.h"
 #include "toolkit/controls.h"

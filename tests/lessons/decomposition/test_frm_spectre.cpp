@@ -18,7 +18,7 @@
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_couleur.h"
 #include "lessons/decomposition/frm_spectre.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/lesson_fixture.h"
 
 using lessons::FrmColorBox;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 
 namespace lessons::decomposition {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "lessons/decomposition/model/rainbow_optics.h"
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "support/plane_vectors.h"
 
 namespace dc = lessons::decomposition;

@@ -1,4 +1,4 @@
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 
 #include <cmath>
 

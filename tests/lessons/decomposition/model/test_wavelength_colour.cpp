@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "lessons/decomposition/model/spect_color.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 
 using lessons::decomposition::Ajuste_Intensite;
 using lessons::decomposition::Couleur_Longueur_Onde;
