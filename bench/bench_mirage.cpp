@@ -24,7 +24,7 @@ void BM_Mirage_Trace(benchmark::State& state) {
   double pire = 0;  // the slowest single redraw, ms
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
-    lessons::mirage::Trace_Mirage();
+    lessons::mirage::Trace_Mirage(w);
     QImage frame = w.picMirage->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
     pire = std::max(

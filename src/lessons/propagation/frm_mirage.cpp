@@ -40,7 +40,7 @@ void FrmMirage::Lecon_Load() {
   picMirage->Move(60, 60, W - fraLogo->Width() - 180, H - 120);
   fraLogo->Move(picMirage->Left() + picMirage->Width() + 60, picMirage->Top());
   // Drawn once: nothing changes the scene afterwards, not even a new size.
-  mirage::Trace_Mirage();
+  mirage::Trace_Mirage(*this);
 }
 
 }  // namespace lessons

@@ -257,39 +257,39 @@ void FrmOmbres::Lecon_Load() {
   cmdRAZ->SetTop(hsbPos_Objet->Top() + hsbPos_Objet->Height() + 60);
   Centrer_Sur(cmdRAZ.data(), picScene->Left(), picScene->Width());
 
-  ombres::Init_Ombres();
+  ombres::Init_Ombres(*this);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmOmbres::hsbPos_Source_Change() {
-  ombres::Place_Source();
-  ombres::Trace_Ombres();
+  ombres::Place_Source(*this);
+  ombres::Trace_Ombres(*this);
 }
 
 void FrmOmbres::hsbPos_Source_Scroll() { hsbPos_Source_Change(); }
 
-void FrmOmbres::hsbPos_Objet_Change() { ombres::Trace_Ombres(); }
+void FrmOmbres::hsbPos_Objet_Change() { ombres::Trace_Ombres(*this); }
 
-void FrmOmbres::hsbPos_Objet_Scroll() { ombres::Trace_Ombres(); }
+void FrmOmbres::hsbPos_Objet_Scroll() { ombres::Trace_Ombres(*this); }
 
 void FrmOmbres::hsbPos_Ecran_Change() {
-  ombres::Place_Ecran_Ombre();
-  ombres::Trace_Ombres();
+  ombres::Place_Ecran_Ombre(*this);
+  ombres::Trace_Ombres(*this);
 }
 
 void FrmOmbres::hsbPos_Ecran_Scroll() { hsbPos_Ecran_Change(); }
 
 void FrmOmbres::cmdRAZ_Click() {
   hsbPos_Objet->SetValue(0);  // redraws through its change step if it moved
-  ombres::Trace_Ombres();
+  ombres::Trace_Ombres(*this);
 }
 
-void FrmOmbres::optObjet_Click(int) { ombres::Trace_Ombres(); }
+void FrmOmbres::optObjet_Click(int) { ombres::Trace_Ombres(*this); }
 
-void FrmOmbres::optCouleur_Objet_Click(int) { ombres::Trace_Ombres(); }
+void FrmOmbres::optCouleur_Objet_Click(int) { ombres::Trace_Ombres(*this); }
 
-void FrmOmbres::optRay_Click(int) { ombres::Trace_Ombres(); }
+void FrmOmbres::optRay_Click(int) { ombres::Trace_Ombres(*this); }
 
 void FrmOmbres::Appliquer_Couleur(forms::OleColor c) {
   if (picColor) picColor->SetBackColor(c);
@@ -310,7 +310,7 @@ void FrmOmbres::optColor_Click(int Index) {
     cmdPalette->SetEnabled(false);
     Appliquer_Couleur(forms::colors::White);
   }
-  ombres::Trace_Ombres();
+  ombres::Trace_Ombres(*this);
 }
 
 void FrmOmbres::cmdPalette_Click() {
@@ -319,7 +319,7 @@ void FrmOmbres::cmdPalette_Click() {
     ombres::Etat().Couleur_Choisie = c;
     Appliquer_Couleur(c);
   }
-  ombres::Trace_Ombres();
+  ombres::Trace_Ombres(*this);
 }
 
 }  // namespace lessons

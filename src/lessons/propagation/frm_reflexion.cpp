@@ -105,16 +105,16 @@ void FrmReflexion::Lecon_Load() {
   sliNbr_Rayon->SetValue(15);  // a slider set from code raises nothing
   hscIncli->SetValue(-45);
   lblIncli->SetCaption(Texte_Inclinaison(-45));
-  reflexion::Trace_Reflexion_Speculaire();
+  reflexion::Trace_Reflexion_Speculaire(*this);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmReflexion::Redessiner() {
   if (optReflex.find(0) && optReflex[0]->Value())
-    reflexion::Trace_Reflexion_Speculaire();
+    reflexion::Trace_Reflexion_Speculaire(*this);
   else
-    reflexion::Trace_Reflexion_Diffuse();
+    reflexion::Trace_Reflexion_Diffuse(*this);
 }
 
 void FrmReflexion::hscIncli_Change() {
@@ -126,9 +126,9 @@ void FrmReflexion::hscIncli_Scroll() { hscIncli_Change(); }
 
 void FrmReflexion::optReflex_Click(int Index) {
   if (Index == 0)
-    reflexion::Trace_Reflexion_Speculaire();
+    reflexion::Trace_Reflexion_Speculaire(*this);
   else
-    reflexion::Trace_Reflexion_Diffuse();
+    reflexion::Trace_Reflexion_Diffuse(*this);
 }
 
 void FrmReflexion::sliNbr_Rayon_Click() { Redessiner(); }

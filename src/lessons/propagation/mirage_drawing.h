@@ -1,5 +1,5 @@
-// The drawing module of the mirage lesson: it draws the whole scene on
-// frmMirage's picture (the window exists once).
+// The drawing module of the mirage lesson: it draws the whole scene on the
+// picture of the window it is given.
 //
 //   mirage_view.cpp   Trace_Mirage
 // The rays' geometry itself is in model/mirage_rays.h.
@@ -9,6 +9,10 @@
 
 #include "forms/basics.h"
 #include "toolkit/paint.h"
+
+namespace lessons {
+class FrmMirage;
+}
 
 namespace lessons::mirage {
 
@@ -32,6 +36,6 @@ constexpr forms::OleColor kCouleur_Haut = forms::RGB(100, 200, 100);
 // lines and the apparent directions. A point that no ray of the model
 // reaches (a very narrow picture) gets no bent ray and no apparent
 // direction; its sight line is still drawn.
-void Trace_Mirage();
+void Trace_Mirage(FrmMirage& w);
 
 }  // namespace lessons::mirage

@@ -15,8 +15,7 @@ Module_Mirage& Module() {
   return m;
 }
 
-void Trace_Mirage() {
-  FrmMirage& w = frmMirage();
+void Trace_Mirage(FrmMirage& w) {
   if (!w.picMirage || !w.imgMan || !w.imgTree) return;
   forms::PictureBox& pic = *w.picMirage;
   Module_Mirage& m = Module();

@@ -7,8 +7,7 @@
 
 namespace lessons::ombres {
 
-void Trace_Ombre_Portee() {
-  FrmOmbres& w = frmOmbres();
+void Trace_Ombre_Portee(FrmOmbres& w) {
   if (!w.picEcran) return;
   forms::PictureBox& pic = *w.picEcran;
   const Etat_Ombres& e = Etat();

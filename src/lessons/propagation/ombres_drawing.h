@@ -1,5 +1,5 @@
-// The drawing module of the shadow lesson: it reads frmOmbres's controls
-// and draws on them directly (the window exists once).
+// The drawing module of the shadow lesson: its procedures take the window
+// and read and draw on its controls.
 //
 //   ombres_scene_view.cpp   Init_Ombres, Place_Source, Place_Ecran_Ombre,
 //                           Trace_Ombres, Trace_Cone_Ombre (the side view)
@@ -11,6 +11,10 @@
 
 #include "lessons/propagation/model/shadow_geometry.h"
 #include "toolkit/paint.h"
+
+namespace lessons {
+class FrmOmbres;
+}
 
 namespace lessons::ombres {
 
@@ -27,17 +31,17 @@ Etat_Ombres& Etat();
 
 // Side view: background, scale, axes; then the source, the screen and the
 // whole drawing.
-void Init_Ombres();
+void Init_Ombres(FrmOmbres& w);
 // The lamp from hsbPos_Source, and S at its centre.
-void Place_Source();
+void Place_Source(FrmOmbres& w);
 // The screen line from hsbPos_Ecran.
-void Place_Ecran_Ombre();
+void Place_Ecran_Ombre(FrmOmbres& w);
 // Both views again.
-void Trace_Ombres();
+void Trace_Ombres(FrmOmbres& w);
 // Rays, lit cone and shadow cone (from Trace_Ombres).
-void Trace_Cone_Ombre();
+void Trace_Cone_Ombre(FrmOmbres& w);
 // The front view of the screen (from Trace_Ombres).
-void Trace_Ombre_Portee();
+void Trace_Ombre_Portee(FrmOmbres& w);
 
 // Colours of the side view.
 constexpr int kGris_Fond = 120;  // background, RGB(120, 120, 120)

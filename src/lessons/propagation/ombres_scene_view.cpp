@@ -30,8 +30,7 @@ Formation_Ombres& Module() {
 
 Etat_Ombres& Etat() { return Module().Valeurs; }
 
-void Init_Ombres() {
-  FrmOmbres& w = frmOmbres();
+void Init_Ombres(FrmOmbres& w) {
   if (!w.picScene) return;
   forms::PictureBox& pic = *w.picScene;
   Etat_Ombres& e = Etat();
@@ -54,13 +53,12 @@ void Init_Ombres() {
     l->SetX2(0);
     l->SetY2(-Hh);
   }
-  Place_Source();
-  Place_Ecran_Ombre();
-  Trace_Ombres();
+  Place_Source(w);
+  Place_Ecran_Ombre(w);
+  Trace_Ombres(w);
 }
 
-void Place_Source() {
-  FrmOmbres& w = frmOmbres();
+void Place_Source(FrmOmbres& w) {
   if (!w.imgSource || !w.hsbPos_Source) return;
   forms::ImageCtl& img = *w.imgSource;
   Etat_Ombres& e = Etat();
@@ -72,8 +70,7 @@ void Place_Source() {
   e.Y_Source = img.Top() - img.Height() / 2;
 }
 
-void Place_Ecran_Ombre() {
-  FrmOmbres& w = frmOmbres();
+void Place_Ecran_Ombre(FrmOmbres& w) {
   if (!w.linEcran || !w.hsbPos_Ecran) return;
   const double f = w.hsbPos_Ecran->Value();
   const double y1 = 0.9 * Etat().Demi_Hauteur_Ombres;
@@ -83,8 +80,7 @@ void Place_Ecran_Ombre() {
   w.linEcran->SetY2(-y1);
 }
 
-void Trace_Ombres() {
-  FrmOmbres& w = frmOmbres();
+void Trace_Ombres(FrmOmbres& w) {
   if (!w.picScene || !w.hsbPos_Objet) return;
   // Everything below goes into the kept drawing and the controls' places;
   // the picture box repaints once afterwards, so a half-drawn scene never
@@ -126,12 +122,11 @@ void Trace_Ombres() {
   const int montre = sphere ? (blanc ? 2 : 0) : (blanc ? 3 : 1);
   if (forms::ImageCtl* img = w.imgObjet.find(montre)) img->SetVisible(true);
 
-  Trace_Cone_Ombre();
-  Trace_Ombre_Portee();
+  Trace_Cone_Ombre(w);
+  Trace_Ombre_Portee(w);
 }
 
-void Trace_Cone_Ombre() {
-  FrmOmbres& w = frmOmbres();
+void Trace_Cone_Ombre(FrmOmbres& w) {
   if (!w.picScene || !w.linEcran) return;
   forms::PictureBox& pic = *w.picScene;
   Etat_Ombres& e = Etat();

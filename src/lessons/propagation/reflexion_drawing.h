@@ -1,9 +1,13 @@
-// The drawing module of the reflection lesson: it reads frmReflexion's
-// picture, slider and bar and draws on the picture (the window exists once).
+// The drawing module of the reflection lesson: its procedures take the
+// window, read its slider and bar and draw on its picture.
 //
 //   reflexion_view.cpp   Trace_Reflexion_Speculaire, Trace_Reflexion_Diffuse
 // The ray geometry itself is in model/reflection.h.
 #pragma once
+
+namespace lessons {
+class FrmReflexion;
+}
 
 namespace lessons::reflexion {
 
@@ -17,8 +21,8 @@ struct Etat_Reflexion {
 };
 
 // The mirror: every ray reflected at the angle of incidence.
-void Trace_Reflexion_Speculaire();
+void Trace_Reflexion_Speculaire(FrmReflexion& w);
 // The diffusing screen: every ray sent back in a new random direction.
-void Trace_Reflexion_Diffuse();
+void Trace_Reflexion_Diffuse(FrmReflexion& w);
 
 }  // namespace lessons::reflexion

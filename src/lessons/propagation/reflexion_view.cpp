@@ -31,8 +31,7 @@ void Pointe(forms::PictureBox& pic, Etat_Reflexion& e, const Fleche& f) {
 // The start common to both drawings: the scale, the surface and the normal.
 // Returns the half-height H of the scale, or a negative value when the
 // window is not open.
-double Debut_Dessin(Etat_Reflexion& e, bool diffuse) {
-  FrmReflexion& w = frmReflexion();
+double Debut_Dessin(FrmReflexion& w, Etat_Reflexion& e, bool diffuse) {
   if (!w.picReflexion) return -1;
   forms::PictureBox& pic = *w.picReflexion;
   pic.Cls();
@@ -54,25 +53,19 @@ double Debut_Dessin(Etat_Reflexion& e, bool diffuse) {
   return H;
 }
 
-int Rayons_Demandes() {
-  FrmReflexion& w = frmReflexion();
-  return w.sliNbr_Rayon ? w.sliNbr_Rayon->Value() : 3;
-}
+int Rayons_Demandes(const FrmReflexion& w) { return w.sliNbr_Rayon ? w.sliNbr_Rayon->Value() : 3; }
 
-int Inclinaison() {
-  FrmReflexion& w = frmReflexion();
-  return w.hscIncli ? w.hscIncli->Value() : 0;
-}
+int Inclinaison(const FrmReflexion& w) { return w.hscIncli ? w.hscIncli->Value() : 0; }
 
 }  // namespace
 
-void Trace_Reflexion_Speculaire() {
+void Trace_Reflexion_Speculaire(FrmReflexion& w) {
   Etat_Reflexion e;
-  const double H = Debut_Dessin(e, false);
+  const double H = Debut_Dessin(w, e, false);
   if (H < 0) return;
-  forms::PictureBox& pic = *frmReflexion().picReflexion;
-  const int n = Rayons_Demandes();
-  const double i = Inclinaison();
+  forms::PictureBox& pic = *w.picReflexion;
+  const int n = Rayons_Demandes(w);
+  const double i = Inclinaison(w);
   e.Pas = Pas_Rayons(n);
   for (double x : Points_Incidence(n)) {
     const Rayon_Incident in = Incident(x, i, H);
@@ -84,13 +77,13 @@ void Trace_Reflexion_Speculaire() {
   }
 }
 
-void Trace_Reflexion_Diffuse() {
+void Trace_Reflexion_Diffuse(FrmReflexion& w) {
   Etat_Reflexion e;
-  const double H = Debut_Dessin(e, true);
+  const double H = Debut_Dessin(w, e, true);
   if (H < 0) return;
-  forms::PictureBox& pic = *frmReflexion().picReflexion;
-  const int n = Rayons_Demandes();
-  const double i = Inclinaison();
+  forms::PictureBox& pic = *w.picReflexion;
+  const int n = Rayons_Demandes(w);
+  const double i = Inclinaison(w);
   e.Pas = Pas_Rayons(n);
   for (double x : Points_Incidence(n)) {
     const Rayon_Incident in = Incident(x, i, H);
