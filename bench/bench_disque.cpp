@@ -22,17 +22,15 @@ void BM_Disque_Tick(benchmark::State& state) {
   main->Mnu_Decompo_Click(3);
   lessons::FrmDisque& w = lessons::frmDisque();
   w.hscVitesse->SetValue(static_cast<int>(state.range(0)));
-  double pire = 0;  // the slowest single tick, ms
+  bench::Pire pire;  // the slowest single redraw
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     w.tmrAnim->Fire();
     QImage disque = w.picDisque->RenderFrame();
     benchmark::DoNotOptimize(disque.constBits());
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
   }
-  state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
+  state.SetLabel(pire.Texte().substr(1));
   w.hscVitesse->SetValue(0);
   main->Mnu_Decompo_Click(3);
 }

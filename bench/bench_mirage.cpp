@@ -21,19 +21,17 @@ void BM_Mirage_Trace(benchmark::State& state) {
   auto main = bench::Fenetre_1920();
   main->Mnu_Propa_Click(3);
   lessons::FrmMirage& w = lessons::frmMirage();
-  double pire = 0;  // the slowest single redraw, ms
+  bench::Pire pire;  // the slowest single redraw
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     lessons::mirage::Trace_Mirage(w);
     QImage frame = w.picMirage->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
   }
   // The slowest single redraw goes into the label: a counter that only
   // some rows carry breaks the CSV output of the whole program.
-  state.SetLabel("pire " + std::to_string(pire).substr(0, 5) + " ms");
+  state.SetLabel(pire.Texte().substr(1));
   main->Mnu_Propa_Click(3);
 }
 BENCHMARK(BM_Mirage_Trace)->Unit(benchmark::kMillisecond);

@@ -39,9 +39,9 @@ void BM_Ombres_Redraw(benchmark::State& state) {
   static const char* const noms[] = {"source", "objet", "ecran", "forme", "rayons"};
   state.SetLabel(noms[kind]);
   int k = 0;
-  double pire = 0;  // the slowest single redraw, ms
+  bench::Pire pire;  // the slowest single redraw
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     switch (kind) {
       case 0:
         w.hsbPos_Source->SetValue(-1980 + 20 * (k % 41));
@@ -61,13 +61,11 @@ void BM_Ombres_Redraw(benchmark::State& state) {
     }
     Composer(w);
     ++k;
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
   }
   // The slowest single redraw goes into the label: a counter that only
   // some rows carry breaks the CSV output of the whole program.
-  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
+  state.SetLabel(std::string(noms[kind]) + pire.Texte());
   main->Mnu_Propa_Click(2);
 }
 BENCHMARK(BM_Ombres_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

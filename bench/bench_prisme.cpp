@@ -46,9 +46,9 @@ void BM_Prisme_Redraw(benchmark::State& state) {
   }
   if (kind == 0 || kind == 3) w.chkAuto->SetValue(1);
   int k = 0;
-  double pire = 0;  // slowest redraw, ms
+  bench::Pire pire;  // the slowest single redraw
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     switch (kind) {
       case 0:
       case 3:
@@ -67,14 +67,12 @@ void BM_Prisme_Redraw(benchmark::State& state) {
     }
     QImage frame = w.picPrisme->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
     ++k;
   }
   // The slowest single redraw goes into the label (a counter that only some
   // rows of the program had would break the csv output).
-  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
+  state.SetLabel(std::string(noms[kind]) + pire.Texte());
   main->Mnu_Decompo_Click(0);
 }
 BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -45,9 +45,9 @@ void BM_Rainbow_Redraw(benchmark::State& state) {
     w.sldDrop[0]->SetValue(100);
   }
   int k = 0;
-  double pire = 0;  // the slowest single redraw, ms
+  bench::Pire pire;  // the slowest single redraw
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     switch (kind) {
       case 0:
         w.vscHauteur->SetValue(1 + k % 35);
@@ -70,12 +70,10 @@ void BM_Rainbow_Redraw(benchmark::State& state) {
     // other changes only the landscape.
     if (kind != 4) Composer(*w.picRainbow);
     if (kind == 0 || kind == 4) Composer(*w.picGoutte);
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
     ++k;
   }
-  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
+  state.SetLabel(std::string(noms[kind]) + pire.Texte());
   main->Mnu_Decompo_Click(2);
 }
 BENCHMARK(BM_Rainbow_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

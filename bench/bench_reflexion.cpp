@@ -31,9 +31,9 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
   w.optReflex[kind % 2]->SetValue(true);
   w.sliNbr_Rayon->SetValue(35);
   int k = 0;
-  double pire = 0;  // the slowest single redraw, ms
+  bench::Pire pire;  // the slowest single redraw
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     if (kind < 2) {
       w.hscIncli->SetValue(-90 + 5 * (k % 37));
     } else {
@@ -43,13 +43,11 @@ void BM_Reflexion_Redraw(benchmark::State& state) {
     QImage frame = w.picReflexion->RenderFrame();
     benchmark::DoNotOptimize(frame.constBits());
     ++k;
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
   }
   // The slowest single redraw goes into the label: a counter that only
   // some rows carry breaks the CSV output of the whole program.
-  state.SetLabel(std::string(noms[kind]) + " pire " + std::to_string(pire).substr(0, 5) + " ms");
+  state.SetLabel(std::string(noms[kind]) + pire.Texte());
   main->Mnu_Propa_Click(1);
 }
 BENCHMARK(BM_Reflexion_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -46,10 +46,10 @@ void BM_Spectre_Redraw(benchmark::State& state) {
     w.cmbElement->SetListIndex(5);
   }
   // The worst single redraw of the run goes into the row's label.
-  double pire = 0;
+  bench::Pire pire;  // the slowest single redraw
   int k = 0;
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    pire.Debut();
     switch (kind) {
       case 0:
       case 1:
@@ -66,13 +66,11 @@ void BM_Spectre_Redraw(benchmark::State& state) {
         break;
     }
     Composer(w);
-    pire = std::max(
-        pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                  .count());
+    pire.Fin();
     ++k;
   }
   char texte[96];
-  std::snprintf(texte, sizeof texte, "%s, pire %.2f ms", noms[kind], pire);
+  std::snprintf(texte, sizeof texte, "%s, pire %.2f ms", noms[kind], pire.Ms());
   state.SetLabel(texte);
   main->Mnu_Decompo_Click(1);
 }
