@@ -35,11 +35,7 @@ constexpr double kMarge_Client = 300;
 
 forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
                         int alignement) {
-  auto* e = new forms::Label(cadre);
-  e->SetCaption(texte);
-  e->SetAlignment(alignement);
-  e->Move(l, t, w, 255);
-  return e;
+  return toolkit::Libelle(cadre, texte, l, t, w, 255, alignement);
 }
 
 forms::Label* Lecture(QWidget* cadre, const QString& texte, double l, double t, int alignement) {
