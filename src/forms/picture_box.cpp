@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "forms/lightweight.h"
 
@@ -161,19 +162,33 @@ void PictureBox::Refresh() {
   if (isVisible()) repaint();
 }
 
-QImage PictureBox::RenderFrame() const {
+const QImage& PictureBox::Composite() const {
+  const QImage& drawing = surface_.Image();
   bool any = false;
   for (const Lightweight* c : lightweights_)
     if (c->Visible()) {
       any = true;
       break;
     }
-  if (!any) return surface_.Image();
-  QImage frame = surface_.Image().copy();
+  if (!any) return drawing;
+  // A new buffer only for a new size, or when a caller still holds the last
+  // frame (writing into it would copy it first, only to overwrite it).
+  if (frame_.size() != drawing.size() || frame_.format() != drawing.format() ||
+      !frame_.isDetached())
+    frame_ = QImage(drawing.size(), drawing.format());
+  const qsizetype rowBytes = static_cast<qsizetype>(drawing.width()) * 4;
+  if (frame_.bytesPerLine() == drawing.bytesPerLine()) {
+    std::memcpy(frame_.bits(), drawing.constBits(), static_cast<std::size_t>(drawing.sizeInBytes()));
+  } else {
+    for (int y = 0; y < drawing.height(); ++y)
+      std::memcpy(frame_.scanLine(y), drawing.constScanLine(y), static_cast<std::size_t>(rowBytes));
+  }
   for (const Lightweight* c : lightweights_)
-    if (c->Visible()) c->Render(frame);
-  return frame;
+    if (c->Visible()) c->Render(frame_);
+  return frame_;
 }
+
+QImage PictureBox::RenderFrame() const { return Composite(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   repaintPending_ = false;
@@ -201,7 +216,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
       p.drawLine(w - 2, 1, w - 2, h - 2);
     }
   }
-  p.drawImage(QPoint(b, b), RenderFrame());
+  p.drawImage(QPoint(b, b), Composite());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

@@ -184,7 +184,9 @@ class PictureBox : public QWidget {
 
   // The composited frame: the kept drawing with every visible lightweight
   // control over it, in creation order (newest on top). Size of the inner
-  // area; the border is not part of it.
+  // area; the border is not part of it. The box keeps the buffer it
+  // composites into, so a redraw allocates nothing; a frame still held from
+  // an earlier call is left as it was.
   QImage RenderFrame() const;
 
   // ---- events (X, Y in scale units) ---------------------------------------
@@ -219,6 +221,9 @@ class PictureBox : public QWidget {
  private:
   void SyncSurfaceSize();
   void ScheduleRepaint();
+  // The composited frame in the kept buffer (or the drawing itself when no
+  // lightweight control shows): what paint and RenderFrame use.
+  const QImage& Composite() const;
   // AutoSize: the widget's size for a picture of this many pixels.
   void FitToPicture(const QSize& picturePixels);
 
@@ -229,6 +234,9 @@ class PictureBox : public QWidget {
   bool autoSize_ = false;
   QString toolTip_;
   std::vector<Lightweight*> lightweights_;
+  // The drawing with the lightweight controls over it, the size of the
+  // drawing, reused from one paint to the next.
+  mutable QImage frame_;
   Lightweight* pressed_ = nullptr;  // control that took the current press
   bool pressedOnSelf_ = false;
   bool inDoubleClick_ = false;

@@ -29,11 +29,16 @@ void Poser(Rgba& c, double r, double g, double b, double a) {
   c.a = a + c.a * (1 - a);
 }
 
-double Distance_Segment(Pt p, Pt a, Pt b) {
+// True when p lies within d of the segment a-b. Most points of the icon are
+// far from every segment: a distance is at least its larger component, which
+// settles them without the costly hypot (and without changing any answer).
+bool Pres_Segment(Pt p, Pt a, Pt b, double d) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double t =
       std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  const double ex = p.x - (a.x + t * dx), ey = p.y - (a.y + t * dy);
+  if (std::abs(ex) > d || std::abs(ey) > d) return false;
+  return std::hypot(ex, ey) <= d;
 }
 
 // Inside a convex polygon whose vertices turn one way (either way).
@@ -58,6 +63,9 @@ bool Dans_Tuile(Pt p) {
   const double l = 1, t = 1, r = 63, b = 63, R = 11;
   if (p.x < l || p.x > r || p.y < t || p.y > b) return false;
   const double cx = std::clamp(p.x, l + R, r - R), cy = std::clamp(p.y, t + R, b - R);
+  // Off the corners one offset is zero, and hypot is then exactly the other.
+  if (cx == p.x) return std::abs(p.y - cy) <= R;
+  if (cy == p.y) return std::abs(p.x - cx) <= R;
   return std::hypot(p.x - cx, p.y - cy) <= R;
 }
 
@@ -70,7 +78,7 @@ Rgba Point_Icone(Pt p) {
   }
   if (p.x < 2 || p.y < 8) return c;  // nothing but the tile up there
   // Incoming white beam.
-  if (p.x <= 26 && p.y >= 31 && p.y <= 42 && Distance_Segment(p, {4, 40}, {24, 33}) <= 1.6)
+  if (p.x <= 26 && p.y >= 31 && p.y <= 42 && Pres_Segment(p, {4, 40}, {24, 33}, 1.6))
     Poser(c, 255, 255, 240, 1);
   // Spectral fan leaving the prism.
   static const double fan[6][3] = {{230, 30, 40}, {250, 140, 20}, {250, 230, 40},
@@ -91,12 +99,11 @@ Rgba Point_Icone(Pt p) {
         std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     Poser(c, 235 + (150 - 235) * t, 245 + (185 - 245) * t, 255 + (225 - 255) * t, 235.0 / 255);
   }
-  double bord = 1e9;
-  for (int i = 0; i < 3; ++i)
-    bord = std::min(bord, Distance_Segment(p, prisme[i], prisme[(i + 1) % 3]));
-  if (bord <= 0.8) Poser(c, 255, 255, 255, 1);
+  bool bord = false;  // the nearest side within 0.8
+  for (int i = 0; i < 3 && !bord; ++i) bord = Pres_Segment(p, prisme[i], prisme[(i + 1) % 3], 0.8);
+  if (bord) Poser(c, 255, 255, 255, 1);
   // The light's path inside the glass.
-  if (Distance_Segment(p, {24, 33}, {39, 33}) <= 1.1) Poser(c, 255, 255, 255, 200.0 / 255);
+  if (Pres_Segment(p, {24, 33}, {39, 33}, 1.1)) Poser(c, 255, 255, 255, 200.0 / 255);
   return c;
 }
 

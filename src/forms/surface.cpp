@@ -237,10 +237,24 @@ void Surface::Resize(int pixelWidth, int pixelHeight) {
   pixelHeight = std::clamp(pixelHeight, 1, 32767);
   if (pixelWidth == image_.width() && pixelHeight == image_.height()) return;
   EndPainting();
-  QImage old = image_;
+  const QImage old = image_;
   image_ = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
-  PaintBackground();
-  {
+  if (picture_.isNull()) {
+    // Each pixel written once: the kept part copied, only the new part
+    // cleared (the same pixels as clearing all and drawing the old over it).
+    const QRgb back = PenRgb(backColor_);
+    const int keepW = std::min(pixelWidth, old.width()), keepH = std::min(pixelHeight, old.height());
+    for (int y = 0; y < pixelHeight; ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      int from = 0;
+      if (y < keepH) {
+        std::memcpy(row, old.constScanLine(y), static_cast<std::size_t>(keepW) * 4);
+        from = keepW;
+      }
+      std::fill(row + from, row + pixelWidth, back);
+    }
+  } else {
+    PaintBackground();
     EndPainting();
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -476,9 +490,11 @@ inline int CeilInt(double v) {
 // on the left or upper edge does not.
 constexpr double kTie = 1.0 / 256;
 
-// Calls run(y, x0, x1) for each row of the capsule that meets [0, w) x [0, h).
-template <typename Run>
-void ScanCapsule(const Capsule& c, int w, int h, Run run) {
+// Calls run(y, x0, x1) for each row of the capsule that meets [0, w) x [0, h),
+// and block(ya, yb, x0, x1) for the rows ya..yb of a vertical pen's straight
+// part, which all have the same run.
+template <typename Run, typename Block>
+void ScanCapsule(const Capsule& c, int w, int h, Run run, Block block) {
   const double r = c.r, r2 = r * r;
   const double dx = c.bx - c.ax, dy = c.by - c.ay;
   const double len = std::sqrt(dx * dx + dy * dy);
@@ -489,7 +505,15 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
   };
   Edge edges[4];
   int edgeCount = 0;
-  if (len > 1e-12) {
+  // A vertical pen's sides only bound the rows of its straight part, which
+  // are the pen's width across without them: with its ends on the 1/64 grid
+  // (whole pixels always are) the sides can be left out.
+  const auto onGrid = [](double v) {
+    const double t = v * 64;
+    return static_cast<double>(static_cast<long long>(t)) == t;
+  };
+  const bool plainVertical = dx == 0 && len > 0 && onGrid(c.ay) && onGrid(c.by);
+  if (len > 1e-12 && !plainVertical) {
     const double nx = -dy / len * r, ny = dx / len * r;
     // Corners on Qt's 1/64-pixel grid, as its rasteriser places them: a
     // sloping edge then falls on the same side of a pixel centre.
@@ -513,6 +537,10 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
     top = std::min(top, edges[i].ylo);
     bottom = std::max(bottom, edges[i].yhi);
   }
+  if (plainVertical) {  // the rows the sides would have spanned
+    top = std::min({top, c.ay, c.by});
+    bottom = std::max({bottom, c.ay, c.by});
+  }
   int y0 = CeilInt(top - 0.5 + kTie), y1 = CeilInt(bottom - 0.5 + kTie) - 1;
   y0 = std::max(y0, 0);
   y1 = std::min(y1, h - 1);
@@ -525,7 +553,12 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
   for (int y = y0; y <= y1; ++y) {
     const double yc = y + 0.5;
     if (vertical && yc >= ymid0 && yc <= ymid1) {
-      if (vx0 <= vx1) run(y, vx0, vx1);
+      // The last row of the straight part, by the same test as this one.
+      int yb = std::clamp(static_cast<int>(std::floor(ymid1 - 0.5)), y, y1);
+      while (yb > y && yb + 0.5 > ymid1) --yb;
+      while (yb < y1 && yb + 1.5 <= ymid1) ++yb;
+      if (vx0 <= vx1) block(y, yb, vx0, vx1);
+      y = yb;
       continue;
     }
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
@@ -553,6 +586,13 @@ void ScanCapsule(const Capsule& c, int w, int h, Run run) {
     x1 = std::min(x1, w - 1);
     if (x0 <= x1) run(y, x0, x1);
   }
+}
+
+template <typename Run>
+void ScanCapsule(const Capsule& c, int w, int h, Run run) {
+  ScanCapsule(c, w, h, run, [&](int ya, int yb, int x0, int x1) {
+    for (int y = ya; y <= yb; ++y) run(y, x0, x1);
+  });
 }
 
 // The capsules of a polyline through pixel positions (whole pixels, their
@@ -590,11 +630,29 @@ void PaintCapsules(QImage& image, const Capsule* capsBegin, std::size_t count, Q
   uchar* base = image.bits();
   const qsizetype stride = image.bytesPerLine();
   if (mode == draw_mode::CopyPen) {
-    for (const Capsule& c : caps)
-      ScanCapsule(c, w, h, [&](int y, int x0, int x1) {
-        QRgb* row = reinterpret_cast<QRgb*>(base + y * stride);
-        std::fill(row + x0, row + x1 + 1, color);
-      });
+    const auto fillRun = [&](int y, int x0, int x1) {
+      QRgb* row = reinterpret_cast<QRgb*>(base + y * stride);
+      std::fill(row + x0, row + x1 + 1, color);
+    };
+    // The straight part of a vertical pen (spectra, bars: thousands of
+    // them) column by column, a narrow block of rows at a time.
+    const auto fillBlock = [&](int ya, int yb, int x0, int x1) {
+      uchar* p = base + ya * stride + static_cast<qsizetype>(x0) * 4;
+      const int n = x1 - x0 + 1;
+      if (n == 2) {
+        for (int y = ya; y <= yb; ++y, p += stride) {
+          QRgb* row = reinterpret_cast<QRgb*>(p);
+          row[0] = color;
+          row[1] = color;
+        }
+        return;
+      }
+      for (int y = ya; y <= yb; ++y, p += stride) {
+        QRgb* row = reinterpret_cast<QRgb*>(p);
+        std::fill(row, row + n, color);
+      }
+    };
+    for (const Capsule& c : caps) ScanCapsule(c, w, h, fillRun, fillBlock);
     return;
   }
   double l = capsBegin[0].ax, t = capsBegin[0].ay, rr = l, b = t;
@@ -644,7 +702,11 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
     // Wide pens are solid with round ends, as the classic geometric pen.
     double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
     const double margin = width + 2.0;
-    if (!ClipSegment(cx1, cy1, cx2, cy2, -margin, -margin, w + margin, h + margin)) return;
+    // Whole pixels already inside come out of the clip unchanged.
+    const bool inside = std::min(cx1, cx2) >= -margin && std::max(cx1, cx2) <= w + margin &&
+                        std::min(cy1, cy2) >= -margin && std::max(cy1, cy2) <= h + margin;
+    if (!inside && !ClipSegment(cx1, cy1, cx2, cy2, -margin, -margin, w + margin, h + margin))
+      return;
     const Capsule c{cx1 + 0.5, cy1 + 0.5, cx2 + 0.5, cy2 + 0.5, width / 2.0, true};
     PaintCapsules(Pixels(), &c, 1, color, mode);
     return;
@@ -854,8 +916,11 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
   currentX_ = x2;
   currentY_ = y2;
   const QRgb c = PenRgb(color == kDefaultColor ? foreColor_ : color);
-  const double px1 = ToPixelXF(x1), py1 = ToPixelYF(y1);
-  const double px2 = ToPixelXF(x2), py2 = ToPixelYF(y2);
+  // ToPixelXF / ToPixelYF, with each factor worked out once.
+  const double fx = XFactor(), fy = YFactor();
+  if (fx == 0 || fy == 0) return;
+  const double px1 = (x1 - scaleLeft_) * fx, py1 = (y1 - scaleTop_) * fy;
+  const double px2 = (x2 - scaleLeft_) * fx, py2 = (y2 - scaleTop_) * fy;
   if (!Finite(px1) || !Finite(py1) || !Finite(px2) || !Finite(py2)) return;
   if (kind == LineKind::Segment) {
     DrawSegmentPx(px1, py1, px2, py2, c, drawWidth_, drawStyle_, drawMode_, nullptr);

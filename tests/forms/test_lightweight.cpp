@@ -355,6 +355,40 @@ TEST(Lightweight, ChangingAControlLeavesTheKeptDrawingAlone) {
   EXPECT_EQ(FramePx(*pic, 20, 2), colors::White);
 }
 
+// One buffer composites every redraw, painted or asked for: no frame-sized
+// allocation per event. A frame a caller keeps stays as it was drawn.
+TEST(Lightweight, RedrawsCompositeIntoOneKeptBufferAndLeaveHeldFramesAlone) {
+  auto pic = MakeBox(40, 30);
+  pic->Line(0, 0, 39, 29, colors::Green);
+  auto* shape = new ShapeCtl(pic.get());
+  shape->Move(5, 5, 10, 10);
+  shape->SetBackStyle(1);
+  shape->SetFillStyle(fill_style::Solid);
+  shape->SetFillColor(colors::Red);
+  // The image behind a frame, whatever the detaching of its pixels.
+  const auto imageOf = [](const QImage& f) { return f.cacheKey() >> 32; };
+  const qint64 buffer = imageOf(pic->RenderFrame());
+  pic->grab();  // a real paint event
+  shape->Move(20, 5, 10, 10);
+  pic->Line(0, 29, 39, 0, colors::Blue);
+  {
+    const QImage frame = pic->RenderFrame();
+    EXPECT_EQ(imageOf(frame), buffer);
+    EXPECT_EQ(FromQRgb(frame.pixel(25, 10)), colors::Red);
+    EXPECT_EQ(FromQRgb(frame.pixel(8, 8)), colors::White);
+    EXPECT_EQ(FromQRgb(frame.pixel(0, 29)), colors::Blue);
+  }
+  const QImage held = pic->RenderFrame();
+  const QImage heldCopy = held.copy();
+  shape->SetFillColor(colors::Yellow);
+  pic->grab();
+  EXPECT_EQ(FramePx(*pic, 25, 10), colors::Yellow);
+  EXPECT_EQ(held, heldCopy);
+  // Without a control showing, the frame is the kept drawing itself.
+  shape->SetVisible(false);
+  EXPECT_EQ(pic->RenderFrame().constBits(), pic->Image().constBits());
+}
+
 TEST(LineInFrame, DrawnInFrameTwipsOverTheFaceAndGoneWithIt) {
   QWidget host;
   host.resize(300, 200);

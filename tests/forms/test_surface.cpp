@@ -112,6 +112,36 @@ TEST(SurfaceScale, ResizeKeepsUserCornersAndTheDrawing) {
   EXPECT_DOUBLE_EQ(t.ScaleHeight(), 450);
 }
 
+// Growing one side and shrinking the other: every kept pixel as it was,
+// every new one the background (or the picture, where it reaches).
+TEST(SurfaceScale, ResizeKeepsEachPixelAndClearsOnlyTheNewPart) {
+  struct Case {
+    int w, h;
+  };
+  const Case cases[] = {{37, 11}, {12, 29}, {40, 30}, {9, 7}};
+  QImage picture(6, 25, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 255));
+  for (bool withPicture : {false, true})
+    for (const Case& c : cases) {
+      Surface s = WhitePixels(20, 16);
+      if (withPicture) s.SetPicture(picture);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x) s.PSet(x, y, RGB(10 * x, 15 * y, 7));
+      s.Resize(c.w, c.h);
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+          OleColor expected = colors::White;
+          if (x < 20 && y < 16)
+            expected = RGB(10 * x, 15 * y, 7);
+          else if (withPicture && x < 6 && y < 25)
+            expected = FromQRgb(qRgb(0, 0, 255));
+          ASSERT_EQ(Px(s, x, y), expected)
+              << c.w << "x" << c.h << (withPicture ? " with picture" : "") << " at " << x << ","
+              << y;
+        }
+    }
+}
+
 TEST(SurfaceDrawing, LinesIncludeBothEndsAndMoveTheCurrentPoint) {
   Surface s = WhitePixels(20, 20);
   s.Line(2, 3, 12, 3);
@@ -776,6 +806,61 @@ TEST(SurfaceWidePen, StraightPensAsWideAsTheyAreSaidAndOneCombinationPerPixel) {
   EXPECT_EQ(Px(s, 10, 10), colors::Black);  // a corner
   EXPECT_EQ(Px(s, 30, 10), colors::Black);
   EXPECT_EQ(Px(s, 30, 30), colors::White);  // the inside is left alone
+}
+
+// Vertical wide pens (spectra, bars): between its ends, every row is the
+// pen's width across, columns x - (w - 1) / 2 to x + w / 2 (the centres within
+// w / 2 of the path, ties to the right); the round ends stay within w / 2
+// rows; and a raster operation covers the very same pixels (white xor over
+// black lights exactly what the pen covers).
+TEST(SurfaceWidePen, VerticalPensExactlyTheirWidthAlongTheirLengthInEveryMode) {
+  struct Seg {
+    int x, y1, y2, w;
+  };
+  const Seg segs[] = {{20, 5, 35, 2}, {20, 35, 5, 2},  {7, 3, 30, 3},    {31, 12, 13, 4},
+                      {0, -9, 50, 2}, {39, 20, 60, 5}, {15, -40, -1, 6}, {25, 10, 11, 7}};
+  for (const Seg& g : segs) {
+    Surface copy = WhitePixels(40, 40), xored = WhitePixels(40, 40);
+    xored.SetBackColor(colors::Black);
+    copy.SetDrawWidth(g.w);
+    xored.SetDrawWidth(g.w);
+    xored.SetDrawMode(draw_mode::XorPen);
+    copy.Line(g.x, g.y1, g.x, g.y2);
+    xored.Line(g.x, g.y1, g.x, g.y2, colors::White);
+    const int top = std::min(g.y1, g.y2), bottom = std::max(g.y1, g.y2);
+    const int left = g.x - (g.w - 1) / 2, right = g.x + g.w / 2;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool painted = Px(copy, x, y) == colors::Black;
+        ASSERT_EQ(painted, Px(xored, x, y) == colors::White)
+            << g.x << "," << g.y1 << " to " << g.y2 << " width " << g.w << " at " << x << "," << y;
+        const bool body = y >= top && y <= bottom;
+        const bool inColumns = x >= left && x <= right;
+        if (body) {
+          ASSERT_EQ(painted, inColumns) << g.x << "," << g.y1 << " to " << g.y2 << " width "
+                                        << g.w << " at " << x << "," << y;
+        } else if (painted) {
+          ASSERT_TRUE(inColumns && y >= top - g.w / 2 && y <= bottom + g.w / 2)
+              << g.x << "," << g.y1 << " to " << g.y2 << " width " << g.w << " spills to " << x
+              << "," << y;
+        }
+      }
+  }
+  // The vertical side of a closed outline, whose strokes have no round start
+  // of their own, is as wide all along.
+  const QVector<QPoint> outline = {{10, 5}, {10, 35}, {30, 20}, {30, 8}};
+  for (int w : {2, 3, 6}) {
+    Surface s = WhitePixels(40, 40);
+    s.SetDrawWidth(w);
+    s.Polygon(outline);
+    for (int y = 12; y <= 26; ++y)
+      for (int x = 4; x <= 14; ++x) {
+        const bool inColumns = x >= 10 - (w - 1) / 2 && x <= 10 + w / 2;
+        ASSERT_EQ(Px(s, x, y) == colors::Black, inColumns)
+            << "outline width " << w << " at " << x << "," << y;
+      }
+    EXPECT_EQ(Px(s, 30, 14), colors::Black);
+  }
 }
 
 // Text on pictures is spaced as a label of the same font lays it out: each
