@@ -70,7 +70,7 @@ void BM_Prisme_Redraw(benchmark::State& state) {
         break;
       default:
         w.sldPas->slider()->triggerAction(k / 10 % 2 ? QAbstractSlider::SliderSingleStepSub
-                                                    : QAbstractSlider::SliderSingleStepAdd);
+                                                     : QAbstractSlider::SliderSingleStepAdd);
         break;
     }
     QImage frame = w.picPrisme->RenderFrame();

@@ -342,7 +342,8 @@ TEST_F(Propagation, TheLitSpotShowsBesideTheScreenInRayMode) {
     EXPECT_EQ(ecran, lignes) << width << ": the screen stays on top of the spot";
     EXPECT_EQ(jaunes, lignes) << width;
     for (int py = 0; py < vu.height(); ++py)
-      ASSERT_NE(vu.pixel(S().ToPixelX(800) + 5, py) | 0xFF000000u, kJaune) << width << " row " << py;
+      ASSERT_NE(vu.pixel(S().ToPixelX(800) + 5, py) | 0xFF000000u, kJaune)
+          << width << " row " << py;
     Fermer(toolkit::LessonMenu::Propa, 0);
   }
 }
