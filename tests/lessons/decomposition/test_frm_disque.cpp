@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/decomposition/disque_drawing.h"
 #include "lessons/decomposition/frm_disque.h"
@@ -18,7 +19,7 @@ using lessons::frmDisque;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943278;
+constexpr double kDeg = astro::DEG;
 
 forms::OleColor Couleur(const forms::PictureBox& pic, double x, double y) {
   const QImage& img = pic.Image();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
@@ -28,7 +29,7 @@ using lessons::frmRainbow;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 
 // The inner-area pixel of a point in a picture's scale, rounded as the
 // runtime draws it.
@@ -98,7 +99,8 @@ void Face_Simple(lessons::FrmRainbow& w) {
     const float rho = static_cast<float>(dc::Rayon_Arc(lambda));
     const double sous = (-v.yc - marge) / rho;
     const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
-    pic.Circle(v.xc, v.yc, rho, dc::Couleur_RVB_Longueur_Onde(lambda), debut, 3.1415927f - debut);
+    pic.Circle(v.xc, v.yc, rho, dc::Couleur_RVB_Longueur_Onde(lambda), debut,
+               static_cast<float>(astro::PI) - debut);
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);

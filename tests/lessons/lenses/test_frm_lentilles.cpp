@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/lenses/frm_lentilles.h"
 #include "lessons/lenses/lens_test_util.h"
@@ -218,7 +219,7 @@ TEST_F(Lentilles, AnInclinedBeamConvergesOnTheFocalPlane) {
     auto y = [&](double x) { return y0 + (yF - y0) * x / 50; };
     EXPECT_TRUE(Couleur_Pres(vue(), 25, y(25), kJaune)) << y0;
     EXPECT_TRUE(Couleur_Pres(vue(), 40, y(40), kJaune)) << y0;
-    EXPECT_TRUE(Couleur_Pres(vue(), -30, y0 + 30 * std::tan(10 * 3.14159265358979 / 180), kJaune))
+    EXPECT_TRUE(Couleur_Pres(vue(), -30, y0 + 30 * std::tan(10 * astro::DEG), kJaune))
         << "incident ray " << y0;
   }
   EXPECT_TRUE(Couleur_Pres(vue(), 50, yF, kJaune, 0));

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/lenses/frm_oeil.h"
 #include "lessons/lenses/lens_test_util.h"
@@ -200,8 +201,7 @@ TEST_F(Oeil, TheRetinaAndTheChoroidFollowEachEyesCurve) {
          {std::pair{1.0, pale}, std::pair{yeux[o].aChoroide / yeux[o].a, kRose}})
       for (double angle : {45.0, -80.0, 10.0}) {
         // The point of the ellipse on the ray at that angle.
-        const double c = std::cos(angle * 3.14159265358979 / 180),
-                     s = std::sin(angle * 3.14159265358979 / 180);
+        const double c = std::cos(angle * astro::DEG), s = std::sin(angle * astro::DEG);
         const double p = yeux[o].profondeur * facteur, h = yeux[o].hauteur * facteur;
         const double r = 1 / std::sqrt(c * c / (p * p) + s * s / (h * h));
         EXPECT_TRUE(Couleur_Pres(vue(), r * c, r * s, couleur)) << angle << " degrees";

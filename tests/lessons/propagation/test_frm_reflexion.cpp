@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_reflexion.h"
@@ -16,7 +17,7 @@ using lessons::frmReflexion;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 
 class Reflexion : public lesson_test::LessonTest {
  protected:

@@ -4,13 +4,14 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/newton_disc.h"
 
 namespace dc = lessons::decomposition;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943278;
+constexpr double kDeg = astro::DEG;
 constexpr double kTour = 6.28318530717958;
 
 std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
