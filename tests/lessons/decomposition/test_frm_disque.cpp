@@ -12,6 +12,7 @@
 #include "lessons/decomposition/frm_disque.h"
 #include "lessons/decomposition/model/newton_disc.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 namespace dc = lessons::decomposition;
@@ -21,15 +22,7 @@ namespace {
 
 constexpr double kDeg = astro::DEG;
 
-forms::OleColor Couleur(const forms::PictureBox& pic, double x, double y) {
-  const QImage& img = pic.Image();
-  const int px =
-      static_cast<int>(std::floor((x - pic.ScaleLeft()) / pic.ScaleWidth() * img.width()));
-  const int py =
-      static_cast<int>(std::floor((y - pic.ScaleTop()) / pic.ScaleHeight() * img.height()));
-  const QRgb c = img.pixel(px, py);
-  return forms::RGB(qRed(c), qGreen(c), qBlue(c));
-}
+using lesson_test::Couleur;
 
 // Each sector's colour at radius 600 on its bisector, for a start angle.
 void Verifier_Secteurs(const forms::PictureBox& pic, double depart, int vitesse) {

@@ -20,6 +20,7 @@
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "toolkit/main_window_link.h"
@@ -31,14 +32,7 @@ namespace {
 
 constexpr double kDeg = astro::DEG;
 
-// The inner-area pixel of a point in a picture's scale, rounded as the
-// runtime draws it.
-QPoint Pixel(const forms::PictureBox& pic, double x, double y) {
-  const QImage& img = pic.Image();
-  return QPoint(
-      static_cast<int>(std::nearbyint((x - pic.ScaleLeft()) / pic.ScaleWidth() * img.width())),
-      static_cast<int>(std::nearbyint((y - pic.ScaleTop()) / pic.ScaleHeight() * img.height())));
-}
+using lesson_test::Pixel;
 
 forms::OleColor Couleur(const forms::PictureBox& pic, QPoint p) {
   const QRgb c = pic.Image().pixel(p);

@@ -13,20 +13,29 @@
 #include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lens_test_util.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 namespace {
 
-using lens_test::Couleur_Pres;
-using lens_test::Pixels_Sur_Ligne;
+using lesson_test::Couleur_Pres;
 using toolkit::LessonMenu;
 
 constexpr forms::OleColor kJaune = forms::colors::Yellow;
 constexpr forms::OleColor kBlanc = forms::colors::White;
 constexpr forms::OleColor kNoir = forms::colors::Black;
+
+// Pixels of colour c on the row of the kept drawing through y.
+int Pixels_Sur_Ligne(const forms::PictureBox& pic, double y, forms::OleColor c) {
+  const QImage& img = pic.Image();
+  const int py = lesson_test::Pixel(pic, 0, y).y();
+  int n = 0;
+  for (int u = 0; u < img.width(); ++u)
+    if (forms::FromQRgb(img.pixel(u, py)) == c) ++n;
+  return n;
+}
 
 class Lentilles : public lesson_test::LessonTest {
  protected:

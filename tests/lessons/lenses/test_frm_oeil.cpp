@@ -13,13 +13,13 @@
 #include "astro/angles.h"
 #include "forms/fake_input.h"
 #include "lessons/lenses/frm_oeil.h"
-#include "lessons/lenses/lens_test_util.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 namespace {
 
-using lens_test::Couleur_Pres;
+using lesson_test::Couleur_Pres;
 using toolkit::LessonMenu;
 
 constexpr forms::OleColor kJaune = forms::colors::Yellow;

@@ -14,6 +14,7 @@
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_ombres.h"
 #include "lessons/propagation/ombres_drawing.h"
+#include "lessons/scale_pixels.h"
 
 using lessons::FrmOmbres;
 using lessons::frmOmbres;
@@ -42,9 +43,7 @@ class Ombres : public lesson_test::LessonTest {
 
   // The side view as shown (drawing and controls), at a point in its units.
   QRgb Vu(double x, double y) {
-    const QImage img = w().picScene->RenderFrame();
-    const forms::Surface& s = w().picScene->surface();
-    return img.pixel(s.ToPixelX(x), s.ToPixelY(y)) & 0xFFFFFF;
+    return w().picScene->RenderFrame().pixel(lesson_test::Pixel(*w().picScene, x, y)) & 0xFFFFFF;
   }
   forms::OleColor Ecran(double x, double y) { return w().picEcran->Point(x, y); }
 

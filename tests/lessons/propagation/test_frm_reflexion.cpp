@@ -11,6 +11,7 @@
 #include "forms/fake_input.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_reflexion.h"
+#include "lessons/scale_pixels.h"
 
 using lessons::FrmReflexion;
 using lessons::frmReflexion;
@@ -28,12 +29,7 @@ class Reflexion : public lesson_test::LessonTest {
 
   // Is there a white pixel within a pixel of the point?
   bool Blanc_Pres(double x, double y) {
-    const int i = s().ToPixelX(x), j = s().ToPixelY(y);
-    for (int dj = -1; dj <= 1; ++dj)
-      for (int di = -1; di <= 1; ++di)
-        if (w().picReflexion->surface().Image().pixel(i + di, j + dj) == qRgb(255, 255, 255))
-          return true;
-    return false;
+    return lesson_test::Couleur_Pres(*w().picReflexion, x, y, forms::colors::White);
   }
   // White runs along the row of height y between x = -300 and 300.
   int Traits(double y) {
