@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 
 #include "astro/angles.h"
-#include "forms/fake_input.h"
 #include "lessons/decomposition/disque_drawing.h"
 #include "lessons/decomposition/frm_disque.h"
 #include "lessons/decomposition/model/newton_disc.h"
@@ -63,7 +63,10 @@ TEST_F(Disque, OpensAtRestInTheBaseColours) {
 TEST_F(Disque, SpeedStartsAndStopsTheTimerWithoutARedraw) {
   Ouvrir(toolkit::LessonMenu::Decompo, 3);
   const QImage repos = w().picDisque->Image();
-  w().hscVitesse->bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a user's click
+  // A click on the bar right of its thumb: one large step.
+  QScrollBar* bar = w().hscVitesse->bar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(bar->width() * 3 / 4, bar->height() / 2));
   ASSERT_EQ(w().hscVitesse->Value(), 20);
   EXPECT_TRUE(w().tmrAnim->Running());
   w().hscVitesse->SetValue(60);

@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "astro/angles.h"
-#include "forms/fake_input.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
@@ -222,11 +222,16 @@ class Rainbow : public lesson_test::LessonTest {
   lessons::FrmRainbow& w() { return frmRainbow(); }
   long Paysages() const { return dc::Etat_Arc().Traces_Paysage; }
   long Gouttes() const { return dc::Etat_Arc().Traces_Goutte; }
-  // A click on the landscape at a point of its scale.
+  // A click on the landscape at a point of its scale, or on a pixel of its
+  // drawing.
   void Cliquer(double x, double y) {
-    fake_input::MousePress(w().picRainbow, Pixel(*w().picRainbow, x, y));
+    QTest::mouseClick(w().picRainbow, Qt::LeftButton, Qt::NoModifier,
+                      lesson_test::Point_Souris(*w().picRainbow, x, y));
   }
-  void Cliquer_Pixel(QPoint p) { fake_input::MousePress(w().picRainbow, p); }
+  void Cliquer_Pixel(QPoint p) {
+    QTest::mouseClick(w().picRainbow, Qt::LeftButton, Qt::NoModifier,
+                      w().picRainbow->ClientRect().topLeft() + p);
+  }
   // The top of the bow (700 nm) for the current sun and observer.
   QPoint Sommet_Arc() {
     const dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
@@ -371,14 +376,14 @@ TEST_F(Rainbow, MovingTheObserverMovesBowRaysAndEyeTogether) {
   EXPECT_NEAR(w().imgTree->Left(), treeLeft, 1e-9);
   EXPECT_EQ(Couleur(*w().picRainbow, Sommet_Arc()), dc::Couleur_RVB_Longueur_Onde(700));
   // The reset button puts him back.
-  fake_input::MouseClick(w().cmdRAZ->button());
+  QTest::mouseClick(w().cmdRAZ->button(), Qt::LeftButton);
   EXPECT_EQ(w().hscPosition->Value(), 0);
   EXPECT_NEAR(w().imgMan->Left(), manLeft, 2);
 }
 
 TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   Ouvrir_Arc();
-  fake_input::MouseClick(w().optAffichage[1]->button());
+  QTest::mouseClick(w().optAffichage[1]->button(), Qt::LeftButton);
   ASSERT_TRUE(w().optAffichage[1]->Value());
   EXPECT_TRUE(w().fraDrop->Visible());
   for (int k = 0; k <= 6; ++k) EXPECT_FALSE(w().picClouds[k]->Visible()) << k;
@@ -423,7 +428,7 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   EXPECT_NEAR(w().imgMan->Left(), -800, 2);
 
   // The sliders redraw while they move.
-  fake_input::KeyClick(w().sldDrop[1]->slider(), Qt::Key_Right);
+  QTest::keyClick(w().sldDrop[1]->slider(), Qt::Key_Right);
   EXPECT_EQ(w().sldDrop[1]->Value(), 8);
   EXPECT_EQ(Paysages(), p + 1);
 }

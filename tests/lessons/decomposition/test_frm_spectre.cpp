@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
-#include "forms/fake_input.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_couleur.h"
 #include "lessons/decomposition/frm_spectre.h"
@@ -289,7 +289,7 @@ TEST_F(Spectre, PointerReadoutGivesTheColourUnderTheMouse) {
 TEST_F(Spectre, TheSampleOpensTheBoxOnlyOnceAWavelengthIsPressed) {
   Ouvrir_Spectre();
   w().picPixel_Click();  // under the red cross
-  fake_input::MouseClick(w().picPixel);
+  QTest::mouseClick(w().picPixel, Qt::LeftButton);
   w().picSpectre_MouseMove(0, 0, 500, 25);
   w().picPixel_Click();  // a colour shown, nothing pressed yet: no division by 0
   EXPECT_TRUE(svc.modalShown.empty());

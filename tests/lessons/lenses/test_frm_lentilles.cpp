@@ -6,12 +6,12 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "astro/angles.h"
-#include "forms/fake_input.h"
 #include "lessons/lenses/frm_lentilles.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lesson_fixture.h"
@@ -48,11 +48,11 @@ class Lentilles : public lesson_test::LessonTest {
   // The focal length as the pupil sets it: keys on the slider.
   void Focale(int f) {
     QSlider* s = w().sldFocale->slider();
-    fake_input::KeyClick(s, Qt::Key_Home);
-    for (int k = 1; k < f; ++k) fake_input::KeyClick(s, Qt::Key_Right);
+    QTest::keyClick(s, Qt::Key_Home);
+    for (int k = 1; k < f; ++k) QTest::keyClick(s, Qt::Key_Right);
     ASSERT_EQ(w().sldFocale->Value(), f);
   }
-  void Cliquer(QWidget* bouton) { fake_input::MouseClick(bouton); }
+  void Cliquer(QWidget* bouton) { QTest::mouseClick(bouton, Qt::LeftButton); }
 };
 
 TEST_F(Lentilles, OpensWithTheStartValuesAndGetsThemBackAtTheNextOpening) {
@@ -129,10 +129,10 @@ TEST_F(Lentilles, TheLoadStepNeverDrawsWithAFocalLengthOutOfRange) {
 TEST_F(Lentilles, LabelsFollowTheirControls) {
   Ouvrir(LessonMenu::Lentille, 0);
   QSlider* s = w().sldFocale->slider();
-  fake_input::KeyClick(s, Qt::Key_Home);
+  QTest::keyClick(s, Qt::Key_Home);
   EXPECT_EQ(w().lblFocale->Caption(), "f = 1 cm");
   EXPECT_EQ(lessons::Etat_Lentille().Focale, 1);
-  fake_input::KeyClick(s, Qt::Key_End);
+  QTest::keyClick(s, Qt::Key_End);
   EXPECT_EQ(w().lblFocale->Caption(), "f = 200 cm");
   EXPECT_EQ(lessons::Etat_Lentille().Focale, 200);
   const struct {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -11,7 +12,6 @@
 #include <utility>
 
 #include "astro/angles.h"
-#include "forms/fake_input.h"
 #include "lessons/lenses/frm_oeil.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
@@ -31,8 +31,8 @@ class Oeil : public lesson_test::LessonTest {
   lessons::FrmOeil& w() { return lessons::frmOeil(); }
   forms::PictureBox& vue() { return *w().picOeil; }
   void Choisir(int oeil, int lunettes) {
-    fake_input::MouseClick(w().optOeil[oeil]->button());
-    fake_input::MouseClick(w().optLentille[lunettes]->button());
+    QTest::mouseClick(w().optOeil[oeil]->button(), Qt::LeftButton);
+    QTest::mouseClick(w().optLentille[lunettes]->button(), Qt::LeftButton);
     ASSERT_TRUE(w().optOeil[oeil]->Value());
     ASSERT_TRUE(w().optLentille[lunettes]->Value());
   }

@@ -6,11 +6,11 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "forms/fake_input.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_ombres.h"
 #include "lessons/propagation/ombres_drawing.h"
@@ -48,9 +48,9 @@ class Ombres : public lesson_test::LessonTest {
   forms::OleColor Ecran(double x, double y) { return w().picEcran->Point(x, y); }
 
   void Choisir(forms::ControlArray<forms::OptionButton>& opt, int Index) {
-    fake_input::MouseClick(opt[Index]->button());
+    QTest::mouseClick(opt[Index]->button(), Qt::LeftButton);
   }
-  void Palette() { fake_input::MouseClick(w().cmdPalette->button()); }
+  void Palette() { QTest::mouseClick(w().cmdPalette->button(), Qt::LeftButton); }
   // Coloured light of the given colour, through the dialog.
   void Lumiere(forms::OleColor c) {
     Choisir(w().optColor, 1);
@@ -149,7 +149,7 @@ TEST_F(Ombres, ResetBringsTheObjectBackToTheMiddle) {
   Ouvrir_Ombres();
   w().hsbPos_Objet->SetValue(340);
   EXPECT_NEAR(w().imgObjet[2]->Left() + w().imgObjet[2]->Width() / 2, 340, 1e-6);
-  fake_input::MouseClick(w().cmdRAZ->button());
+  QTest::mouseClick(w().cmdRAZ->button(), Qt::LeftButton);
   EXPECT_EQ(w().hsbPos_Objet->Value(), 0);
   EXPECT_NEAR(w().imgObjet[2]->Left() + w().imgObjet[2]->Width() / 2, 0, 1e-6);
   EXPECT_EQ(lessons::ombres::Etat().X_Haut, -50);

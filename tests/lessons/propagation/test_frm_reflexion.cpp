@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
-#include "forms/fake_input.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_reflexion.h"
 #include "lessons/scale_pixels.h"
@@ -116,7 +116,7 @@ TEST_F(Reflexion, DiffusingScreenScattersEachRayAtRandom) {
   // P = 45 (up and to the left), 0 (flat, to the right), 90 (flat too).
   svc.rndValues = {135.5 / 181, 90.5 / 181, 180.5 / 181};
   const std::size_t graines = svc.randomizeSeeds.size();
-  fake_input::MouseClick(w().optReflex[1]->button());
+  QTest::mouseClick(w().optReflex[1]->button(), Qt::LeftButton);
   EXPECT_TRUE(w().optReflex[1]->Value());
   EXPECT_EQ(svc.randomizeSeeds.size(), graines + 1);  // reseeded for the drawing
   const double yS = -0.8 * H();
@@ -133,7 +133,7 @@ TEST_F(Reflexion, DiffusingScreenScattersEachRayAtRandom) {
     EXPECT_TRUE(Blanc_Pres(x + 400 * std::sin(30 * kDeg), yS + 400 * std::cos(30 * kDeg))) << x;
   EXPECT_FALSE(Blanc_Pres(0 + 400, yS + 1));
   // Back to the mirror at once, with the same rays and inclination.
-  fake_input::MouseClick(w().optReflex[0]->button());
+  QTest::mouseClick(w().optReflex[0]->button(), Qt::LeftButton);
   EXPECT_EQ(svc.randomizeSeeds.size(), graines + 2);
   EXPECT_EQ(Rayons_Dessines(), 3);
   EXPECT_FALSE(Blanc_Pres(-200 + 300 * std::sin(30 * kDeg), yS + 300 * std::cos(30 * kDeg)));
