@@ -120,7 +120,7 @@ TEST_F(Disque, FillsNeverLeakAtAnyAngleSpeedOrSize) {
       for (int vitesse : {0, 60, 120}) {
         w().hscVitesse->SetValue(vitesse);
         for (double depart = 0; depart < 360; depart += 7.5) {
-          for (double a : {depart * kDeg, 6.28318530717958 - 1e-9, 6.28318530717958}) {
+          for (double a : {depart * kDeg, astro::DEUX_PI - 1e-9, astro::DEUX_PI}) {
             dc::Trace_Disque_Newton(w(), a);
             int fuites = 0, trous = 0;
             for (int y = 0; y < img.height(); y += 3)

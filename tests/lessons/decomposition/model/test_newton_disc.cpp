@@ -12,7 +12,7 @@ namespace dc = lessons::decomposition;
 namespace {
 
 constexpr double kDeg = astro::DEG;
-constexpr double kTour = 6.28318530717958;
+constexpr double kTour = astro::DEUX_PI;
 
 std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
