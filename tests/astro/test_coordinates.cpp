@@ -92,9 +92,9 @@ TEST(EquatorialVersHorizontal, PrintedCases) {
 }
 
 TEST(EquatorialVersHorizontal, HourAngleAbovePiIsWrittenBack) {
-  double H = 4.71238898, Az, z;
+  double H = TROIS_PI_SUR_2, Az, z;
   Equatorial_Vers_Horizontal(H, 0, PI / 4, Az, z);
-  EXPECT_NEAR(H, -1.5707963, 5e-8);
+  EXPECT_NEAR(H, -PI_SUR_2, 5e-8);
   H = 200 * DEG;
   Equatorial_Vers_Horizontal(H, -20 * DEG, 45 * DEG, Az, z);
   EXPECT_NEAR(H / DEG, -160, 1e-9);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace astro;
 
-constexpr double EN_DEG = 1.0 / 0.017453292519943278;
+constexpr double EN_DEG = 1.0 / DEG;
 constexpr double JD_47A = 2448724.5;  // 1992 April 12, 0 h
 
 TEST(Tables47, CompteEtBornesDesSeries) {
@@ -114,7 +114,7 @@ TEST(PositionLune, Exemple47aEquatorial) {
 // Example 48.a: the Sun at 20.6579 deg, +8.6964 deg, R = 149971520 km; the
 // Moon at 134.6885 deg, +13.7684 deg, 368410 km: k = 0.6786.
 TEST(FractionEclairee, Exemple48a) {
-  const double d = 0.017453292519943278;
+  const double d = DEG;
   double k = -1;
   Fraction_Eclairee(20.6579 * d, 8.6964 * d, 134.6885 * d, 13.7684 * d, 149971520.0 / 149597870,
                     368410.0 / 149597870, k);
@@ -123,7 +123,7 @@ TEST(FractionEclairee, Exemple48a) {
 
 // The Sun at right ascension 0, both on the equator, R = 1, Delta = 0.0025.
 TEST(FractionEclairee, SelonLElongation) {
-  const double pi = 3.14159265358979;
+  const double pi = PI;
   struct Cas {
     double alpha_lune, k;
   };
@@ -161,7 +161,7 @@ TEST(FractionEclairee, ConjonctionEtArrondi) {
       ASSERT_TRUE(std::isfinite(k)) << ra << " " << dec;
       EXPECT_LT(k, 1e-12) << ra << " " << dec;
       // Opposition: fully lit.
-      Fraction_Eclairee(ra, dec, ra + 3.14159265358979, -dec, 1.0167, 0.0024, k);
+      Fraction_Eclairee(ra, dec, ra + PI, -dec, 1.0167, 0.0024, k);
       ASSERT_TRUE(std::isfinite(k));
       EXPECT_GT(k, 1 - 1e-9);
     }
@@ -172,7 +172,7 @@ TEST(FractionEclairee, ConjonctionEtArrondi) {
 // their ranges, distance within the Moon's real bounds.
 TEST(PositionLune, ToutLIntervalle) {
   const double debut = 0.0, fin = 4643365.49958;  // JD 0 .. 8000 Dec 31, 24 h
-  const double deux_pi = 2 * 3.14159265358979;
+  const double deux_pi = DEUX_PI;
   for (int i = 0; i <= 5000; ++i) {
     const double jd = debut + (fin - debut) * i / 5000.0;
     double l = 0, b = 0, r = 0, p = 0, s = 0, o = 0, a = 0;

@@ -231,7 +231,7 @@ TEST(ChercherPhase, ToutLIntervalle) {
         double lm = 0, ls = 0;
         Longitude_App_Lune(r, lm);
         Longitude_App_Soleil(r, ls);
-        double e = std::fmod((lm - ls) / 0.017453292519943278 - 90.0 * phase, 360.0);
+        double e = std::fmod((lm - ls) / DEG - 90.0 * phase, 360.0);
         if (e > 180) e -= 360;
         if (e < -180) e += 360;
         ASSERT_LT(std::fabs(e), 0.1)

@@ -72,7 +72,7 @@ int Indice_Bande(const std::string& b) {
   return -1;
 }
 
-constexpr double RAD_EN_DEG = 1.0 / 0.017453292519943278;
+constexpr double RAD_EN_DEG = 1.0 / DEG;
 
 // Difference of two angles in degrees, the short way round, in arcseconds.
 double Ecart_Angle(double a_deg, double b_deg) {

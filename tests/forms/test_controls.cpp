@@ -16,20 +16,18 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "fake_input.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
-
-using namespace fake_input;
 
 namespace {
 
@@ -63,9 +61,9 @@ TEST(CheckBoxTest, ClickFollowsEveryRealChangeOfValue) {
   // The user's click: one event per click, ticking and unticking.
   chk->SetValue(0);
   seen.clear();
-  MouseClick(chk->button());
+  QTest::mouseClick(chk->button(), Qt::LeftButton);
   EXPECT_EQ(chk->Value(), 1);
-  MouseClick(chk->button());
+  QTest::mouseClick(chk->button(), Qt::LeftButton);
   EXPECT_EQ(chk->Value(), 0);
   EXPECT_EQ(seen, (std::vector<int>{1, 0}));
 }
@@ -97,7 +95,7 @@ TEST(CheckBoxTest, GraphicalStyleTogglesAndShowsItsPressedPicture) {
   chk->SetDownPicture(down);
   int clicks = 0;
   chk->Click = [&] { ++clicks; };
-  MouseClick(chk->button());
+  QTest::mouseClick(chk->button(), Qt::LeftButton);
   EXPECT_EQ(chk->Value(), 1);
   EXPECT_TRUE(chk->button()->isChecked());
   chk->SetValue(0);
@@ -139,9 +137,9 @@ TEST(OptionButtonTest, GroupedByContainerWithOneEventPerChoice) {
   // Choosing the chosen one again raises nothing; the user's click on the
   // other raises one event and moves the choice.
   optA[0]->SetValue(true);
-  MouseClick(optA[0]->button());
+  QTest::mouseClick(optA[0]->button(), Qt::LeftButton);
   EXPECT_EQ(clicksA.size(), 2u);
-  MouseClick(optA[1]->button());
+  QTest::mouseClick(optA[1]->button(), Qt::LeftButton);
   EXPECT_EQ(clicksA, (std::vector<int>{1, 0, 1}));
   EXPECT_FALSE(optA[0]->Value());
   EXPECT_TRUE(optA[1]->button()->isChecked());
@@ -161,8 +159,8 @@ TEST(CommandButtonTest, DisabledButtonRaisesNothingWhoeverPressesIt) {
   cmd->SetEnabled(false);
   cmd->Press();
   cmd->SetValue(true);
-  MouseClick(cmd->button());
-  KeyClick(win.w.get(), Qt::Key_Return);
+  QTest::mouseClick(cmd->button(), Qt::LeftButton);
+  QTest::keyClick(win.w.get(), Qt::Key_Return);
   EXPECT_EQ(clicks, 0);
   // Its frame disabled: the same, though its own flag is set.
   cmd->SetEnabled(true);
@@ -194,15 +192,15 @@ TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow
   cmdOther->Click = [&] { ++otherClicks; };
   txt->KeyPress = [&](int& k) { keys.push_back(k); };
 
-  KeyClick(txt->edit(), Qt::Key_Return);
+  QTest::keyClick(txt->edit(), Qt::Key_Return);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(keys, std::vector<int>{13});  // the box saw the key first
   auto* cbo = new forms::ComboBox(fra, 0);
   cbo->AddItem("1");
-  KeyClick(cbo->edit(), Qt::Key_Return);  // from a combo's edit field too
+  QTest::keyClick(cbo->edit(), Qt::Key_Return);  // from a combo's edit field too
   EXPECT_EQ(ok, 2);
   EXPECT_EQ(cbo->ListCount(), 1);  // nothing was added to its list
-  KeyClick(txt->edit(), Qt::Key_Escape);
+  QTest::keyClick(txt->edit(), Qt::Key_Escape);
   EXPECT_EQ(cancel, 1);
   EXPECT_EQ(ok, 2);
   EXPECT_EQ(otherClicks, 0);
@@ -211,13 +209,13 @@ TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow
 
   // A disabled default button is not pressed; a box that eats Enter keeps it.
   cmdOK->SetEnabled(false);
-  KeyClick(txt->edit(), Qt::Key_Return);
+  QTest::keyClick(txt->edit(), Qt::Key_Return);
   EXPECT_EQ(ok, 2);
   cmdOK->SetEnabled(true);
   txt->KeyPress = [](int& k) {
     if (k == 13) k = 0;
   };
-  KeyClick(txt->edit(), Qt::Key_Return);
+  QTest::keyClick(txt->edit(), Qt::Key_Return);
   EXPECT_EQ(ok, 2);
 
   // A window that is not on screen (an offscreen run) answers Enter as well;
@@ -228,10 +226,10 @@ TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow
   cmd2->SetDefault(true);
   int clicks2 = 0;
   cmd2->Click = [&] { ++clicks2; };
-  KeyClick(txt2->edit(), Qt::Key_Return);
+  QTest::keyClick(txt2->edit(), Qt::Key_Return);
   EXPECT_EQ(clicks2, 1);
   cmd2->SetVisible(false);
-  KeyClick(txt2->edit(), Qt::Key_Return);
+  QTest::keyClick(txt2->edit(), Qt::Key_Return);
   EXPECT_EQ(clicks2, 1);
 
   // Only one default button per window.
@@ -242,7 +240,7 @@ TEST(CommandButtonTest, EnterAndEscapePressDefaultAndCancelAnywhereInTheirWindow
   // Value = True from code clicks; a mouse click clicks once.
   cmdCancel->SetValue(true);
   EXPECT_EQ(cancel, 2);
-  MouseClick(cmdCancel->button());
+  QTest::mouseClick(cmdCancel->button(), Qt::LeftButton);
   EXPECT_EQ(cancel, 3);
 }
 
@@ -338,10 +336,10 @@ TEST(SliderTest, CodeRaisesNothingUserScrollsAndClicks) {
   EXPECT_EQ(scrolls + clicks, 0);
 
   sld->SetValue(45);
-  KeyClick(sld->slider(), Qt::Key_Right);
+  QTest::keyClick(sld->slider(), Qt::Key_Right);
   EXPECT_EQ(sld->Value(), 46);
   EXPECT_EQ(scrolls, 1);
-  MouseRelease(sld->slider(), QPoint(2, 2));
+  QTest::mouseRelease(sld->slider(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_EQ(clicks, 1);
 }
 
@@ -374,7 +372,7 @@ TEST(ComboBoxTest, ClickOnChoiceAndCodeSetIndexButNotOnTextWrites) {
   EXPECT_EQ(cbo->ListIndex(), 4);
 
   // The user's choice with a key: one Click, the text follows.
-  KeyClick(cbo->combo(), Qt::Key_Down);
+  QTest::keyClick(cbo->combo(), Qt::Key_Down);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(cbo->Text(), "6");
   EXPECT_EQ(cbo->ListIndex(), 5);
@@ -390,7 +388,7 @@ TEST(ComboBoxTest, ClickOnChoiceAndCodeSetIndexButNotOnTextWrites) {
       k = '1';
   };
   cbo->edit()->selectAll();
-  KeyClicks(cbo->edit(), "12");
+  QTest::keyClicks(cbo->edit(), "12");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(keyPresses, 2);
@@ -461,11 +459,11 @@ TEST(TextBoxTest, ChangeOnCodeAndOnTypedKeysOncePerChange) {
   EXPECT_EQ(changes, std::vector<QString>{"2009"});
 
   txt->SetSelStart(4);
-  KeyClicks(txt->edit(), "12");
+  QTest::keyClicks(txt->edit(), "12");
   EXPECT_EQ(changes, (std::vector<QString>{"2009", "20091", "200912"}));
-  KeyClick(txt->edit(), Qt::Key_Backspace);
+  QTest::keyClick(txt->edit(), Qt::Key_Backspace);
   EXPECT_EQ(changes.back(), "20091");
-  KeyClick(txt->edit(), Qt::Key_Left);  // moves the caret only
+  QTest::keyClick(txt->edit(), Qt::Key_Left);  // moves the caret only
   EXPECT_EQ(changes.size(), 4u);
 }
 
@@ -480,7 +478,7 @@ TEST(TextBoxTest, KeyPressSeesTheKeyBeforeTheTextAndMayCancelOrReplaceIt) {
     else if (k == 'b')
       k = 'B';  // replaced
   };
-  KeyClicks(txt->edit(), "axb");
+  QTest::keyClicks(txt->edit(), "axb");
   EXPECT_EQ(txt->Text(), "aB");
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0], std::make_pair(int('a'), QString("")));
@@ -489,8 +487,8 @@ TEST(TextBoxTest, KeyPressSeesTheKeyBeforeTheTextAndMayCancelOrReplaceIt) {
 
   // Backspace is key 8; arrows type nothing and raise no KeyPress.
   seen.clear();
-  KeyClick(txt->edit(), Qt::Key_Backspace);
-  KeyClick(txt->edit(), Qt::Key_Left);
+  QTest::keyClick(txt->edit(), Qt::Key_Backspace);
+  QTest::keyClick(txt->edit(), Qt::Key_Left);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, 8);
   EXPECT_EQ(txt->Text(), "a");
@@ -523,7 +521,7 @@ TEST(TextBoxTest, RefusedCharacterIsRemovedByTheNestedChangeStep) {
   txtYear->SetText("2009");
   changeSteps = 0;
   txtYear->SetSelStart(4);
-  KeyClicks(txtYear->edit(), "a");
+  QTest::keyClicks(txtYear->edit(), "a");
   EXPECT_EQ(txtYear->Text(), "2009");
   EXPECT_EQ(changeSteps, 2);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
@@ -581,7 +579,7 @@ TEST(TabControlTest, PagesShowWithTheirTabAndClickGivesThePreviousTab) {
 
   // The user's click on the first tab.
   QTabBar* bar = sst->tabBar();
-  MouseClick(bar, bar->tabRect(0).center());
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
   EXPECT_EQ(sst->Tab(), 0);
   EXPECT_EQ(previous, (std::vector<int>{0, 1}));
   EXPECT_EQ(sst->TabCaption(1), "Animation");
@@ -694,7 +692,7 @@ TEST(LabelTest, AutoSizeFollowsTheCaptionAndClickIsRaised) {
   EXPECT_GT(lbl->Height(), smallHeight);
   int clicks = 0;
   lbl->Click = [&] { ++clicks; };
-  MouseClick(lbl->label());
+  QTest::mouseClick(lbl->label(), Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -772,7 +770,7 @@ TEST(ControlArrayTest, SparseIndicesAndOneHandlerWithIndex) {
   txt.SetKeyPress([](int Index, int& KeyAscii) {
     if (Index == 5) KeyAscii = 0;
   });
-  KeyClicks(txt[5]->edit(), "abc");
+  QTest::keyClicks(txt[5]->edit(), "abc");
   EXPECT_EQ(txt[5]->Text(), "");
 }
 

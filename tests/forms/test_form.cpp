@@ -7,17 +7,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 #include <vector>
 
-#include "fake_input.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/testing_services.h"
 
-using namespace fake_input;
-
 namespace {
+
+// Deletes the widgets whose deletion was deferred (closed windows).
+void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class frmTest : public forms::Form {
  public:
@@ -145,7 +146,8 @@ TEST_F(MdiFixture, UnloadFromItsOwnButtonAndTimersOfAClosedWindowAreSilent) {
   frm.SetMdiChild(true);
   frm.Show();
   QPointer<forms::TimerControl> timer = frm.tmrAnim;
-  MouseClick(frm.cmdClose->button());  // the handler unloads the window under it
+  // The handler unloads the window under it.
+  QTest::mouseClick(frm.cmdClose->button(), Qt::LeftButton);
   EXPECT_FALSE(frm.Loaded());
   EXPECT_EQ(frm.unloads, 1);
   const int ticks = frm.ticks;
@@ -161,7 +163,7 @@ TEST_F(MdiFixture, EnterInTheFormPressesItsDefaultButton) {
   frmTest frm;
   frm.SetMdiChild(true);
   frm.Show();
-  KeyClick(frm.txtYear->edit(), Qt::Key_Return);
+  QTest::keyClick(frm.txtYear->edit(), Qt::Key_Return);
   EXPECT_EQ(frm.newYearClicks, 1);
   frm.Unload();
 }

@@ -11,12 +11,13 @@
 #include <limits>
 #include <vector>
 
+#include "astro/angles.h"
 #include "forms/surface.h"
 
 namespace forms {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = astro::PI;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 

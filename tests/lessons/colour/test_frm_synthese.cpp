@@ -14,6 +14,7 @@
 #include "lessons/colour/frm_synthese.h"
 #include "lessons/colour/model/filtres_colores.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 
 using lessons::FrmSynthese;
 using lessons::frmSynthese;
@@ -31,10 +32,7 @@ class Synthese : public lesson_test::LessonTest {
   // The colour the pupil sees at a point of the screen's scale: the kept
   // drawing with the spots composited over it.
   forms::OleColor Ecran(double x, double y) {
-    const forms::Surface& s = w().picSynthese->surface();
-    const QImage img = w().picSynthese->RenderFrame();
-    const int px = s.ToPixelX(x), py = s.ToPixelY(y);
-    return forms::FromQRgb(img.pixel(px, py));
+    return lesson_test::Couleur(w().picSynthese->RenderFrame(), *w().picSynthese, x, y);
   }
   // Sample points of the triangle of side L: each spot alone, each pair,
   // all three (the centroid).

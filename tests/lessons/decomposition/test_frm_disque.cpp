@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 
-#include "forms/fake_input.h"
+#include "astro/angles.h"
 #include "lessons/decomposition/disque_drawing.h"
 #include "lessons/decomposition/frm_disque.h"
 #include "lessons/decomposition/model/newton_disc.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 namespace dc = lessons::decomposition;
@@ -18,17 +20,9 @@ using lessons::frmDisque;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943278;
+constexpr double kDeg = astro::DEG;
 
-forms::OleColor Couleur(const forms::PictureBox& pic, double x, double y) {
-  const QImage& img = pic.Image();
-  const int px =
-      static_cast<int>(std::floor((x - pic.ScaleLeft()) / pic.ScaleWidth() * img.width()));
-  const int py =
-      static_cast<int>(std::floor((y - pic.ScaleTop()) / pic.ScaleHeight() * img.height()));
-  const QRgb c = img.pixel(px, py);
-  return forms::RGB(qRed(c), qGreen(c), qBlue(c));
-}
+using lesson_test::Couleur;
 
 // Each sector's colour at radius 600 on its bisector, for a start angle.
 void Verifier_Secteurs(const forms::PictureBox& pic, double depart, int vitesse) {
@@ -69,7 +63,10 @@ TEST_F(Disque, OpensAtRestInTheBaseColours) {
 TEST_F(Disque, SpeedStartsAndStopsTheTimerWithoutARedraw) {
   Ouvrir(toolkit::LessonMenu::Decompo, 3);
   const QImage repos = w().picDisque->Image();
-  w().hscVitesse->bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a user's click
+  // A click on the bar right of its thumb: one large step.
+  QScrollBar* bar = w().hscVitesse->bar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(bar->width() * 3 / 4, bar->height() / 2));
   ASSERT_EQ(w().hscVitesse->Value(), 20);
   EXPECT_TRUE(w().tmrAnim->Running());
   w().hscVitesse->SetValue(60);
@@ -123,7 +120,7 @@ TEST_F(Disque, FillsNeverLeakAtAnyAngleSpeedOrSize) {
       for (int vitesse : {0, 60, 120}) {
         w().hscVitesse->SetValue(vitesse);
         for (double depart = 0; depart < 360; depart += 7.5) {
-          for (double a : {depart * kDeg, 6.28318530717958 - 1e-9, 6.28318530717958}) {
+          for (double a : {depart * kDeg, astro::DEUX_PI - 1e-9, astro::DEUX_PI}) {
             dc::Trace_Disque_Newton(w(), a);
             int fuites = 0, trous = 0;
             for (int y = 0; y < img.height(); y += 3)

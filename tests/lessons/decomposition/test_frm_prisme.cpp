@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+#include "astro/angles.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_prisme.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
@@ -24,7 +25,7 @@ using lessons::frmPrisme;
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180;
+constexpr double kDeg = astro::DEG;
 
 struct Rgb {
   int r, g, b;

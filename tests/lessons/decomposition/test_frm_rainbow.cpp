@@ -9,16 +9,18 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
-#include "forms/fake_input.h"
+#include "astro/angles.h"
 #include "lessons/decomposition/frm_rainbow.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "toolkit/main_window_link.h"
@@ -28,16 +30,9 @@ using lessons::frmRainbow;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 
-// The inner-area pixel of a point in a picture's scale, rounded as the
-// runtime draws it.
-QPoint Pixel(const forms::PictureBox& pic, double x, double y) {
-  const QImage& img = pic.Image();
-  return QPoint(
-      static_cast<int>(std::nearbyint((x - pic.ScaleLeft()) / pic.ScaleWidth() * img.width())),
-      static_cast<int>(std::nearbyint((y - pic.ScaleTop()) / pic.ScaleHeight() * img.height())));
-}
+using lesson_test::Pixel;
 
 forms::OleColor Couleur(const forms::PictureBox& pic, QPoint p) {
   const QRgb c = pic.Image().pixel(p);
@@ -98,7 +93,8 @@ void Face_Simple(lessons::FrmRainbow& w) {
     const float rho = static_cast<float>(dc::Rayon_Arc(lambda));
     const double sous = (-v.yc - marge) / rho;
     const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
-    pic.Circle(v.xc, v.yc, rho, dc::Couleur_RVB_Longueur_Onde(lambda), debut, 3.1415927f - debut);
+    pic.Circle(v.xc, v.yc, rho, dc::Couleur_RVB_Longueur_Onde(lambda), debut,
+               static_cast<float>(astro::PI) - debut);
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
@@ -226,11 +222,16 @@ class Rainbow : public lesson_test::LessonTest {
   lessons::FrmRainbow& w() { return frmRainbow(); }
   long Paysages() const { return dc::Etat_Arc().Traces_Paysage; }
   long Gouttes() const { return dc::Etat_Arc().Traces_Goutte; }
-  // A click on the landscape at a point of its scale.
+  // A click on the landscape at a point of its scale, or on a pixel of its
+  // drawing.
   void Cliquer(double x, double y) {
-    fake_input::MousePress(w().picRainbow, Pixel(*w().picRainbow, x, y));
+    QTest::mouseClick(w().picRainbow, Qt::LeftButton, Qt::NoModifier,
+                      lesson_test::Point_Souris(*w().picRainbow, x, y));
   }
-  void Cliquer_Pixel(QPoint p) { fake_input::MousePress(w().picRainbow, p); }
+  void Cliquer_Pixel(QPoint p) {
+    QTest::mouseClick(w().picRainbow, Qt::LeftButton, Qt::NoModifier,
+                      w().picRainbow->ClientRect().topLeft() + p);
+  }
   // The top of the bow (700 nm) for the current sun and observer.
   QPoint Sommet_Arc() {
     const dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
@@ -375,14 +376,14 @@ TEST_F(Rainbow, MovingTheObserverMovesBowRaysAndEyeTogether) {
   EXPECT_NEAR(w().imgTree->Left(), treeLeft, 1e-9);
   EXPECT_EQ(Couleur(*w().picRainbow, Sommet_Arc()), dc::Couleur_RVB_Longueur_Onde(700));
   // The reset button puts him back.
-  fake_input::MouseClick(w().cmdRAZ->button());
+  QTest::mouseClick(w().cmdRAZ->button(), Qt::LeftButton);
   EXPECT_EQ(w().hscPosition->Value(), 0);
   EXPECT_NEAR(w().imgMan->Left(), manLeft, 2);
 }
 
 TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   Ouvrir_Arc();
-  fake_input::MouseClick(w().optAffichage[1]->button());
+  QTest::mouseClick(w().optAffichage[1]->button(), Qt::LeftButton);
   ASSERT_TRUE(w().optAffichage[1]->Value());
   EXPECT_TRUE(w().fraDrop->Visible());
   for (int k = 0; k <= 6; ++k) EXPECT_FALSE(w().picClouds[k]->Visible()) << k;
@@ -427,7 +428,7 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   EXPECT_NEAR(w().imgMan->Left(), -800, 2);
 
   // The sliders redraw while they move.
-  fake_input::KeyClick(w().sldDrop[1]->slider(), Qt::Key_Right);
+  QTest::keyClick(w().sldDrop[1]->slider(), Qt::Key_Right);
   EXPECT_EQ(w().sldDrop[1]->Value(), 8);
   EXPECT_EQ(Paysages(), p + 1);
 }

@@ -11,15 +11,16 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
-#include "forms/fake_input.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_couleur.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 
 using lessons::FrmColorBox;
 using lessons::frmColorBox;
@@ -328,9 +329,11 @@ TEST_F(Spectre, PointerReadoutGivesTheColourUnderTheMouse) {
   EXPECT_EQ(w().lblRGB->Caption(), RVB(456.6));
   EXPECT_FALSE(w().linColor[0]->Visible());
   EXPECT_TRUE(w().lblWaveLength->Visible() && w().lblFrq->Visible() && w().lblRGB->Visible());
-  // A real movement of the mouse over the picture reads its column.
-  const int px = w().picSpectre->surface().ToPixelX(600);
-  const QPointF p(px + w().picSpectre->BorderPixels(), 100);
+  // A real movement of the mouse over the picture reads its column. (Sent
+  // to the picture: QTest moves a button-less mouse through the cursor, which
+  // cannot reach a picture laid out beyond the offscreen screen.)
+  const forms::PictureBox& pic = *w().picSpectre;
+  const QPointF p = lesson_test::Point_Souris(pic, 600, pic.ScaleTop() + pic.ScaleHeight() / 2);
   QMouseEvent bouge(QEvent::MouseMove, p, w().picSpectre->mapToGlobal(p), Qt::NoButton,
                     Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w().picSpectre, &bouge);
@@ -342,7 +345,7 @@ TEST_F(Spectre, PointerReadoutGivesTheColourUnderTheMouse) {
 TEST_F(Spectre, TheSampleOpensTheBoxOnlyOnceAWavelengthIsPressed) {
   Ouvrir_Spectre();
   w().picPixel_Click();  // under the red cross
-  fake_input::MouseClick(w().picPixel);
+  QTest::mouseClick(w().picPixel, Qt::LeftButton);
   w().picSpectre_MouseMove(0, 0, 500, 25);
   w().picPixel_Click();  // a colour shown, nothing pressed yet: no division by 0
   EXPECT_TRUE(svc.modalShown.empty());

@@ -6,26 +6,36 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "forms/fake_input.h"
+#include "astro/angles.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lens_test_util.h"
 #include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 namespace {
 
-using lens_test::Couleur_Pres;
-using lens_test::Pixels_Sur_Ligne;
+using lesson_test::Couleur_Pres;
 using toolkit::LessonMenu;
 
 constexpr forms::OleColor kJaune = forms::colors::Yellow;
 constexpr forms::OleColor kBlanc = forms::colors::White;
 constexpr forms::OleColor kNoir = forms::colors::Black;
+
+// Pixels of colour c on the row of the kept drawing through y.
+int Pixels_Sur_Ligne(const forms::PictureBox& pic, double y, forms::OleColor c) {
+  const QImage& img = pic.Image();
+  const int py = lesson_test::Pixel(pic, 0, y).y();
+  int n = 0;
+  for (int u = 0; u < img.width(); ++u)
+    if (forms::FromQRgb(img.pixel(u, py)) == c) ++n;
+  return n;
+}
 
 class Lentilles : public lesson_test::LessonTest {
  protected:
@@ -38,11 +48,11 @@ class Lentilles : public lesson_test::LessonTest {
   // The focal length as the pupil sets it: keys on the slider.
   void Focale(int f) {
     QSlider* s = w().sldFocale->slider();
-    fake_input::KeyClick(s, Qt::Key_Home);
-    for (int k = 1; k < f; ++k) fake_input::KeyClick(s, Qt::Key_Right);
+    QTest::keyClick(s, Qt::Key_Home);
+    for (int k = 1; k < f; ++k) QTest::keyClick(s, Qt::Key_Right);
     ASSERT_EQ(w().sldFocale->Value(), f);
   }
-  void Cliquer(QWidget* bouton) { fake_input::MouseClick(bouton); }
+  void Cliquer(QWidget* bouton) { QTest::mouseClick(bouton, Qt::LeftButton); }
 };
 
 TEST_F(Lentilles, OpensWithTheStartValuesAndGetsThemBackAtTheNextOpening) {
@@ -119,10 +129,10 @@ TEST_F(Lentilles, TheLoadStepNeverDrawsWithAFocalLengthOutOfRange) {
 TEST_F(Lentilles, LabelsFollowTheirControls) {
   Ouvrir(LessonMenu::Lentille, 0);
   QSlider* s = w().sldFocale->slider();
-  fake_input::KeyClick(s, Qt::Key_Home);
+  QTest::keyClick(s, Qt::Key_Home);
   EXPECT_EQ(w().lblFocale->Caption(), "f = 1 cm");
   EXPECT_EQ(lessons::Etat_Lentille().Focale, 1);
-  fake_input::KeyClick(s, Qt::Key_End);
+  QTest::keyClick(s, Qt::Key_End);
   EXPECT_EQ(w().lblFocale->Caption(), "f = 200 cm");
   EXPECT_EQ(lessons::Etat_Lentille().Focale, 200);
   const struct {
@@ -218,7 +228,7 @@ TEST_F(Lentilles, AnInclinedBeamConvergesOnTheFocalPlane) {
     auto y = [&](double x) { return y0 + (yF - y0) * x / 50; };
     EXPECT_TRUE(Couleur_Pres(vue(), 25, y(25), kJaune)) << y0;
     EXPECT_TRUE(Couleur_Pres(vue(), 40, y(40), kJaune)) << y0;
-    EXPECT_TRUE(Couleur_Pres(vue(), -30, y0 + 30 * std::tan(10 * 3.14159265358979 / 180), kJaune))
+    EXPECT_TRUE(Couleur_Pres(vue(), -30, y0 + 30 * std::tan(10 * astro::DEG), kJaune))
         << "incident ray " << y0;
   }
   EXPECT_TRUE(Couleur_Pres(vue(), 50, yF, kJaune, 0));

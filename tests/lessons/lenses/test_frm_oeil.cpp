@@ -4,21 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
 #include <utility>
 
-#include "forms/fake_input.h"
+#include "astro/angles.h"
 #include "lessons/lenses/frm_oeil.h"
-#include "lessons/lenses/lens_test_util.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 namespace {
 
-using lens_test::Couleur_Pres;
+using lesson_test::Couleur_Pres;
 using toolkit::LessonMenu;
 
 constexpr forms::OleColor kJaune = forms::colors::Yellow;
@@ -30,8 +31,8 @@ class Oeil : public lesson_test::LessonTest {
   lessons::FrmOeil& w() { return lessons::frmOeil(); }
   forms::PictureBox& vue() { return *w().picOeil; }
   void Choisir(int oeil, int lunettes) {
-    fake_input::MouseClick(w().optOeil[oeil]->button());
-    fake_input::MouseClick(w().optLentille[lunettes]->button());
+    QTest::mouseClick(w().optOeil[oeil]->button(), Qt::LeftButton);
+    QTest::mouseClick(w().optLentille[lunettes]->button(), Qt::LeftButton);
     ASSERT_TRUE(w().optOeil[oeil]->Value());
     ASSERT_TRUE(w().optLentille[lunettes]->Value());
   }
@@ -200,8 +201,7 @@ TEST_F(Oeil, TheRetinaAndTheChoroidFollowEachEyesCurve) {
          {std::pair{1.0, pale}, std::pair{yeux[o].aChoroide / yeux[o].a, kRose}})
       for (double angle : {45.0, -80.0, 10.0}) {
         // The point of the ellipse on the ray at that angle.
-        const double c = std::cos(angle * 3.14159265358979 / 180),
-                     s = std::sin(angle * 3.14159265358979 / 180);
+        const double c = std::cos(angle * astro::DEG), s = std::sin(angle * astro::DEG);
         const double p = yeux[o].profondeur * facteur, h = yeux[o].hauteur * facteur;
         const double r = 1 / std::sqrt(c * c / (p * p) + s * s / (h * h));
         EXPECT_TRUE(Couleur_Pres(vue(), r * c, r * s, couleur)) << angle << " degrees";

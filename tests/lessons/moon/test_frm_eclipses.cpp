@@ -20,6 +20,7 @@
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
+#include "lessons/scale_pixels.h"
 #include "shell/mdi_brivane.h"
 
 using lessons::FrmEclipses;
@@ -67,11 +68,7 @@ class Eclipses : public lesson_test::LessonTest {
 
   // The widget pixel of a point in a picture's scale units.
   static QPoint Pixel(forms::PictureBox* p, double x, double y) {
-    const QRect c = p->ClientRect();
-    const double fx = (x - p->ScaleLeft()) / p->ScaleWidth();
-    const double fy = (y - p->ScaleTop()) / p->ScaleHeight();
-    return QPoint(c.left() + static_cast<int>(fx * c.width()),
-                  c.top() + static_cast<int>(fy * c.height()));
+    return lesson_test::Point_Souris(*p, x, y);
   }
   void Cliquer(forms::PictureBox* p, double x, double y) {
     QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, Pixel(p, x, y));
@@ -319,8 +316,7 @@ TEST_F(Eclipses, TotalSolarEclipseZoomsOnTheSunWithTheMoonOverIt) {
   // The Sun in the kept drawing; the silhouette over its centre on screen.
   EXPECT_EQ(p->Point(0, 0), forms::colors::Yellow);
   const QImage frame = p->RenderFrame();
-  const QPoint c = Pixel(p, cx, cy) - p->ClientRect().topLeft();
-  EXPECT_EQ(forms::FromQRgb(frame.pixel(c)), forms::RGB(80, 80, 80));
+  EXPECT_EQ(lesson_test::Couleur(frame, *p, cx, cy), forms::RGB(80, 80, 80));
 
   Cliquer(p, 0, 0);
   forms::LabelCtl* r = rapport(3);

@@ -9,6 +9,7 @@
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_mirage.h"
 #include "lessons/propagation/mirage_drawing.h"
+#include "lessons/scale_pixels.h"
 #include "shell/mdi_brivane.h"
 
 using lessons::FrmMirage;
@@ -33,11 +34,7 @@ class Mirage : public lesson_test::LessonTest {
     return n;
   }
   bool Couleur_Pres(double x, double y, forms::OleColor c) {
-    const int i = s().ToPixelX(x), j = s().ToPixelY(y);
-    for (int dj = -2; dj <= 2; ++dj)
-      for (int di = -2; di <= 2; ++di)
-        if (w().picMirage->Point(s().FromPixelX(i + di), s().FromPixelY(j + dj)) == c) return true;
-    return false;
+    return lesson_test::Couleur_Pres(*w().picMirage, x, y, c, 2);
   }
 };
 

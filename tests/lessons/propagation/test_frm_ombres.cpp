@@ -6,14 +6,15 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "forms/fake_input.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_ombres.h"
 #include "lessons/propagation/ombres_drawing.h"
+#include "lessons/scale_pixels.h"
 
 using lessons::FrmOmbres;
 using lessons::frmOmbres;
@@ -42,16 +43,14 @@ class Ombres : public lesson_test::LessonTest {
 
   // The side view as shown (drawing and controls), at a point in its units.
   QRgb Vu(double x, double y) {
-    const QImage img = w().picScene->RenderFrame();
-    const forms::Surface& s = w().picScene->surface();
-    return img.pixel(s.ToPixelX(x), s.ToPixelY(y)) & 0xFFFFFF;
+    return w().picScene->RenderFrame().pixel(lesson_test::Pixel(*w().picScene, x, y)) & 0xFFFFFF;
   }
   forms::OleColor Ecran(double x, double y) { return w().picEcran->Point(x, y); }
 
   void Choisir(forms::ControlArray<forms::OptionButton>& opt, int Index) {
-    fake_input::MouseClick(opt[Index]->button());
+    QTest::mouseClick(opt[Index]->button(), Qt::LeftButton);
   }
-  void Palette() { fake_input::MouseClick(w().cmdPalette->button()); }
+  void Palette() { QTest::mouseClick(w().cmdPalette->button(), Qt::LeftButton); }
   // Coloured light of the given colour, through the dialog.
   void Lumiere(forms::OleColor c) {
     Choisir(w().optColor, 1);
@@ -150,7 +149,7 @@ TEST_F(Ombres, ResetBringsTheObjectBackToTheMiddle) {
   Ouvrir_Ombres();
   w().hsbPos_Objet->SetValue(340);
   EXPECT_NEAR(w().imgObjet[2]->Left() + w().imgObjet[2]->Width() / 2, 340, 1e-6);
-  fake_input::MouseClick(w().cmdRAZ->button());
+  QTest::mouseClick(w().cmdRAZ->button(), Qt::LeftButton);
   EXPECT_EQ(w().hsbPos_Objet->Value(), 0);
   EXPECT_NEAR(w().imgObjet[2]->Left() + w().imgObjet[2]->Width() / 2, 0, 1e-6);
   EXPECT_EQ(lessons::ombres::Etat().X_Haut, -50);

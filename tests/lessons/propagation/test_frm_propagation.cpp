@@ -28,6 +28,7 @@
 #include "lessons/propagation/model/propagation_geometry.h"
 #include "lessons/propagation/propagation_drawing.h"
 #include "lessons/propagation/propagation_pictures.h"
+#include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
 using lessons::FrmPropagation;
@@ -67,10 +68,7 @@ class Propagation : public lesson_test::LessonTest {
 
   const QImage& Vue() { return w().picPropa->Image(); }
   const forms::Surface& S() { return w().picPropa->surface(); }
-  QRgb Pixel(double x, double y) {
-    const int px = S().ToPixelX(x), py = S().ToPixelY(y);
-    return Vue().pixel(px, py);
-  }
+  QRgb Pixel(double x, double y) { return Vue().pixel(lesson_test::Pixel(*w().picPropa, x, y)); }
   double Pixels_Par_Unite() { return S().XFactor(); }
   P::Point_Vue Flamme() {
     return {P::Propagation_Lumiere().X_Flamme, P::Propagation_Lumiere().Y_Flamme};

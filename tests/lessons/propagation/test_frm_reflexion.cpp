@@ -6,19 +6,21 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 
-#include "forms/fake_input.h"
+#include "astro/angles.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/propagation/frm_reflexion.h"
+#include "lessons/scale_pixels.h"
 
 using lessons::FrmReflexion;
 using lessons::frmReflexion;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 
 class Reflexion : public lesson_test::LessonTest {
  protected:
@@ -29,12 +31,7 @@ class Reflexion : public lesson_test::LessonTest {
 
   // Is there a white pixel within a pixel of the point?
   bool Blanc_Pres(double x, double y) {
-    const int i = s().ToPixelX(x), j = s().ToPixelY(y);
-    for (int dj = -1; dj <= 1; ++dj)
-      for (int di = -1; di <= 1; ++di)
-        if (w().picReflexion->surface().Image().pixel(i + di, j + dj) == qRgb(255, 255, 255))
-          return true;
-    return false;
+    return lesson_test::Couleur_Pres(*w().picReflexion, x, y, forms::colors::White);
   }
   // White runs along the row of height y between x = -300 and 300.
   int Traits(double y) {
@@ -139,7 +136,7 @@ TEST_F(Reflexion, DiffusingScreenScattersEachRayAtRandom) {
   // P = 45 (up and to the left), 0 (flat, to the right), 90 (flat too).
   svc.rndValues = {135.5 / 181, 90.5 / 181, 180.5 / 181};
   const std::size_t graines = svc.randomizeSeeds.size();
-  fake_input::MouseClick(w().optReflex[1]->button());
+  QTest::mouseClick(w().optReflex[1]->button(), Qt::LeftButton);
   EXPECT_TRUE(w().optReflex[1]->Value());
   EXPECT_EQ(svc.randomizeSeeds.size(), graines + 1);  // reseeded for the drawing
   const double yS = -0.8 * H();
@@ -156,7 +153,7 @@ TEST_F(Reflexion, DiffusingScreenScattersEachRayAtRandom) {
     EXPECT_TRUE(Blanc_Pres(x + 400 * std::sin(30 * kDeg), yS + 400 * std::cos(30 * kDeg))) << x;
   EXPECT_FALSE(Blanc_Pres(0 + 400, yS + 1));
   // Back to the mirror at once, with the same rays and inclination.
-  fake_input::MouseClick(w().optReflex[0]->button());
+  QTest::mouseClick(w().optReflex[0]->button(), Qt::LeftButton);
   EXPECT_EQ(svc.randomizeSeeds.size(), graines + 2);
   EXPECT_EQ(Rayons_Dessines(), 3);
   EXPECT_FALSE(Blanc_Pres(-200 + 300 * std::sin(30 * kDeg), yS + 300 * std::cos(30 * kDeg)));

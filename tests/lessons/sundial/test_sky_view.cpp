@@ -16,6 +16,7 @@
 
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/scale_pixels.h"
 #include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
 
@@ -48,23 +49,12 @@ class VueCiel : public lesson_test::LessonTest {
   FrmCadrans& w() { return frmCadrans(); }
   const QImage& Image() { return w().picCadran->Image(); }
 
-  // Scale units of a pixel's centre, and the pixel row of a height.
-  double X(int col) {
-    const auto& p = *w().picCadran;
-    return p.ScaleLeft() + (col + 0.5) * p.ScaleWidth() / Image().width();
-  }
-  double Y(int row) {
-    const auto& p = *w().picCadran;
-    return p.ScaleTop() + (row + 0.5) * p.ScaleHeight() / Image().height();
-  }
-  int Rangee(double y) {
-    const auto& p = *w().picCadran;
-    return static_cast<int>(std::floor((y - p.ScaleTop()) / p.ScaleHeight() * Image().height()));
-  }
-  int Colonne(double x) {
-    const auto& p = *w().picCadran;
-    return static_cast<int>(std::floor((x - p.ScaleLeft()) / p.ScaleWidth() * Image().width()));
-  }
+  // Scale units of a pixel's centre (the point the runtime draws on that
+  // pixel), and the pixel column of an abscissa and row of a height.
+  double X(int col) { return w().picCadran->surface().FromPixelX(col); }
+  double Y(int row) { return w().picCadran->surface().FromPixelY(row); }
+  int Rangee(double y) { return lesson_test::Pixel(*w().picCadran, 0, y).y(); }
+  int Colonne(double x) { return lesson_test::Pixel(*w().picCadran, x, 0).x(); }
   double Unites_Par_Pixel() { return w().picCadran->ScaleWidth() / Image().width(); }
   double Horizon() { return lessons::sundial::Cadrans().Y_Horizon; }
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/grating.h"
 
 namespace dec = lessons::decomposition;
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180;
+constexpr double kDeg = astro::DEG;
 
 // The oracle: where order k of lambda (nm) meets the screen, if it exists.
 bool Screen(int N, double i, int k, double nm, double& X) {
@@ -50,7 +51,7 @@ TEST(GratingOrders, FollowTheGratingEquation) {
           const std::string at = "N=" + std::to_string(N) + " i=" + std::to_string(AngI) +
                                  " k=" + std::to_string(k) + " " + std::to_string(nm);
           // A direction within 0.001 rad of grazing is not drawn.
-          if (exists && std::fabs(std::fabs(std::atan(-Xo / 900)) - 3.141592653589793 / 2) > 2e-3) {
+          if (exists && std::fabs(std::fabs(std::atan(-Xo / 900)) - astro::PI_SUR_2) > 2e-3) {
             ASSERT_TRUE(drawn) << at;
           }
           if (!exists) {

@@ -4,14 +4,15 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/newton_disc.h"
 
 namespace dc = lessons::decomposition;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943278;
-constexpr double kTour = 6.28318530717958;
+constexpr double kDeg = astro::DEG;
+constexpr double kTour = astro::DEUX_PI;
 
 std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 

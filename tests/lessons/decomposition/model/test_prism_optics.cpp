@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/prism_optics.h"
 #include "support/plane_vectors.h"
 
@@ -16,7 +17,7 @@ namespace dec = lessons::decomposition;
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180;
+constexpr double kDeg = astro::DEG;
 
 // ----- the oracle ---------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/rainbow_optics.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "support/plane_vectors.h"
@@ -15,7 +16,7 @@ namespace dc = lessons::decomposition;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 
 using oracle::Cross;
 using oracle::Dot;

@@ -5,13 +5,12 @@
 #include <cmath>
 #include <set>
 
+#include "astro/angles.h"
 #include "lessons/lenses/model/lentille_mince.h"
 
 namespace {
 
 using namespace lessons::lentilles;
-
-constexpr double kPiTest = 3.14159265358979323846;
 
 // Where the ray leaving the lens at height y0 crosses the vertical x.
 double Y_En(double a, double y0, double x) { return a * x + y0; }
@@ -23,7 +22,7 @@ TEST(Lentille_Faisceau, EveryRefractedRayPassesThroughTheFocalPoint) {
   const double f = 50;
   const struct { double i; } cas[] = {{0}, {10}, {-35}, {89}};
   for (const auto& c : cas) {
-    const double t = std::tan(c.i * kPiTest / 180);
+    const double t = std::tan(c.i * astro::DEG);
     if (c.i == 10) {
       EXPECT_NEAR(-f * t, -8.816, 5e-4);
     }
@@ -58,7 +57,7 @@ TEST(Lentille_Faisceau, ThePointObjectsImageObeysTheThinLensEquation) {
     const double y0s[2] = {-10, 20};
     for (int k = 0; k < 2; ++k) {
       // The incident ray from (OA, yA) to (0, y0) has the slope -tan i.
-      const double i = std::atan(-(y0s[k] - yA) / (0 - c.OA)) * 180 / kPiTest;
+      const double i = std::atan(-(y0s[k] - yA) / (0 - c.OA)) / astro::DEG;
       pente[k] = Pente_Refractee(c.convergente, y0s[k], c.f, Y_Foyer(c.f, i));
       hauteur[k] = y0s[k];
     }

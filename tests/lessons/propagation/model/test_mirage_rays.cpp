@@ -6,13 +6,14 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "lessons/propagation/model/mirage_rays.h"
 
 using namespace lessons::mirage;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 
 // The eye's and the tree top's heights, in vertical units, for a screen
 // w pixels wide: the scene is the usable width (w x 15 - 80 twips) less the

@@ -6,13 +6,14 @@
 #include <cmath>
 #include <set>
 
+#include "astro/angles.h"
 #include "lessons/propagation/model/reflection.h"
 
 using namespace lessons::reflexion;
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979 / 180;
+constexpr double kDeg = astro::DEG;
 constexpr double H = 537.3;  // any half-height; a 16:9-like picture
 
 struct V {
@@ -24,7 +25,7 @@ V Unitaire(Point2 a, Point2 b) {
 }
 // The way an arrow head points: its direction, reversed for sign -1.
 V Sens(const Fleche& f) {
-  const double a = f.direction + (f.signe < 0 ? 3.14159265358979 : 0);
+  const double a = f.direction + (f.signe < 0 ? astro::PI : 0);
   return {std::cos(a), std::sin(a)};
 }
 double Distance_A_La_Droite(Point2 p, Point2 a, Point2 b) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"
 #include "astro/equinox.h"
@@ -17,7 +18,7 @@ using namespace lessons::sundial;
 
 namespace {
 
-constexpr double kD = 0.017453292519943278;
+constexpr double kD = astro::DEG;
 
 struct V3 {
   double x, y, z;  // x West, y North, z up; origin at the dial's centre
