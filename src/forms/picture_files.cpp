@@ -202,7 +202,7 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
   }
   // Only the part wanted is decoded where the format can do so (JPEG);
   // other formats are decoded whole, then cut.
-  if (declared.isValid() && part.isValid())
+  if (declared.isValid() && !part.isEmpty())
     reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
   QImage img;
   {

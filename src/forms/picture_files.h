@@ -39,7 +39,7 @@ constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 // a larger one is refused before anything is decoded.
 constexpr qint64 kMaxPicturePixels = 128LL * 1024 * 1024;
 
-// Reads and decodes a picture file; with a valid `part`, no more than its
+// Reads and decodes a picture file; with a non-empty `part`, no more than its
 // top-left part.width() x part.height() pixels are kept, and a JPEG decodes
 // no more than that. Null on failure, with a French reason in *error:
 // missing, not a regular file, too large (file or declared size),
@@ -72,7 +72,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const QString& classicFilter, cons
 enum class SaveResult { Saved, Cancelled, Failed };
 
 // The open dialog then the file: null when cancelled or failed (*error
-// empty when cancelled). *chosen receives the name picked. A valid `part`
+// empty when cancelled). *chosen receives the name picked. A non-empty `part`
 // is the most of the picture's top-left corner the caller can show.
 QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
                    QString* error = nullptr, QString* chosen = nullptr,
