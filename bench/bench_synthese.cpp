@@ -55,27 +55,40 @@ void BM_Synthese(benchmark::State& state) {
 }
 BENCHMARK(BM_Synthese)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// Arg 0: a strength bar step; 1: a light ticked on or off.
+// Arg 0: a strength bar step; 1: a light ticked on or off; 2: a strength
+// bar step over a photograph that fills the room.
 void BM_Couleur_Objet(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
   auto main = Fenetre_Principale(3);
   lessons::FrmColor_Object& w = lessons::frmColor_Object();
   const int kind = static_cast<int>(state.range(0));
-  state.SetLabel(kind == 0 ? "intensite" : "lumiere");
+  static const char* const noms[] = {"intensite", "lumiere", "photo"};
+  if (kind == 2) {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+      for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+    svc.pictureFiles["/photo.jpg"] = photo;
+    svc.openFileNames.push_back("/photo.jpg");
+    w.cmdOpen->Press();
+  }
+  bench::Pire pire;
   int k = 0;
   for (auto _ : state) {
-    if (kind == 0)
-      w.vsbColor[0]->SetValue(k % 2 ? 60 : 61);
-    else
+    pire.Debut();
+    if (kind == 1)
       w.chkColor[1]->SetValue(k % 2);
+    else
+      w.vsbColor[0]->SetValue(k % 2 ? 60 : 61);
     QImage tableau = w.picTableau->RenderFrame();
     QImage salle = w.picBGColor->RenderFrame();
     benchmark::DoNotOptimize(tableau.constBits());
     benchmark::DoNotOptimize(salle.constBits());
+    pire.Fin();
     ++k;
   }
+  state.SetLabel(std::string(noms[kind]) + pire.Texte());
   main->Mnu_Color_Click(3);
 }
-BENCHMARK(BM_Couleur_Objet)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Couleur_Objet)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

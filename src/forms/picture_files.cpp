@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdlib>
+#include <cstring>
 
 #include "forms/services.h"
 
@@ -62,9 +64,90 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
   return out;
 }
 
+// Qt's reader refuses any image above its allocation limit (128 MB by
+// default: a 33-megapixel photograph). It is raised for one read, to what
+// the declared size needs, and put back afterwards.
+class AllocationLimit {
+ public:
+  explicit AllocationLimit(qint64 bytes) : previous_(QImageReader::allocationLimit()) {
+    const qint64 mb = (bytes >> 20) + 2;
+    if (previous_ > 0 && mb > previous_) QImageReader::setAllocationLimit(static_cast<int>(mb));
+  }
+  ~AllocationLimit() { QImageReader::setAllocationLimit(previous_); }
+  AllocationLimit(const AllocationLimit&) = delete;
+  AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+ private:
+  int previous_;
+};
+
+// True when JPEG data runs from its start marker to its end marker. The
+// decoder fills a file cut short with grey and only warns about it.
+bool JpegComplete(const QByteArray& data) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+  const qsizetype n = data.size();
+  if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
+  qsizetype i = 2;
+  while (i < n) {
+    // Stray bytes before a marker are skipped, as the decoder does.
+    while (i < n && p[i] != 0xFF) ++i;
+    while (i < n && p[i] == 0xFF) ++i;
+    if (i >= n) return false;
+    const unsigned char marker = p[i++];
+    if (marker == 0xD9) return true;
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    if (i + 2 > n) return false;
+    const qsizetype length = (p[i] << 8) | p[i + 1];
+    if (length < 2) return false;
+    i += length;
+    if (i > n) return false;
+    if (marker != 0xDA) continue;
+    // The coded data of a scan ends at the first marker that is neither a
+    // stuffed 0xFF nor a restart.
+    for (;;) {
+      const void* ff = std::memchr(p + i, 0xFF, static_cast<size_t>(n - i));
+      if (!ff) return false;
+      i = static_cast<const unsigned char*>(ff) - p;
+      if (i + 1 >= n) return false;
+      const unsigned char next = p[i + 1];
+      if (next == 0xFF) {
+        ++i;
+      } else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+        i += 2;
+      } else {
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+quint32 LittleEndian(const unsigned char* p, int bytes) {
+  quint32 v = 0;
+  for (int k = bytes - 1; k >= 0; --k) v = (v << 8) | p[k];
+  return v;
+}
+
+// True unless an uncompressed BMP holds fewer pixel bytes than its header
+// declares: the decoder returns a file cut short as a part over black.
+bool BmpComplete(const QByteArray& data) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+  if (data.size() < 34 || p[0] != 'B' || p[1] != 'M') return true;  // left to the decoder
+  if (LittleEndian(p + 14, 4) < 40) return true;                    // an old header
+  const quint32 compression = LittleEndian(p + 30, 4);
+  if (compression != 0 && compression != 3) return true;  // run-length coded
+  const qint64 width = static_cast<qint32>(LittleEndian(p + 18, 4));
+  const qint64 height = std::abs(static_cast<qint64>(static_cast<qint32>(LittleEndian(p + 22, 4))));
+  const qint64 bits = LittleEndian(p + 28, 2);
+  if (width <= 0 || bits <= 0 || bits > 64) return true;
+  const qint64 stride = (width * bits + 31) / 32 * 4;
+  const qint64 pixelBytes = data.size() - static_cast<qint64>(LittleEndian(p + 10, 4));
+  return pixelBytes >= 0 && height <= pixelBytes / stride;
+}
+
 }  // namespace
 
-QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes) {
+QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
   SetError(error, QString());
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) {
@@ -95,10 +178,39 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  QImage img = reader.read();
+  const QString notAPicture =
+      QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(Quoted(path));
+  if (!reader.canRead()) {
+    SetError(error, notAPicture);
+    return QImage();
+  }
+  // The size the header declares is checked before anything is decoded: a
+  // small file may declare billions of pixels.
+  const QSize declared = reader.size();
+  const qint64 pixels = declared.isValid() ? qint64(declared.width()) * declared.height() : 0;
+  if (pixels > kMaxPicturePixels) {
+    SetError(error, QStringLiteral("L'image %1 est trop grande (%2 × %3 pixels).")
+                        .arg(Quoted(path))
+                        .arg(declared.width())
+                        .arg(declared.height()));
+    return QImage();
+  }
+  const QByteArray format = reader.format();
+  if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes))) {
+    SetError(error, QStringLiteral("Le fichier %1 est incomplet ou endommagé.").arg(Quoted(path)));
+    return QImage();
+  }
+  // Only the part wanted is decoded where the format can do so (JPEG);
+  // other formats are decoded whole, then cut.
+  if (declared.isValid() && !part.isEmpty())
+    reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
+  QImage img;
+  {
+    const AllocationLimit limit(pixels * 4);
+    img = reader.read();
+  }
   if (img.isNull()) {
-    SetError(error,
-             QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(Quoted(path)));
+    SetError(error, notAPicture);
     return QImage();
   }
   return img;
@@ -176,12 +288,12 @@ void ConfigureFileDialog(QFileDialog& dialog, const QString& classicFilter, cons
 }
 
 QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
-                   QString* error, QString* chosen) {
+                   QString* error, QString* chosen, const QSize& part) {
   SetError(error, QString());
   const QString name = services().GetOpenFileName(owner, title, filter, StartFolder(dir));
   if (chosen) *chosen = name;
   if (name.isEmpty()) return QImage();
-  return services().LoadPicture(name, error);
+  return services().LoadPicture(name, error, part);
 }
 
 SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,

@@ -18,10 +18,11 @@
 // forms::services().LoadPicture / SavePictureFile (ScriptedServices can
 // answer those too, or let them reach the disk). Reading takes regular files
 // only, at most kMaxPictureFileBytes, and decodes from the content into a
-// new image; writing goes through a temporary file that replaces the target
-// only once complete. Dialogs start in the folder given, or in the user's
-// Pictures folder when it does not exist; their filters match extensions in
-// any case, ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
+// new image of at most kMaxPicturePixels, only the top-left part asked for
+// where the format allows it; a JPEG or BMP file cut short is refused; writing goes through a
+// temporary file that replaces the target only once complete. Dialogs start in the folder given, or
+// in the user's Pictures folder when it does not exist; their filters match extensions in any case,
+// ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
 #pragma once
 
 #include <QImage>
@@ -34,11 +35,17 @@ class QWidget;
 namespace forms {
 
 constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+// The most pixels a picture may declare (a 108-megapixel photograph opens);
+// a larger one is refused before anything is decoded.
+constexpr qint64 kMaxPicturePixels = 128LL * 1024 * 1024;
 
-// Reads and decodes a picture file. Null on failure, with a French reason in
-// *error: missing, not a regular file, too large, unreadable, not a picture.
+// Reads and decodes a picture file; with a non-empty `part`, no more than its
+// top-left part.width() x part.height() pixels are kept, and a JPEG decodes
+// no more than that. Null on failure, with a French reason in *error:
+// missing, not a regular file, too large (file or declared size),
+// unreadable, cut short or damaged, not a picture.
 QImage ReadPictureFile(const QString& path, QString* error = nullptr,
-                       qint64 maxBytes = kMaxPictureFileBytes);
+                       qint64 maxBytes = kMaxPictureFileBytes, const QSize& part = QSize());
 // Writes the image in the named format ("BMP", "PNG", "JPG"...), whatever
 // the name's extension. False with a reason on failure; an existing file is
 // left intact then.
@@ -65,9 +72,11 @@ void ConfigureFileDialog(QFileDialog& dialog, const QString& classicFilter, cons
 enum class SaveResult { Saved, Cancelled, Failed };
 
 // The open dialog then the file: null when cancelled or failed (*error
-// empty when cancelled). *chosen receives the name picked.
+// empty when cancelled). *chosen receives the name picked. A non-empty `part`
+// is the most of the picture's top-left corner the caller can show.
 QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
-                   QString* error = nullptr, QString* chosen = nullptr);
+                   QString* error = nullptr, QString* chosen = nullptr,
+                   const QSize& part = QSize());
 // The save dialog then the file, in `format`; the default extension is the
 // format's, lower case. A file that exists is replaced only if the user says
 // so (the answer No counts as cancelled). *saved receives the name written.

@@ -96,8 +96,10 @@ class Services {
                                   const QString& dir, const QString& defaultName = {}) = 0;
 
   // Picture files (picture_files.h): by default the disk, through
-  // ReadPictureFile / WritePictureFile; tests may answer them.
-  virtual QImage LoadPicture(const QString& path, QString* error = nullptr);
+  // ReadPictureFile / WritePictureFile; tests may answer them. A non-empty part
+  // is the most of the picture's top-left corner wanted.
+  virtual QImage LoadPicture(const QString& path, QString* error = nullptr,
+                             const QSize& part = QSize());
   virtual bool SavePictureFile(const QImage& image, const QString& path, const QString& format,
                                QString* error = nullptr);
   virtual bool FileExists(const QString& path);

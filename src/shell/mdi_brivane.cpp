@@ -97,6 +97,14 @@ LessonWindow& (*const kOrdreFermeture[])() = {
 
 }  // namespace
 
+QSize TailleMaximale() {
+  QSize plus(1024, 768);  // no screen yet: the start-up's own fallback
+  const QList<QScreen*> ecrans = QGuiApplication::screens();
+  if (!ecrans.isEmpty()) plus = QSize(0, 0);
+  for (const QScreen* s : ecrans) plus = plus.expandedTo(s->geometry().size());
+  return plus * 3;
+}
+
 LessonWindow* FenetreLecon(LessonMenu menu, int Index) {
   for (const Lecon& l : kLecons)
     if (l.menu == menu && l.index == Index) return &l.window();
@@ -121,6 +129,16 @@ MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   setCentralWidget(area_);
   forms::SetMdiArea(area_);
   BuildMenus();
+  BornerTaille();
+  auto suivre = [this](QScreen* s) {
+    connect(s, &QScreen::geometryChanged, this, [this] { BornerTaille(); });
+  };
+  for (QScreen* s : QGuiApplication::screens()) suivre(s);
+  connect(qApp, &QGuiApplication::screenAdded, this, [this, suivre](QScreen* s) {
+    suivre(s);
+    BornerTaille();
+  });
+  connect(qApp, &QGuiApplication::screenRemoved, this, [this] { BornerTaille(); });
 
   // The menu shows the lessons' marks; the marks are the record.
   toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int Index, bool on) {
@@ -225,6 +243,8 @@ void MdiBrivane::MDIForm_Load() {
                      .arg(toolkit::AppInfo::Major)
                      .arg(toolkit::AppInfo::Minor));
 }
+
+void MdiBrivane::BornerTaille() { setMaximumSize(TailleMaximale()); }
 
 void MdiBrivane::SetMousePointer(int p) {
   if (p == mousePointer_) return;

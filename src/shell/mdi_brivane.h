@@ -24,6 +24,12 @@ namespace shell {
 // Light yellow, &H00C0FFFF&.
 constexpr forms::OleColor kFondPrincipal = 0x00C0FFFF;
 
+// The largest size the main window takes: three times the largest screen
+// each way. Beyond the screens a bigger window shows nothing more and costs
+// memory and time: its buffer and every lesson's drawing surfaces follow its
+// size.
+QSize TailleMaximale();
+
 class MdiBrivane : public QMainWindow {
   Q_OBJECT
  public:
@@ -78,6 +84,8 @@ class MdiBrivane : public QMainWindow {
  private:
   void MDIForm_Load();
   void BuildMenus();
+  // Holds the window to TailleMaximale(), again whenever the screens change.
+  void BornerTaille();
   void Basculer(toolkit::LessonMenu menu, int Index);
 
   QMdiArea* area_ = nullptr;

@@ -2,12 +2,15 @@
 // the format and extension of a save, the question before replacing a file.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "forms/picture_files.h"
 #include "forms/testing_services.h"
@@ -25,6 +28,64 @@ QByteArray FormatOnDisk(const QString& path) {
   QImageReader r(path);
   r.setDecideFormatFromContent(true);
   return r.format();
+}
+
+// A colour picture in a given format, as a camera or a painting program
+// writes it; a flat colour compresses to little, however large.
+QByteArray Encoded(const QImage& img, const char* format, int quality = -1,
+                   bool progressive = false) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(quality);
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(img)) << writer.errorString().toStdString();
+  return bytes;
+}
+
+// A large picture of one colour, cheap to make: one byte a pixel. Qt writes
+// it as a colour JPEG, which decodes to four bytes a pixel.
+QImage Flat(int w, int h, QRgb c) {
+  QImage img(w, h, QImage::Format_Indexed8);
+  img.setColorTable({c});
+  img.fill(0);
+  return img;
+}
+
+// A small picture with detail in every block, so that its JPEG scan is long.
+QImage Detailed(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+  return img;
+}
+
+quint32 Crc32(const QByteArray& data) {
+  quint32 c = 0xFFFFFFFFu;
+  for (const char ch : data) {
+    c ^= static_cast<unsigned char>(ch);
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+// The same file with the size its header declares replaced: the JPEG frame
+// header, or the PNG header chunk (with its checksum made right again).
+QByteArray Declaring(QByteArray file, int w, int h) {
+  if (file.startsWith("\x89PNG")) {
+    // Signature (8), length (4), "IHDR", width, height... then the CRC of
+    // the type and the 13 bytes of data.
+    qToBigEndian<quint32>(w, file.data() + 16);
+    qToBigEndian<quint32>(h, file.data() + 20);
+    qToBigEndian<quint32>(Crc32(file.mid(12, 17)), file.data() + 29);
+    return file;
+  }
+  const int sof = file.indexOf("\xFF\xC0");
+  EXPECT_GT(sof, 0);
+  qToBigEndian<quint16>(h, file.data() + sof + 5);
+  qToBigEndian<quint16>(w, file.data() + sof + 7);
+  return file;
 }
 
 struct PictureFiles : ::testing::Test {
@@ -80,6 +141,82 @@ TEST_F(PictureFiles, AFailedOpenReturnsNothingAndACancelSaysNothing) {
   svc.pictureFiles["/nowhere/tableau.bmp"] = Filled(3, 3, qRgb(1, 2, 3));
   svc.openFileNames = {"/nowhere/tableau.bmp"};
   EXPECT_EQ(OpenPicture(nullptr, "", "", dir.path()).size(), QSize(3, 3));
+}
+
+TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
+  // 48 and 49 megapixels: each above what Qt's reader allows by default. The
+  // JPEG decodes only its top-left part; the PNG is decoded whole, then cut.
+  Write("photo.jpg", Encoded(Flat(8000, 6000, qRgb(200, 120, 40)), "jpeg"));
+  QImage photo(7000, 7000, QImage::Format_RGB888);
+  photo.fill(QColor(10, 200, 30));
+  Write("dessin.jpg", Encoded(photo, "png", 80));  // a PNG, whatever its name
+  photo = QImage();
+  struct Cas {
+    const char* name;
+    QSize part, expected;
+    QRgb colour;
+  };
+  const Cas cas[] = {
+      {"photo.jpg", {1500, 800}, {1500, 800}, qRgb(200, 120, 40)},
+      {"dessin.jpg", {900, 1200}, {900, 1200}, qRgb(10, 200, 30)},
+      {"photo.jpg", {9000, 100}, {8000, 100}, qRgb(200, 120, 40)},  // wider than the picture
+  };
+  for (const Cas& c : cas) {
+    QString error;
+    const QImage img = ReadPictureFile(Path(c.name), &error, kMaxPictureFileBytes, c.part);
+    ASSERT_EQ(img.size(), c.expected) << c.name << " " << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    for (const QPoint p : {QPoint(0, 0), QPoint(c.expected.width() - 1, c.expected.height() - 1)}) {
+      const QRgb got = img.pixel(p);
+      EXPECT_NEAR(qRed(got), qRed(c.colour), 3) << c.name;
+      EXPECT_NEAR(qGreen(got), qGreen(c.colour), 3) << c.name;
+      EXPECT_NEAR(qBlue(got), qBlue(c.colour), 3) << c.name;
+    }
+  }
+  // The limit raised for these reads is put back.
+  EXPECT_EQ(QImageReader::allocationLimit(), 128);
+}
+
+TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
+  const QImage small = Detailed(400, 300);
+  const QByteArray jpeg = Encoded(small, "jpeg");
+  const QByteArray bmp = Encoded(small, "bmp");
+  ASSERT_GT(jpeg.size(), 12000);
+  // What must still open: a complete JPEG followed by stray bytes (some
+  // cameras append data), a progressive one, a small BMP.
+  Write("suite.jpg", jpeg + QByteArray(100, '\0'));
+  Write("progressif.jpg", Encoded(small, "jpeg", 75, true));
+  Write("entier.bmp", bmp);
+  for (const char* name : {"suite.jpg", "progressif.jpg", "entier.bmp"}) {
+    QString error;
+    EXPECT_EQ(ReadPictureFile(Path(name), &error).size(), small.size())
+        << name << " " << error.toStdString();
+  }
+
+  // Cut short: a few decoded rows over grey or black without this check.
+  Write("coupe.jpg", jpeg.left(4000));
+  Write("coupe2.jpg", jpeg.left(jpeg.size() - 2));  // only the end marker lost
+  Write("coupe.bmp", bmp.left(bmp.size() / 3));
+  // A small file declaring 40000 x 40000 pixels: refused on its header.
+  Write("immense.jpg", Declaring(jpeg, 40000, 40000));
+  Write("immense.png", Declaring(Encoded(small, "png"), 40000, 40000));
+  struct Bad {
+    const char* name;
+    const char* reason;
+  };
+  const Bad bad[] = {{"coupe.jpg", "endommagé"},
+                     {"coupe2.jpg", "endommagé"},
+                     {"coupe.bmp", "endommagé"},
+                     {"immense.jpg", "trop grande (40000 × 40000 pixels)"},
+                     {"immense.png", "trop grande (40000 × 40000 pixels)"}};
+  for (const Bad& b : bad) {
+    QString error;
+    EXPECT_TRUE(
+        ReadPictureFile(Path(b.name), &error, kMaxPictureFileBytes, QSize(1500, 800)).isNull())
+        << b.name;
+    EXPECT_TRUE(error.contains(QString::fromUtf8(b.reason)))
+        << b.name << " " << error.toStdString();
+  }
 }
 
 TEST_F(PictureFiles, SaveWritesTheNamedFormatAddsTheExtensionAndAsksBeforeReplacing) {

@@ -100,6 +100,29 @@ TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_EQ(mdi->mdiArea()->background().color(), QColor(0xFF, 0xFF, 0xC0));
 }
 
+TEST_F(MainWindowTest, TheWindowAndItsLessonsStayWithinThreeScreensEachWay) {
+  QSize ecran(0, 0);
+  for (const QScreen* s : QGuiApplication::screens()) ecran = ecran.expandedTo(s->size());
+  const QSize borne = ecran * 3;
+  EXPECT_EQ(shell::TailleMaximale(), borne);
+  EXPECT_EQ(mdi->maximumSize(), borne);
+
+  // Dragged, or resized by a script, far past the screens: held at the bound,
+  // and so is the lesson opened in it.
+  mdi->showNormal();
+  mdi->resize(20000, 20000);
+  EXPECT_EQ(mdi->size(), borne);
+  mdi->Mnu_Decompo[1]->Trigger();  // "Spectre de lumière"
+  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Decompo, 1);
+  ASSERT_TRUE(w && w->Loaded());
+  EXPECT_LE(w->subWindow()->width(), borne.width());
+  EXPECT_LE(w->subWindow()->height(), borne.height());
+
+  // A size within the bound is kept as asked.
+  mdi->resize(ecran.width() * 2, ecran.height() + 100);
+  EXPECT_EQ(mdi->size(), QSize(ecran.width() * 2, ecran.height() + 100));
+}
+
 TEST_F(MainWindowTest, MenusInOrderWithTheMirageHidden) {
   QStringList top;
   for (QAction* a : mdi->menuBar()->actions()) top << a->text();

@@ -1,4 +1,6 @@
-// The room picBGColor and the painting picTableau with its mask.
+// The room picBGColor and the painting picTableau under the light.
+#include <QImage>
+
 #include "lessons/colour/color_object_drawing.h"
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/model/filtres_colores.h"
@@ -20,8 +22,6 @@ void Ajuste_Tableau(FrmColor_Object& w) {
   forms::PictureBox& t = *w.picTableau;
   t.SetAutoSize(true);  // the box takes its picture's size
   t.SetScaleMode(forms::scale_mode::Pixels);
-  // The mask covers the whole painting, whatever part of it shows.
-  w.shpFiltre->Move(0, 0, t.Picture().width() + 1, t.Picture().height() + 1);
   const Place_Tableau p = colour::Ajuste_Tableau(
       t.Width(), t.Height(), w.picBGColor->Left(), w.picBGColor->Top(), w.picBGColor->Width(),
       w.picBGColor->Height(), w.picProjo[0]->Width(), w.picProjo[0]->Height(),
@@ -31,10 +31,31 @@ void Ajuste_Tableau(FrmColor_Object& w) {
 }
 
 void Couleur_Lumiere_Objet(FrmColor_Object& w) {
-  int c[3] = {0, 0, 0};
+  int v[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i)
-    if (w.chkColor[i]->Value() == 1) c[i] = Composante_Masque(w.vsbColor[i]->Value());
-  w.shpFiltre->SetFillColor(RGB(c[0], c[1], c[2]));
+    if (w.chkColor[i]->Value() == 1) v[i] = w.vsbColor[i]->Value();
+  if (v[0] == 100 && v[1] == 100 && v[2] == 100) {
+    w.picTableau->SetPicture(w.imgTableau);  // the painting in its own colours
+    return;
+  }
+  // Each light scales its own component: one table per light.
+  unsigned char table[3][256];
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 256; ++c)
+      table[i][c] = static_cast<unsigned char>(Composante_Eclairee(c, v[i]));
+  const QImage source = w.imgTableau.convertToFormat(QImage::Format_RGB32);
+  // Opaque, so already in the form the picture box keeps.
+  QImage eclaire(source.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < source.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    QRgb* to = reinterpret_cast<QRgb*>(eclaire.scanLine(y));
+    for (int x = 0; x < source.width(); ++x) {
+      const QRgb p = from[x];
+      to[x] = 0xFF000000u | (static_cast<QRgb>(table[0][(p >> 16) & 0xFF]) << 16) |
+              (static_cast<QRgb>(table[1][(p >> 8) & 0xFF]) << 8) | table[2][p & 0xFF];
+    }
+  }
+  w.picTableau->SetPicture(eclaire);
 }
 
 }  // namespace lessons

@@ -37,8 +37,8 @@ void FrmColor_Object::Lecon_Controles() {
   picTableau->SetBorderStyle(0);
   picTableau->Move(0, 0, 2280, 3030);
   picTableau->SetAutoSize(true);
-  picTableau->SetPicture(Image_Tableau());
-  shpFiltre = new forms::ShapeCtl(picTableau);
+  imgTableau = Image_Tableau();
+  picTableau->SetPicture(imgTableau);
 
   Creer_Projecteurs(c, picProjo, picProjo_Hidden);
 
@@ -59,14 +59,6 @@ void FrmColor_Object::Lecon_Controles() {
 }
 
 void FrmColor_Object::Lecon_Load() {
-  shpFiltre->SetShape(forms::ShapeCtl::Rectangle);
-  shpFiltre->SetBorderStyle(0);
-  shpFiltre->SetBackStyle(1);
-  shpFiltre->SetFillStyle(forms::fill_style::Solid);
-  shpFiltre->SetDrawMode(forms::draw_mode::MaskPen);
-  shpFiltre->SetFillColor(forms::colors::White);
-  shpFiltre->SetBackColor(forms::colors::White);
-
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
   picBGColor->Move(60, 60, W - 120 - fraLogo->Width(), H - 120);
   Placer_Projecteurs(picProjo, *picBGColor);
@@ -105,24 +97,28 @@ void FrmColor_Object::vsbColor_Change(int Index) {
 }
 
 void FrmColor_Object::cmdOpen_Click() {
-  // A cancel or any failure ends here, silently, the painting as it was.
-  QImage image = forms::OpenPicture(widget(), QStringLiteral("Choisir une image"),
-                                    QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
-                                    forms::ProgramFolder());
-  if (image.isNull()) return;
   // Only the part that the room can show is kept: a large photograph is cut
-  // to the available area before it becomes the painting.
+  // to the available area (and, where the format allows, only that part is
+  // decoded) before it becomes the painting.
   const double px = 15;
   const int wa =
       static_cast<int>((picBGColor->Width() - picProjo[0]->Width() - picProjo[1]->Width()) / px);
   const int ha =
       static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
   if (wa < 1 || ha < 1) return;
+  // A cancel or any failure ends here, silently, the painting as it was.
+  QImage image = forms::OpenPicture(widget(), QStringLiteral("Choisir une image"),
+                                    QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
+                                    forms::ProgramFolder(), nullptr, nullptr, QSize(wa, ha));
+  if (image.isNull()) return;
   if (image.width() > wa || image.height() > ha)
     image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));
+  imgTableau = image;
   picTableau->SetAutoSize(true);
-  picTableau->SetPicture(image);
+  picTableau->SetPicture(imgTableau);
   Ajuste_Tableau(*this);
+  // The new painting under the light as it is.
+  Couleur_Lumiere_Objet(*this);
 }
 
 }  // namespace lessons

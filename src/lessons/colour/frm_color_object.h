@@ -2,11 +2,11 @@
 // Mnu_Color(3)).
 //
 // A painting hangs in a dark room lit by a red, a green and a blue
-// projector. A shape in the light's colour lies over the painting in
-// mask-pen mode, so that each pixel shown is the painting's colour AND the
-// light's colour. The pupil may open a picture of their own in place of the
-// painting. Index 0, 1, 2 ties each control array to red, green, blue. The
-// module's procedures are in color_object_drawing.h.
+// projector. The painting is shown as it looks under the mixed light: each
+// light of strength v % scales its component of every pixel by v / 100, and
+// a light that is off leaves its component black. The pupil may open a
+// picture of their own in place of the painting. Index 0, 1, 2 ties each control array to red,
+// green, blue. The module's procedures are in color_object_drawing.h.
 #pragma once
 
 #include <QPointer>
@@ -27,8 +27,8 @@ class FrmColor_Object : public toolkit::LessonWindow {
   forms::OleColor ColorR = 0x0000FF, ColorG = 0x00FF00, ColorB = 0xFF0000;
 
   QPointer<forms::PictureBox> picBGColor;  // the room
-  QPointer<forms::PictureBox> picTableau;  // the painting
-  QPointer<forms::ShapeCtl> shpFiltre;     // the light's mask over it
+  QPointer<forms::PictureBox> picTableau;  // the painting, as the light shows it
+  QImage imgTableau;                       // the painting in its own colours
   forms::ControlArray<forms::PictureBox> picProjo, picProjo_Hidden;
 
   QPointer<forms::Frame> fraColor;

@@ -1,13 +1,16 @@
 // The object-colour window: the painting under the three lights, and
-// opening a picture of one's own through the services seam.
+// opening a picture of one's own through the services seam and from real
+// files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/model/filtres_colores.h"
@@ -29,37 +32,64 @@ class CouleurObjet : public lesson_test::LessonTest {
   QImage Tableau() { return w().picTableau->Image(); }
 };
 
-TEST_F(CouleurObjet, EachPixelShownIsThePaintingAndTheLight) {
+// A component c under a light of v %: c x v / 100 in whole numbers, a half
+// going to the even neighbour.
+int Eclaire(int c, int v) {
+  const int q = c * v / 100, r = c * v % 100;
+  return q + (r > 50 || (r == 50 && q % 2 == 1) ? 1 : 0);
+}
+
+// Every pixel of the shown painting against the painting in its own colours
+// under lights of strengths r, g, b (%).
+void AttendreEclaire(const QImage& vu, const QImage& t, int r, int g, int b) {
+  ASSERT_EQ(vu.size(), t.size());
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x) {
+      const QRgb p = t.pixel(x, y);
+      ASSERT_EQ(vu.pixel(x, y) & 0xFFFFFF,
+                qRgb(Eclaire(qRed(p), r), Eclaire(qGreen(p), g), Eclaire(qBlue(p), b)) & 0xFFFFFF)
+          << x << ", " << y << " under " << r << " " << g << " " << b;
+    }
+}
+
+TEST_F(CouleurObjet, EachLightScalesItsComponentOfThePainting) {
   // All lights at 100 %: the painting in its own colours.
-  EXPECT_EQ(w().shpFiltre->FillColor(), RGB(255, 255, 255));
-  EXPECT_EQ(Vu(), Tableau());
+  const QImage t = Tableau();
+  EXPECT_EQ(Vu(), t);
+  EXPECT_EQ(t.pixel(10, 150) & 0xFFFFFF, qRgb(150, 90, 40) & 0xFFFFFF);  // the table's wood
 
   // Red alone: every pixel keeps its red component only.
   QTest::mouseClick(w().chkColor[1]->button(), Qt::LeftButton);
   QTest::mouseClick(w().chkColor[2]->button(), Qt::LeftButton);
-  const QImage vu = Vu(), t = Tableau();
-  for (int y = 0; y < t.height(); y += 3)
-    for (int x = 0; x < t.width(); x += 3)
-      ASSERT_EQ(vu.pixel(x, y) & 0xFFFFFF, t.pixel(x, y) & 0xFF0000) << x << ", " << y;
+  AttendreEclaire(Vu(), t, 100, 0, 0);
 
-  // Red at 50 %: the projector's light is 128, the mask's component 127,
-  // and the painting is masked bitwise, not scaled.
+  // Red at 50 %: the projector's light is 128, and the painting's red is
+  // halved: the grain (128) and the wood (150) stay apart, the apple (210)
+  // stays brighter than the wall (96).
   w().vsbColor[0]->SetValue(50);
   EXPECT_EQ(w().ColorR, RGB(128, 0, 0));
   EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), RGB(128, 0, 0));
-  EXPECT_EQ(w().shpFiltre->FillColor(), RGB(127, 0, 0));
   EXPECT_EQ(w().lblColor[0]->Caption(), "50 %");
-  const QImage demi = Vu();
-  for (int y = 0; y < t.height(); y += 5)
-    for (int x = 0; x < t.width(); x += 5)
-      ASSERT_EQ(qRed(demi.pixel(x, y)), qRed(t.pixel(x, y)) & 127) << x << ", " << y;
+  AttendreEclaire(Vu(), t, 50, 0, 0);
+  EXPECT_EQ(qRed(Vu().pixel(10, 145)), 64);  // the grain, 128: black if masked with 127
+  EXPECT_EQ(qRed(Vu().pixel(10, 150)), 75);
+  EXPECT_EQ(qRed(Vu().pixel(86, 128)), 105);  // the apple
+  EXPECT_EQ(qRed(Vu().pixel(10, 10)), 48);    // the wall
+
+  // Three lights at three strengths, each scaling its own component.
+  QTest::mouseClick(w().chkColor[1]->button(), Qt::LeftButton);
+  QTest::mouseClick(w().chkColor[2]->button(), Qt::LeftButton);
+  w().vsbColor[1]->SetValue(30);
+  w().vsbColor[2]->SetValue(71);
+  AttendreEclaire(Vu(), t, 50, 30, 71);
+
+  // Back to 100 %: the painting exactly as it was.
+  for (int i = 0; i < 3; ++i) w().vsbColor[i]->SetValue(100);
+  EXPECT_EQ(Vu(), t);
 
   // All off: black painting, dark projectors.
-  QTest::mouseClick(w().chkColor[0]->button(), Qt::LeftButton);
-  EXPECT_EQ(w().shpFiltre->FillColor(), 0);
-  const QImage noir = Vu();
-  for (int y = 0; y < noir.height(); y += 7)
-    for (int x = 0; x < noir.width(); x += 7) ASSERT_EQ(noir.pixel(x, y) & 0xFFFFFF, 0u);
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(w().chkColor[i]->button(), Qt::LeftButton);
+  AttendreEclaire(Vu(), t, 0, 0, 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(w().picProjo_Hidden[i]->BackColor(), 0) << i;
   EXPECT_FALSE(w().vsbColor[0]->Enabled());
 }
@@ -99,11 +129,66 @@ TEST_F(CouleurObjet, APictureOfOnesOwnIsCutToTheRoomAndCentred) {
   EXPECT_NEAR(w().picTableau->Left() + w().picTableau->Width() / 2, cx, 15);
 }
 
+// A JPEG file of w x h pixels in one colour, its top-left 64 x 64 pixels in
+// another (one byte a pixel to make; it decodes to four).
+QByteArray Jpeg(int w, int h, QRgb fond, QRgb coin) {
+  QImage img(w, h, QImage::Format_Indexed8);
+  img.setColorTable({fond, coin});
+  img.fill(0);
+  for (int y = 0; y < 64; ++y) std::memset(img.scanLine(y), 1, 64);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(img.save(&buffer, "JPEG", 90));
+  return bytes;
+}
+
+void Ecrire(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+void AttendreProche(QRgb vu, QRgb attendu, const char* ou) {
+  EXPECT_NEAR(qRed(vu), qRed(attendu), 3) << ou;
+  EXPECT_NEAR(qGreen(vu), qGreen(attendu), 3) << ou;
+  EXPECT_NEAR(qBlue(vu), qBlue(attendu), 3) << ou;
+}
+
+TEST_F(CouleurObjet, A48MegapixelPhotographFromTheDiskShowsWhatTheRoomCanShow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Ecrire(dir.filePath("photo.jpg"), Jpeg(8000, 6000, qRgb(40, 160, 220), qRgb(250, 200, 10)));
+  w().vsbColor[1]->SetValue(50);  // the light stays as it is over the new picture
+
+  svc.openFileNames.push_back(dir.filePath("photo.jpg"));  // read by the real decoder
+  w().cmdOpen->Press();
+  const int wa = static_cast<int>(
+      (w().picBGColor->Width() - w().picProjo[0]->Width() - w().picProjo[1]->Width()) / 15);
+  const int ha = static_cast<int>(
+      (w().picBGColor->Height() - w().picProjo[0]->Height() - w().picProjo[1]->Height()) / 15);
+  EXPECT_EQ(w().imgTableau.size(), QSize(wa, ha));
+  EXPECT_EQ(w().picTableau->Width(), wa * 15);
+  EXPECT_EQ(w().picTableau->Height(), ha * 15);
+  const QImage vu = Vu();
+  AttendreProche(vu.pixel(20, 20), qRgb(250, 100, 10), "the corner, green halved");
+  AttendreProche(vu.pixel(wa - 1, ha - 1), qRgb(40, 80, 220), "the rest, green halved");
+
+  // Cut after its first few kilobytes: refused, the photograph stays.
+  QByteArray coupe = Jpeg(800, 600, qRgb(10, 10, 10), qRgb(255, 255, 255));
+  Ecrire(dir.filePath("coupe.jpg"), coupe.left(3000));
+  const QImage avant = Tableau();
+  svc.openFileNames.push_back(dir.filePath("coupe.jpg"));
+  w().cmdOpen->Press();
+  EXPECT_EQ(Tableau(), avant);
+  EXPECT_EQ(w().imgTableau.size(), QSize(wa, ha));
+  EXPECT_TRUE(svc.msgBoxes.empty());
+}
+
 TEST_F(CouleurObjet, ACancelOrABadFileLeavesThePaintingAsItWas) {
   w().vsbColor[1]->SetValue(40);
   const QImage avant = Tableau();
   const double l = w().picTableau->Left(), t = w().picTableau->Top();
-  const forms::OleColor masque = w().shpFiltre->FillColor();
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -122,7 +207,6 @@ TEST_F(CouleurObjet, ACancelOrABadFileLeavesThePaintingAsItWas) {
     EXPECT_EQ(Tableau(), avant) << i;
     EXPECT_EQ(w().picTableau->Left(), l) << i;
     EXPECT_EQ(w().picTableau->Top(), t) << i;
-    EXPECT_EQ(w().shpFiltre->FillColor(), masque) << i;
   }
   EXPECT_TRUE(svc.msgBoxes.empty());
 }

@@ -63,14 +63,14 @@ QString ScriptedServices::GetSaveFileName(QWidget* owner, const QString& title,
   return name;
 }
 
-QImage ScriptedServices::LoadPicture(const QString& path, QString* error) {
+QImage ScriptedServices::LoadPicture(const QString& path, QString* error, const QSize& part) {
   loadedPictures.push_back(path);
   const auto it = pictureFiles.find(path);
   if (it != pictureFiles.end()) {
     if (error) error->clear();
     return it->second;
   }
-  return Services::LoadPicture(path, error);
+  return Services::LoadPicture(path, error, part);
 }
 
 bool ScriptedServices::SavePictureFile(const QImage& image, const QString& path,

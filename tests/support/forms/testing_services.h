@@ -125,7 +125,9 @@ class ScriptedServices : public Services {
                           const QString& dir) override;
   QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
                           const QString& dir, const QString& defaultName = {}) override;
-  QImage LoadPicture(const QString& path, QString* error = nullptr) override;
+  // A scripted picture is given whole, whatever part is asked for.
+  QImage LoadPicture(const QString& path, QString* error = nullptr,
+                     const QSize& part = QSize()) override;
   bool SavePictureFile(const QImage& image, const QString& path, const QString& format,
                        QString* error = nullptr) override;
   // True for pictureFiles, recorded saves and files on the disk.

@@ -14,7 +14,8 @@ int Composante_Additive(int v) { return Au_Plus_Proche(v * 255 / 100.0); }
 
 int Composante_Soustractive(int v) { return Au_Plus_Proche((1 - v / 100.0) * 255); }
 
-int Composante_Masque(int v) { return Au_Plus_Proche(v * 2.55); }
+// c x v is exact, and so is its quotient by 100 when it ends in a half.
+int Composante_Eclairee(int c, int v) { return Au_Plus_Proche(c * v / 100.0); }
 
 const char* Unite_Pourcent() { return " %"; }
 

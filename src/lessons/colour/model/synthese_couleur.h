@@ -16,9 +16,11 @@ int Composante_Additive(int v);
 // The component a subtractive filter keeps back from white:
 // (1 - v / 100) x 255 to the nearest (50 % gives 128, 70 % gives 77).
 int Composante_Soustractive(int v);
-// A light's component on the painting's mask: v x 2.55 to the nearest
-// (50 % gives 127: the mask and the projector round differently).
-int Composante_Masque(int v);
+// A component c (0 to 255) of the painting under a light of strength v:
+// c x v / 100 to the nearest, halves to even. The light scales the
+// painting, so a brighter component never ends darker than a dimmer one;
+// 0 % gives black and 100 % the painting's own colour.
+int Composante_Eclairee(int c, int v);
 
 // The value label of a bar: "##0" then " %".
 const char* Unite_Pourcent();

@@ -9,17 +9,44 @@ using namespace lessons::colour;
 
 namespace {
 
-TEST(SyntheseCouleur, StrengthTablesOfBothModesAndOfTheMask) {
+TEST(SyntheseCouleur, StrengthTablesOfBothModes) {
   struct Cas {
-    int v, additive, soustractive, masque;
+    int v, additive, soustractive;
   };
-  const Cas cas[] = {{0, 0, 255, 0},     {10, 26, 230, 26},  {30, 76, 178, 76}, {50, 128, 128, 127},
-                     {70, 178, 77, 178}, {90, 230, 25, 229}, {100, 255, 0, 255}};
+  const Cas cas[] = {{0, 0, 255},   {10, 26, 230}, {30, 76, 178}, {50, 128, 128},
+                     {70, 178, 77}, {90, 230, 25}, {100, 255, 0}};
   for (const Cas& c : cas) {
     EXPECT_EQ(Composante_Additive(c.v), c.additive) << c.v;
     EXPECT_EQ(Composante_Soustractive(c.v), c.soustractive) << c.v;
-    EXPECT_EQ(Composante_Masque(c.v), c.masque) << c.v;
   }
+}
+
+// c x v / 100 in whole numbers, a half going to the even neighbour.
+int Eclaire(int c, int v) {
+  const int q = c * v / 100, r = c * v % 100;
+  return q + (r > 50 || (r == 50 && q % 2 == 1) ? 1 : 0);
+}
+
+TEST(SyntheseCouleur, ALightScalesThePaintingsComponents) {
+  struct Cas {
+    int c, v, attendu;
+  };
+  // The painting's wood grain, purple wall, apple and cloth at 50 %, and the
+  // halves: 0.5 gives 0, 1.5 gives 2, 63.5 gives 64, 64.5 gives 64.
+  const Cas cas[] = {{128, 50, 64},  {127, 50, 64},   {120, 50, 60},  {210, 50, 105},
+                     {240, 50, 120}, {1, 50, 0},      {3, 50, 2},     {129, 50, 64},
+                     {255, 0, 0},    {255, 100, 255}, {255, 90, 230}, {77, 30, 23}};
+  for (const Cas& c : cas) EXPECT_EQ(Composante_Eclairee(c.c, c.v), c.attendu) << c.c << " " << c.v;
+
+  // Every component at every strength: the rule, and a brighter component
+  // never ending darker than a dimmer one.
+  for (int v = 0; v <= 100; ++v)
+    for (int c = 0; c <= 255; ++c) {
+      ASSERT_EQ(Composante_Eclairee(c, v), Eclaire(c, v)) << c << " " << v;
+      if (c > 0) {
+        ASSERT_GE(Composante_Eclairee(c, v), Composante_Eclairee(c - 1, v)) << c << " " << v;
+      }
+    }
 }
 
 TEST(SyntheseCouleur, SpotsSlideOnTheMediansThroughTheCentroid) {
