@@ -22,9 +22,10 @@
 //     the opener times every opening it makes and remembers the first of
 //     each lesson, which the row reports in its label apart from the timed
 //     re-openings. Run a row alone (--benchmark_filter=BM_Disque_Open) for
-//     the lesson as the first one a pupil opens in a run.
+//     the lesson as the first one a pupil opens in a run;
+//     scripts/bench-first-openings does so a few times for every lesson.
 //
-// The composite is the screen's own path: the events the event would leave
+// The composite is the screen's own path: the events a handler leaves
 // waiting are delivered (layout, then the paint of every widget it made
 // dirty, through the window's backing store), not a copy of a frame made
 // beside it. The named pictures are the ones the row is about: a row where
