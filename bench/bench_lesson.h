@@ -122,7 +122,7 @@ class Lecon {
 
   // The pictures the row is about (at least one of them is painted after
   // each event). The opener forgets them at each opening: give them again
-  // after Rouvrir, the window's controls being new.
+  // after Ouvrir, the window's controls being new.
   void Images(std::initializer_list<forms::PictureBox*> images);
 
   // The screen catches up with what was done: waiting events delivered,
