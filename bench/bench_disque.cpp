@@ -1,39 +1,42 @@
-// Newton's disc at a 1920 x 1080 layout: one animation tick (the whole disc
-// redrawn and composited) at three speeds.
+// Newton's disc at a 1920 x 1080 layout: its opening, one animation tick
+// (the whole disc redrawn and composited) at three speeds, and the first
+// tick after an opening.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <string>
-
 #include "bench_lesson.h"
-#include "forms/testing_services.h"
 #include "lessons/decomposition/frm_disque.h"
-#include "shell/mdi_brivane.h"
-#include "toolkit/main_window_link.h"
 
 namespace {
 
+constexpr auto kMenu = toolkit::LessonMenu::Decompo;
+constexpr int kIndex = 3;
+
+void BM_Disque_Open(benchmark::State& state) { bench::Lecon(kMenu, kIndex).Ouverture(state); }
+BENCHMARK(BM_Disque_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 void BM_Disque_Tick(benchmark::State& state) {
-  forms::testing::ScriptedServices svc;
-  auto main = bench::Fenetre_1920();
-  main->Mnu_Decompo_Click(3);
-  lessons::FrmDisque& w = lessons::frmDisque();
+  bench::Lecon l(kMenu, kIndex);
+  auto& w = l.Fenetre<lessons::FrmDisque>();
+  l.Images({w.picDisque});
   w.hscVitesse->SetValue(static_cast<int>(state.range(0)));
-  bench::Pire pire;  // the slowest single redraw
-  for (auto _ : state) {
-    pire.Debut();
-    w.tmrAnim->Fire();
-    QImage disque = w.picDisque->RenderFrame();
-    benchmark::DoNotOptimize(disque.constBits());
-    pire.Fin();
-  }
-  state.SetLabel(pire.Texte().substr(1));
+  l.Boucle(state, "", [&](int) { w.tmrAnim->Fire(); });
   w.hscVitesse->SetValue(0);
-  main->Mnu_Decompo_Click(3);
 }
 BENCHMARK(BM_Disque_Tick)->Arg(5)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
+
+// The speed set (which draws nothing), then the first tick.
+void BM_Disque_FirstEvent(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex);
+  auto& w = l.Fenetre<lessons::FrmDisque>();
+  l.Premier_Evenement(
+      state, "tick",
+      [&] {
+        l.Images({w.picDisque});
+        w.hscVitesse->SetValue(60);
+      },
+      [&](int) { w.tmrAnim->Fire(); });
+  w.hscVitesse->SetValue(0);
+}
+BENCHMARK(BM_Disque_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

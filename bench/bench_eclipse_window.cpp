@@ -1,24 +1,25 @@
-// The eclipse lesson at a 1920 x 1080 layout: one change of the displayed
-// instant (the date row rewritten, the update chain with both close-ups and
-// the eclipse computations, the heliocentric view) and the frames the screen
-// then shows (the side view and the two close-ups composited with their
-// controls). It has to fit well inside one 60 Hz frame (16.7 ms).
+// The eclipse lesson at a 1920 x 1080 layout: its opening; one change of the
+// displayed instant (the date row rewritten, the update chain with both
+// close-ups and the eclipse computations, the heliocentric view) and the
+// frames the screen then shows (the side view and the two close-ups
+// composited with their controls), which has to fit well inside one 60 Hz
+// frame (16.7 ms); and the first press of "Prochaine" after an opening.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <memory>
-#include <string>
-
 #include "astro/calendar.h"
-#include "forms/testing_services.h"
+#include "bench_lesson.h"
 #include "lessons/moon/frm_eclipses.h"
 #include "lessons/moon/moon_date_handlers.h"
-#include "shell/mdi_brivane.h"
-#include "toolkit/main_window_link.h"
 
 namespace {
 
 namespace moon = lessons::moon;
+
+constexpr auto kMenu = toolkit::LessonMenu::Astro;
+constexpr int kIndex = 1;
+
+// The layout of a 1920 x 1080 screen whose task bar takes 30 pixels.
+constexpr int kBarre = 30;
 
 double Julien(double a, double m, double j, double h) {
   double jj = 0;
@@ -26,36 +27,41 @@ double Julien(double a, double m, double j, double h) {
   return jj;
 }
 
+void Le_27_Juillet_2018(forms::testing::ScriptedServices& svc) {
+  svc.now = {2018, 7, 27, 12, 0, 0, 0};
+}
+
+void BM_Eclipses_Open(benchmark::State& state) {
+  bench::Lecon(kMenu, kIndex, Le_27_Juillet_2018, kBarre).Ouverture(state);
+}
+BENCHMARK(BM_Eclipses_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // Arg 0: around the total lunar eclipse of 27 July 2018 (the lunar
 // circumstances are computed at every step); arg 1: around the total solar
 // eclipse of 21 August 2017 (the solar close-up zoomed in).
 void BM_EclipseInstantChange(benchmark::State& state) {
-  forms::testing::ScriptedServices svc;
-  svc.now = {2018, 7, 27, 12, 0, 0, 0};
-  auto main = std::make_unique<shell::MdiBrivane>();
-  // The layout of a 1920 x 1080 screen whose task bar takes 30 pixels,
-  // whatever the screen of the machine running this.
-  toolkit::MainWindow().Largeur_Ecran = 1920 * 15 - 80;
-  toolkit::MainWindow().Hauteur_Ecran = 1050 * 15 - 1100;
-  main->show();
-  main->Mnu_Astro_Click(1);
-  lessons::FrmEclipses& w = lessons::frmEclipses();
-
+  bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
+  auto& w = l.Fenetre<lessons::FrmEclipses>();
+  l.Images({w.picPhase[0], w.picPhase[2], w.picPhase[3]});
   const double centre = state.range(0) == 0 ? Julien(2018, 7, 27, 20 + 22 / 60.0)
                                             : Julien(2017, 8, 21, 18 + 26 / 60.0);
   // Quarter-hour steps across the three hours around the maximum.
-  int pas = 0;
-  for (auto _ : state) {
-    const double jj = centre + (pas % 24 - 12) / 96.0;
-    ++pas;
-    moon::Aller_A_Instant(w, jj);
-    for (int i : {0, 2, 3}) benchmark::DoNotOptimize(w.picPhase[i]->RenderFrame());
-  }
-  state.SetLabel("side view " + std::to_string(w.picPhase[0]->RenderFrame().width()) + " px");
-
-  main->Mnu_Astro_Click(1);
-  main.reset();
+  l.Boucle(state, "side view " + std::to_string(w.picPhase[0]->surface().PixelWidth()) + " px",
+           [&](int k) { moon::Aller_A_Instant(w, centre + (k % 24 - 12) / 96.0); });
 }
 BENCHMARK(BM_EclipseInstantChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "Prochaine": the next eclipse searched and shown.
+void BM_Eclipses_FirstEvent(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
+  auto& w = l.Fenetre<lessons::FrmEclipses>();
+  l.Premier_Evenement(
+      state, "prochaine",
+      [&] {
+        l.Images({w.picPhase[0], w.picPhase[2], w.picPhase[3]});
+      },
+      [&](int) { w.cmdEclipse[0]->Press(); });
+}
+BENCHMARK(BM_Eclipses_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

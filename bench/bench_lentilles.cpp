@@ -1,52 +1,38 @@
-// The thin-lens lesson at a 1920 x 1080 layout: what one change of each
-// control costs, through the window's own handlers, with the side view and
-// the screen's front view composited as for the screen. The rule is on and
-// 21 rays are drawn (the heaviest side view).
+// The thin-lens lesson at a 1920 x 1080 layout: its opening, what one change
+// of each control costs, through the window's own handlers, with the side
+// view and the screen's front view composited as for the screen (the rule
+// on and 21 rays drawn: the heaviest side view), and the first move of the
+// screen after an opening.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "bench_lesson.h"
-#include "forms/testing_services.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "shell/mdi_brivane.h"
-#include "toolkit/main_window_link.h"
 
 namespace {
 
-lessons::FrmLentilles& Ouvrir_Lentilles(std::unique_ptr<shell::MdiBrivane>& main) {
-  main = bench::Fenetre_1920();
-  main->Mnu_Lentille_Click(0);
-  lessons::FrmLentilles& w = lessons::frmLentilles();
-  w.chkAff[1]->SetValue(1);
-  w.hsbRayons->SetValue(21);
-  return w;
-}
+constexpr auto kMenu = toolkit::LessonMenu::Lentille;
+constexpr int kIndex = 0;
 
-void Composer(lessons::FrmLentilles& w) {
-  QImage vue = w.picLentille->RenderFrame();
-  QImage ecran = w.picEcran->RenderFrame();
-  benchmark::DoNotOptimize(vue.constBits());
-  benchmark::DoNotOptimize(ecran.constBits());
-}
+void BM_Lentilles_Open(benchmark::State& state) { bench::Lecon(kMenu, kIndex).Ouverture(state); }
+BENCHMARK(BM_Lentilles_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the focal-length slider; 1: the screen bar; 2: the number of rays;
 // 3: the kind of lens; 4: the rule on or off; 5: f = 1 cm with the screen
 // moving near 150 cm (a spot about 75 times the view's size).
 void BM_Lentilles_Redraw(benchmark::State& state) {
-  forms::testing::ScriptedServices svc;
-  std::unique_ptr<shell::MdiBrivane> main;
-  lessons::FrmLentilles& w = Ouvrir_Lentilles(main);
+  bench::Lecon l(kMenu, kIndex);
+  auto& w = l.Fenetre<lessons::FrmLentilles>();
+  l.Images({w.picLentille, w.picEcran});
+  w.chkAff[1]->SetValue(1);
+  w.hsbRayons->SetValue(21);
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"focale",   "ecran",       "rayons",
                                      "lentille", "graduations", "tache geante"};
-  state.SetLabel(noms[kind]);
   if (kind == 5) {
     w.sldFocale->SetValue(1);
     w.sldFocale_Scroll();
   }
-  int k = 0;
-  for (auto _ : state) {
+  l.Boucle(state, noms[kind], [&](int k) {
     switch (kind) {
       case 0:
         w.sldFocale->SetValue(20 + k % 150);
@@ -59,7 +45,7 @@ void BM_Lentilles_Redraw(benchmark::State& state) {
         w.hsbRayons->SetValue(k % 2 ? 21 : 20);
         break;
       case 3:
-        w.optLentille[k % 2]->SetValue(true);
+        w.optLentille[(k + 1) % 2]->SetValue(true);
         break;
       case 4:
         w.chkAff[1]->SetValue(k % 2);
@@ -68,11 +54,20 @@ void BM_Lentilles_Redraw(benchmark::State& state) {
         w.hsbEcran->SetValue(140 + k % 11);
         break;
     }
-    Composer(w);
-    ++k;
-  }
-  main->Mnu_Lentille_Click(0);
+  });
 }
 BENCHMARK(BM_Lentilles_Redraw)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_Lentilles_FirstEvent(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex);
+  auto& w = l.Fenetre<lessons::FrmLentilles>();
+  l.Premier_Evenement(
+      state, "ecran",
+      [&] {
+        l.Images({w.picLentille, w.picEcran});
+      },
+      [&](int) { bench::Un_Pas(*w.hsbEcran); });
+}
+BENCHMARK(BM_Lentilles_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,39 +1,36 @@
-// The mirage lesson at a 1920 x 1080 layout: its only drawing, the whole
-// scene at load (no control redraws it), composited as for the screen.
+// The mirage lesson at a 1920 x 1080 layout: its opening, and its only
+// drawing, the whole scene (drawn at load; no control redraws it),
+// composited as for the screen, on a running lesson and right after an
+// opening.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <string>
-
 #include "bench_lesson.h"
-#include "forms/testing_services.h"
 #include "lessons/propagation/frm_mirage.h"
 #include "lessons/propagation/mirage_drawing.h"
-#include "shell/mdi_brivane.h"
-#include "toolkit/main_window_link.h"
 
 namespace {
 
+constexpr auto kMenu = toolkit::LessonMenu::Propa;
+constexpr int kIndex = 3;
+
+void BM_Mirage_Open(benchmark::State& state) { bench::Lecon(kMenu, kIndex).Ouverture(state); }
+BENCHMARK(BM_Mirage_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 void BM_Mirage_Trace(benchmark::State& state) {
-  forms::testing::ScriptedServices svc;
-  auto main = bench::Fenetre_1920();
-  main->Mnu_Propa_Click(3);
-  lessons::FrmMirage& w = lessons::frmMirage();
-  bench::Pire pire;  // the slowest single redraw
-  for (auto _ : state) {
-    pire.Debut();
-    lessons::mirage::Trace_Mirage(w);
-    QImage frame = w.picMirage->RenderFrame();
-    benchmark::DoNotOptimize(frame.constBits());
-    pire.Fin();
-  }
-  // The slowest single redraw goes into the label: a counter that only
-  // some rows carry breaks the CSV output of the whole program.
-  state.SetLabel(pire.Texte().substr(1));
-  main->Mnu_Propa_Click(3);
+  bench::Lecon l(kMenu, kIndex);
+  auto& w = l.Fenetre<lessons::FrmMirage>();
+  l.Images({w.picMirage});
+  l.Boucle(state, "", [&](int) { lessons::mirage::Trace_Mirage(w); });
 }
 BENCHMARK(BM_Mirage_Trace)->Unit(benchmark::kMillisecond);
+
+void BM_Mirage_FirstEvent(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex);
+  auto& w = l.Fenetre<lessons::FrmMirage>();
+  l.Premier_Evenement(
+      state, "trace", [&] { l.Images({w.picMirage}); },
+      [&](int) { lessons::mirage::Trace_Mirage(w); });
+}
+BENCHMARK(BM_Mirage_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

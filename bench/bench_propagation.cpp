@@ -1,32 +1,31 @@
-// The rectilinear-propagation lesson at a 1920 x 1080 layout: what one
-// control change costs through the window's own handlers, the side view
-// redrawn and filled and the observer's view composed, both composited as
-// for the screen.
+// The rectilinear-propagation lesson at a 1920 x 1080 layout: its opening,
+// what one control change costs through the window's own handlers, the side
+// view redrawn and filled and the observer's view composed, both composited
+// as for the screen, and the first change of a hole after an opening.
 #include <benchmark/benchmark.h>
 
 #include <QScrollBar>
-#include <memory>
 
 #include "bench_lesson.h"
-#include "forms/testing_services.h"
 #include "lessons/propagation/frm_propagation.h"
-#include "shell/mdi_brivane.h"
-#include "toolkit/main_window_link.h"
 
 namespace {
 
-struct Lecon {
-  forms::testing::ScriptedServices svc;
-  std::unique_ptr<shell::MdiBrivane> main;
+constexpr auto kMenu = toolkit::LessonMenu::Propa;
+constexpr int kIndex = 0;
+
+void Le_1er_Mars(forms::testing::ScriptedServices& svc) {
+  svc.now = forms::DateTimeParts{2024, 3, 1, 10, 0, 0, 0};
+}
+
+struct Lecon : bench::Lecon {
   lessons::FrmPropagation* w = nullptr;
 
   // Opens the lesson with `ecrans` screens in place (from the first), in
   // beam (faisceau) or ray mode.
-  Lecon(int ecrans, bool faisceau) {
-    svc.now = forms::DateTimeParts{2024, 3, 1, 10, 0, 0, 0};
-    main = bench::Fenetre_1920();
-    main->Mnu_Propa_Click(0);
-    w = &lessons::frmPropagation();
+  Lecon(int ecrans, bool faisceau) : bench::Lecon(kMenu, kIndex, Le_1er_Mars) {
+    w = &Fenetre<lessons::FrmPropagation>();
+    Images({w->picPropa, w->picTrou});
     // Holes wide enough that the light goes through all of them.
     for (int i = 0; i < 5; ++i) {
       w->vsbDiaph[i]->SetValue(400 - 40 * i);
@@ -35,15 +34,12 @@ struct Lecon {
     }
     w->optRay[faisceau ? 1 : 0]->SetValue(true);
   }
-  ~Lecon() { main->Mnu_Propa_Click(0); }
-
-  void Composer() {
-    QImage cote = w->picPropa->RenderFrame();
-    QImage trou = w->picTrou->RenderFrame();
-    benchmark::DoNotOptimize(cote.constBits());
-    benchmark::DoNotOptimize(trou.constBits());
-  }
 };
+
+void BM_Propagation_Open(benchmark::State& state) {
+  bench::Lecon(kMenu, kIndex, Le_1er_Mars).Ouverture(state);
+}
+BENCHMARK(BM_Propagation_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A hole's thumb dragged (Scroll at each step). Args: screens in place,
 // beam (1) or rays (0).
@@ -52,12 +48,7 @@ void BM_Propagation_Glisser_Trou(benchmark::State& state) {
   const int i = static_cast<int>(state.range(0)) > 0 ? 0 : 2;
   QScrollBar* bar = l.w->vsbEcran[i]->bar();
   bar->setSliderDown(true);
-  int k = 0;
-  for (auto _ : state) {
-    bar->setValue((k % 2 == 0) ? -40 : 40);
-    l.Composer();
-    ++k;
-  }
+  l.Boucle(state, "", [&](int k) { bar->setValue((k % 2 == 0) ? -40 : 40); });
   bar->setSliderDown(false);
 }
 BENCHMARK(BM_Propagation_Glisser_Trou)
@@ -69,12 +60,7 @@ BENCHMARK(BM_Propagation_Glisser_Trou)
 // A hole's size changed by a step of its bar.
 void BM_Propagation_Taille_Trou(benchmark::State& state) {
   Lecon l(5, true);
-  int k = 0;
-  for (auto _ : state) {
-    l.w->vsbDiaph[2]->SetValue(k % 2 == 0 ? 250 : 260);
-    l.Composer();
-    ++k;
-  }
+  l.Boucle(state, "", [&](int k) { l.w->vsbDiaph[2]->SetValue(k % 2 == 0 ? 250 : 260); });
 }
 BENCHMARK(BM_Propagation_Taille_Trou)->Unit(benchmark::kMillisecond);
 
@@ -84,38 +70,29 @@ void BM_Propagation_Ecran(benchmark::State& state) {
   const int ecrans = static_cast<int>(state.range(0));
   Lecon l(ecrans, true);
   const int i = ecrans == 0 ? 0 : ecrans - 1;
-  int k = 0;
-  for (auto _ : state) {
+  l.Boucle(state, "", [&](int k) {
     l.w->chkEcran[i]->SetValue(k % 2 == 0 ? (ecrans == 0 ? 1 : 0) : (ecrans == 0 ? 0 : 1));
-    l.Composer();
-    ++k;
-  }
+  });
 }
 BENCHMARK(BM_Propagation_Ecran)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // Rays or beam.
 void BM_Propagation_Rayons_Faisceau(benchmark::State& state) {
   Lecon l(5, true);
-  int k = 0;
-  for (auto _ : state) {
-    l.w->optRay[k % 2]->SetValue(true);
-    l.Composer();
-    ++k;
-  }
+  l.Boucle(state, "", [&](int k) { l.w->optRay[k % 2]->SetValue(true); });
 }
 BENCHMARK(BM_Propagation_Rayons_Faisceau)->Unit(benchmark::kMillisecond);
 
 // A screen reset: two bar changes, so up to two redraws.
 void BM_Propagation_RAZ(benchmark::State& state) {
   Lecon l(5, true);
-  for (auto _ : state) {
-    state.PauseTiming();
-    l.w->vsbEcran[1]->SetValue(60);
-    l.w->vsbDiaph[1]->SetValue(300);
-    state.ResumeTiming();
-    l.w->cmdRAZ[1]->Press();
-    l.Composer();
-  }
+  l.Boucle(
+      state, "",
+      [&](int) {
+        l.w->vsbEcran[1]->SetValue(60);
+        l.w->vsbDiaph[1]->SetValue(300);
+      },
+      [&](int) { l.w->cmdRAZ[1]->Press(); });
 }
 BENCHMARK(BM_Propagation_RAZ)->Unit(benchmark::kMillisecond);
 
@@ -123,14 +100,25 @@ BENCHMARK(BM_Propagation_RAZ)->Unit(benchmark::kMillisecond);
 // ranges), each a redraw.
 void BM_Propagation_Position_Aleatoire(benchmark::State& state) {
   Lecon l(5, true);
-  int k = 0;
-  for (auto _ : state) {
+  l.Boucle(state, "", [&](int k) {
     // A new second on the clock: a new seed, new holes.
-    l.svc.now.Second = k++ % 60;
+    l.svc.now.Second = k % 60;
     l.w->cmdRnd_Pos->Press();
-    l.Composer();
-  }
+  });
 }
 BENCHMARK(BM_Propagation_Position_Aleatoire)->Unit(benchmark::kMillisecond);
+
+// The first hole's size, as the lesson opens.
+void BM_Propagation_FirstEvent(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_1er_Mars);
+  auto& w = l.Fenetre<lessons::FrmPropagation>();
+  l.Premier_Evenement(
+      state, "trou",
+      [&] {
+        l.Images({w.picPropa, w.picTrou});
+      },
+      [&](int) { bench::Un_Pas(*w.vsbDiaph[0], 10); });
+}
+BENCHMARK(BM_Propagation_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
