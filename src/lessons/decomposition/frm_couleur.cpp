@@ -1,7 +1,5 @@
 #include "lessons/decomposition/frm_couleur.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 #include "forms/number_format.h"
@@ -60,6 +58,7 @@ FrmColorBox::FrmColorBox() {
   SetControlBox(true);
   SetMdiChild(false);
   SetAutoRedraw(true);
+  SetStartUpPosition(forms::kStartUpScreen);
   Move(0, 0, 3555, 4050);
 }
 
@@ -117,18 +116,6 @@ void FrmColorBox::Form_Load() {
     Unload();
     return;
   }
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect r = ecran->availableGeometry();
-    Move(r.left() * 15.0 + (r.width() * 15.0 - Width()) / 2,
-         r.top() * 15.0 + (r.height() * 15.0 - Height()) / 2);
-  }
-  // A fixed dialog with a title and a close button only: no minimise or
-  // maximise button (the runtime's border styles do not say so yet).
-  if (QWidget* fenetre = widget()) {
-    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
-    fenetre->setFixedSize(fenetre->size());
-  }
   imgPixel->SetPicture(s.picPixel->Image());
   Ecrire_RVB(s.lblRGB->Caption());
   txtWave->SetText(forms::NumberText(s.WL_Sel));
@@ -165,6 +152,13 @@ void FrmColorBox::vscFrq_Change() {
     const int l = dc::Longueur_Onde_Couplee(f);
     txtWave->SetText(QString::number(l));
     vscWave->SetValue(l);
+    // Below the frequency of 780 nm the wavelength stays at its bar's end,
+    // and its own frequency comes back: the two values always agree.
+    const int gardee = dc::Frequence_Gardee(f);
+    if (gardee != f) {
+      txtFrq->SetText(QString::number(gardee));
+      vscFrq->SetValue(gardee);
+    }
     Couplage_En_Cours_ = false;
   }
 }
@@ -173,8 +167,8 @@ void FrmColorBox::cmdOK_Click() {
   const QString nom =
       Texte(dc::Nom_Echantillon(txtWave->Text().toStdString(), txtFrq->Text().toStdString())) +
       QStringLiteral(".bmp");
-  // A BMP file, ".bmp" added to a name without extension, a question before
-  // replacing a file; a cancel keeps the box open without a word.
+  // A BMP file, ".bmp" added to a name that does not end in it, a question
+  // before replacing a file; a cancel keeps the box open without a word.
   QString erreur;
   const forms::SaveResult r = forms::SavePicture(
       widget(), picPixel->Image(), kTitre, QStringLiteral("Images (*.bmp)|*.bmp"), Dossier_Images(),
@@ -183,26 +177,9 @@ void FrmColorBox::cmdOK_Click() {
     forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
                   forms::mb::Critical, kTitre);
   if (r != forms::SaveResult::Saved) return;
-  Rapporter_Au_Spectre();
-  Unload();
-}
-
-void FrmColorBox::Rapporter_Au_Spectre() {
   FrmSpectre& s = frmSpectre();
-  if (!s.Loaded()) return;
-  s.lblWaveLength->SetCaption(Texte(dc::Texte_Entier(Entier(Nombre(txtWave)))) +
-                              QStringLiteral(" nm"));
-  s.lblFrq->SetCaption(Texte(dc::Texte_Entier(Entier(Nombre(txtFrq)))) + QStringLiteral(" THz"));
-  s.lblRGB->SetCaption(lblRGB->Caption());
-  // The saved colour as the sample's background, not as a picture over it:
-  // the next movement over the spectrum recolours the sample again.
-  std::int16_t r = 0, g = 0, b = 0;
-  dc::Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
-  s.picPixel->SetBackColor(forms::RGB(r, g, b));
-  for (auto [i, l] : s.linColor) l->SetVisible(false);
-  s.lblWaveLength->SetVisible(true);
-  s.lblFrq->SetVisible(true);
-  s.lblRGB->SetVisible(true);
+  if (s.Loaded()) s.Couleur_Enregistree(Entier(Nombre(txtWave)), Entier(Nombre(txtFrq)));
+  Unload();
 }
 
 void FrmColorBox::cmdCancel_Click() { Unload(); }
