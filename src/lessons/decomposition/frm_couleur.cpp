@@ -19,6 +19,14 @@ namespace {
 
 const QString kTitre = QStringLiteral("Enregistrer la couleur");
 
+// The box is wider than its design (3555 twips) so that a window manager
+// shows its whole title beside the window's icon and buttons; the controls
+// keep their design places, moved right by half the difference so that they
+// stay centred.
+constexpr double kLargeur_Dessin = 3555;
+constexpr double kLargeur = 4335;
+constexpr double kDecalage = (kLargeur - kLargeur_Dessin) / 2;
+
 // The number in a box, written with the system's decimal separator.
 double Nombre(const forms::TextBox* t) {
   if (!t) return 0;
@@ -59,7 +67,7 @@ FrmColorBox::FrmColorBox() {
   SetMdiChild(false);
   SetAutoRedraw(true);
   SetStartUpPosition(forms::kStartUpScreen);
-  Move(0, 0, 3555, 4050);
+  Move(0, 0, kLargeur, 4050);
 }
 
 FrmColorBox& frmColorBox() {
@@ -74,10 +82,10 @@ void FrmColorBox::BuildControls() {
   Couplage_En_Cours_ = false;
   imgPixel = new forms::ImageCtl(client());
   imgPixel->SetStretch(true);
-  imgPixel->Move(1080, 240, 1575, 1575);
+  imgPixel->Move(kDecalage + 1080, 240, 1575, 1575);
   picPixel = new forms::PictureBox(w);
   picPixel->SetAutoRedraw(true);
-  picPixel->Move(1860, 120, 1575, 1815);
+  picPixel->Move(kDecalage + 1860, 120, 1575, 1815);
   picPixel->SetAutoSize(true);
   picPixel->SetVisible(false);
   lblRGB = new forms::Label(w);
@@ -85,21 +93,21 @@ void FrmColorBox::BuildControls() {
   lblRGB->SetAlignment(forms::kAlignCenter);
   lblRGB->SetAutoSize(true);
   lblRGB->SetCaption(QStringLiteral("Label1"));
-  lblRGB->Move(1440, 1920);
-  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), 360, 2520, 1215, 255, forms::kAlignLeft);
-  Label2 = Etiquette(w, QStringLiteral("Fréquence"), 1920, 2520, 975, 255, forms::kAlignCenter);
+  lblRGB->Move(kDecalage + 1440, 1920);
+  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255, forms::kAlignLeft);
+  Label2 = Etiquette(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255, forms::kAlignCenter);
   txtWave = new forms::TextBox(w);
   txtWave->SetText(QStringLiteral("Text1"));
-  txtWave->Move(600, 2760, 615, 375);
+  txtWave->Move(kDecalage + 600, 2760, 615, 375);
   txtWave->SetEnabled(false);
-  vscWave = Barre(w, 380, 780, 1200, 2760);
+  vscWave = Barre(w, 380, 780, kDecalage + 1200, 2760);
   txtFrq = new forms::TextBox(w);
   txtFrq->SetText(QStringLiteral("Text2"));
-  txtFrq->Move(2040, 2760, 615, 375);
+  txtFrq->Move(kDecalage + 2040, 2760, 615, 375);
   txtFrq->SetEnabled(false);
-  vscFrq = Barre(w, 380, 789, 2640, 2760);
-  cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), 360, 3360, 1215, 495);
-  cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), 1920, 3360, 1215, 495);
+  vscFrq = Barre(w, 380, 789, kDecalage + 2640, 2760);
+  cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), kDecalage + 360, 3360, 1215, 495);
+  cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), kDecalage + 1920, 3360, 1215, 495);
   cmdCancel->SetStyle(1);
   cmdCancel->SetCancel(true);
 
@@ -187,7 +195,7 @@ void FrmColorBox::cmdCancel_Click() { Unload(); }
 void FrmColorBox::Ecrire_RVB(const QString& texte) {
   lblRGB->SetCaption(texte);
   // The label sizes itself; it stays centred under the sample.
-  lblRGB->SetLeft(1080 + (1575 - lblRGB->Width()) / 2);
+  lblRGB->SetLeft(imgPixel->Left() + (imgPixel->Width() - lblRGB->Width()) / 2);
 }
 
 }  // namespace lessons

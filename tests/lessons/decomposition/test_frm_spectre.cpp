@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLocale>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/lesson_fixture.h"
+#include "toolkit/controls.h"
 
 using lessons::FrmColorBox;
 using lessons::frmColorBox;
@@ -335,6 +337,25 @@ TEST_F(Spectre, BoxShowsTheRoundedWavelengthAndItsFrequency) {
   EXPECT_EQ(w().WL_Sel, 456.8);
   EXPECT_EQ(w().lblWaveLength->Caption(), "457 nm");  // the pointer's, untouched
   EXPECT_EQ(w().lblRGB->Caption(), RVB(456.8));
+}
+
+TEST_F(Spectre, TheBoxIsWideEnoughForItsTitleUnderAWindowManager) {
+  Ouvrir_Spectre();
+  Presser(500, [&](FrmColorBox& b) {
+    // What a window manager's title bar needs (openbox's default theme cuts
+    // the title below about 245 pixels): the caption in a bold 10-point font,
+    // an icon and three buttons of a 20-pixel bar, the label's margins.
+    const QFontMetrics titre(forms::ToQFont(toolkit::Police("MS Sans Serif", 10, true)));
+    const int besoin = titre.horizontalAdvance(b.Caption()) + 4 * 20 + 2 * 16;
+    EXPECT_GE(b.widget()->frameGeometry().width(), besoin);
+    // The controls move as one block to the middle of the wider box: the
+    // two buttons are centred, the sample keeps its place above them.
+    const double milieu = b.ScaleWidth() / 2;
+    EXPECT_NEAR((b.cmdOK->Left() + b.cmdCancel->Left() + b.cmdCancel->Width()) / 2, milieu, 60);
+    EXPECT_DOUBLE_EQ(b.imgPixel->Left() - b.cmdOK->Left(), 1080 - 360);
+    EXPECT_NEAR(b.lblRGB->Left() + b.lblRGB->Width() / 2,
+                b.imgPixel->Left() + b.imgPixel->Width() / 2, 15);
+  });
 }
 
 TEST_F(Spectre, BoxReadsItsFullPrecisionTextsWithTheSystemsSeparator) {
