@@ -182,7 +182,7 @@ TEST_F(PictureFiles, TheSaveDialogRefusesATypedNameWithAQuoteAndStaysOpen) {
   user.stop();
   EXPECT_EQ(presses, 2);
   EXPECT_TRUE(openAfterRefusal);
-  EXPECT_EQ(name, Path("ab.bmp"));
+  EXPECT_EQ(name.toStdString(), Path("ab.bmp").toStdString());
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("guillemet"));
   EXPECT_EQ(svc.msgBoxes[0].title, "Enregistrer la couleur");
