@@ -450,7 +450,8 @@ void Form::Move(double left, double top, double width, double height) {
 
 void Form::CentreOnScreen() {
   const QWidget* active = QApplication::activeWindow();
-  const QScreen* screen = active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen =
+      active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   // The outer size is the design size, whatever frame the window system adds.
   const QRect r = screen->availableGeometry();

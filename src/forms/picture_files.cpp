@@ -141,8 +141,9 @@ QString WithFormatExtension(const QString& path, const QString& format) {
 
 QString UnusableSaveName(const QString& path) {
   if (path.contains('"'))
-    return QStringLiteral("Le nom %1 contient un guillemet (\"), qu'un nom de fichier ne peut "
-                          "pas contenir.")
+    return QStringLiteral(
+               "Le nom %1 contient un guillemet (\"), qu'un nom de fichier ne peut "
+               "pas contenir.")
         .arg(Quoted(path));
   return QString();
 }

@@ -94,8 +94,10 @@ void FrmColorBox::BuildControls() {
   lblRGB->SetAutoSize(true);
   lblRGB->SetCaption(QStringLiteral("Label1"));
   lblRGB->Move(kDecalage + 1440, 1920);
-  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255, forms::kAlignLeft);
-  Label2 = Etiquette(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255, forms::kAlignCenter);
+  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255,
+                     forms::kAlignLeft);
+  Label2 = Etiquette(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255,
+                     forms::kAlignCenter);
   txtWave = new forms::TextBox(w);
   txtWave->SetText(QStringLiteral("Text1"));
   txtWave->Move(kDecalage + 600, 2760, 615, 375);

@@ -398,8 +398,7 @@ void FrmSpectre::Couleur_Enregistree(int Longueur_Onde, int Frequence) {
                    dc::Texte_Entier(Frequence) + " THz");
 }
 
-void FrmSpectre::Afficher_Lecture(double L, const std::string& Onde,
-                                  const std::string& Frequence) {
+void FrmSpectre::Afficher_Lecture(double L, const std::string& Onde, const std::string& Frequence) {
   for (auto [i, l] : linColor) l->SetVisible(false);
   lblWaveLength->SetVisible(true);
   lblFrq->SetVisible(true);
