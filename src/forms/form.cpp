@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "forms/controls.h"
@@ -167,6 +168,7 @@ void Form::Show() {
   if (!root_) Load();
   if (!root_) return;  // the load step unloaded it
   QWidget* f = frameWidget();
+  if (!sub_ && !f->isVisible() && startUpPosition_ == kStartUpScreen) CentreOnScreen();
   if (windowState_ == kMaximized && FixedBorder()) windowState_ = kNormal;
   switch (windowState_) {
     case kMaximized:
@@ -444,6 +446,17 @@ void Form::Move(double left, double top, double width, double height) {
   if (!std::isnan(width)) width_ = std::max(0.0, width);
   if (!std::isnan(height)) height_ = std::max(0.0, height);
   ApplyGeometry();
+}
+
+void Form::CentreOnScreen() {
+  const QWidget* active = QApplication::activeWindow();
+  const QScreen* screen =
+      active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The outer size is the design size, whatever frame the window system adds.
+  const QRect r = screen->availableGeometry();
+  Move(PixelsToTwips(r.left()) + (PixelsToTwips(r.width()) - width_) / 2,
+       PixelsToTwips(r.top()) + (PixelsToTwips(r.height()) - height_) / 2);
 }
 
 void Form::ApplyGeometry() {

@@ -65,6 +65,9 @@ constexpr int kMaximized = 2;
 // Mouse pointers.
 constexpr int kDefaultPointer = 0;
 constexpr int kHourglass = 11;
+// Start-up positions.
+constexpr int kStartUpManual = 0;
+constexpr int kStartUpScreen = 2;
 
 class Form : public QObject {
   Q_OBJECT
@@ -105,6 +108,11 @@ class Form : public QObject {
   bool FixedBorder() const;
   bool ControlBox() const { return controlBox_; }
   void SetControlBox(bool b);
+  // Where a top-level window appears each time it is shown after being
+  // hidden or loaded: kStartUpManual at its Left and Top, kStartUpScreen
+  // centred on the usable area of the screen of the active window.
+  int StartUpPosition() const { return startUpPosition_; }
+  void SetStartUpPosition(int p) { startUpPosition_ = p; }
 
   // ----- properties
   QString Caption() const { return caption_; }
@@ -187,6 +195,7 @@ class Form : public QObject {
  private:
   void ApplyFlags();
   void ApplyGeometry();
+  void CentreOnScreen();
   void ApplyWindowState();
   void Destroy();
   QWidget* frameWidget() const;  // the widget whose geometry is the form's
@@ -202,6 +211,7 @@ class Form : public QObject {
   bool onTop_ = false;
   bool controlBox_ = true;
   int borderStyle_ = 2;
+  int startUpPosition_ = kStartUpManual;
   QString caption_;
   int windowState_ = kNormal;
   double left_ = std::nan(""), top_ = std::nan("");

@@ -238,15 +238,26 @@ bool WritePictureFile(const QImage& image, const QString& path, const QString& f
   return false;
 }
 
-QString WithDefaultExtension(const QString& path, const QString& ext) {
-  if (path.isEmpty() || ext.isEmpty()) return path;
+QString WithFormatExtension(const QString& path, const QString& format) {
+  if (path.isEmpty() || format.isEmpty()) return path;
+  const QString ext = format.toLower();
   const QString name = QFileInfo(path).fileName();
-  // "name." and ".hidden" count as names without an extension.
-  const int dot = name.lastIndexOf('.');
-  if (dot > 0 && dot < name.size() - 1) return path;
+  QStringList kept = {QStringLiteral("*.") + ext};
+  kept << Aliases(kept.first());
+  for (const QString& k : kept)
+    if (name.endsWith(k.mid(1), Qt::CaseInsensitive)) return path;
   QString base = path;
   if (name.endsWith('.')) base.chop(1);
-  return base + '.' + (ext.startsWith('.') ? ext.mid(1) : ext);
+  return base + '.' + ext;
+}
+
+QString UnusableSaveName(const QString& path) {
+  if (path.contains('"'))
+    return QStringLiteral(
+               "Le nom %1 contient un guillemet (\"), qu'un nom de fichier ne peut "
+               "pas contenir.")
+        .arg(Quoted(path));
+  return QString();
 }
 
 QString StartFolder(const QString& dir) {
@@ -303,7 +314,12 @@ SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title
   if (saved) saved->clear();
   QString name = services().GetSaveFileName(owner, title, filter, StartFolder(dir), defaultName);
   if (name.isEmpty()) return SaveResult::Cancelled;
-  name = WithDefaultExtension(name, format.toLower());
+  const QString unusable = UnusableSaveName(name);
+  if (!unusable.isEmpty()) {
+    SetError(error, unusable);
+    return SaveResult::Failed;
+  }
+  name = WithFormatExtension(name, format);
   if (services().FileExists(name)) {
     const int answer = services().MsgBox(
         QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(Quoted(name)),

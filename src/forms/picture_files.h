@@ -7,7 +7,7 @@
 //   if (!img.isNull()) picTableau->SetPicture(img);   // a failure changes nothing
 //
 //   // save (the colour sample), BMP whatever the name, ".bmp" added when
-//   // the name has no extension, a question before replacing a file
+//   // the name does not end in it, a question before replacing a file
 //   if (forms::SavePicture(frm.widget(), imgPixel->Picture(), "", "Images (*.bmp)|*.bmp",
 //                          forms::ProgramFolder(), "457nm656THz", "BMP") !=
 //                          forms::SaveResult::Saved)
@@ -52,8 +52,16 @@ QImage ReadPictureFile(const QString& path, QString* error = nullptr,
 bool WritePictureFile(const QImage& image, const QString& path, const QString& format,
                       QString* error = nullptr);
 
-// The name with ".ext" added when its file name has no extension.
-QString WithDefaultExtension(const QString& path, const QString& ext);
+// The name of a file written in `format` ("BMP", "PNG", "JPG"...): kept when
+// its file name already ends in one of the format's extensions (any case,
+// ".jpg" or ".jpeg" for JPG), else the format's extension, lower case, added
+// ("vert.png" saved as BMP becomes "vert.png.bmp", "name." becomes
+// "name.bmp"), so that a file's content always matches its name.
+QString WithFormatExtension(const QString& path, const QString& format);
+// Why a name typed in a save dialog cannot be used ("" when it can): a
+// '"', which Qt's dialog reads as the quotes of a list of several names, and
+// which Windows refuses in a file name.
+QString UnusableSaveName(const QString& path);
 // The folder a file dialog starts in: dir when it is an existing folder,
 // else the user's Pictures folder, else the home folder.
 QString StartFolder(const QString& dir);
@@ -77,9 +85,11 @@ enum class SaveResult { Saved, Cancelled, Failed };
 QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
                    QString* error = nullptr, QString* chosen = nullptr,
                    const QSize& part = QSize());
-// The save dialog then the file, in `format`; the default extension is the
-// format's, lower case. A file that exists is replaced only if the user says
-// so (the answer No counts as cancelled). *saved receives the name written.
+// The save dialog then the file, in `format`, under the name given by
+// WithFormatExtension. A name that UnusableSaveName refuses fails with its
+// reason, and nothing is written. A file that exists is replaced only if the
+// user says so (the answer No counts as cancelled). *saved receives the name
+// written.
 SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,
                        const QString& filter, const QString& dir, const QString& defaultName,
                        const QString& format, QString* error = nullptr, QString* saved = nullptr);

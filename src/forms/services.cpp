@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -229,10 +230,34 @@ QString DesktopServices::GetOpenFileName(QWidget* owner, const QString& title,
   return dlg.selectedFiles().first();
 }
 
+namespace {
+
+// Qt's own save dialog reads a typed name that holds a '"' as a list of
+// quoted names and keeps only a part of it: "/d/a\"b.bmp" comes back as
+// "b.bmp" in the dialog's folder. Such a name is refused with a message and
+// the dialog stays open, so that nothing is written anywhere but where the
+// user asked.
+class SaveFileDialog : public QFileDialog {
+ public:
+  SaveFileDialog(QWidget* owner, const QString& title) : QFileDialog(owner, title) {}
+
+  void accept() override {
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString unusable = edit ? UnusableSaveName(edit->text()) : QString();
+    if (!unusable.isEmpty()) {
+      services().MsgBox(unusable, mb::Exclamation, windowTitle());
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
+}  // namespace
+
 QString DesktopServices::GetSaveFileName(QWidget* owner, const QString& title,
                                          const QString& filter, const QString& dir,
                                          const QString& defaultName) {
-  QFileDialog dlg(owner, title);
+  SaveFileDialog dlg(owner, title);
   ConfigureFileDialog(dlg, filter, dir);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);

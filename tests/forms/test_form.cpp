@@ -3,10 +3,12 @@
 // design values at each opening, modal windows answered through the seam.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -297,6 +299,25 @@ TEST(FixedBorder, TopLevelWindowHoldsItsSizeAndNeverMaximises) {
   frm.SetBorderStyle(2);
   EXPECT_EQ(frm.widget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   frm.Unload();
+}
+
+TEST(FixedBorder, ADialogCentredOnTheScreenIsCentredAtEachShowing) {
+  frmFixed frm;
+  frm.SetBorderStyle(3);
+  frm.SetStartUpPosition(forms::kStartUpScreen);
+  const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
+  for (int opening = 0; opening < 2; ++opening) {
+    frm.Show();
+    QWidget* w = frm.widget();
+    ASSERT_TRUE(w);
+    const QRect g = w->frameGeometry();
+    EXPECT_EQ(g.size(), QSize(467, 450));
+    EXPECT_LE(std::abs(g.center().x() - r.center().x()), 1) << opening;
+    EXPECT_LE(std::abs(g.center().y() - r.center().y()), 1) << opening;
+    frm.Move(0, 0);  // moved away, then opened again
+    frm.Unload();
+    FlushDeletes();
+  }
 }
 
 TEST_F(MdiFixture, FixedBorderMdiChildHasNoMaximiseButtonAndKeepsItsSize) {

@@ -2,17 +2,23 @@
 // the format and extension of a save, the question before replacing a file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 #include "forms/picture_files.h"
+#include "forms/services.h"
 #include "forms/testing_services.h"
 
 namespace forms {
@@ -232,10 +238,14 @@ TEST_F(PictureFiles, SaveWritesTheNamedFormatAddsTheExtensionAndAsksBeforeReplac
   EXPECT_EQ(FormatOnDisk(saved), "bmp");
   EXPECT_EQ(QImage(saved).pixel(50, 50), qRgb(0, 70, 255));
   EXPECT_TRUE(svc.msgBoxes.empty());
-  // An extension of another kind is kept, the format still the one named.
+  // A name that ends in another kind's extension gets the format's: the
+  // content of a file always matches its name.
   svc.saveFileNames = {Path("sample.png")};
-  EXPECT_EQ(SavePicture(nullptr, sample, "", "", dir.path(), "", "BMP"), SaveResult::Saved);
-  EXPECT_EQ(FormatOnDisk(Path("sample.png")), "bmp");
+  EXPECT_EQ(SavePicture(nullptr, sample, "", "", dir.path(), "", "BMP", nullptr, &saved),
+            SaveResult::Saved);
+  EXPECT_EQ(saved, Path("sample.png.bmp"));
+  EXPECT_FALSE(QFile::exists(Path("sample.png")));
+  EXPECT_EQ(FormatOnDisk(saved), "bmp");
   // The same name again: the user is asked; No keeps the file.
   svc.saveFileNames = {Path("457nm656THz")};
   svc.msgBoxAnswers = {mb::No};
@@ -268,12 +278,68 @@ TEST_F(PictureFiles, FailuresReachTheCaller) {
             SaveResult::Cancelled);
 }
 
+TEST_F(PictureFiles, ANameWithAQuoteIsRefusedAndNothingIsWritten) {
+  svc.writePictureFiles = true;
+  svc.saveFileNames = {Path("a\"b.bmp")};
+  QString error;
+  EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP", &error),
+            SaveResult::Failed);
+  EXPECT_TRUE(error.contains("guillemet")) << error.toStdString();
+  EXPECT_TRUE(svc.savedPictures.empty());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Qt's own save dialog as the program shows it, typed into and pressed on
+// the offscreen platform: it reads a '"' as the quotes of a list of names.
+TEST_F(PictureFiles, TheSaveDialogRefusesATypedNameWithAQuoteAndStaysOpen) {
+  QTemporaryDir start;  // where the dialog opens, elsewhere than the names typed
+  DesktopServices desktop;
+  int presses = 0;
+  bool openAfterRefusal = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dlg) return;
+    if (presses >= 2) {  // never left waiting
+      dlg->reject();
+      return;
+    }
+    auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = dlg->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(edit && buttons);
+    QPushButton* save = buttons->button(QDialogButtonBox::Save);
+    if (presses == 1) openAfterRefusal = dlg->isVisible();
+    edit->setText(Path(presses == 0 ? "a\"b.bmp" : "ab.bmp"));
+    ++presses;
+    save->click();
+  });
+  user.start(20);
+  const QString name = desktop.GetSaveFileName(nullptr, "Enregistrer la couleur",
+                                               "Images (*.bmp)|*.bmp", start.path(), "x");
+  user.stop();
+  EXPECT_EQ(presses, 2);
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_EQ(name.toStdString(), Path("ab.bmp").toStdString());
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("guillemet"));
+  EXPECT_EQ(svc.msgBoxes[0].title, "Enregistrer la couleur");
+}
+
 TEST(PictureFileNames, ExtensionsFiltersAndStartFolders) {
-  EXPECT_EQ(WithDefaultExtension("/a/b/457nm656THz", "bmp"), "/a/b/457nm656THz.bmp");
-  EXPECT_EQ(WithDefaultExtension("/a/b.d/name", "bmp"), "/a/b.d/name.bmp");
-  EXPECT_EQ(WithDefaultExtension("/a/name.", "bmp"), "/a/name.bmp");
-  EXPECT_EQ(WithDefaultExtension("/a/.hidden", "bmp"), "/a/.hidden.bmp");
-  EXPECT_EQ(WithDefaultExtension("/a/photo.JPG", "bmp"), "/a/photo.JPG");
+  const struct {
+    const char *path, *format, *written;
+  } names[] = {{"/a/b/457nm656THz", "BMP", "/a/b/457nm656THz.bmp"},
+               {"/a/b.d/name", "BMP", "/a/b.d/name.bmp"},
+               {"/a/name.", "BMP", "/a/name.bmp"},
+               {"/a/.hidden", "BMP", "/a/.hidden.bmp"},
+               {"/a/vert.png", "BMP", "/a/vert.png.bmp"},
+               {"/a/photo.JPG", "BMP", "/a/photo.JPG.bmp"},
+               {"/a/Couleur.BMP", "BMP", "/a/Couleur.BMP"},
+               {"/a/bleu.bmp", "bmp", "/a/bleu.bmp"},
+               {"/a/photo.jpeg", "JPG", "/a/photo.jpeg"},
+               {"/a/photo.bmp", "JPG", "/a/photo.bmp.jpg"}};
+  for (const auto& n : names)
+    EXPECT_EQ(WithFormatExtension(n.path, n.format), n.written) << n.path << " " << n.format;
   const QString filter = "Images (*.bmp;*.jpg)|*.bmp;*.jpg";
   for (const char* yes : {"a.bmp", "B.BMP", "c.jpg", "D.JPG", "e.jpeg", "F.JPEG", "/x/y.Jpg"})
     EXPECT_TRUE(FilterAccepts(filter, yes)) << yes;

@@ -1,7 +1,5 @@
 #include "lessons/decomposition/frm_couleur.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 #include "forms/number_format.h"
@@ -20,6 +18,14 @@ namespace dc = lessons::decomposition;
 namespace {
 
 const QString kTitre = QStringLiteral("Enregistrer la couleur");
+
+// The box is wider than its design (3555 twips) so that a window manager
+// shows its whole title beside the window's icon and buttons; the controls
+// keep their design places, moved right by half the difference so that they
+// stay centred.
+constexpr double kLargeur_Dessin = 3555;
+constexpr double kLargeur = 4335;
+constexpr double kDecalage = (kLargeur - kLargeur_Dessin) / 2;
 
 // The number in a box, written with the system's decimal separator.
 double Nombre(const forms::TextBox* t) {
@@ -60,7 +66,8 @@ FrmColorBox::FrmColorBox() {
   SetControlBox(true);
   SetMdiChild(false);
   SetAutoRedraw(true);
-  Move(0, 0, 3555, 4050);
+  SetStartUpPosition(forms::kStartUpScreen);
+  Move(0, 0, kLargeur, 4050);
 }
 
 FrmColorBox& frmColorBox() {
@@ -75,10 +82,10 @@ void FrmColorBox::BuildControls() {
   Couplage_En_Cours_ = false;
   imgPixel = new forms::ImageCtl(client());
   imgPixel->SetStretch(true);
-  imgPixel->Move(1080, 240, 1575, 1575);
+  imgPixel->Move(kDecalage + 1080, 240, 1575, 1575);
   picPixel = new forms::PictureBox(w);
   picPixel->SetAutoRedraw(true);
-  picPixel->Move(1860, 120, 1575, 1815);
+  picPixel->Move(kDecalage + 1860, 120, 1575, 1815);
   picPixel->SetAutoSize(true);
   picPixel->SetVisible(false);
   lblRGB = new forms::Label(w);
@@ -86,21 +93,23 @@ void FrmColorBox::BuildControls() {
   lblRGB->SetAlignment(forms::kAlignCenter);
   lblRGB->SetAutoSize(true);
   lblRGB->SetCaption(QStringLiteral("Label1"));
-  lblRGB->Move(1440, 1920);
-  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), 360, 2520, 1215, 255, forms::kAlignLeft);
-  Label2 = Etiquette(w, QStringLiteral("Fréquence"), 1920, 2520, 975, 255, forms::kAlignCenter);
+  lblRGB->Move(kDecalage + 1440, 1920);
+  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255,
+                     forms::kAlignLeft);
+  Label2 = Etiquette(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255,
+                     forms::kAlignCenter);
   txtWave = new forms::TextBox(w);
   txtWave->SetText(QStringLiteral("Text1"));
-  txtWave->Move(600, 2760, 615, 375);
+  txtWave->Move(kDecalage + 600, 2760, 615, 375);
   txtWave->SetEnabled(false);
-  vscWave = Barre(w, 380, 780, 1200, 2760);
+  vscWave = Barre(w, 380, 780, kDecalage + 1200, 2760);
   txtFrq = new forms::TextBox(w);
   txtFrq->SetText(QStringLiteral("Text2"));
-  txtFrq->Move(2040, 2760, 615, 375);
+  txtFrq->Move(kDecalage + 2040, 2760, 615, 375);
   txtFrq->SetEnabled(false);
-  vscFrq = Barre(w, 380, 789, 2640, 2760);
-  cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), 360, 3360, 1215, 495);
-  cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), 1920, 3360, 1215, 495);
+  vscFrq = Barre(w, 380, 789, kDecalage + 2640, 2760);
+  cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), kDecalage + 360, 3360, 1215, 495);
+  cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), kDecalage + 1920, 3360, 1215, 495);
   cmdCancel->SetStyle(1);
   cmdCancel->SetCancel(true);
 
@@ -116,18 +125,6 @@ void FrmColorBox::Form_Load() {
   if (!s.Loaded() || !dc::Longueur_Onde_Visible(s.WL_Sel)) {
     Unload();
     return;
-  }
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect r = ecran->availableGeometry();
-    Move(r.left() * 15.0 + (r.width() * 15.0 - Width()) / 2,
-         r.top() * 15.0 + (r.height() * 15.0 - Height()) / 2);
-  }
-  // A fixed dialog with a title and a close button only: no minimise or
-  // maximise button (the runtime's border styles do not say so yet).
-  if (QWidget* fenetre = widget()) {
-    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
-    fenetre->setFixedSize(fenetre->size());
   }
   imgPixel->SetPicture(s.picPixel->Image());
   Ecrire_RVB(s.lblRGB->Caption());
@@ -165,6 +162,13 @@ void FrmColorBox::vscFrq_Change() {
     const int l = dc::Longueur_Onde_Couplee(f);
     txtWave->SetText(QString::number(l));
     vscWave->SetValue(l);
+    // Below the frequency of 780 nm the wavelength stays at its bar's end,
+    // and its own frequency comes back: the two values always agree.
+    const int gardee = dc::Frequence_Gardee(f);
+    if (gardee != f) {
+      txtFrq->SetText(QString::number(gardee));
+      vscFrq->SetValue(gardee);
+    }
     Couplage_En_Cours_ = false;
   }
 }
@@ -173,8 +177,8 @@ void FrmColorBox::cmdOK_Click() {
   const QString nom =
       Texte(dc::Nom_Echantillon(txtWave->Text().toStdString(), txtFrq->Text().toStdString())) +
       QStringLiteral(".bmp");
-  // A BMP file, ".bmp" added to a name without extension, a question before
-  // replacing a file; a cancel keeps the box open without a word.
+  // A BMP file, ".bmp" added to a name that does not end in it, a question
+  // before replacing a file; a cancel keeps the box open without a word.
   QString erreur;
   const forms::SaveResult r = forms::SavePicture(
       widget(), picPixel->Image(), kTitre, QStringLiteral("Images (*.bmp)|*.bmp"), Dossier_Images(),
@@ -183,26 +187,9 @@ void FrmColorBox::cmdOK_Click() {
     forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
                   forms::mb::Critical, kTitre);
   if (r != forms::SaveResult::Saved) return;
-  Rapporter_Au_Spectre();
-  Unload();
-}
-
-void FrmColorBox::Rapporter_Au_Spectre() {
   FrmSpectre& s = frmSpectre();
-  if (!s.Loaded()) return;
-  s.lblWaveLength->SetCaption(Texte(dc::Texte_Entier(Entier(Nombre(txtWave)))) +
-                              QStringLiteral(" nm"));
-  s.lblFrq->SetCaption(Texte(dc::Texte_Entier(Entier(Nombre(txtFrq)))) + QStringLiteral(" THz"));
-  s.lblRGB->SetCaption(lblRGB->Caption());
-  // The saved colour as the sample's background, not as a picture over it:
-  // the next movement over the spectrum recolours the sample again.
-  std::int16_t r = 0, g = 0, b = 0;
-  dc::Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
-  s.picPixel->SetBackColor(forms::RGB(r, g, b));
-  for (auto [i, l] : s.linColor) l->SetVisible(false);
-  s.lblWaveLength->SetVisible(true);
-  s.lblFrq->SetVisible(true);
-  s.lblRGB->SetVisible(true);
+  if (s.Loaded()) s.Couleur_Enregistree(Entier(Nombre(txtWave)), Entier(Nombre(txtFrq)));
+  Unload();
 }
 
 void FrmColorBox::cmdCancel_Click() { Unload(); }
@@ -210,7 +197,7 @@ void FrmColorBox::cmdCancel_Click() { Unload(); }
 void FrmColorBox::Ecrire_RVB(const QString& texte) {
   lblRGB->SetCaption(texte);
   // The label sizes itself; it stays centred under the sample.
-  lblRGB->SetLeft(1080 + (1575 - lblRGB->Width()) / 2);
+  lblRGB->SetLeft(imgPixel->Left() + (imgPixel->Width() - lblRGB->Width()) / 2);
 }
 
 }  // namespace lessons

@@ -44,8 +44,6 @@ class FrmColorBox : public forms::Form {
  private:
   // The red, green, blue text under the sample.
   void Ecrire_RVB(const QString& texte);
-  // Writes the saved values into the spectrum window's readout.
-  void Rapporter_Au_Spectre();
 
   // True while one bar makes the other follow: the follower's change step
   // then does not turn back to the first one.

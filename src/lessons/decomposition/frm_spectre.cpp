@@ -388,15 +388,26 @@ void FrmSpectre::picSpectre_MouseMove(int Button, int Shift, double X, double Y)
   (void)Y;
   // A drag that leaves the picture reads nothing beyond the band.
   if (!(X >= WLMin && X <= WLMax) || !dc::Longueur_Onde_Visible(X)) return;
+  Afficher_Lecture(X, dc::Texte_Longueur_Onde(X), dc::Texte_Frequence(X));
+}
+
+void FrmSpectre::Couleur_Enregistree(int Longueur_Onde, int Frequence) {
+  if (!dc::Longueur_Onde_Visible(Longueur_Onde)) return;
+  WL_Sel = Longueur_Onde;
+  Afficher_Lecture(Longueur_Onde, dc::Texte_Entier(Longueur_Onde) + " nm",
+                   dc::Texte_Entier(Frequence) + " THz");
+}
+
+void FrmSpectre::Afficher_Lecture(double L, const std::string& Onde, const std::string& Frequence) {
   for (auto [i, l] : linColor) l->SetVisible(false);
   lblWaveLength->SetVisible(true);
   lblFrq->SetVisible(true);
   lblRGB->SetVisible(true);
   std::int16_t r = 0, g = 0, b = 0;
-  dc::Couleur_Longueur_Onde(X, r, g, b);
+  dc::Couleur_Longueur_Onde(L, r, g, b);
   picPixel->SetBackColor(forms::RGB(r, g, b));
-  lblWaveLength->SetCaption(QString::fromStdString(dc::Texte_Longueur_Onde(X)));
-  lblFrq->SetCaption(QString::fromStdString(dc::Texte_Frequence(X)));
+  lblWaveLength->SetCaption(QString::fromStdString(Onde));
+  lblFrq->SetCaption(QString::fromStdString(Frequence));
   lblRGB->SetCaption(QString::fromStdString(dc::Texte_RVB(r, g, b)));
 }
 

@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <string>
 
 #include "forms/control_array.h"
 #include "forms/controls.h"
@@ -83,6 +84,11 @@ class FrmSpectre : public toolkit::LessonWindow {
   void picPixel_Click();
   void cmdCopy_Click();
 
+  // What the colour box reports once it has saved a sample: the readout
+  // shows the saved whole wavelength and frequency and the sample the colour
+  // of that wavelength, which a click on the sample opens the box at again.
+  void Couleur_Enregistree(int Longueur_Onde, int Frequence);
+
   // The redraw every drawing handler ends with: the band from the edge
   // texts, the spectrum of the chosen kind, then its scales.
   void Redessiner();
@@ -95,6 +101,9 @@ class FrmSpectre : public toolkit::LessonWindow {
  private:
   // Opens the colour box for WL_Sel, when it is a visible wavelength.
   void Ouvrir_Boite_Couleur();
+  // The readout: the sample in the colour of L with its red, green, blue
+  // text, and the wavelength and frequency texts given; the red cross goes.
+  void Afficher_Lecture(double L, const std::string& Onde, const std::string& Frequence);
 
   std::int16_t Type_Spectre_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLocale>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
+#include "toolkit/controls.h"
 
 using lessons::FrmColorBox;
 using lessons::frmColorBox;
@@ -396,6 +398,25 @@ TEST_F(Spectre, BoxShowsTheRoundedWavelengthAndItsFrequency) {
   EXPECT_EQ(w().lblRGB->Caption(), RVB(456.8));
 }
 
+TEST_F(Spectre, TheBoxIsWideEnoughForItsTitleUnderAWindowManager) {
+  Ouvrir_Spectre();
+  Presser(500, [&](FrmColorBox& b) {
+    // What a window manager's title bar needs (openbox's default theme cuts
+    // the title below about 245 pixels): the caption in a bold 10-point font,
+    // an icon and three buttons of a 20-pixel bar, the label's margins.
+    const QFontMetrics titre(forms::ToQFont(toolkit::Police("MS Sans Serif", 10, true)));
+    const int besoin = titre.horizontalAdvance(b.Caption()) + 4 * 20 + 2 * 16;
+    EXPECT_GE(b.widget()->frameGeometry().width(), besoin);
+    // The controls move as one block to the middle of the wider box: the
+    // two buttons are centred, the sample keeps its place above them.
+    const double milieu = b.ScaleWidth() / 2;
+    EXPECT_NEAR((b.cmdOK->Left() + b.cmdCancel->Left() + b.cmdCancel->Width()) / 2, milieu, 60);
+    EXPECT_DOUBLE_EQ(b.imgPixel->Left() - b.cmdOK->Left(), 1080 - 360);
+    EXPECT_NEAR(b.lblRGB->Left() + b.lblRGB->Width() / 2,
+                b.imgPixel->Left() + b.imgPixel->Width() / 2, 15);
+  });
+}
+
 TEST_F(Spectre, BoxReadsItsFullPrecisionTextsWithTheSystemsSeparator) {
   // On a French system 456.8 is written "456,8"; the bars still get 457/656.
   const QLocale avant;
@@ -444,11 +465,15 @@ TEST_F(Spectre, CoupledBarsSettleAfterOneExchange) {
     EXPECT_EQ(b.txtFrq->Text(), "389");
     EXPECT_EQ(b.lblRGB->Caption(),
               QString("R=%1 G=0 B=0").arg(Couleur_RVB_Longueur_Onde(771) & 0xFF));
-    // Below the frequency of 780 nm the wavelength stays at its bar's end.
-    b.vscFrq->SetValue(382);
-    EXPECT_EQ(b.txtWave->Text(), "780");
-    EXPECT_EQ(b.vscWave->Value(), 780);
-    EXPECT_EQ(b.txtFrq->Text(), "382");
+    // Below the frequency of 780 nm (384.35 THz) the wavelength stays at
+    // its bar's end and the frequency comes back to that of 780 nm.
+    for (int f : {383, 380}) {
+      b.vscFrq->SetValue(f);
+      EXPECT_EQ(b.txtWave->Text(), "780") << f;
+      EXPECT_EQ(b.vscWave->Value(), 780) << f;
+      EXPECT_EQ(b.txtFrq->Text(), "384") << f;
+      EXPECT_EQ(b.vscFrq->Value(), 384) << f;
+    }
   });
 }
 
@@ -579,12 +604,65 @@ TEST_F(SpectreSauvegarde, AFailedSaveSaysSoAndKeepsTheBoxOpen) {
   EXPECT_EQ(w().lblWaveLength->Caption(), "520 nm");
 }
 
-TEST_F(SpectreSauvegarde, ANameWithAnExtensionIsKept) {
+TEST_F(SpectreSauvegarde, TheSavedFileIsABmpWhoseNameEndsInBmp) {
   Ouvrir_Spectre();
-  svc.saveFileNames.push_back(Chemin("Couleur.BMP"));
-  Presser(700, [&](FrmColorBox& b) { b.cmdOK->Press(); });
-  EXPECT_TRUE(QFile::exists(Chemin("Couleur.BMP")));
-  EXPECT_FALSE(QFile::exists(Chemin("Couleur.BMP.bmp")));
+  const struct {
+    const char *tape, *ecrit;
+  } noms[] = {{"Couleur.BMP", "Couleur.BMP"}, {"vert.png", "vert.png.bmp"}};
+  for (const auto& n : noms) {
+    svc.saveFileNames.push_back(Chemin(n.tape));
+    Presser(700, [&](FrmColorBox& b) { b.cmdOK->Press(); });
+    EXPECT_TRUE(QFile::exists(Chemin(n.ecrit))) << n.ecrit;
+    EXPECT_EQ(QFile::exists(Chemin(n.tape)), QString(n.tape) == n.ecrit) << n.tape;
+    QImageReader lecteur(Chemin(n.ecrit));
+    lecteur.setDecideFormatFromContent(true);
+    EXPECT_EQ(lecteur.format(), "bmp") << n.ecrit;
+  }
+}
+
+TEST_F(SpectreSauvegarde, ANameWithAQuoteIsRefusedAndNothingIsWritten) {
+  Ouvrir_Spectre();
+  svc.saveFileNames.push_back(Chemin("a\"b.bmp"));
+  Presser(600, [&](FrmColorBox& b) {
+    b.cmdOK->Press();
+    EXPECT_TRUE(b.Loaded());
+  });
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].flags & 0x70, forms::mb::Critical);
+  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("guillemet")) << svc.msgBoxes[0].prompt.toStdString();
+  EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(w().lblWaveLength->Caption(), "600 nm");
+}
+
+TEST_F(SpectreSauvegarde, BelowTheFrequencyOf780nmTheNameIsThatOf780nm) {
+  Ouvrir_Spectre();
+  svc.saveFileNames.push_back(Chemin("rouge"));
+  Presser(779.6, [&](FrmColorBox& b) {
+    b.vscFrq->SetValue(381);
+    b.cmdOK->Press();
+  });
+  ASSERT_EQ(svc.fileDialogs.size(), 1u);
+  EXPECT_EQ(svc.fileDialogs[0].defaultName, "780nm384THz.bmp");
+  EXPECT_EQ(w().lblWaveLength->Caption(), "780 nm");
+  EXPECT_EQ(w().lblFrq->Caption(), "384 THz");
+}
+
+TEST_F(SpectreSauvegarde, AfterASaveTheSampleOpensTheBoxAtTheSavedColour) {
+  Ouvrir_Spectre();
+  svc.saveFileNames.push_back(Chemin("bleu"));
+  Presser(456.8, [&](FrmColorBox& b) {
+    b.vscWave->SetValue(470);
+    b.cmdOK->Press();
+  });
+  EXPECT_EQ(w().lblWaveLength->Caption(), "470 nm");
+  QString rouvert;
+  svc.onModalForm = [&](forms::Form&) { rouvert = frmColorBox().txtWave->Text(); };
+  QTest::mouseClick(w().picPixel, Qt::LeftButton);
+  svc.onModalForm = nullptr;
+  EXPECT_EQ(rouvert, "470");
+  // A press on the spectrum chooses again.
+  Presser(500, [&](FrmColorBox& b) { rouvert = b.txtWave->Text(); });
+  EXPECT_EQ(rouvert, "500");
 }
 
 }  // namespace

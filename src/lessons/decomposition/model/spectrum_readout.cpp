@@ -48,6 +48,12 @@ int Longueur_Onde_Couplee(int Frequence) {
   return static_cast<int>(std::clamp<std::int64_t>(Entier(l), 380, 780));
 }
 
+int Frequence_Gardee(int Frequence) {
+  const int l = Longueur_Onde_Couplee(Frequence);
+  const bool tenue = Entier(Longueur_Onde_nm(std::max(1, Frequence))) != l;
+  return tenue ? Frequence_Couplee(l) : Frequence;
+}
+
 std::string Nom_Echantillon(const std::string& Texte_Onde, const std::string& Texte_Frequence) {
   return Texte_Onde + "nm" + Texte_Frequence + "THz";
 }

@@ -35,6 +35,11 @@ int Bas_Apres_Haut(int bas, int haut);
 // wavelength bar's range 380 to 780 nm.
 int Frequence_Couplee(int Longueur_Onde);
 int Longueur_Onde_Couplee(int Frequence);
+// The whole frequency the box keeps once its frequency bar stands at
+// `Frequence`: that frequency, unless the wavelength that follows it is held
+// at the end of its bar (below the frequency of 780 nm), in which case the
+// frequency of the held wavelength, so that the two values always agree.
+int Frequence_Gardee(int Frequence);
 
 // Default name of a saved sample: "457nm656THz" from the two box texts.
 std::string Nom_Echantillon(const std::string& Texte_Onde, const std::string& Texte_Frequence);

@@ -69,6 +69,23 @@ TEST(SpectreBoiteCouleur, CoupledBarsSettleInOneExchange) {
   }
 }
 
+TEST(SpectreBoiteCouleur, TheKeptFrequencyAlwaysAgreesWithTheWavelengthShown) {
+  for (int f = 380; f <= 789; ++f) {
+    const int l = dc::Longueur_Onde_Couplee(f);
+    const int gardee = dc::Frequence_Gardee(f);
+    // One of them is the other converted (c / value) and rounded.
+    const double l_de_f = std::nearbyint(299792458.0 / (gardee * 1e12) * 1e9);
+    const double f_de_l = std::nearbyint(299792458.0 / (l * 1e-9) / 1e12);
+    EXPECT_TRUE(l_de_f == l || f_de_l == gardee) << f << " THz: " << l << " nm, " << gardee;
+    // A frequency whose wavelength fits the bar is kept as it is.
+    if (std::nearbyint(299792458.0 / (f * 1e12) * 1e9) <= 780) {
+      EXPECT_EQ(gardee, f);
+    }
+  }
+  // Below the frequency of 780 nm (384.4 THz) it goes back to 384.
+  for (int f = 380; f <= 384; ++f) EXPECT_EQ(dc::Frequence_Gardee(f), 384) << f;
+}
+
 TEST(SpectreBoiteCouleur, SampleNameFromTheTwoTexts) {
   EXPECT_EQ(dc::Nom_Echantillon("457", "656"), "457nm656THz");
   EXPECT_EQ(dc::Nom_Echantillon("380", "789"), "380nm789THz");
