@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "lessons/propagation/pixel_canvas.h"
+#include "toolkit/pixel_canvas.h"
 
 namespace lessons::mirage {
 
@@ -21,7 +21,7 @@ P Courbe(P a, P b, P c, double t) {
 }
 
 QImage Faire_Palmier() {
-  pixels::Toile t(96, 120);
+  toolkit::Toile t(96, 120);
   // The trunk: leaning a little, thinner toward the crown, ringed.
   const P pied{47, 119}, milieu{44, 72}, cime{53, 25};
   const int n = 24;

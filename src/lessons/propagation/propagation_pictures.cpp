@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "astro/angles.h"
+#include "toolkit/pixel_canvas.h"
 #include "toolkit/procedural_noise.h"
 
 namespace lessons::propagation {
@@ -20,7 +21,8 @@ using toolkit::Hash;
 using toolkit::Smooth;
 using toolkit::ValueNoise;
 
-double Clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
+using toolkit::Byte;
+using toolkit::Clamp01;
 
 // 0 below e0, 1 above e1, smooth between.
 double Step(double e0, double e1, double v) { return Smooth(Clamp01((v - e0) / (e1 - e0))); }
@@ -79,8 +81,6 @@ Rgba Add(const Rgba& dst, const Rgba& light, double k) {
   }
   return o;
 }
-
-int Byte(double v) { return static_cast<int>(std::nearbyint(255.0 * Clamp01(v))); }
 
 QRgb ToArgb(const Rgba& c) { return qRgba(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
 
@@ -341,22 +341,26 @@ QImage Image_RAZ() {
     for (int j = 0; j < kCote; ++j) {
       QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(j));
       for (int i = 0; i < kCote; ++i) {
-        double cover = 0;
         // 4 x 4 samples per pixel: smooth edges on a small picture.
-        for (int s = 0; s < 16; ++s) {
-          const double px = i + (s % 4 + 0.5) / 4, py = j + (s / 4 + 0.5) / 4;
-          const double dx = px - cx, dy = cy - py;
-          double ang = std::atan2(dy, dx);
-          if (ang < 0) ang += 2 * PI;
-          const bool anneau = std::fabs(std::hypot(dx, dy) - r) <= demi_e && ang >= debut;
-          // Triangle: tip above the ring's end, base across it.
-          const double ax = hx, ay = cy - 4.6, bx = hx - 3.4, by = cy + 0.6, qx = hx + 3.4,
-                       qy = cy + 0.6;
-          const double s1 = signe(ax, ay, bx, by, px, py), s2 = signe(bx, by, qx, qy, px, py),
-                       s3 = signe(qx, qy, ax, ay, px, py);
-          const bool tete = (s1 <= 0 && s2 <= 0 && s3 <= 0) || (s1 >= 0 && s2 >= 0 && s3 >= 0);
-          if (anneau || tete) cover += 1.0 / 16;
-        }
+        const double cover =
+            toolkit::Points_Dedans(
+                i, j,
+                [&](double px, double py) {
+                  const double dx = px - cx, dy = cy - py;
+                  double ang = std::atan2(dy, dx);
+                  if (ang < 0) ang += 2 * PI;
+                  const bool anneau = std::fabs(std::hypot(dx, dy) - r) <= demi_e && ang >= debut;
+                  // Triangle: tip above the ring's end, base across it.
+                  const double ax = hx, ay = cy - 4.6, bx = hx - 3.4, by = cy + 0.6, qx = hx + 3.4,
+                               qy = cy + 0.6;
+                  const double s1 = signe(ax, ay, bx, by, px, py),
+                               s2 = signe(bx, by, qx, qy, px, py),
+                               s3 = signe(qx, qy, ax, ay, px, py);
+                  const bool tete =
+                      (s1 <= 0 && s2 <= 0 && s3 <= 0) || (s1 >= 0 && s2 >= 0 && s3 >= 0);
+                  return anneau || tete;
+                }) /
+            16.0;
         row[i] = qRgba(0, 0, 128, Byte(cover));
       }
     }
