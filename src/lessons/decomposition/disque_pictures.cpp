@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "lessons/decomposition/model/wavelength_colour.h"
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
 namespace lessons::decomposition {
@@ -104,7 +105,7 @@ QImage Faire_Newton() {
 }  // namespace
 
 const QImage& Image_Newton() {
-  static const QImage img = Faire_Newton();
+  static const QImage img = toolkit::Image_Calculee("newton", Faire_Newton);
   return img;
 }
 

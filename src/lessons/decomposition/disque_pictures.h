@@ -1,5 +1,5 @@
 // The picture of Newton's disc window, computed pixel by pixel (smooth edges
-// by 4 x 4 supersampling), made once and kept.
+// by 4 x 4 supersampling) when the program is built, and carried in it.
 #pragma once
 
 #include <QImage>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 #include "toolkit/procedural_noise.h"
 
@@ -273,24 +274,28 @@ QImage FaireSoleil() {
 }  // namespace
 
 QImage Photo_Pleine_Lune() {
-  static const QImage img = FairePhoto();
+  static const QImage img = toolkit::Image_Calculee("lune_photo", FairePhoto);
   return img;
 }
 
 QImage Image_Soleil() {
-  static const QImage img = FaireSoleil();
+  static const QImage img = toolkit::Image_Calculee("lune_soleil", FaireSoleil);
   return img;
 }
 
 QImage Image_Terre(Eclairage lit) {
-  static const QImage plein = FaireTerre(Eclairage::Plein);
-  static const QImage droite = FaireTerre(Eclairage::Depuis_La_Droite);
+  static const QImage plein =
+      toolkit::Image_Calculee("lune_terre_pleine", [] { return FaireTerre(Eclairage::Plein); });
+  static const QImage droite = toolkit::Image_Calculee(
+      "lune_terre_droite", [] { return FaireTerre(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 
 QImage Image_Lune(Eclairage lit) {
-  static const QImage plein = FaireLune(Eclairage::Plein);
-  static const QImage droite = FaireLune(Eclairage::Depuis_La_Droite);
+  static const QImage plein =
+      toolkit::Image_Calculee("lune_lune_pleine", [] { return FaireLune(Eclairage::Plein); });
+  static const QImage droite = toolkit::Image_Calculee(
+      "lune_lune_droite", [] { return FaireLune(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 

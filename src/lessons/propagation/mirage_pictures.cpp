@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
 namespace lessons::mirage {
@@ -74,7 +75,7 @@ QImage Faire_Palmier() {
 }  // namespace
 
 QImage Image_Palmier() {
-  static const QImage img = Faire_Palmier();
+  static const QImage img = toolkit::Image_Calculee("mirage_palmier", Faire_Palmier);
   return img;
 }
 

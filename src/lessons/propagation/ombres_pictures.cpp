@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
 namespace lessons::ombres {
@@ -202,13 +203,16 @@ QImage Faire_RAZ() {
 }  // namespace
 
 QImage Image_Lampe() {
-  static const QImage img = Faire_Lampe();
+  static const QImage img = toolkit::Image_Calculee("ombres_lampe", Faire_Lampe);
   return img;
 }
 
 QImage Image_Objet(int Index) {
-  static const QImage images[4] = {Faire_Sphere(true), Faire_Cylindre(true), Faire_Sphere(false),
-                                   Faire_Cylindre(false)};
+  static const QImage images[4] = {
+      toolkit::Image_Calculee("ombres_sphere_rouge", [] { return Faire_Sphere(true); }),
+      toolkit::Image_Calculee("ombres_cylindre_rouge", [] { return Faire_Cylindre(true); }),
+      toolkit::Image_Calculee("ombres_sphere_blanche", [] { return Faire_Sphere(false); }),
+      toolkit::Image_Calculee("ombres_cylindre_blanc", [] { return Faire_Cylindre(false); })};
   return images[std::clamp(Index, 0, 3)];
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "astro/angles.h"
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 #include "toolkit/procedural_noise.h"
 
@@ -217,7 +218,7 @@ Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, in
 // ------------------------------------------------------------------ side view
 
 QImage Image_Bougie() {
-  static const QImage image = [] {
+  static const QImage image = toolkit::Image_Calculee("propagation_bougie", [] {
     QImage img(kBougieLargeur, kBougieHauteur, QImage::Format_ARGB32);
     const Flamme f{59, 64, 54, 30};
     const Corps k{59, 27, 130, 7, 249};
@@ -239,12 +240,12 @@ QImage Image_Bougie() {
       }
     }
     return img;
-  }();
+  });
   return image;
 }
 
 QImage Image_Oeil() {
-  static const QImage image = [] {
+  static const QImage image = toolkit::Image_Calculee("propagation_oeil", [] {
     QImage img(kOeilLargeur, kOeilHauteur, QImage::Format_ARGB32);
     const double cx = kOeilLargeur / 2.0, cy = kOeilHauteur / 2.0;
     const double rx = kOeilLargeur / 2.0 - 0.5, ry = kOeilHauteur / 2.0 - 0.5;
@@ -322,7 +323,7 @@ QImage Image_Oeil() {
       }
     }
     return img;
-  }();
+  });
   return image;
 }
 
@@ -372,7 +373,7 @@ QImage Image_RAZ() {
 // ---------------------------------------------------------- the photograph
 
 QImage Photo_Bougie() {
-  static const QImage image = [] {
+  static const QImage image = toolkit::Image_Calculee("propagation_photo", [] {
     QImage img(kPhotoCote, kPhotoCote, QImage::Format_RGB32);
     const double cx = kPhotoCote / 2.0;
     // The base of the flame sits at the middle of the picture, the candle's
@@ -406,7 +407,7 @@ QImage Photo_Bougie() {
       }
     }
     return img;
-  }();
+  });
   return image;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
 namespace lessons::sundial {
@@ -72,8 +73,8 @@ QImage Faire_Soleil() {
 }  // namespace
 
 QImage Image_Soleil() {
-  // Computed once, then shared (implicitly shared copies are cheap).
-  static const QImage image = Faire_Soleil();
+  // Computed at build time, then shared (implicitly shared copies are cheap).
+  static const QImage image = toolkit::Image_Calculee("cadrans_soleil", Faire_Soleil);
   return image;
 }
 
