@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "lessons/decomposition/disque_pictures.h"
@@ -37,6 +38,31 @@ void Nommer_Les_Images() {
   lessons::sundial::Image_Soleil();
 }
 
+// The bytes as a string literal: printable characters as they are, the
+// others as octal escapes (three digits when a digit follows).
+std::string Litteral(const QByteArray& octets) {
+  std::string t = "\"";
+  int colonne = 0;
+  for (qsizetype i = 0; i < octets.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(octets[i]);
+    const bool chiffre_suit = i + 1 < octets.size() && octets[i + 1] >= '0' && octets[i + 1] <= '7';
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"' && c != '?') {
+      t += static_cast<char>(c);
+      ++colonne;
+    } else {
+      char e[8];
+      std::snprintf(e, sizeof e, chiffre_suit ? "\\%03o" : "\\%o", c);
+      t += e;
+      colonne += static_cast<int>(std::strlen(e));
+    }
+    if (colonne >= 96 && i + 1 < octets.size()) {
+      t += "\"\n\"";
+      colonne = 0;
+    }
+  }
+  return t + "\"";
+}
+
 std::string Texte() {
   std::string t =
       "// Written by brivane_pictures at build time: the pictures the lessons compute.\n"
@@ -48,17 +74,13 @@ std::string Texte() {
     QByteArray brut;
     for (int y = 0; y < img.height(); ++y)
       brut.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.bytesPerLine());
-    const QByteArray paquet = qCompress(brut, 9);
-    t += "const unsigned char d" + std::to_string(k) + "[] = {";
-    for (qsizetype i = 0; i < paquet.size(); ++i) {
-      if (i % 24 == 0) t += "\n";
-      t += std::to_string(static_cast<unsigned char>(paquet[i])) + ",";
-    }
-    t += "\n};\n\n";
+    const std::string d = "d" + std::to_string(k);
+    // Aligned as a QImage's lines must be.
+    t += "alignas(16) const char " + d + "[] =\n" + Litteral(brut) + ";\n\n";
     table += "    {\"" + nom + "\", " + std::to_string(img.width()) + ", " +
              std::to_string(img.height()) + ", " + std::to_string(int(img.format())) + ", " +
-             std::to_string(img.bytesPerLine()) + ", d" + std::to_string(k) + ", " +
-             std::to_string(paquet.size()) + "},\n";
+             std::to_string(img.bytesPerLine()) + ", reinterpret_cast<const unsigned char*>(" + d +
+             ")},\n";
     ++k;
   }
   t += "const toolkit::Image_Emportee kImages[] = {\n" + table + "};\n\n}  // namespace\n\n";

@@ -1,7 +1,5 @@
 #include "toolkit/computed_pictures.h"
 
-#include <QByteArray>
-#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -25,18 +23,13 @@ Registre& Le_Registre() {
   return r;
 }
 
+// The carried lines as an image, read where they are: a QImage over
+// constant data copies them only when it is changed.
 QImage Deballer(const Image_Emportee& e) {
-  const QByteArray octets =
-      qUncompress(reinterpret_cast<const uchar*>(e.donnees), static_cast<qsizetype>(e.taille));
-  QImage img(e.largeur, e.hauteur, static_cast<QImage::Format>(e.format));
-  const qsizetype attendu = static_cast<qsizetype>(e.octets_par_ligne) * e.hauteur;
+  QImage img(e.donnees, e.largeur, e.hauteur, e.octets_par_ligne,
+             static_cast<QImage::Format>(e.format));
   // A carried copy that does not fit is not used: the routine computes it.
-  if (img.isNull() || img.bytesPerLine() != e.octets_par_ligne || octets.size() != attendu)
-    return {};
-  for (int y = 0; y < e.hauteur; ++y)
-    std::memcpy(img.scanLine(y),
-                octets.constData() + static_cast<qsizetype>(y) * e.octets_par_ligne,
-                static_cast<std::size_t>(e.octets_par_ligne));
+  if (img.isNull() || img.bytesPerLine() != e.octets_par_ligne) return {};
   return img;
 }
 

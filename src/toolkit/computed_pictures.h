@@ -4,9 +4,9 @@
 //
 //   static const QImage img = toolkit::Image_Calculee("newton", Faire_Newton);
 //
-// and gets the carried copy, byte for byte what the routine gives, at the
-// cost of unpacking it. A program built without the carried pictures (the
-// build's own generator, brivane_pictures) computes them there and then.
+// and gets the carried copy, byte for byte what the routine gives, read in
+// place where the program holds it (no copy until someone changes it). A program built without the
+// carried pictures (the build's own generator, brivane_pictures) computes them there and then.
 #pragma once
 
 #include <QImage>
@@ -26,12 +26,11 @@ std::vector<std::pair<std::string, QImage (*)()>> Images_Nommees();
 QImage Image_Portee(const std::string& nom);
 
 // One carried picture: its size, QImage format and line length, and its
-// scan lines packed by qCompress.
+// scan lines one after the other.
 struct Image_Emportee {
   const char* nom;
   int largeur, hauteur, format, octets_par_ligne;
   const unsigned char* donnees;
-  int taille;
 };
 
 // The carried pictures, n of them. The file the build writes defines this;
