@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "toolkit/pixel_canvas.h"
+
 namespace forms {
 
 namespace {
@@ -13,20 +15,15 @@ namespace {
 // pixel averages a few points of the layers below, painted one over the
 // other (tile, beam, spectral fan, prism, the light inside the glass).
 
-struct Rgba {
-  double r = 0, g = 0, b = 0, a = 0;  // premultiplied, 0..1
-};
+using toolkit::Rgba;
 
 struct Pt {
   double x, y;
 };
 
 // Paints the colour (r, g, b) 0..255 with opacity a over c (source over).
-void Poser(Rgba& c, double r, double g, double b, double a) {
-  c.r = r / 255 * a + c.r * (1 - a);
-  c.g = g / 255 * a + c.g * (1 - a);
-  c.b = b / 255 * a + c.b * (1 - a);
-  c.a = a + c.a * (1 - a);
+void Poser_255(Rgba& c, double r, double g, double b, double a) {
+  toolkit::Poser(c, r / 255, g / 255, b / 255, a);
 }
 
 // True when p lies within d of the segment a-b. Most points of the icon are
@@ -74,12 +71,12 @@ Rgba Point_Icone(Pt p) {
   // Tile: night blue, darker downward.
   if (Dans_Tuile(p)) {
     const double t = std::clamp(p.y / 64, 0.0, 1.0);
-    Poser(c, 28 + (10 - 28) * t, 42 + (16 - 42) * t, 96 + (44 - 96) * t, 1);
+    Poser_255(c, 28 + (10 - 28) * t, 42 + (16 - 42) * t, 96 + (44 - 96) * t, 1);
   }
   if (p.x < 2 || p.y < 8) return c;  // nothing but the tile up there
   // Incoming white beam.
   if (p.x <= 26 && p.y >= 31 && p.y <= 42 && Pres_Segment(p, {4, 40}, {24, 33}, 1.6))
-    Poser(c, 255, 255, 240, 1);
+    Poser_255(c, 255, 255, 240, 1);
   // Spectral fan leaving the prism.
   static const double fan[6][3] = {{230, 30, 40}, {250, 140, 20}, {250, 230, 40},
                                    {60, 200, 70}, {40, 120, 240}, {140, 60, 220}};
@@ -87,7 +84,7 @@ Rgba Point_Icone(Pt p) {
   for (int i = 0; i < 6 && p.x >= 39 && p.y >= 30; ++i) {
     const double y = 30 + i * 6.2;
     const Pt bande[4] = {out, {63, y}, {63, y + 6.4}, {out.x, out.y + 0.8}};
-    if (Dans_Polygone(p, bande)) Poser(c, fan[i][0], fan[i][1], fan[i][2], 1);
+    if (Dans_Polygone(p, bande)) Poser_255(c, fan[i][0], fan[i][1], fan[i][2], 1);
   }
   // The prism over the beams: glass shaded along its diagonal, a white rim.
   const Pt prisme[3] = {{32, 9}, {51, 49}, {13, 49}};
@@ -97,13 +94,13 @@ Rgba Point_Icone(Pt p) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double t =
         std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    Poser(c, 235 + (150 - 235) * t, 245 + (185 - 245) * t, 255 + (225 - 255) * t, 235.0 / 255);
+    Poser_255(c, 235 + (150 - 235) * t, 245 + (185 - 245) * t, 255 + (225 - 255) * t, 235.0 / 255);
   }
   bool bord = false;  // the nearest side within 0.8
   for (int i = 0; i < 3 && !bord; ++i) bord = Pres_Segment(p, prisme[i], prisme[(i + 1) % 3], 0.8);
-  if (bord) Poser(c, 255, 255, 255, 1);
+  if (bord) Poser_255(c, 255, 255, 255, 1);
   // The light's path inside the glass.
-  if (Pres_Segment(p, {24, 33}, {39, 33}, 1.1)) Poser(c, 255, 255, 255, 200.0 / 255);
+  if (Pres_Segment(p, {24, 33}, {39, 33}, 1.1)) Poser_255(c, 255, 255, 255, 200.0 / 255);
   return c;
 }
 
@@ -111,26 +108,12 @@ QImage Faire_Icone(int size) {
   // 4 x 4 points a pixel for the small sizes, 2 x 2 from 64 pixels up.
   const int n = size < 64 ? 4 : 2;
   const double unite = 64.0 / size;  // grid units per pixel
-  QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-  for (int j = 0; j < size; ++j) {
-    auto* ligne = reinterpret_cast<QRgb*>(img.scanLine(j));
-    for (int i = 0; i < size; ++i) {
-      Rgba m;
-      for (int v = 0; v < n; ++v)
-        for (int u = 0; u < n; ++u) {
-          const Rgba q = Point_Icone({(i + (u + 0.5) / n) * unite, (j + (v + 0.5) / n) * unite});
-          m.r += q.r;
-          m.g += q.g;
-          m.b += q.b;
-          m.a += q.a;
-        }
-      auto octet = [n](double x) {
-        return static_cast<int>(std::nearbyint(std::clamp(x / (n * n), 0.0, 1.0) * 255));
-      };
-      ligne[i] = qRgba(octet(m.r), octet(m.g), octet(m.b), octet(m.a));
-    }
-  }
-  return img;
+  return toolkit::Image_Moyenne(
+      size, size,
+      [](double x, double y) {
+        return Point_Icone({x, y});
+      },
+      n, unite);
 }
 
 }  // namespace

@@ -5,17 +5,11 @@
 
 #include "forms/surface.h"
 #include "lessons/colour/model/filtres_colores.h"
+#include "toolkit/pixel_canvas.h"
 
 namespace lessons::colour {
 
 namespace {
-
-forms::Surface Toile(int w, int h, forms::OleColor fond) {
-  forms::Surface s(w, h);
-  s.SetScaleMode(forms::scale_mode::Pixels);
-  s.SetBackColor(fond);
-  return s;
-}
 
 void Boite(forms::Surface& s, double x1, double y1, double x2, double y2, forms::OleColor fond,
            forms::OleColor bord) {
@@ -32,7 +26,7 @@ void Disque(forms::Surface& s, double x, double y, double r, forms::OleColor fon
 }
 
 QImage FaireLampe() {
-  forms::Surface s = Toile(100, 38, 0);
+  forms::Surface s = toolkit::Surface_Pixels(100, 38, 0);
   // Housing: a dark metal box with cooling fins, then the lens tube.
   Boite(s, 4, 7, 62, 31, RGB(70, 72, 78), RGB(150, 152, 160));
   for (int x = 10; x <= 56; x += 6) s.Line(x, 9, x, 29, RGB(45, 46, 50));
@@ -46,7 +40,7 @@ QImage FaireLampe() {
 }
 
 QImage FairePalette() {
-  forms::Surface s = Toile(44, 44, forms::colors::SysButtonFace);
+  forms::Surface s = toolkit::Surface_Pixels(44, 44, forms::colors::SysButtonFace);
   // A painter's palette: a wooden oval with its thumb hole and dabs of paint.
   s.SetFillStyle(forms::fill_style::Solid);
   s.SetFillColor(RGB(214, 170, 112));
@@ -60,7 +54,7 @@ QImage FairePalette() {
 }
 
 QImage FaireRAZ() {
-  forms::Surface s = Toile(31, 15, forms::colors::SysButtonFace);
+  forms::Surface s = toolkit::Surface_Pixels(31, 15, forms::colors::SysButtonFace);
   const forms::OleColor c[] = {RGB(255, 255, 255), RGB(255, 0, 255), RGB(255, 255, 0),
                                RGB(0, 255, 255)};
   for (int i = 0; i < 4; ++i) Boite(s, 2 + 7 * i, 3, 7 + 7 * i, 11, c[i], 0);
@@ -68,7 +62,7 @@ QImage FaireRAZ() {
 }
 
 QImage FaireHasard() {
-  forms::Surface s = Toile(31, 15, forms::colors::SysButtonFace);
+  forms::Surface s = toolkit::Surface_Pixels(31, 15, forms::colors::SysButtonFace);
   Boite(s, 3, 2, 14, 13, RGB(255, 255, 255), 0);
   Boite(s, 17, 2, 28, 13, RGB(255, 255, 255), 0);
   // Three on the first die, five on the second.

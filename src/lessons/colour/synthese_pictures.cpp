@@ -9,6 +9,7 @@
 #include "astro/angles.h"
 #include "forms/surface.h"
 #include "lessons/colour/model/filtres_colores.h"
+#include "toolkit/pixel_canvas.h"
 
 namespace lessons::colour {
 
@@ -16,25 +17,6 @@ namespace {
 
 // A colour no picture uses, made transparent at the end.
 constexpr forms::OleColor kCle = RGB(1, 254, 3);
-
-forms::Surface Toile(int w, int h, forms::OleColor fond) {
-  forms::Surface s(w, h);
-  s.SetScaleMode(forms::scale_mode::Pixels);
-  s.SetBackColor(fond);
-  return s;
-}
-
-// The picture with every pixel of the key colour transparent.
-QImage Avec_Transparence(const QImage& src) {
-  QImage img = src.convertToFormat(QImage::Format_ARGB32);
-  const QRgb cle = forms::ToQRgb(kCle) & 0xFFFFFF;
-  for (int y = 0; y < img.height(); ++y) {
-    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      if ((ligne[x] & 0xFFFFFF) == cle) ligne[x] = 0;
-  }
-  return img;
-}
 
 // A filled polygon through points given in a frame turned by angle about
 // (cx, cy): u along the aim, v across it.
@@ -54,7 +36,7 @@ void Polygone_Tourne(forms::Surface& s, double cx, double cy, double angle,
 
 QImage FaireProjecteur(int Index) {
   const int w = 100, h = Index == 2 ? 97 : 105;
-  forms::Surface s = Toile(w, h, forms::colors::White);
+  forms::Surface s = toolkit::Surface_Pixels(w, h, forms::colors::White);
   // Aim, on the screen (y down): down right, down left, up.
   const double angle =
       Index == 0 ? astro::PI / 4 : (Index == 1 ? 3 * astro::PI / 4 : -astro::PI / 2);
@@ -70,11 +52,11 @@ QImage FaireProjecteur(int Index) {
   for (double u : {-22.0, -15.0, -8.0, -1.0})
     Polygone_Tourne(s, cx, cy, angle, {{u, -12}, {u + 3, -12}, {u + 3, 12}, {u, 12}},
                     RGB(35, 36, 42), RGB(35, 36, 42));
-  return Avec_Transparence(s.Image());
+  return toolkit::Sans_Couleur(s.Image(), kCle);
 }
 
 QImage FaireRetour() {
-  forms::Surface s = Toile(31, 15, forms::colors::SysButtonFace);
+  forms::Surface s = toolkit::Surface_Pixels(31, 15, forms::colors::SysButtonFace);
   s.SetFillStyle(forms::fill_style::Solid);
   const forms::OleColor c[] = {RGB(255, 0, 0), RGB(0, 200, 0), RGB(0, 0, 255)};
   const double p[][2] = {{10, 5}, {21, 5}, {15.5, 10}};
@@ -89,7 +71,7 @@ QImage FaireRetour() {
 // with a yellow flower, an orange, shaded in a few steps so that the picture
 // holds few colours.
 QImage FaireTableau() {
-  forms::Surface s = Toile(150, 200, RGB(120, 96, 150));
+  forms::Surface s = toolkit::Surface_Pixels(150, 200, RGB(120, 96, 150));
   s.SetFillStyle(forms::fill_style::Solid);
   auto boite = [&](double x1, double y1, double x2, double y2, forms::OleColor c) {
     s.Line(x1, y1, x2, y2, c, forms::LineKind::FilledBox);

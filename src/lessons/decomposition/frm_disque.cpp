@@ -2,7 +2,7 @@
 
 #include "lessons/decomposition/disque_drawing.h"
 #include "lessons/decomposition/model/newton_disc.h"
-#include "lessons/decomposition/rainbow_pictures.h"
+#include "lessons/decomposition/disque_pictures.h"
 #include "toolkit/controls.h"
 
 namespace lessons {

@@ -10,6 +10,7 @@
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "lessons/decomposition/spectre_drawing.h"
+#include "lessons/decomposition/spectre_pictures.h"
 #include "toolkit/controls.h"
 
 namespace lessons {

@@ -1,5 +1,5 @@
-// The pictures of the rainbow and Newton's disc lessons, drawn here pixel by
-// pixel (smooth edges by 4 x 4 supersampling), made once and kept.
+// The pictures of the rainbow lesson, drawn here pixel by pixel (smooth edges
+// by 4 x 4 supersampling), made once and kept.
 #pragma once
 
 #include <QImage>
@@ -14,8 +14,5 @@ const QImage& Image_Arbre();
 const QImage& Image_Nuage();
 // The reset button's face: an arrow back to a mark.
 const QImage& Image_RAZ();
-// Newton's experiment: white light spread by a prism and gathered again
-// by a lens into white (the illustration beside the disc).
-const QImage& Image_Newton();
 
 }  // namespace lessons::decomposition

@@ -5,11 +5,8 @@
 //                      spectrum on picSpectre (and the cleared copy picture)
 //   scales_view.cpp    Trace_Graduations_Spectre: the nm and THz ticks and
 //                      numbers over it
-//   copy_icon_view.cpp Image_Copier: the picture of the copy button
 // The numbers (lines, ticks, colours) are in model/.
 #pragma once
-
-#include <QImage>
 
 namespace lessons {
 class FrmSpectre;
@@ -31,8 +28,5 @@ void Trace_Spectre(FrmSpectre& w, double Poids_Rouge, double Poids_Vert, double 
 // The wavelength scale along the bottom and the frequency scale along the
 // top of picSpectre, as chkWave/txtWave and chkFrq/txtFrq ask.
 void Trace_Graduations_Spectre(FrmSpectre& w, double WLMin, double WLMax);
-
-// The copy button's picture: a spectrum strip over two sheets.
-QImage Image_Copier();
 
 }  // namespace lessons::decomposition

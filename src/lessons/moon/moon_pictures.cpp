@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "toolkit/computed_pictures.h"
+#include "toolkit/pixel_canvas.h"
 #include "toolkit/procedural_noise.h"
 
 namespace lessons::moon {
@@ -27,9 +29,9 @@ double Fbm(double x, double y, int seed, int octaves = 5) {
   return toolkit::Fbm(x, y, seed, octaves, 17, 2.03);
 }
 
-double Clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
-
-int Byte(double v) { return static_cast<int>(std::nearbyint(255.0 * Clamp01(v))); }
+using toolkit::Byte;
+using toolkit::Clamp01;
+using toolkit::Couverture_Disque;
 
 // --- The Moon's face ----------------------------------------------------------
 // Coordinates on the disc: u to the right, v upward, both in [-1, 1]. The dark
@@ -132,21 +134,6 @@ double Lumiere(double u, double v, Eclairage lit, double nuit) {
   return nuit + (1.0 - nuit) * jour * (0.35 + 0.65 * std::sqrt(std::max(0.0, cosi)));
 }
 
-// Area of the pixel [px, px+1) x [py, py+1) inside the disc, by 4 x 4 samples.
-double Couverture(int px, int py, double cx, double cy, double r) {
-  const double dx = px + 0.5 - cx, dy = py + 0.5 - cy;
-  const double d = std::sqrt(dx * dx + dy * dy);
-  if (d < r - 1.0) return 1.0;
-  if (d > r + 1.0) return 0.0;
-  int in = 0;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) {
-      const double sx = px + (i + 0.5) / 4 - cx, sy = py + (j + 0.5) / 4 - cy;
-      if (sx * sx + sy * sy <= r * r) ++in;
-    }
-  return in / 16.0;
-}
-
 // A body on a transparent ground: colour(u, v) for points of the unit disc,
 // premultiplied by the pixel's coverage.
 template <class Fn>
@@ -157,7 +144,7 @@ QImage DisqueTransparent(int size, double marge, Fn couleur) {
   for (int y = 0; y < size; ++y) {
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < size; ++x) {
-      const double cov = Couverture(x, y, c, c, r);
+      const double cov = Couverture_Disque(x, y, c, c, r);
       if (cov <= 0) continue;
       const double u = (x + 0.5 - c) / r, v = (c - (y + 0.5)) / r;
       const QRgb col = couleur(std::max(-1.0, std::min(1.0, u)), std::max(-1.0, std::min(1.0, v)));
@@ -177,7 +164,7 @@ QImage FairePhoto() {
   for (int y = 0; y < kPhotoHauteur; ++y) {
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < kPhotoLargeur; ++x) {
-      const double cov = Couverture(x, y, kPhotoCentreX, kPhotoCentreY, kPhotoRayon);
+      const double cov = Couverture_Disque(x, y, kPhotoCentreX, kPhotoCentreY, kPhotoRayon);
       if (cov <= 0) continue;
       double u = (x + 0.5 - kPhotoCentreX) / kPhotoRayon;
       double v = (kPhotoCentreY - (y + 0.5)) / kPhotoRayon;
@@ -257,7 +244,7 @@ QImage FaireSoleil() {
         cg = (0.62 + 0.36 * ld) * gran;
         cb = (0.18 + 0.62 * ld * ld) * gran;
         alpha = 1.0;
-        const double cov = Couverture(x, y, c, c, r);
+        const double cov = Couverture_Disque(x, y, c, c, r);
         if (cov < 1.0) {
           // Blend the rim into the glow.
           const double glow = 0.85;
@@ -287,24 +274,28 @@ QImage FaireSoleil() {
 }  // namespace
 
 QImage Photo_Pleine_Lune() {
-  static const QImage img = FairePhoto();
+  static const QImage img = toolkit::Image_Calculee("lune_photo", FairePhoto);
   return img;
 }
 
 QImage Image_Soleil() {
-  static const QImage img = FaireSoleil();
+  static const QImage img = toolkit::Image_Calculee("lune_soleil", FaireSoleil);
   return img;
 }
 
 QImage Image_Terre(Eclairage lit) {
-  static const QImage plein = FaireTerre(Eclairage::Plein);
-  static const QImage droite = FaireTerre(Eclairage::Depuis_La_Droite);
+  static const QImage plein =
+      toolkit::Image_Calculee("lune_terre_pleine", [] { return FaireTerre(Eclairage::Plein); });
+  static const QImage droite = toolkit::Image_Calculee(
+      "lune_terre_droite", [] { return FaireTerre(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 
 QImage Image_Lune(Eclairage lit) {
-  static const QImage plein = FaireLune(Eclairage::Plein);
-  static const QImage droite = FaireLune(Eclairage::Depuis_La_Droite);
+  static const QImage plein =
+      toolkit::Image_Calculee("lune_lune_pleine", [] { return FaireLune(Eclairage::Plein); });
+  static const QImage droite = toolkit::Image_Calculee(
+      "lune_lune_droite", [] { return FaireLune(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 

@@ -2,8 +2,9 @@
 // and the apparent-motions window. Every picture is computed here, pixel by
 // pixel, from a few procedural textures: nothing is read from a file.
 //
-// Each function builds its picture on first use and hands back the same
-// image afterwards (cheap, implicitly shared copies).
+// The pictures are computed when the program is built and carried in it
+// (toolkit/computed_pictures.h); each function hands back the same image
+// every time (cheap, implicitly shared copies).
 //
 //   Photo_Pleine_Lune()   the design picture of the phase box: a full Moon on
 //                         a black ground, 268 x 271 pixels, the disc nearly

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "lessons/propagation/pixel_canvas.h"
+#include "toolkit/computed_pictures.h"
+#include "toolkit/pixel_canvas.h"
 
 namespace lessons::mirage {
 
@@ -21,7 +22,7 @@ P Courbe(P a, P b, P c, double t) {
 }
 
 QImage Faire_Palmier() {
-  pixels::Toile t(96, 120);
+  toolkit::Toile t(96, 120);
   // The trunk: leaning a little, thinner toward the crown, ringed.
   const P pied{47, 119}, milieu{44, 72}, cime{53, 25};
   const int n = 24;
@@ -74,7 +75,7 @@ QImage Faire_Palmier() {
 }  // namespace
 
 QImage Image_Palmier() {
-  static const QImage img = Faire_Palmier();
+  static const QImage img = toolkit::Image_Calculee("mirage_palmier", Faire_Palmier);
   return img;
 }
 

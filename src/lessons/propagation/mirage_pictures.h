@@ -1,4 +1,5 @@
-// The palm tree of the mirage lesson, computed here pixel by pixel.
+// The palm tree of the mirage lesson, computed here pixel by pixel when the
+// program is built, and carried in it.
 #pragma once
 
 #include <QImage>

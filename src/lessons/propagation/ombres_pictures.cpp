@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lessons/propagation/pixel_canvas.h"
+#include "toolkit/computed_pictures.h"
+#include "toolkit/pixel_canvas.h"
 
 namespace lessons::ombres {
 
 namespace {
 
-using pixels::Toile;
-
-double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-int Octet(double v) { return static_cast<int>(std::nearbyint(255 * Clamp01(v))); }
+using toolkit::Byte;
+using toolkit::Clamp01;
+using toolkit::Toile;
 
 // Light from the upper left, a little toward the viewer.
 struct Lumiere {
@@ -27,7 +27,7 @@ const Lumiere kLumiere = Normer(-0.85, 0.30, 0.45);
 // The colour of a lit point of brightness l (0..1): grey for the white
 // object, pure red for the red one.
 QRgb Teinte(double l, bool rouge) {
-  return rouge ? qRgb(Octet(l), 0, 0) : qRgb(Octet(l), Octet(l), Octet(l));
+  return rouge ? qRgb(Byte(l), 0, 0) : qRgb(Byte(l), Byte(l), Byte(l));
 }
 
 // Diffuse light plus a small highlight, for the normal (nx, ny, nz).
@@ -106,11 +106,11 @@ QImage Faire_Lampe() {
   verre.append(QPointF(cx - 34, cy + 92));
   t.Remplir(
       cx - 80, cy - 90, cx + 80, cy + 106,
-      [&verre](double x, double y) { return pixels::Dans_Polygone(verre, x, y); },
+      [&verre](double x, double y) { return toolkit::Dans_Polygone(verre, x, y); },
       [=](double x, double y) {
         const double d = std::hypot(x - cx, y - cy) / 90;
         const double l = Clamp01(1 - 0.45 * d * d);
-        return qRgb(255, Octet(0.80 + 0.18 * l), Octet(0.45 + 0.5 * l));
+        return qRgb(255, Byte(0.80 + 0.18 * l), Byte(0.45 + 0.5 * l));
       });
   // A highlight on the glass.
   t.Ellipse(cx - 42, cy - 42, 12, 22, qRgb(255, 255, 255), 0.55);
@@ -138,14 +138,14 @@ QImage Faire_Lampe() {
         const double strie = 0.5 + 0.5 * std::sin((y - s0 + 0.35 * (x - cx)) * 0.75);
         const double l = Clamp01(0.35 + 0.5 * std::sqrt(std::max(0.0, 1 - u * u)) - 0.25 * u) *
                          (0.75 + 0.25 * strie);
-        return qRgb(Octet(l * 0.95), Octet(l * 0.93), Octet(l * 0.88));
+        return qRgb(Byte(l * 0.95), Byte(l * 0.93), Byte(l * 0.88));
       });
   // The holder, the stem and the foot.
   auto sombre = [=](double x0, double x1) {
     return [=](double x, double) {
       const double u = (x - (x0 + x1) / 2) / ((x1 - x0) / 2);
       const double l = Clamp01(0.18 + 0.30 * std::sqrt(std::max(0.0, 1 - u * u)) - 0.12 * u);
-      return qRgb(Octet(l), Octet(l * 0.9), Octet(l * 0.8));
+      return qRgb(Byte(l), Byte(l * 0.9), Byte(l * 0.8));
     };
   };
   const double h0 = s1, h1 = s1 + 34;
@@ -162,7 +162,7 @@ QImage Faire_Lampe() {
                            QPointF(cx - 98, 700)};
   t.Remplir(
       cx - 100, 660, cx + 100, 706,
-      [&pied](double x, double y) { return pixels::Dans_Polygone(pied, x, y); },
+      [&pied](double x, double y) { return toolkit::Dans_Polygone(pied, x, y); },
       sombre(cx - 98, cx + 98));
   t.Ellipse(cx, 701, 98, 4.5, qRgb(40, 34, 30));
   return t.Image();
@@ -203,13 +203,16 @@ QImage Faire_RAZ() {
 }  // namespace
 
 QImage Image_Lampe() {
-  static const QImage img = Faire_Lampe();
+  static const QImage img = toolkit::Image_Calculee("ombres_lampe", Faire_Lampe);
   return img;
 }
 
 QImage Image_Objet(int Index) {
-  static const QImage images[4] = {Faire_Sphere(true), Faire_Cylindre(true), Faire_Sphere(false),
-                                   Faire_Cylindre(false)};
+  static const QImage images[4] = {
+      toolkit::Image_Calculee("ombres_sphere_rouge", [] { return Faire_Sphere(true); }),
+      toolkit::Image_Calculee("ombres_cylindre_rouge", [] { return Faire_Cylindre(true); }),
+      toolkit::Image_Calculee("ombres_sphere_blanche", [] { return Faire_Sphere(false); }),
+      toolkit::Image_Calculee("ombres_cylindre_blanc", [] { return Faire_Cylindre(false); })};
   return images[std::clamp(Index, 0, 3)];
 }
 

@@ -1,5 +1,6 @@
 // The pictures of the shadow lesson, computed here pixel by pixel (nothing
-// is read from a file). Each is built on first use and shared afterwards.
+// is read from a file). The lamp and the objects are computed when the
+// program is built and carried in it; each picture is shared once made.
 #pragma once
 
 #include <QImage>

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "astro/angles.h"
+#include "toolkit/computed_pictures.h"
+#include "toolkit/pixel_canvas.h"
 #include "toolkit/procedural_noise.h"
 
 namespace lessons::propagation {
@@ -20,7 +22,8 @@ using toolkit::Hash;
 using toolkit::Smooth;
 using toolkit::ValueNoise;
 
-double Clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
+using toolkit::Byte;
+using toolkit::Clamp01;
 
 // 0 below e0, 1 above e1, smooth between.
 double Step(double e0, double e1, double v) { return Smooth(Clamp01((v - e0) / (e1 - e0))); }
@@ -79,8 +82,6 @@ Rgba Add(const Rgba& dst, const Rgba& light, double k) {
   }
   return o;
 }
-
-int Byte(double v) { return static_cast<int>(std::nearbyint(255.0 * Clamp01(v))); }
 
 QRgb ToArgb(const Rgba& c) { return qRgba(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
 
@@ -217,7 +218,7 @@ Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, in
 // ------------------------------------------------------------------ side view
 
 QImage Image_Bougie() {
-  static const QImage image = [] {
+  static const QImage image = toolkit::Image_Calculee("propagation_bougie", [] {
     QImage img(kBougieLargeur, kBougieHauteur, QImage::Format_ARGB32);
     const Flamme f{59, 64, 54, 30};
     const Corps k{59, 27, 130, 7, 249};
@@ -239,12 +240,12 @@ QImage Image_Bougie() {
       }
     }
     return img;
-  }();
+  });
   return image;
 }
 
 QImage Image_Oeil() {
-  static const QImage image = [] {
+  static const QImage image = toolkit::Image_Calculee("propagation_oeil", [] {
     QImage img(kOeilLargeur, kOeilHauteur, QImage::Format_ARGB32);
     const double cx = kOeilLargeur / 2.0, cy = kOeilHauteur / 2.0;
     const double rx = kOeilLargeur / 2.0 - 0.5, ry = kOeilHauteur / 2.0 - 0.5;
@@ -322,7 +323,7 @@ QImage Image_Oeil() {
       }
     }
     return img;
-  }();
+  });
   return image;
 }
 
@@ -341,22 +342,26 @@ QImage Image_RAZ() {
     for (int j = 0; j < kCote; ++j) {
       QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(j));
       for (int i = 0; i < kCote; ++i) {
-        double cover = 0;
         // 4 x 4 samples per pixel: smooth edges on a small picture.
-        for (int s = 0; s < 16; ++s) {
-          const double px = i + (s % 4 + 0.5) / 4, py = j + (s / 4 + 0.5) / 4;
-          const double dx = px - cx, dy = cy - py;
-          double ang = std::atan2(dy, dx);
-          if (ang < 0) ang += 2 * PI;
-          const bool anneau = std::fabs(std::hypot(dx, dy) - r) <= demi_e && ang >= debut;
-          // Triangle: tip above the ring's end, base across it.
-          const double ax = hx, ay = cy - 4.6, bx = hx - 3.4, by = cy + 0.6, qx = hx + 3.4,
-                       qy = cy + 0.6;
-          const double s1 = signe(ax, ay, bx, by, px, py), s2 = signe(bx, by, qx, qy, px, py),
-                       s3 = signe(qx, qy, ax, ay, px, py);
-          const bool tete = (s1 <= 0 && s2 <= 0 && s3 <= 0) || (s1 >= 0 && s2 >= 0 && s3 >= 0);
-          if (anneau || tete) cover += 1.0 / 16;
-        }
+        const double cover =
+            toolkit::Points_Dedans(
+                i, j,
+                [&](double px, double py) {
+                  const double dx = px - cx, dy = cy - py;
+                  double ang = std::atan2(dy, dx);
+                  if (ang < 0) ang += 2 * PI;
+                  const bool anneau = std::fabs(std::hypot(dx, dy) - r) <= demi_e && ang >= debut;
+                  // Triangle: tip above the ring's end, base across it.
+                  const double ax = hx, ay = cy - 4.6, bx = hx - 3.4, by = cy + 0.6, qx = hx + 3.4,
+                               qy = cy + 0.6;
+                  const double s1 = signe(ax, ay, bx, by, px, py),
+                               s2 = signe(bx, by, qx, qy, px, py),
+                               s3 = signe(qx, qy, ax, ay, px, py);
+                  const bool tete =
+                      (s1 <= 0 && s2 <= 0 && s3 <= 0) || (s1 >= 0 && s2 >= 0 && s3 >= 0);
+                  return anneau || tete;
+                }) /
+            16.0;
         row[i] = qRgba(0, 0, 128, Byte(cover));
       }
     }
@@ -368,7 +373,7 @@ QImage Image_RAZ() {
 // ---------------------------------------------------------- the photograph
 
 QImage Photo_Bougie() {
-  static const QImage image = [] {
+  static const QImage image = toolkit::Image_Calculee("propagation_photo", [] {
     QImage img(kPhotoCote, kPhotoCote, QImage::Format_RGB32);
     const double cx = kPhotoCote / 2.0;
     // The base of the flame sits at the middle of the picture, the candle's
@@ -402,7 +407,7 @@ QImage Photo_Bougie() {
       }
     }
     return img;
-  }();
+  });
   return image;
 }
 

@@ -1,7 +1,8 @@
 // Pictures of the rectilinear-propagation lesson, computed pixel by pixel
 // from a few soft shapes and a procedural grain: nothing is read from a file.
-// Each function builds its picture on first use and hands back the same
-// image afterwards (cheap, implicitly shared copies).
+// The candle, the eye and the photograph are computed when the program is
+// built and carried in it; each function hands back the same image every
+// time (cheap, implicitly shared copies).
 //
 //   Image_Bougie()       the lit candle of the side view: 118 x 254 pixels,
 //                        transparent ground, the flame in the upper half,

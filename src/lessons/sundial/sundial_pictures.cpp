@@ -4,30 +4,16 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "toolkit/computed_pictures.h"
+#include "toolkit/pixel_canvas.h"
 
 namespace lessons::sundial {
 
 namespace {
 
-struct Rgba {
-  double r = 0, g = 0, b = 0, a = 0;  // premultiplied, 0..1
-};
-
-// Paints an opaque colour over c with coverage a (source over).
-void Poser(Rgba& c, double r, double g, double b, double a) {
-  c.r = r * a + c.r * (1 - a);
-  c.g = g * a + c.g * (1 - a);
-  c.b = b * a + c.b * (1 - a);
-  c.a = a + c.a * (1 - a);
-}
-
-// Distance from p to the segment a-b.
-double Distance_Segment(double px, double py, double ax, double ay, double bx, double by) {
-  const double dx = bx - ax, dy = by - ay;
-  double t = ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy);
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
-}
+using toolkit::Distance_Segment;
+using toolkit::Poser;
+using toolkit::Rgba;
 
 // The colour of the disc's radial shading at a distance d from its light
 // point, as a fraction of the shading's radius: pale yellow, gold, orange.
@@ -80,34 +66,15 @@ QImage Faire_Soleil() {
                  c + 30 * std::sin(a)};
   }
   // Each pixel averages 4 x 4 points, so the edges come out smooth.
-  const int n = 64, s = 4;
-  QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
-  for (int j = 0; j < n; ++j) {
-    auto* ligne = reinterpret_cast<QRgb*>(img.scanLine(j));
-    for (int i = 0; i < n; ++i) {
-      Rgba m;
-      for (int v = 0; v < s; ++v)
-        for (int u = 0; u < s; ++u) {
-          const Rgba q = Point_Soleil(rayons, i + (u + 0.5) / s, j + (v + 0.5) / s);
-          m.r += q.r;
-          m.g += q.g;
-          m.b += q.b;
-          m.a += q.a;
-        }
-      auto octet = [](double x) {
-        return static_cast<int>(std::nearbyint(std::clamp(x / (s * s), 0.0, 1.0) * 255));
-      };
-      ligne[i] = qRgba(octet(m.r), octet(m.g), octet(m.b), octet(m.a));
-    }
-  }
-  return img;
+  return toolkit::Image_Moyenne(
+      64, 64, [&rayons](double x, double y) { return Point_Soleil(rayons, x, y); });
 }
 
 }  // namespace
 
 QImage Image_Soleil() {
-  // Computed once, then shared (implicitly shared copies are cheap).
-  static const QImage image = Faire_Soleil();
+  // Computed at build time, then shared (implicitly shared copies are cheap).
+  static const QImage image = toolkit::Image_Calculee("cadrans_soleil", Faire_Soleil);
   return image;
 }
 

@@ -7,7 +7,7 @@
 namespace lessons::sundial {
 
 // The Sun: a golden disc with short rays, transparent around it (64 x 64),
-// made on first use and shared afterwards.
+// computed when the program is built, carried in it and shared.
 QImage Image_Soleil();
 
 }  // namespace lessons::sundial

@@ -1,0 +1,13 @@
+// The picture of Newton's disc window, computed pixel by pixel (smooth edges
+// by 4 x 4 supersampling) when the program is built, and carried in it.
+#pragma once
+
+#include <QImage>
+
+namespace lessons::decomposition {
+
+// Newton's experiment: white light spread by a prism and gathered again
+// by a lens into white (the illustration beside the disc).
+const QImage& Image_Newton();
+
+}  // namespace lessons::decomposition

@@ -1,0 +1,74 @@
+// The pictures computed at build time and carried in the program: each one is
+// byte for byte what its lesson's routine computes, and every picture a
+// lesson names is carried.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "lessons/decomposition/disque_pictures.h"
+#include "lessons/moon/moon_pictures.h"
+#include "lessons/propagation/mirage_pictures.h"
+#include "lessons/propagation/ombres_pictures.h"
+#include "lessons/propagation/propagation_pictures.h"
+#include "lessons/sundial/sundial_pictures.h"
+#include "toolkit/computed_pictures.h"
+
+namespace {
+
+// A picture no lesson has, computed by a test.
+const char kInconnue[] = "a picture nobody carries";
+
+TEST(ComputedPictures, EveryCarriedPictureIsWhatItsRoutineComputes) {
+  // The lessons name their pictures as they first hand them out.
+  lessons::decomposition::Image_Newton();
+  lessons::moon::Photo_Pleine_Lune();
+  lessons::moon::Image_Soleil();
+  lessons::moon::Image_Terre();
+  lessons::moon::Image_Lune();
+  lessons::mirage::Image_Palmier();
+  lessons::ombres::Image_Lampe();
+  lessons::ombres::Image_Objet(0);
+  lessons::propagation::Image_Bougie();
+  lessons::propagation::Image_Oeil();
+  lessons::propagation::Photo_Bougie();
+  lessons::sundial::Image_Soleil();
+
+  int n = 0;
+  const toolkit::Image_Emportee* emportees = toolkit::Images_Emportees(n);
+  std::set<std::string> portees;
+  for (int i = 0; i < n; ++i) portees.insert(emportees[i].nom);
+
+  std::set<std::string> nommes;
+  for (const auto& [nom, faire] : toolkit::Images_Nommees()) {
+    if (nom == kInconnue) continue;
+    nommes.insert(nom);
+    SCOPED_TRACE(nom);
+    EXPECT_EQ(portees.count(nom), 1u) << "not carried";
+    const QImage portee = toolkit::Image_Portee(nom);
+    const QImage calculee = faire();
+    ASSERT_FALSE(portee.isNull());
+    ASSERT_EQ(portee.format(), calculee.format());
+    ASSERT_EQ(portee.size(), calculee.size());
+    for (int y = 0; y < calculee.height(); ++y)
+      ASSERT_EQ(0, std::memcmp(portee.constScanLine(y), calculee.constScanLine(y),
+                               static_cast<std::size_t>(calculee.bytesPerLine())))
+          << "line " << y;
+  }
+  EXPECT_EQ(nommes, portees) << "a carried picture no lesson names";
+}
+
+TEST(ComputedPictures, AnUnknownNameIsComputedThere) {
+  EXPECT_TRUE(toolkit::Image_Portee("no such picture").isNull());
+  const QImage img = toolkit::Image_Calculee(kInconnue, [] {
+    QImage i(3, 2, QImage::Format_RGB32);
+    i.fill(qRgb(1, 2, 3));
+    return i;
+  });
+  EXPECT_EQ(img.size(), QSize(3, 2));
+  EXPECT_EQ(img.pixel(2, 1), qRgb(1, 2, 3));
+}
+
+}  // namespace
