@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "lessons/decomposition/model/prism_optics.h"
+#include "plane/plane.h"
 
 namespace lessons::decomposition {
 
@@ -32,8 +33,8 @@ struct Geometrie_Reseau {
   int N = 0;                // lines per millimetre
   double d = 0;             // period, metres
   int K = 0;                // orders drawn on each side of the zeroth
-  Point_Plan S;             // start of the incident ray, on the picture's edge
-  Point_Plan M;             // tip of its arrow head: midpoint of S and I
+  plane::Point S;           // start of the incident ray, on the picture's edge
+  plane::Point M;           // tip of its arrow head: midpoint of S and I
   bool Ordre_Zero = false;  // |i| < 90 degrees: light passes straight on
   double Theta0 = 0;        // its direction
   double X0 = 0;            // where it meets the screen
