@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 
 namespace lessons::decomposition {
@@ -205,7 +206,7 @@ QImage Faire_Newton() {
         [=](double x, double y) {
           const double dx = x - cx, dy = cy - y;
           if (dx * dx + dy * dy > r * r) return false;
-          double t = std::atan2(dy, dx) * 180 / 3.14159265358979;
+          double t = std::atan2(dy, dx) * 180 / astro::PI;
           while (t < a0) t += 360;
           return t < a1;
         },
@@ -215,14 +216,14 @@ QImage Faire_Newton() {
   Peindre(img, Disque(cx, cy, 4), QColor(60, 60, 60));
   // Motion marks round the rim.
   for (int k = 0; k < 3; ++k) {
-    const double b = (40 + 120 * k) * 3.14159265358979 / 180;
+    const double b = (40 + 120 * k) * astro::PI / 180;
     Peindre(
         img,
         [=](double x, double y) {
           const double dx = x - cx, dy = cy - y, d = std::hypot(dx, dy);
           if (d < r + 5 || d > r + 8) return false;
           double t = std::atan2(dy, dx) - b;
-          while (t < 0) t += 2 * 3.14159265358979;
+          while (t < 0) t += 2 * astro::PI;
           return t < 0.7;
         },
         QColor(200, 200, 210));

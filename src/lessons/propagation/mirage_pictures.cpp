@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "lessons/propagation/pixel_canvas.h"
 
 namespace lessons::mirage {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = astro::PI;
 
 struct P {
   double x, y;
