@@ -18,7 +18,6 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   if (!w.picGoutte) return;
   forms::PictureBox& pic = *w.picGoutte;
   Etat_Arc_En_Ciel& e = Etat_Arc();
-  ++e.Traces_Goutte;
 
   const double h = w.vscHauteur->Value() * astro::DEG;
   pic.Cls();

@@ -154,7 +154,6 @@ void Trace_Arc_En_Ciel(FrmRainbow& w) {
   Etat_Arc_En_Ciel& e = Etat_Arc();
   if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
   if (!e.Rot) e.Rot = std::make_unique<toolkit::Rotator>();
-  ++e.Traces_Paysage;
 
   // Setting the sky colour clears the picture (once: no clear before it).
   e.Couleur_Herbe = Couleur_Herbe;
