@@ -7,14 +7,6 @@ namespace astro {
 
 namespace {
 
-// Working values of the date-to-day conversion; they mean nothing between
-// calls.
-int16_t Y_ = 0;
-int16_t M_ = 0;
-int16_t A_ = 0;
-int16_t B_ = 0;
-double H_ = 0;
-
 // Round half to even into a 16-bit integer. The conversion is valid for
 // years up to 28051; a value beyond the 16-bit range (or not a number) is
 // held at the nearest bound rather than converted with undefined behaviour.
@@ -32,24 +24,24 @@ int16_t ArrondiEntier16(double v) {
 }  // namespace
 
 void Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure, double& JJ) {
-  Y_ = ArrondiEntier16(Annee);
-  M_ = ArrondiEntier16(Mois);
+  int16_t Y = ArrondiEntier16(Annee);
+  int16_t M = ArrondiEntier16(Mois);
   if (Mois == 1 || Mois == 2) {
-    Y_ = static_cast<int16_t>(Y_ - 1);
-    M_ = static_cast<int16_t>(M_ + 12);
+    Y = static_cast<int16_t>(Y - 1);
+    M = static_cast<int16_t>(M + 12);
   }
-  A_ = static_cast<int16_t>(std::floor(Y_ / 100.0));
+  const int16_t A = static_cast<int16_t>(std::floor(Y / 100.0));
   // The calendar test reads the arguments themselves: the Julian calendar
   // runs up to 9 December 1582.
-  if (Annee < 1582 || (Annee == 1582 && Mois < 12) || (Annee == 1582 && Mois == 12 && Jour < 10)) {
-    B_ = 0;
-  } else {
-    B_ = static_cast<int16_t>(2 - A_ + static_cast<int16_t>(std::floor(A_ / 4.0)));
+  int16_t B = 0;
+  if (!(Annee < 1582 || (Annee == 1582 && Mois < 12) ||
+        (Annee == 1582 && Mois == 12 && Jour < 10))) {
+    B = static_cast<int16_t>(2 - A + static_cast<int16_t>(std::floor(A / 4.0)));
   }
-  H_ = Jour + Heure / 24.0;
-  const int16_t y4716 = static_cast<int16_t>(Y_ + 4716);
-  const int16_t m1 = static_cast<int16_t>(M_ + 1);
-  JJ = std::floor(365.25 * y4716) + std::floor(30.6001 * m1) + H_ + B_ - 1524.5;
+  const double H = Jour + Heure / 24.0;
+  const int16_t y4716 = static_cast<int16_t>(Y + 4716);
+  const int16_t m1 = static_cast<int16_t>(M + 1);
+  JJ = std::floor(365.25 * y4716) + std::floor(30.6001 * m1) + H + B - 1524.5;
 }
 
 void Jour_Julien_Vers_Date(double JJ, double& Annee, double& Mois, double& Jour, double& Heure) {

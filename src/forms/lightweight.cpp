@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "forms/controls.h"
 #include "forms/picture_box.h"
 
@@ -371,7 +372,7 @@ void ShapeCtl::Render(QImage& frame) const {
   QVector<QPoint> roundPoly;
   if (rounded) {
     const double rad = std::min(rt - l, b - t) / 6.0;
-    const double kPi = 3.14159265358979;
+    const double kPi = astro::PI;
     const double cxs[4] = {rt - rad, l + rad, l + rad, rt - rad};
     const double cys[4] = {t + rad, t + rad, b - rad, b - rad};
     const int steps = std::max(2, static_cast<int>(std::ceil(rad)));
@@ -399,7 +400,7 @@ void ShapeCtl::Render(QImage& frame) const {
       const bool thin = s.DrawWidth() <= 1 || penStyle == draw_style::Transparent;
       QVector<QPoint> poly;
       for (const QPointF& q :
-           EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * 3.14159265358979, thin))
+           EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * astro::PI, thin))
         poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
       if (poly.size() > 2 && poly.front() == poly.back()) poly.removeLast();
       s.Polygon(poly);

@@ -13,11 +13,13 @@
 #include <cstring>
 #include <vector>
 
+#include "astro/angles.h"
+
 namespace forms {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = astro::PI;
 // Beyond this many pixels a coordinate cannot mean anything on a screen;
 // segments are clipped to it and points beyond it are dropped.
 constexpr double kFar = 1e6;

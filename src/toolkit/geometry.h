@@ -1,11 +1,17 @@
-// Small geometry helpers shared by several lessons' drawings.
+// The plane geometry (plane/plane.h) as the drawings use it, and the one way
+// to draw an arrow head.
 //
 // Angles are radians, counter-clockwise from +x, in a drawing scale whose y
-// axis points up. Results go into the caller's variables, as the drawing
-// modules expect.
+// axis points up.
 #pragma once
 
 #include "astro/angles.h"
+#include "forms/basics.h"
+#include "plane/plane.h"
+
+namespace forms {
+class PictureBox;
+}
 
 namespace toolkit {
 
@@ -14,19 +20,14 @@ namespace toolkit {
 constexpr double kPi = astro::PI;
 constexpr double kDegre = astro::DEG;
 
-// The two barb ends of an arrow head whose tip is (x, y). With s = +1 the
-// head points along direction a, with s = -1 against it; each barb is L long
-// and makes 30 degrees with the shaft. Nothing is drawn: the caller draws
-// tip-(x1, y1) and tip-(x2, y2) with its own pen.
-void Calcul_Pointe_Fleche(double x, double y, double a, double L, double s, double& x1, double& y1,
-                          double& x2, double& y2);
+using plane::Calcul_Pointe_Fleche;
+using plane::Minimum_Deux_Valeurs;
+using plane::Point_Ellipse_Tournee;
 
-// The point at polar angle phi (from the major axis) of the ellipse centred
-// on the origin with semi-major axis a and eccentricity e (0 <= e <= 1),
-// turned by t0 about its centre. e = 1 gives the centre for every phi.
-void Point_Ellipse_Tournee(double a, double t0, double phi, double e, double& x, double& y);
-
-// The smaller of two values; the first one on a tie.
-double Minimum_Deux_Valeurs(double a, double b);
+// Draws the arrow head whose tip is (x, y) (see Calcul_Pointe_Fleche: along
+// a for s = +1, against it for s = -1, barbs L long): the two lines from the
+// tip to the barb ends, in colour c with the picture's current pen.
+void Pointe_Fleche(forms::PictureBox& pic, double x, double y, double a, double L, double s,
+                   forms::OleColor c);
 
 }  // namespace toolkit

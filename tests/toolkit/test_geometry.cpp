@@ -1,91 +1,38 @@
-// Arrow heads, turned ellipses, the two-value minimum and the colour split.
+// The arrow head drawn on a picture and the colour split.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "forms/picture_box.h"
 #include "toolkit/geometry.h"
 #include "toolkit/rvb.h"
 
 namespace {
 
-using toolkit::kPi;
-
-struct ArrowCase {
-  double a, s;
-  double x1, y1, x2, y2;
-};
-
-TEST(CalculPointeFleche, BarbEndsForDirectionAndSign) {
-  const double h = 10 * std::sqrt(3.0) / 2;  // 8.660...
-  const ArrowCase cases[] = {
-      {0, +1, -h, -5, -h, 5},        // pointing right: barbs behind the tip
-      {0, -1, h, -5, h, 5},          // pointing left
-      {kPi / 2, +1, 5, -h, -5, -h},  // pointing up
-      {kPi / 2, -1, 5, h, -5, h},    // pointing down
-  };
-  for (const auto& c : cases) {
-    double x1, y1, x2, y2;
-    toolkit::Calcul_Pointe_Fleche(0, 0, c.a, 10, c.s, x1, y1, x2, y2);
-    SCOPED_TRACE(testing::Message() << "a=" << c.a << " s=" << c.s);
-    EXPECT_NEAR(x1, c.x1, 1e-9);
-    EXPECT_NEAR(y1, c.y1, 1e-9);
-    EXPECT_NEAR(x2, c.x2, 1e-9);
-    EXPECT_NEAR(y2, c.y2, 1e-9);
-  }
-}
-
-TEST(CalculPointeFleche, BarbsAreLongAndMakeThirtyDegreesWithTheShaft) {
-  for (double a = -3; a <= 3; a += 0.7) {
-    for (double s : {1.0, -1.0}) {
-      double x1, y1, x2, y2;
-      const double x = 3, y = -2, L = 7;
-      toolkit::Calcul_Pointe_Fleche(x, y, a, L, s, x1, y1, x2, y2);
-      // The head points along s * direction: each barb runs back from the
-      // tip at 30 degrees to the opposite of that direction.
-      const double bx = -s * std::cos(a), by = -s * std::sin(a);
-      for (auto [px, py] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
-        const double dx = px - x, dy = py - y;
-        EXPECT_NEAR(std::hypot(dx, dy), L, 1e-9);
-        EXPECT_NEAR((dx * bx + dy * by) / L, std::cos(kPi / 6), 1e-9);
-      }
-      // One barb on each side of the shaft.
-      const double c1 = bx * (y1 - y) - by * (x1 - x);
-      const double c2 = bx * (y2 - y) - by * (x2 - x);
-      EXPECT_LT(c1 * c2, 0);
-    }
-  }
-}
-
-TEST(PointEllipseTournee, AxesRotationAndDegenerateEccentricities) {
-  struct Case {
-    double a, t0, phi, e, x, y;
-  };
-  const Case cases[] = {
-      {10, 0, 0, 0.6, 10, 0},
-      {10, 0, kPi / 2, 0.6, 0, 8},
-      {10, kPi / 2, 0, 0.6, 0, 10},
-      {4, 0, 1.1, 0, 4 * std::cos(1.1), 4 * std::sin(1.1)},  // e = 0: circle
-      {10, 0.3, 0.7, 1, 0, 0},                               // e = 1: centre
-      {10, 0.3, kPi / 2, 1, 0, 0},
-  };
-  for (const auto& c : cases) {
-    double x = 99, y = 99;
-    toolkit::Point_Ellipse_Tournee(c.a, c.t0, c.phi, c.e, x, y);
-    SCOPED_TRACE(testing::Message()
-                 << "a=" << c.a << " t0=" << c.t0 << " phi=" << c.phi << " e=" << c.e);
-    EXPECT_NEAR(x, c.x, 1e-9);
-    EXPECT_NEAR(y, c.y, 1e-9);
-    EXPECT_FALSE(std::isnan(x) || std::isnan(y));
-  }
-}
-
-TEST(MinimumDeuxValeurs, SmallerValueFirstOnTie) {
-  EXPECT_EQ(toolkit::Minimum_Deux_Valeurs(200, 150), 150);
-  EXPECT_EQ(toolkit::Minimum_Deux_Valeurs(150, 200), 150);
-  // On a tie the first argument comes back: -0 and +0 compare equal.
-  EXPECT_TRUE(std::signbit(toolkit::Minimum_Deux_Valeurs(-0.0, 0.0)));
-  EXPECT_FALSE(std::signbit(toolkit::Minimum_Deux_Valeurs(0.0, -0.0)));
-  EXPECT_EQ(toolkit::Minimum_Deux_Valeurs(3, 3), 3);
+TEST(PointeFleche, DrawsBothBarbsFromTheTipInItsColour) {
+  // One unit per pixel, y up, the origin in the middle: a head pointing
+  // right at the origin has its barbs behind it, 30 degrees off the axis.
+  forms::PictureBox pic;
+  pic.resize(101, 101);
+  pic.Scale(-50, 50, 51, -51);
+  pic.SetDrawWidth(3);  // the caller's pen
+  const forms::OleColor rouge = forms::RGB(255, 0, 0);
+  toolkit::Pointe_Fleche(pic, 0, 0, 0, 40, 1, rouge);
+  auto couleur = [&](double x, double y) { return pic.surface().Point(x, y); };
+  const double c = 40 * std::cos(astro::PI / 6), s = 40 * std::sin(astro::PI / 6);
+  EXPECT_EQ(couleur(-c, s), rouge);
+  EXPECT_EQ(couleur(-c, -s), rouge);
+  EXPECT_EQ(couleur(-c / 2, s / 2), rouge);
+  EXPECT_EQ(couleur(-c / 2, -s / 2), rouge);
+  // Nothing ahead of the tip, nothing on the shaft between the barbs.
+  EXPECT_NE(couleur(10, 0), rouge);
+  EXPECT_NE(couleur(-c, 0), rouge);
+  // With s = -1 the same head points left: its barbs lie ahead of the tip.
+  pic.Cls();
+  toolkit::Pointe_Fleche(pic, 0, 0, 0, 40, -1, rouge);
+  EXPECT_EQ(couleur(c, s), rouge);
+  EXPECT_EQ(couleur(c, -s), rouge);
+  EXPECT_NE(couleur(-c, s), rouge);
 }
 
 TEST(RVB, SplitsIntoBytesWithTruncatingDivision) {

@@ -206,7 +206,7 @@ void FrmSynthese::optSynthese_Click(int Index) {
 }
 
 void FrmSynthese::hsbMove_Change(int Index) {
-  const Centre c = Centre_Spot(Index, hsbMove[Index]->Value(), Lg_Triangle);
+  const plane::Point c = Centre_Spot(Index, hsbMove[Index]->Value(), Lg_Triangle);
   if (Index == 0) {
     xR = c.x;
     yR = c.y;
@@ -224,7 +224,7 @@ void FrmSynthese::hsbMove_Scroll(int Index) { hsbMove_Change(Index); }
 
 void FrmSynthese::cmdRAZ_Click() {
   const double L = Lg_Triangle;
-  const Centre r = Coin(0, L), g = Coin(1, L), b = Coin(2, L);
+  const plane::Point r = Coin(0, L), g = Coin(1, L), b = Coin(2, L);
   xR = r.x;
   xG = g.x;
   xb = 0;

@@ -24,7 +24,7 @@ void Trace_Faisceau_Filtres(FrmFiltres& w) {
   for (const Bande& b : Bandes_Faisceau(Filtres().Filtres, dans, ecran)) {
     pic.SetForeColor(b.Couleur);
     pic.SetFillColor(b.Couleur);
-    for (const Segment& s : b.Contour) pic.Line(s.x1, s.y1, s.x2, s.y2);
+    for (const plane::Segment& s : b.Contour) pic.Line(s.a.x, s.a.y, s.b.x, s.b.y);
     Filtres().Paint.Flood(static_cast<float>(b.X_Germe), static_cast<float>(b.Y_Germe));
   }
 }

@@ -14,7 +14,7 @@ void Init_Synthese(FrmSynthese& w) {
   pic.Scale(-W / 2, H / 2, W / 2, -H / 2);
   const double L = Lg_Triangle(H, w.picProjo[2]->Height(), w.picProjo[0]->Height());
   w.Lg_Triangle = L;
-  const Centre r = Coin(0, L), g = Coin(1, L), b = Coin(2, L);
+  const plane::Point r = Coin(0, L), g = Coin(1, L), b = Coin(2, L);
   w.xR = r.x;
   w.yR = r.y;
   w.xG = g.x;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/angles.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
@@ -77,7 +78,7 @@ QImage Faire_Newton() {
              [=](double x, double y) {
                const double dx = x - cx, dy = cy - y;
                if (dx * dx + dy * dy > r * r) return false;
-               double t = std::atan2(dy, dx) * 180 / 3.14159265358979;
+               double t = std::atan2(dy, dx) * 180 / astro::PI;
                while (t < a0) t += 360;
                return t < a1;
              }},
@@ -87,14 +88,14 @@ QImage Faire_Newton() {
   Peindre(img, Forme_Disque(cx, cy, 4), QColor(60, 60, 60));
   // Motion marks round the rim.
   for (int k = 0; k < 3; ++k) {
-    const double b = (40 + 120 * k) * 3.14159265358979 / 180;
+    const double b = (40 + 120 * k) * astro::PI / 180;
     Peindre(img,
             {{cx - r - 8, cy - r - 8, cx + r + 8, cy + r + 8},
              [=](double x, double y) {
                const double dx = x - cx, dy = cy - y, d = std::hypot(dx, dy);
                if (d < r + 5 || d > r + 8) return false;
                double t = std::atan2(dy, dx) - b;
-               while (t < 0) t += 2 * 3.14159265358979;
+               while (t < 0) t += 2 * astro::PI;
                return t < 0.7;
              }},
             QColor(200, 200, 210));

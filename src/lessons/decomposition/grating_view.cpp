@@ -24,10 +24,7 @@ constexpr forms::OleColor kBlanc = forms::colors::White;
 
 // Arrow head at (x, y) along a, in colour c, with the current pen.
 void Pointe(forms::PictureBox& pic, double x, double y, double a, double L, forms::OleColor c) {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  toolkit::Calcul_Pointe_Fleche(x, y, a, L, 1, x1, y1, x2, y2);
-  pic.Line(x, y, x1, y1, c);
-  pic.Line(x, y, x2, y2, c);
+  toolkit::Pointe_Fleche(pic, x, y, a, L, 1, c);
 }
 
 // The front view of the orders of one sign. Each line takes, channel by

@@ -18,7 +18,8 @@ namespace {
 
 constexpr forms::OleColor kBlanc = forms::colors::White;
 
-void Segment(forms::PictureBox& pic, const Point_Plan& a, const Point_Plan& b, forms::OleColor c) {
+void Segment(forms::PictureBox& pic, const plane::Point& a, const plane::Point& b,
+             forms::OleColor c) {
   pic.Line(a.x, a.y, b.x, b.y, c);
 }
 
@@ -65,10 +66,7 @@ void Trace_Prisme(FrmPrisme& w) {
   // 5-6. The incident ray and its arrow head.
   pic.SetDrawWidth(2);
   Segment(pic, g.S, g.I, kBlanc);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  toolkit::Calcul_Pointe_Fleche(g.M.x, g.M.y, g.Theta, 50, 1, x1, y1, x2, y2);
-  pic.Line(g.M.x, g.M.y, x1, y1, kBlanc);
-  pic.Line(g.M.x, g.M.y, x2, y2, kBlanc);
+  toolkit::Pointe_Fleche(pic, g.M.x, g.M.y, g.Theta, 50, 1, kBlanc);
 
   // 7. Under the rays: the prolonged incident ray and the entry normal.
   pic.SetDrawWidth(1);
@@ -78,7 +76,7 @@ void Trace_Prisme(FrmPrisme& w) {
   }
   if (Coche(w, 1)) {
     pic.SetDrawStyle(forms::draw_style::Dot);
-    const Segment_Plan n = Normale_Entree(g);
+    const plane::Segment n = Normale_Entree(g);
     Segment(pic, n.a, n.b, kBlanc);
   }
 
@@ -103,7 +101,7 @@ void Trace_Prisme(FrmPrisme& w) {
   if (Coche(w, 3)) {
     pic.SetDrawStyle(forms::draw_style::Dot);
     pic.SetDrawWidth(1);
-    const Segment_Plan n = Normale_Sortie(g, R);
+    const plane::Segment n = Normale_Sortie(g, R);
     Segment(pic, n.a, n.b, kBlanc);
   }
   if (Coche(w, 0)) {

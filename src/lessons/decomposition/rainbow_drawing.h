@@ -38,8 +38,6 @@ struct Etat_Arc_En_Ciel {
   std::unique_ptr<toolkit::PAINT> Paint;
   std::unique_ptr<toolkit::Rotator> Rot;
   double Deviation = 0;  // D' of the magnified drop's wavelength, degrees
-  // Drawings made since the start of the run (the landscape, the drop).
-  long Traces_Paysage = 0, Traces_Goutte = 0;
   // The note's pixels as last written on the grass, where, on what size of
   // picture (an empty place: none kept).
   QImage Note_Pixels;

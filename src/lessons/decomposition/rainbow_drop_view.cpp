@@ -18,7 +18,6 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   if (!w.picGoutte) return;
   forms::PictureBox& pic = *w.picGoutte;
   Etat_Arc_En_Ciel& e = Etat_Arc();
-  ++e.Traces_Goutte;
 
   const double h = w.vscHauteur->Value() * astro::DEG;
   pic.Cls();
@@ -38,14 +37,11 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   pic.Circle(Xc_Goutte, Yc_Goutte, R_Goutte, Couleur_Goutte);
 
   // The sunlight, and every colour entering with it.
-  const Point_Plan P1 = Entree_Goutte(Lambda, h);
+  const plane::Point P1 = Entree_Goutte(Lambda, h);
   pic.SetDrawWidth(2);
   pic.Line(-1000, P1.y + std::tan(h) * (1000 + P1.x), P1.x, P1.y, forms::colors::White);
-  const Point_Plan ps = Pointe_Soleil_Goutte(P1, h);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  toolkit::Calcul_Pointe_Fleche(ps.x, ps.y, -h, 100, 1, x1, y1, x2, y2);
-  pic.Line(ps.x, ps.y, x1, y1, forms::colors::White);
-  pic.Line(ps.x, ps.y, x2, y2, forms::colors::White);
+  const plane::Point ps = Pointe_Soleil_Goutte(P1, h);
+  toolkit::Pointe_Fleche(pic, ps.x, ps.y, -h, 100, 1, forms::colors::White);
 
   for (int mu = 400; mu <= 650; ++mu) {
     const forms::OleColor C = Couleur_RVB_Longueur_Onde(mu);
@@ -59,10 +55,8 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
       e.Deviation = Deviation_Reelle_Degres(mu);
       pic.SetDrawWidth(2);
       x_fin = -1000;
-      const Point_Plan pb = Pointe_Sortie_Goutte(t.P3, d.D, h);
-      toolkit::Calcul_Pointe_Fleche(pb.x, pb.y, d.D - h, 100, -1, x1, y1, x2, y2);
-      pic.Line(pb.x, pb.y, x1, y1, C);
-      pic.Line(pb.x, pb.y, x2, y2, C);
+      const plane::Point pb = Pointe_Sortie_Goutte(t.P3, d.D, h);
+      toolkit::Pointe_Fleche(pic, pb.x, pb.y, d.D - h, 100, -1, C);
     }
     pic.Line(t.P3.x, t.P3.y, x_fin, (x_fin - t.P3.x) * std::tan(d.D - h) + t.P3.y, C);
   }

@@ -154,7 +154,6 @@ void Trace_Arc_En_Ciel(FrmRainbow& w) {
   Etat_Arc_En_Ciel& e = Etat_Arc();
   if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
   if (!e.Rot) e.Rot = std::make_unique<toolkit::Rotator>();
-  ++e.Traces_Paysage;
 
   // Setting the sky colour clears the picture (once: no clear before it).
   e.Couleur_Herbe = Couleur_Herbe;
@@ -212,7 +211,8 @@ void Trace_Vue_Face(FrmRainbow& w) {
     const float rho = static_cast<float>(Rayon_Arc(lambda));
     const double sous = (-v.yc - marge) / rho;  // sine of the angle at y = -marge
     const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
-    pic.Circle(v.xc, v.yc, rho, Couleur_RVB_Longueur_Onde(lambda), debut, 3.1415927f - debut);
+    pic.Circle(v.xc, v.yc, rho, Couleur_RVB_Longueur_Onde(lambda), debut,
+               static_cast<float>(astro::PI) - debut);
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
@@ -238,10 +238,7 @@ void Trace_Vue_Face(FrmRainbow& w) {
       e.Rot->Label(texte);
     }
     const double xm = (v.xc - W) / 2, ym = v.yc / 2 + rho - v.s * (W + v.xc) / 2;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    toolkit::Calcul_Pointe_Fleche(xm, ym, std::atan(v.s) - h / 2, 25, 1, x1, y1, x2, y2);
-    pic.Line(xm, ym, x1, y1, forms::colors::White);
-    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    toolkit::Pointe_Fleche(pic, xm, ym, std::atan(v.s) - h / 2, 25, 1, forms::colors::White);
     forms::LineCtl* versOeil = w.linRay[k + 7];
     versOeil->SetBorderColor(C);
     Placer(versOeil, v.xc, v.yc + rho, v.xo, v.yo);

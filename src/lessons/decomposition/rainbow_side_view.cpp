@@ -41,14 +41,14 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
 
   w.imgTree->SetLeft(static_cast<std::int16_t>(400 - w.hscPosition->Value()));
   w.imgTree->SetTop(-0.95 * H + w.imgTree->Height());
-  const Point_Plan E{w.imgMan->Width() / 2 - 800, -0.95 * H + w.imgMan->Height()};
+  const plane::Point E{w.imgMan->Width() / 2 - 800, -0.95 * H + w.imgMan->Height()};
   w.imgMan->SetLeft(E.x - w.imgMan->Width() / 2);
   w.imgMan->SetTop(E.y);
 
   for (double lambda : Longueurs_Onde_Gouttes(w.sldDrop[1]->Value())) {
     const forms::OleColor C = Couleur_RVB_Longueur_Onde(lambda);
     const Goutte_Laterale g = Geometrie_Goutte_Laterale(lambda, h, R, E, W);
-    const Point_Plan P1 = g.trajet.P1, P3 = g.trajet.P3;
+    const plane::Point P1 = g.trajet.P1, P3 = g.trajet.P3;
 
     pic.SetDrawStyle(forms::draw_style::Solid);
     pic.SetDrawWidth(1);
@@ -68,10 +68,7 @@ void Trace_Vue_Laterale(FrmRainbow& w) {
       e.Rot->Label(texte);
     }
     const double xm = (P1.x - W) / 2, ym = P1.y - std::tan(h) * (xm - P1.x);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    toolkit::Calcul_Pointe_Fleche(xm, ym, -h, 25, 1, x1, y1, x2, y2);
-    pic.Line(xm, ym, x1, y1, forms::colors::White);
-    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    toolkit::Pointe_Fleche(pic, xm, ym, -h, 25, 1, forms::colors::White);
 
     // Every colour's path inside the drop, entering at its own point.
     pic.SetDrawWidth(1);

@@ -23,15 +23,6 @@ void Plume(forms::PictureBox& pic, int largeur, int style) {
   pic.SetDrawStyle(style);
 }
 
-// An arrow head at (x, y) pointing along direction a, with the current pen.
-void Pointe(forms::PictureBox& pic, double x, double y, double a, double L, double s,
-            forms::OleColor c) {
-  Etat_Lentille_Oeil& E = Etat_Lentille();
-  toolkit::Calcul_Pointe_Fleche(x, y, a, L, s, E.x1, E.y1, E.x2, E.y2);
-  pic.Line(x, y, E.x1, E.y1, c);
-  pic.Line(x, y, E.x2, E.y2, c);
-}
-
 bool Coche(const forms::ControlArray<forms::CheckBox>& chk, int i) {
   forms::CheckBox* c = chk.find(i);
   return c && c->Value() == 1;
@@ -125,10 +116,10 @@ void Trace_Lentille(FrmLentilles& w) {
   if (Coche(w.chkAff, 3)) {
     for (double x : {E.Focale, -E.Focale}) {
       pic.Line(x, -1, x, 1, kBlanc);
-      E.Texte = QStringLiteral("F");
+      const QString texte = QStringLiteral("F");
       // Its bottom at y = 1: the top is one text height higher (the height
       // is negative in a scale whose y points up).
-      Texte_Centre(pic, E.Texte, x, 1 - pic.TextHeight(E.Texte));
+      Texte_Centre(pic, texte, x, 1 - pic.TextHeight(texte));
     }
     if (Coche(w.chkAff, 1)) {
       Plume(pic, 1, forms::draw_style::Dot);
@@ -142,13 +133,13 @@ void Trace_Lentille(FrmLentilles& w) {
   // Heads pointing outward for a converging lens, toward the axis for a
   // diverging one.
   const double s = Choisie(w.optLentille, 0) ? 1 : -1;
-  Pointe(pic, 0, yL, astro::PI_SUR_2, 5, s, kBlanc);
-  Pointe(pic, 0, -yL, astro::PI_SUR_2, 5, -s, kBlanc);
+  toolkit::Pointe_Fleche(pic, 0, yL, astro::PI_SUR_2, 5, s, kBlanc);
+  toolkit::Pointe_Fleche(pic, 0, -yL, astro::PI_SUR_2, 5, -s, kBlanc);
 
-  E.Texte = QStringLiteral("O ");
-  pic.SetCurrentX(0 - pic.TextWidth(E.Texte));
+  const QString texte = QStringLiteral("O ");
+  pic.SetCurrentX(0 - pic.TextWidth(texte));
   pic.SetCurrentY(0);
-  pic.Print(E.Texte);
+  pic.Print(texte);
 }
 
 void Trace_Rayons_Lentille(FrmLentilles& w) {
@@ -165,13 +156,12 @@ void Trace_Rayons_Lentille(FrmLentilles& w) {
   const int n = w.hsbRayons ? w.hsbRayons->Value() : 1;
 
   for (float y0 : lm::Hauteurs_Rayons(n, H)) {
-    E.Y_Lentille = y0;
     // The incident ray and its head, half-way to the lens.
     Plume(pic, 2, forms::draw_style::Solid);
     pic.Line(E.X_Objet, y0 - t * E.X_Objet, E.X_Lentille, y0, kJaune);
     pic.SetDrawWidth(1);
     const double xm = (E.X_Objet + E.X_Lentille) / 2;
-    Pointe(pic, xm, y0 - t * xm, -i, 2, 1, kJaune);
+    toolkit::Pointe_Fleche(pic, xm, y0 - t * xm, -i, 2, 1, kJaune);
 
     if (!convergente) {
       // The construction line back to the virtual focus.
@@ -179,7 +169,6 @@ void Trace_Rayons_Lentille(FrmLentilles& w) {
       pic.Line(-f, -yF, 0, y0, kJaune);
     }
     const double a = lm::Pente_Refractee(convergente, y0, f, yF);
-    E.Pente = a;
     const bool sur = lm::Rayon_Sur_Ecran(a, y0, xE, ecran, hautEcran);
     const double xFin = lm::X_Fin_Rayon(sur, xE);
 
@@ -187,7 +176,7 @@ void Trace_Rayons_Lentille(FrmLentilles& w) {
     pic.Line(0, y0, xFin, a * xFin + y0, kJaune);
     pic.SetDrawWidth(1);
     const double xa = lm::X_Pointe_Refractee(convergente, ecran, sur, f, xE);
-    Pointe(pic, xa, a * xa + y0, std::atan(a), 2, 1, kJaune);
+    toolkit::Pointe_Fleche(pic, xa, a * xa + y0, std::atan(a), 2, 1, kJaune);
   }
 }
 

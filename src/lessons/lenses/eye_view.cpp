@@ -40,14 +40,6 @@ void Arc(forms::PictureBox& pic, double x, double y, double r, double a0, double
   pic.Circle(x, y, r, c, a0 * astro::DEG, a1 * astro::DEG);
 }
 
-void Pointe(forms::PictureBox& pic, double x, double y, double a, double L, double s,
-            forms::OleColor c) {
-  Etat_Lentille_Oeil& E = Etat_Lentille();
-  toolkit::Calcul_Pointe_Fleche(x, y, a, L, s, E.x1, E.y1, E.x2, E.y2);
-  pic.Line(x, y, E.x1, E.y1, c);
-  pic.Line(x, y, E.x2, E.y2, c);
-}
-
 // The retina's curve (or the choroid's, with its own semi-axis).
 void Courbe(forms::PictureBox& pic, const mo::Oeil& o, double a, forms::OleColor c) {
   double x0 = 0, y0 = 0;
@@ -84,10 +76,10 @@ void Trace_Oeil(FrmOeil& w) {
   // The distant object: a large F at the left edge, its middle just under the axis.
   pic.SetForeColor(kJaune);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), mo::Taille_Police_Lettre(H)));
-  E.Texte = QStringLiteral("F");
+  const QString lettre = QStringLiteral("F");
   pic.SetCurrentX(-101);
-  pic.SetCurrentY(-1 - pic.TextHeight(E.Texte) / 2);
-  pic.Print(E.Texte);
+  pic.SetCurrentY(-1 - pic.TextHeight(lettre) / 2);
+  pic.Print(lettre);
 
   // The axis, across the view.
   Plume(pic, 1, forms::draw_style::Dot);
@@ -128,20 +120,19 @@ void Trace_Oeil(FrmOeil& w) {
   Plume(pic, 4, forms::draw_style::Solid);
   if (lun.s != 0) {
     pic.Line(mo::kXLunettes, -30, mo::kXLunettes, 30, kBlanc);
-    Pointe(pic, mo::kXLunettes, -30, astro::PI_SUR_2, 2, -lun.s, kBlanc);
-    Pointe(pic, mo::kXLunettes, 30, astro::PI_SUR_2, 2, lun.s, kBlanc);
+    toolkit::Pointe_Fleche(pic, mo::kXLunettes, -30, astro::PI_SUR_2, 2, -lun.s, kBlanc);
+    toolkit::Pointe_Fleche(pic, mo::kXLunettes, 30, astro::PI_SUR_2, 2, lun.s, kBlanc);
   }
 
   // The rays, bent one unit by the spectacles, then toward (V, 0), stopped
   // at the retina's place on the axis.
   Plume(pic, 1, forms::draw_style::Solid);
   for (int W : mo::Hauteurs_Rayons_Oeil()) {
-    E.Compteur = static_cast<std::int16_t>(W);
     const int h = mo::Hauteur_Au_Cristallin(W, lun.s);
     pic.Line(mo::kXDepartRayons, W, mo::kXLunettes, W, kJaune);
     pic.Line(mo::kXLunettes, W, mo::kXCristallin, h, kJaune);
     pic.Line(mo::kXCristallin, h, o.R, mo::Y_Au_Fond(h, lun.V, o.R), kJaune);
-    Pointe(pic, mo::kXFlecheRayons, W, 0, 2, 1, kJaune);
+    toolkit::Pointe_Fleche(pic, mo::kXFlecheRayons, W, 0, 2, 1, kJaune);
   }
 
   // Where the rays converge.

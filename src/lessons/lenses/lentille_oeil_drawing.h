@@ -25,9 +25,6 @@
 // form runtime.
 #pragma once
 
-#include <QString>
-#include <cstdint>
-
 namespace lessons {
 
 class FrmLentilles;
@@ -43,12 +40,6 @@ struct Etat_Lentille_Oeil {
   double X_Ecran = 0;              // x of the screen
   double Focale = 0;               // f, cm
   double Y_Foyer = 0;              // height of the point where the beam converges
-  // Scratch values of the drawing in progress.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // barb ends of the last arrow head
-  double Pente = 0;                       // slope of the refracted ray
-  float Y_Lentille = 0;                   // the ray's height at the lens
-  std::int16_t Compteur = 0;
-  QString Texte;
 };
 
 Etat_Lentille_Oeil& Etat_Lentille();

@@ -17,13 +17,13 @@ namespace {
 constexpr forms::OleColor kOmbre = forms::RGB(30, 30, 30);
 constexpr forms::OleColor kPenombre = forms::RGB(100, 100, 100);
 
-void Placer(forms::LineCtl* l, const Segment_Vue& s) {
+void Placer(forms::LineCtl* l, const plane::Segment& s) {
   if (!l) return;
   l->SetBorderColor(forms::colors::Yellow);
-  l->SetX1(s.X1);
-  l->SetY1(s.Y1);
-  l->SetX2(s.X2);
-  l->SetY2(s.Y2);
+  l->SetX1(s.a.x);
+  l->SetY1(s.a.y);
+  l->SetX2(s.b.x);
+  l->SetY2(s.b.y);
   l->SetVisible(true);
 }
 
@@ -53,19 +53,19 @@ void Trace_Cones_Ombre_Terre(Lecon_Lune& frm, double xE, double RS) {
   pic->SetFillColor(kOmbre);
   poly.Point(xt, rE);
   poly.Point(xt, -rE);
-  poly.Point(c.Line22.X2, c.Line22.Y2);
-  poly.Point(c.Line11.X2, c.Line11.Y2);
+  poly.Point(c.Line22.b.x, c.Line22.b.y);
+  poly.Point(c.Line11.b.x, c.Line11.b.y);
   poly.Draw();
 
   pic->SetFillColor(kPenombre);
-  poly.Point(c.Line21.X2, c.Line21.Y2);
+  poly.Point(c.Line21.b.x, c.Line21.b.y);
   poly.Point(xt, rE);
-  poly.Point(c.Line11.X2, c.Line11.Y2);
+  poly.Point(c.Line11.b.x, c.Line11.b.y);
   poly.Draw();
 
   poly.Point(xt, -rE);
-  poly.Point(c.Line12.X2, c.Line12.Y2);
-  poly.Point(c.Line22.X2, c.Line22.Y2);
+  poly.Point(c.Line12.b.x, c.Line12.b.y);
+  poly.Point(c.Line22.b.x, c.Line22.b.y);
   poly.Draw();
 }
 

@@ -27,16 +27,6 @@ constexpr forms::OleColor kOrbiteLuneCachee = forms::RGB(255, 150, 180);
 // One turn and a tenth: the orbits close on themselves.
 constexpr double kTourEtDemi = 6.38318530717958;
 
-// Values that pass between the two procedures within one drawing.
-struct Etat_Vue {
-  double Largeur_Plan = 0;  // width of the ecliptic plane (0.9 x ScaleWidth)
-  double Hauteur_Plan = 0;  // its height (0.9 x ScaleHeight, negative)
-  double Long_Noeud = 0;    // first Omega - pi, at the end Omega
-  double Long_Terre = 0;    // the Earth's heliocentric longitude
-  double X_Terre = 0, Y_Terre = 0;
-};
-Etat_Vue g;
-
 toolkit::Polygone& Polygone_Vue() {
   static toolkit::Polygone poly;
   return poly;
@@ -62,6 +52,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
 
   // The plane of the lesson's scale (4000 units wide); on a wider picture
   // the sky around it grows, not the plane.
+  Etat_Vue_Heliocentrique g;
   g.Hauteur_Plan = 0.9 * SH;
   g.Largeur_Plan = 0.9 * std::min(SW, 4000.0);
 
@@ -90,7 +81,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   const QString plan = QStringLiteral("Plan de l'écliptique ");
   Texte_Rouge(*pic, plan, -g.Largeur_Plan / 2, g.Hauteur_Plan / 2 - pic->TextHeight(plan));
 
-  Trace_Terre_Plan_Lunaire(frm);
+  Trace_Terre_Plan_Lunaire(frm, g);
 
   // The Earth's orbit: thin and blue-green where it runs under the
   // half-plane above the ecliptic.
@@ -180,7 +171,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 
-void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm) {
+void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {
   forms::PictureBox* pic = frm.picPhase.find(1);
   if (!pic) return;
   pic->SetDrawWidth(1);

@@ -74,8 +74,17 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode = 0);
 
 // The heliocentric view from above the ecliptic (picPhase(1)) at frm.JJ.
 void Trace_Vue_Heliocentrique(Lecon_Lune& frm);
-// Its part for the Earth and the plane of the Moon's orbit.
-void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm);
+// Values that pass between the view's two procedures within one drawing.
+struct Etat_Vue_Heliocentrique {
+  double Largeur_Plan = 0;  // width of the ecliptic plane (0.9 x ScaleWidth)
+  double Hauteur_Plan = 0;  // its height (0.9 x ScaleHeight, negative)
+  double Long_Noeud = 0;    // first Omega - pi, at the end Omega
+  double Long_Terre = 0;    // the Earth's heliocentric longitude
+  double X_Terre = 0, Y_Terre = 0;
+};
+// Its part for the Earth and the plane of the Moon's orbit: reads
+// Largeur_Plan, sets the other values.
+void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g);
 
 // ---------------------------------------------------------------------------
 // The eclipse branch of the update

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
@@ -9,7 +10,7 @@ namespace lessons::mirage {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = astro::PI;
 
 struct P {
   double x, y;

@@ -58,7 +58,7 @@ void Trace_Mirage(FrmMirage& w) {
   pic.SetDrawWidth(2);
   pic.SetDrawStyle(forms::draw_style::Solid);
   auto rayon = [&](double t, forms::OleColor c) {
-    const std::vector<Point2> pts = Rayon_Courbe(xT, t, y0);
+    const std::vector<plane::Point> pts = Rayon_Courbe(xT, t, y0);
     for (std::size_t k = 1; k < pts.size(); ++k)
       pic.Line(pts[k - 1].x, pts[k - 1].y, pts[k].x, pts[k].y, c);
   };
@@ -75,11 +75,11 @@ void Trace_Mirage(FrmMirage& w) {
   pic.SetDrawStyle(forms::draw_style::DashDotDot);
   const double yB = -haut;
   if (r.t_pied) {
-    const Point2 e = Direction_Apparente(*r.t_pied, y0, yB);
+    const plane::Point e = Direction_Apparente(*r.t_pied, y0, yB);
     pic.Line(0, y0, e.x, e.y, kCouleur_Pied);
   }
   if (r.t_haut) {
-    const Point2 e = Direction_Apparente(*r.t_haut, y0, yB);
+    const plane::Point e = Direction_Apparente(*r.t_haut, y0, yB);
     pic.Line(0, y0, e.x, e.y, kCouleur_Haut);
   }
   pic.SetDrawStyle(forms::draw_style::Solid);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
@@ -97,7 +98,7 @@ QImage Faire_Lampe() {
   // The glass: a pear, round above, narrowing into the neck.
   QVector<QPointF> verre;
   for (int k = 0; k <= 40; ++k) {
-    const double a = 3.14159265358979 * (0.80 + 1.40 * k / 40.0);  // round part
+    const double a = astro::PI * (0.80 + 1.40 * k / 40.0);  // round part
     verre.append(QPointF(cx + 78 * std::cos(a), cy - 8 + 80 * std::sin(a)));
   }
   verre.append(QPointF(cx + 34, cy + 92));

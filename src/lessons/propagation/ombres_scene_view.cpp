@@ -170,7 +170,7 @@ void Trace_Cone_Ombre(FrmOmbres& w) {
     pic.SetForeColor(L);
     // A seed closer than three pixels to a ray could fall on it.
     const double marge = pic.surface().PixelsToUnitsX(3);
-    for (const Point2& g : Germes_Cone_Eclaire(c, marge))
+    for (const plane::Point& g : Germes_Cone_Eclaire(c, marge))
       m.Paint_Cone->Flood(static_cast<float>(g.x), static_cast<float>(g.y));
   }
 
@@ -188,7 +188,7 @@ void Trace_Cone_Ombre(FrmOmbres& w) {
   pic.LineTo(f, 10 - e.Y_Ombre, kOmbre);
   pic.LineTo(e.X_Haut, e.Y_Bas, kOmbre);
   pic.LineTo(c.T.x, c.T.y, kOmbre);
-  const Point2 g = Germe_Cone_Ombre(c);
+  const plane::Point g = Germe_Cone_Ombre(c);
   m.Paint_Ombre->Flood(static_cast<float>(g.x), static_cast<float>(g.y));
 }
 

@@ -14,10 +14,8 @@ namespace lessons::reflexion {
 // What one drawing keeps between its steps; nothing lasts from one drawing
 // to the next.
 struct Etat_Reflexion {
-  double Rapport = 1;     // width / height of the picture, twips
-  int Pas = 0;            // spacing of the points of incidence
-  double X1 = 0, Y1 = 0;  // the arrow's barb ends
-  double X2 = 0, Y2 = 0;
+  double Rapport = 1;  // width / height of the picture, twips
+  int Pas = 0;         // spacing of the points of incidence
 };
 
 // The mirror: every ray reflected at the angle of incidence.

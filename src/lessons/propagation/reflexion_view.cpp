@@ -17,15 +17,13 @@ namespace {
 constexpr forms::OleColor kSurface = forms::RGB(120, 120, 120);
 constexpr forms::OleColor kRayon = forms::colors::White;
 
-void Trait(forms::PictureBox& pic, const Segment& s) {
+void Trait(forms::PictureBox& pic, const plane::Segment& s) {
   pic.Line(s.a.x, s.a.y, s.b.x, s.b.y, kRayon);
 }
 
-void Pointe(forms::PictureBox& pic, Etat_Reflexion& e, const Fleche& f) {
-  toolkit::Calcul_Pointe_Fleche(f.pointe.x, f.pointe.y, f.direction, kLongueur_Barbe, f.signe, e.X1,
-                                e.Y1, e.X2, e.Y2);
-  pic.Line(f.pointe.x, f.pointe.y, e.X1, e.Y1, kRayon);
-  pic.Line(f.pointe.x, f.pointe.y, e.X2, e.Y2, kRayon);
+void Pointe(forms::PictureBox& pic, const Fleche& f) {
+  toolkit::Pointe_Fleche(pic, f.pointe.x, f.pointe.y, f.direction, kLongueur_Barbe, f.signe,
+                         kRayon);
 }
 
 // The start common to both drawings: the scale, the surface and the normal.
@@ -72,8 +70,8 @@ void Trace_Reflexion_Speculaire(FrmReflexion& w) {
     const Rayon_Reflechi out = Reflechi(x, i, H);
     Trait(pic, in.trait);
     Trait(pic, out.trait);
-    Pointe(pic, e, in.fleche);
-    Pointe(pic, e, out.fleche);
+    Pointe(pic, in.fleche);
+    Pointe(pic, out.fleche);
   }
 }
 
@@ -90,8 +88,8 @@ void Trace_Reflexion_Diffuse(FrmReflexion& w) {
     Trait(pic, in.trait);
     const Rayon_Diffuse d = Diffuse(x, Angle_Diffusion(forms::services().Rnd()), H);
     Trait(pic, d.trait);
-    Pointe(pic, e, in.fleche);
-    Pointe(pic, e, d.fleche);
+    Pointe(pic, in.fleche);
+    Pointe(pic, d.fleche);
   }
 }
 

@@ -148,18 +148,18 @@ void Trace_Propagation(FrmPropagation& w) {
   pic.Line(-2000, 0, 2000, 0, kBlanc);
 
   const Ecrans ecrans = Lire_Ecrans(w);
-  const Point_Vue S{etat.X_Flamme, etat.Y_Flamme};
+  const plane::Point S{etat.X_Flamme, etat.Y_Flamme};
   const Marche_Lumiere m = Marche_Propagation(S, ecrans);
   if (!m.Degeneree) {
-    for (const Segment_Vue& s : m.Segments) {
-      if (s.trait == Trait::Plein) {
+    for (const Trait_Vue& t : m.Segments) {
+      if (t.trait == Trait::Plein) {
         pic.SetDrawStyle(forms::draw_style::Solid);
         pic.SetDrawWidth(2);
       } else {
         pic.SetDrawWidth(1);
         pic.SetDrawStyle(forms::draw_style::Dot);
       }
-      pic.Line(s.a.x, s.a.y, s.b.x, s.b.y, kJaune);
+      pic.Line(t.s.a.x, t.s.a.y, t.s.b.x, t.s.b.y, kJaune);
     }
     pic.SetDrawStyle(forms::draw_style::Solid);
     pic.SetDrawWidth(1);
@@ -180,7 +180,7 @@ void Trace_Propagation(FrmPropagation& w) {
       pic.SetFillStyle(forms::fill_style::Solid);
       pic.SetFillColor(kJaune);
       pic.SetForeColor(kJaune);
-      for (const Point_Vue& g : Graines_Faisceau(m, ecrans)) etat.Paint->Flood(g.x, g.y);
+      for (const plane::Point& g : Graines_Faisceau(m, ecrans)) etat.Paint->Flood(g.x, g.y);
     }
   }
 

@@ -75,7 +75,7 @@ double Instant_Evenement(double Annee, std::int16_t code);
 void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s);
 
 // Puts a line control between two points (already clipped).
-void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b);
+void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b);
 
 // ----- sky view
 void Trace_Vue_Horizon(FrmCadrans& w);

@@ -68,7 +68,7 @@ void Trace_Cadran_Horizontal(FrmCadrans& w) {
   const double phi = Phi(w);
   for (int hd = -120; hd <= 120; hd += 15) {
     const double a = Angle_Ligne_Horaire(hd * astro::DEG, phi);
-    const Point2 E = Fin_Ligne_Horaire(a);
+    const plane::Point E = Fin_Ligne_Horaire(a);
     pic.Line(kCentre_X, kCentre_Y, E.x, E.y, forms::colors::Black);
     const QString t = QStringLiteral(" ") + QString::number(12 + hd / 15) + QStringLiteral(" h ");
     if (E.y == 100) {
@@ -97,9 +97,9 @@ void Trace_Arcs_Diurnes_Cadran(FrmCadrans& w) {
     const double delta = Declinaison_A(jde);
     double r = 0, m = 12, s = 0;
     Lever_Coucher(w, jde, r, m, s);
-    Point2 Q;
+    plane::Point Q;
     bool transit = false;
-    for (const Segment& seg : Arc_Diurne(delta, phi, r, m, s, Q, transit))
+    for (const plane::Segment& seg : Arc_Diurne(delta, phi, r, m, s, Q, transit))
       pic.Line(seg.a.x, seg.a.y, seg.b.x, seg.b.y, forms::colors::Blue);
     if (!transit) continue;
     auto placer = [&](int index, double left, double top) {

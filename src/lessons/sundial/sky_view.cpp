@@ -25,7 +25,7 @@ void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) 
 
 }  // namespace
 
-void Placer_Ligne(forms::LineCtl* l, const Point2& a, const Point2& b) {
+void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b) {
   l->SetX1(a.x);
   l->SetY1(a.y);
   l->SetX2(b.x);

@@ -23,7 +23,7 @@ constexpr std::size_t kMax_Gardes = 40000;
 // the declination, as Azimut_Hauteur_Soleil does).
 // A place not kept yet is computed exactly, or taken from the path's
 // interpolation when one is given.
-Point2 Position_A(FrmCadrans& w, double JD, const Soleil_Sur_Intervalle* chemin = nullptr) {
+plane::Point Position_A(FrmCadrans& w, double JD, const Soleil_Sur_Intervalle* chemin = nullptr) {
   Etat_Cadrans& e = Cadrans();
   const std::pair<double, double> cle{JD, w.Lati};
   auto it = e.Positions_Chemins.find(cle);
@@ -46,12 +46,13 @@ double Jour_Julien(double Y, double M, double D, double heure) {
   return jd;
 }
 
-Point2 Position_Date(FrmCadrans& w, double Y, double M, double D, double heure,
-                     const Soleil_Sur_Intervalle* chemin = nullptr) {
+plane::Point Position_Date(FrmCadrans& w, double Y, double M, double D, double heure,
+                           const Soleil_Sur_Intervalle* chemin = nullptr) {
   return Position_A(w, Jour_Julien(Y, M, D, heure), chemin);
 }
 
-void Trait(forms::PictureBox& pic, const Point2& p, const Point2& q, forms::OleColor c) {
+void Trait(forms::PictureBox& pic, const plane::Point& p, const plane::Point& q,
+           forms::OleColor c) {
   // Positions in the sky are always finite; the surface clips the rest.
   pic.Line(p.x, p.y, q.x, q.y, c);
 }
@@ -63,11 +64,11 @@ void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, dou
   Soleil_Sur_Intervalle intervalle;
   const Soleil_Sur_Intervalle* chemin =
       intervalle.Preparer(Jour_Julien(Y, M, D, r), Jour_Julien(Y, M, D, s)) ? &intervalle : nullptr;
-  Point2 P = Position_Date(w, Y, M, D, r, chemin);
+  plane::Point P = Position_Date(w, Y, M, D, r, chemin);
   const double pas = std::fabs(s - r) / 50;
   if (std::isfinite(pas) && pas > 0) {
     for (double t = r; t <= s; t += pas) {
-      const Point2 Q = Position_Date(w, Y, M, D, t, chemin);
+      const plane::Point Q = Position_Date(w, Y, M, D, t, chemin);
       Trait(pic, P, Q, c);
       P = Q;
     }
@@ -169,10 +170,10 @@ void Trace_Meridienne_Temps_Moyen(FrmCadrans& w) {
   pic.SetDrawStyle(forms::draw_style::Solid);
   double jd0 = 0;
   astro::Date_Vers_Jour_Julien(w.Annee, 1, 1, 12, jd0);
-  Point2 P = Position_A(w, jd0);
+  plane::Point P = Position_A(w, jd0);
   // 38 instants over 370 days: the end overlaps the start and closes it.
   for (int k = 0; k <= 37; ++k) {
-    const Point2 Q = Position_A(w, jd0 + 10.0 * k);
+    const plane::Point Q = Position_A(w, jd0 + 10.0 * k);
     Trait(pic, P, Q, forms::colors::Red);
     P = Q;
   }

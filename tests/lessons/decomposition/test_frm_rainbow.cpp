@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -146,13 +147,13 @@ void Cote_Simple(lessons::FrmRainbow& w) {
   pic.SetFillColor(e.Couleur_Goutte);
   w.imgTree->SetLeft(static_cast<std::int16_t>(400 - w.hscPosition->Value()));
   w.imgTree->SetTop(-0.95 * H + w.imgTree->Height());
-  const dc::Point_Plan E{w.imgMan->Width() / 2 - 800, -0.95 * H + w.imgMan->Height()};
+  const plane::Point E{w.imgMan->Width() / 2 - 800, -0.95 * H + w.imgMan->Height()};
   w.imgMan->SetLeft(E.x - w.imgMan->Width() / 2);
   w.imgMan->SetTop(E.y);
   for (double lambda : dc::Longueurs_Onde_Gouttes(w.sldDrop[1]->Value())) {
     const forms::OleColor C = dc::Couleur_RVB_Longueur_Onde(lambda);
     const dc::Goutte_Laterale g = dc::Geometrie_Goutte_Laterale(lambda, h, R, E, W);
-    const dc::Point_Plan P1 = g.trajet.P1, P3 = g.trajet.P3;
+    const plane::Point P1 = g.trajet.P1, P3 = g.trajet.P3;
     pic.SetDrawStyle(forms::draw_style::Solid);
     pic.SetDrawWidth(1);
     pic.Circle(g.centre.x, g.centre.y, R, e.Couleur_Goutte);
@@ -220,8 +221,20 @@ class Rainbow : public lesson_test::LessonTest {
     Ouvrir(toolkit::LessonMenu::Decompo, 2, width, height);
   }
   lessons::FrmRainbow& w() { return frmRainbow(); }
-  long Paysages() const { return dc::Etat_Arc().Traces_Paysage; }
-  long Gouttes() const { return dc::Etat_Arc().Traces_Goutte; }
+  // Every drawing of the landscape or the drop starts by clearing its
+  // picture: a mark left in the corner of the kept drawing is gone after
+  // one, and still there when nothing was drawn.
+  static constexpr QRgb kMarque = 0xFF010203;
+  static void Marquer(forms::PictureBox& pic) {
+    pic.surface().MutableImage().setPixel(0, 0, kMarque);
+  }
+  static bool Redessinee(const forms::PictureBox& pic) {
+    return pic.surface().Image().pixel(0, 0) != kMarque;
+  }
+  void Marquer_Paysage() { Marquer(*w().picRainbow); }
+  void Marquer_Goutte() { Marquer(*w().picGoutte); }
+  bool Paysage_Redessine() const { return Redessinee(*frmRainbow().picRainbow); }
+  bool Goutte_Redessinee() const { return Redessinee(*frmRainbow().picGoutte); }
   // A click on the landscape at a point of its scale, or on a pixel of its
   // drawing.
   void Cliquer(double x, double y) {
@@ -242,13 +255,16 @@ class Rainbow : public lesson_test::LessonTest {
 };
 
 TEST_F(Rainbow, OpensOnTheFrontViewAndDrawsOnce) {
-  const long p0 = Paysages(), g0 = Gouttes();
   Ouvrir_Arc();
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Decompo[2].Checked());
   EXPECT_EQ(w().LessonCaption(), "Arc-en-ciel");
-  // Setting the design values and the start values raised no change step.
-  EXPECT_EQ(Paysages() - p0, 1);
-  EXPECT_EQ(Gouttes() - g0, 1);
+  // Both pictures are drawn by the opening itself, and nothing it set up
+  // (design values, start values) leaves a drawing for later.
+  Marquer_Paysage();
+  Marquer_Goutte();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Paysage_Redessine());
+  EXPECT_FALSE(Goutte_Redessinee());
   EXPECT_EQ(w().Lambda_Choisie, 450);
   EXPECT_EQ(w().lblHauteur_Value->Caption(), "0°");
   EXPECT_EQ(w().vscHauteur->Value(), 0);
@@ -306,10 +322,10 @@ TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
   const double W = dc::Etat_Arc().Demi_Largeur_Arc, H = dc::Etat_Arc().Demi_Hauteur_Arc;
 
   // The red band: the shortest wavelength of that colour.
-  long g = Gouttes();
+  Marquer_Goutte();
   Cliquer_Pixel(Sommet_Arc());
   EXPECT_EQ(w().Lambda_Choisie, 645);
-  EXPECT_EQ(Gouttes() - g, 1);
+  EXPECT_TRUE(Goutte_Redessinee());
 
   // A wavelength found at a half goes to the even neighbour.
   const QPoint p = Pixel(pic, -0.9 * W, 0.7 * H);
@@ -319,7 +335,7 @@ TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
   EXPECT_EQ(w().Lambda_Choisie, 450);
 
   // Sky, grass and the observer's picture: nothing at all.
-  g = Gouttes();
+  Marquer_Goutte();
   Cliquer(-0.9 * W, 0.8 * H);
   Cliquer(0.9 * W, -0.5 * H);
   const QRect man = w().imgMan->PixelRect();
@@ -329,7 +345,7 @@ TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
   forms::LineCtl* violet = w().linRay[13];
   Cliquer(violet->X1() + 0.1 * (violet->X2() - violet->X1()),
           violet->Y1() + 0.1 * (violet->Y2() - violet->Y1()));
-  EXPECT_EQ(Gouttes(), g);
+  EXPECT_FALSE(Goutte_Redessinee());
   EXPECT_EQ(w().Lambda_Choisie, 450);
 
   // The black horizon: the drop is redrawn for the wavelength it had.
@@ -340,19 +356,20 @@ TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
       noir = horizon + QPoint(0, dy);
   ASSERT_EQ(Couleur(pic, noir), forms::colors::Black);
   Cliquer_Pixel(noir);
-  EXPECT_EQ(Gouttes(), g + 1);
+  EXPECT_TRUE(Goutte_Redessinee());
   EXPECT_EQ(w().Lambda_Choisie, 450);
 }
 
 TEST_F(Rainbow, TheSunsHeightRedrawsBothPictures) {
   Ouvrir_Arc();
-  const long p = Paysages(), g = Gouttes();
+  Marquer_Paysage();
+  Marquer_Goutte();
   // The top of the bar is 35 degrees.
   w().vscHauteur->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(w().vscHauteur->Value(), 35);
   EXPECT_EQ(w().lblHauteur_Value->Caption(), "35°");
-  EXPECT_EQ(Paysages() - p, 1);
-  EXPECT_EQ(Gouttes() - g, 1);
+  EXPECT_TRUE(Paysage_Redessine());
+  EXPECT_TRUE(Goutte_Redessinee());
   // The bow's centre about 511 below the horizon: only its top shows.
   forms::PictureBox& pic = *w().picRainbow;
   EXPECT_EQ(Couleur(pic, Sommet_Arc()), dc::Couleur_RVB_Longueur_Onde(700));
@@ -398,7 +415,7 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   EXPECT_EQ(Couleur(pic, Pixel(pic, 0, -0.97 * H)), dc::Couleur_Herbe);
   // The lowest drop (400 nm) stands where the optics put it; its outline
   // picks nothing, its ray to the eye picks its colour.
-  const dc::Point_Plan E{w().imgMan->Width() / 2 - 800, -0.95 * H + w().imgMan->Height()};
+  const plane::Point E{w().imgMan->Width() / 2 - 800, -0.95 * H + w().imgMan->Height()};
   const dc::Goutte_Laterale g =
       dc::Geometrie_Goutte_Laterale(400, 0, 20, E, dc::Etat_Arc().Demi_Largeur_Arc);
   const QPoint bas =
@@ -411,18 +428,18 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
         break;
       }
   ASSERT_GE(contour.x(), 0) << "no drop outline where the lowest drop should be";
-  long gouttes = Gouttes();
+  Marquer_Goutte();
   Cliquer_Pixel(contour);
-  EXPECT_EQ(Gouttes(), gouttes);
-  const dc::Point_Plan m{(g.trajet.P3.x + E.x) / 2, (g.trajet.P3.y + E.y) / 2};
+  EXPECT_FALSE(Goutte_Redessinee());
+  const plane::Point m{(g.trajet.P3.x + E.x) / 2, (g.trajet.P3.y + E.y) / 2};
   EXPECT_EQ(Couleur(pic, Pixel(pic, m.x, m.y)), dc::Couleur_RVB_Longueur_Onde(400));
   Cliquer(m.x, m.y);
   EXPECT_EQ(w().Lambda_Choisie, 400);
 
   // The observer's bar moves only the tree, to the left as it grows.
-  const long p = Paysages();
+  Marquer_Paysage();
   w().hscPosition->SetValue(300);
-  EXPECT_EQ(Paysages(), p);
+  EXPECT_FALSE(Paysage_Redessine());
   EXPECT_NEAR(w().imgTree->Left(), 100, 1);
   EXPECT_NEAR(w().imgTree->Top() - w().imgTree->Height(), -0.95 * H, 1);
   EXPECT_NEAR(w().imgMan->Left(), -800, 2);
@@ -430,7 +447,7 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   // The sliders redraw while they move.
   QTest::keyClick(w().sldDrop[1]->slider(), Qt::Key_Right);
   EXPECT_EQ(w().sldDrop[1]->Value(), 8);
-  EXPECT_EQ(Paysages(), p + 1);
+  EXPECT_TRUE(Paysage_Redessine());
 }
 
 TEST_F(Rainbow, MagnifiedDropDrawsThePickedRayToTheEdge) {

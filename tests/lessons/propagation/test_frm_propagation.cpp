@@ -70,7 +70,7 @@ class Propagation : public lesson_test::LessonTest {
   const forms::Surface& S() { return w().picPropa->surface(); }
   QRgb Pixel(double x, double y) { return Vue().pixel(lesson_test::Pixel(*w().picPropa, x, y)); }
   double Pixels_Par_Unite() { return S().XFactor(); }
-  P::Point_Vue Flamme() {
+  plane::Point Flamme() {
     return {P::Propagation_Lumiere().X_Flamme, P::Propagation_Lumiere().Y_Flamme};
   }
 
@@ -96,7 +96,7 @@ class Propagation : public lesson_test::LessonTest {
     struct E {
       double x, lo, hi;  // slopes of the hole's edges
     };
-    const P::Point_Vue s = Flamme();
+    const plane::Point s = Flamme();
     std::vector<E> ecrans;
     for (const Trou& t : trous) {
       const double x = P::X_Ecran(t.i, 4000), dx = x - s.x;
@@ -187,7 +187,7 @@ TEST_F(Propagation, OpensWithScreenThreeAloneInTheBeamAndLaysItselfOut) {
   EXPECT_NEAR(w().imgOeil->Left() + w().imgOeil->Width(), 1900, 3);
   // The beam is drawn through the hole and the observer's view holds
   // screen 3's colour.
-  const P::Point_Vue s = Flamme();
+  const plane::Point s = Flamme();
   const int c3 = w().vsbEcran[2]->Value();
   EXPECT_EQ(Pixel(1000, c3 * (1000 - s.x) / (0 - s.x)), kJaune);
   EXPECT_EQ(w().picTrou->Picture().pixel(5, 5), forms::ToQRgb(P::Couleur_Ecran(2)) | 0xFF000000u);
@@ -221,7 +221,7 @@ TEST_F(Propagation, OneHoleAtPlusMinus250SendsRaysTo520Point8AtTheRightEdge) {
   w().cmdRAZ[2]->Press();
   ASSERT_EQ(w().vsbEcran[2]->Value(), 0);
   ASSERT_EQ(w().vsbDiaph[2]->Value(), 250);
-  const P::Point_Vue s = Flamme();
+  const plane::Point s = Flamme();
   EXPECT_NEAR(250.0 * (2000 - s.x) / (0 - s.x), 520.8, 0.05);
   // The last column of the picture: the two rays, nothing else yellow.
   const double x = S().FromPixelX(Vue().width() - 1);
@@ -297,7 +297,7 @@ TEST_F(Propagation, AHoleBesideTheLightGetsALitSpotAndNothingBeyond) {
     faisceau ? Faisceau() : Rayons();
     for (int c : {600, -600}) {
       Poser({{1, 0, 100}, {3, c, 100}});
-      const P::Point_Vue s = Flamme();
+      const plane::Point s = Flamme();
       // The light reaching screen 4 (x = 800), by similar triangles.
       const double b = 100.0 * (800 - s.x) / (-800 - s.x);
       const auto ys = Jaunes_Colonne(800);
@@ -321,7 +321,7 @@ TEST_F(Propagation, TheLitSpotShowsBesideTheScreenInRayMode) {
     Poser({{1, 0, 100}, {3, 600, 100}});
     QImage vu(w().picPropa->size(), QImage::Format_RGB32);
     w().picPropa->render(&vu);
-    const P::Point_Vue s = Flamme();
+    const plane::Point s = Flamme();
     const double b = 100.0 * (800 - s.x) / (-800 - s.x);
     const double marge = 2.5 / Pixels_Par_Unite();
     int jaunes = 0, lignes = 0, ecran = 0;
@@ -377,7 +377,7 @@ TEST_F(Propagation, TheFillsDoNotLeakThroughTheDottedLines) {
     Ouvrir_Lecon(wd, ht);
     Faisceau();
     Poser({{0, 0, 450}, {2, 100, 150}, {4, 80, 60}});
-    const P::Point_Vue s = Flamme();
+    const plane::Point s = Flamme();
     const double ppu = Pixels_Par_Unite();
     const double hh = P::Propagation_Lumiere().Demi_Hauteur_Propa;
     int sombres = 0;
@@ -416,7 +416,7 @@ TEST_F(Propagation, ScreensAreTakenInIndexOrderWhicheverIsTickedFirst) {
   const std::vector<double> avant = Jaunes_Colonne(1900);
   Poser({{1, 0, 60}, {4, 0, 500}});
   EXPECT_EQ(Jaunes_Colonne(1900), avant);
-  const P::Point_Vue s = Flamme();
+  const plane::Point s = Flamme();
   const double k = 60.0 * (1900 - s.x) / (-800 - s.x);
   ASSERT_FALSE(avant.empty());
   EXPECT_NEAR(avant.front(), k, 2.5 / Pixels_Par_Unite());
@@ -508,7 +508,7 @@ TEST_F(Propagation, DraggingAThumbRedrawsAtEveryStep) {
     p.ry() -= 6;
     QTest::mouseMove(bar, p);
     hauts.push_back(w().linEcran[4]->Y2());
-    const P::Point_Vue s = Flamme();
+    const plane::Point s = Flamme();
     const double x = S().FromPixelX(Vue().width() - 1);
     const double y = hauts.back() * (x - s.x) / (0 - s.x);
     if (y < P::Propagation_Lumiere().Demi_Hauteur_Propa - 5) {

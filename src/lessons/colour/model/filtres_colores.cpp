@@ -107,7 +107,8 @@ std::vector<Bande> Bandes_Faisceau(const Filtres_Colores& m,
     if (ok) {
       Bande b;
       b.Couleur = m.Couleur_Etape[0];
-      b.Contour = {{m.X_Lampe, m.Y_Lampe, e, h}, {m.X_Lampe, m.Y_Lampe, e, -h}, {e, h, e, -h}};
+      b.Contour = {
+          {{m.X_Lampe, m.Y_Lampe}, {e, h}}, {{m.X_Lampe, m.Y_Lampe}, {e, -h}}, {{e, h}, {e, -h}}};
       b.X_Germe = m.X_Lampe + 200;
       b.Y_Germe = 10;
       bandes.push_back(b);
@@ -125,10 +126,10 @@ std::vector<Bande> Bandes_Faisceau(const Filtres_Colores& m,
       const double hR = s * m.Demi_Largeur_Vue + c;
       Bande b;
       b.Couleur = m.Couleur_Etape[n >= 0 ? n : f + 1];
-      b.Contour = {{Lf, Tf, m.Demi_Largeur_Vue, hR},
-                   {Lf, -Tf, m.Demi_Largeur_Vue, -hR},
-                   {Lf, Tf, Lf, -Tf},
-                   {m.Demi_Largeur_Vue, hR, m.Demi_Largeur_Vue, -hR}};
+      b.Contour = {{{Lf, Tf}, {m.Demi_Largeur_Vue, hR}},
+                   {{Lf, -Tf}, {m.Demi_Largeur_Vue, -hR}},
+                   {{Lf, Tf}, {Lf, -Tf}},
+                   {{m.Demi_Largeur_Vue, hR}, {m.Demi_Largeur_Vue, -hR}}};
       b.X_Germe = Lf + 200;
       b.Y_Germe = 10;
       bandes.push_back(b);

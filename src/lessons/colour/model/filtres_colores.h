@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "plane/plane.h"
+
 namespace lessons::colour {
 
 // A colour &H00BBGGRR from its three components (0 to 255).
@@ -58,13 +60,9 @@ struct Cadre {
 Cadre Place_Filtre(const Filtres_Colores& m, int i);
 Cadre Place_Ecran(const Filtres_Colores& m, double largeur_ecran);
 
-struct Segment {
-  double x1, y1, x2, y2;
-};
-
 // One band of the beam: its outline, the seed of its fill, its colour.
 struct Bande {
-  std::vector<Segment> Contour;
+  std::vector<plane::Segment> Contour;
   double X_Germe = 0, Y_Germe = 0;
   std::int32_t Couleur = 0;
 };

@@ -24,7 +24,7 @@ double Lg_Triangle(double hauteur_ecran, double hauteur_projo_bas, double hauteu
   return L < kTriangleMin ? kTriangleMin : L;
 }
 
-Centre Coin(int Index, double L) {
+plane::Point Coin(int Index, double L) {
   const double r3 = std::sqrt(3.0);
   switch (Index) {
     case 0:
@@ -36,9 +36,9 @@ Centre Coin(int Index, double L) {
   }
 }
 
-Centre Centroide(double L) { return {0, L / (4 * std::sqrt(3.0))}; }
+plane::Point Centroide(double L) { return {0, L / (4 * std::sqrt(3.0))}; }
 
-Centre Centre_Spot(int Index, double valeur, double L) {
+plane::Point Centre_Spot(int Index, double valeur, double L) {
   const double r3 = std::sqrt(3.0);
   switch (Index) {
     case 0:

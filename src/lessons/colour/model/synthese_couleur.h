@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "plane/plane.h"
+
 namespace lessons::colour {
 
 // ----- strengths (a bar's value v from 0 to 100)
@@ -33,16 +35,13 @@ const char* Unite_Pourcent();
 double Lg_Triangle(double hauteur_ecran, double hauteur_projo_bas, double hauteur_projo_haut);
 constexpr double kTriangleMin = 150;
 
-struct Centre {
-  double x = 0, y = 0;
-};
 // The start corners: 0 top left (red / yellow), 1 top right (green / cyan),
 // 2 bottom (blue / magenta), and the triangle's centroid.
-Centre Coin(int Index, double L);
-Centre Centroide(double L);
+plane::Point Coin(int Index, double L);
+plane::Point Centroide(double L);
 // Centre of spot Index when its bar shows value: spots 0 and 1 slide on the
 // median through their corner, driven by x; spot 2 on x = 0, driven by y.
-Centre Centre_Spot(int Index, double valeur, double L);
+plane::Point Centre_Spot(int Index, double valeur, double L);
 
 // Range, start and steps of a move bar.
 struct Barre {

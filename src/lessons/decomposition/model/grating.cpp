@@ -26,7 +26,7 @@ Geometrie_Reseau Geometrie_Du_Reseau(int AngI, int N) {
   g.N = N;
   g.d = 0.001 / N;
   g.K = Nombre_Ordres(g.i, g.d);
-  const Point_Plan I{0, kReseau_Y};
+  const plane::Point I{0, kReseau_Y};
   const double s = Signe(g.i);
   if (std::fabs(g.i) == kDemiPi) {
     g.S = {s * kReseau_Demi_Largeur, kReseau_Y};

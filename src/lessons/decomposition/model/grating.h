@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "lessons/decomposition/model/prism_optics.h"
+#include "plane/plane.h"
 
 namespace lessons::decomposition {
 
@@ -35,8 +36,8 @@ struct Geometrie_Reseau {
   int N = 0;                // lines per millimetre
   double d = 0;             // period, metres
   int K = 0;                // orders drawn on each side of the zeroth
-  Point_Plan S;             // start of the incident ray, on the picture's edge
-  Point_Plan M;             // tip of its arrow head: midpoint of S and I
+  plane::Point S;           // start of the incident ray, on the picture's edge
+  plane::Point M;           // tip of its arrow head: midpoint of S and I
   bool Ordre_Zero = false;  // |i| < 90 degrees: light passes straight on
   double Theta0 = 0;        // its direction
   double X0 = 0;            // where it meets the screen
@@ -61,9 +62,9 @@ bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, do
 // face to where it meets the screen line, with its arrow head halfway. The
 // zeroth order, theta = i, so continues the incident ray.
 struct Rayon_Lateral {
-  Point_Plan Depart;   // on the grating's face, y = -690
-  Point_Plan Arrivee;  // on the screen line, y = -200
-  Point_Plan Milieu;   // tip of its arrow head
+  plane::Point Depart;   // on the grating's face, y = -690
+  plane::Point Arrivee;  // on the screen line, y = -200
+  plane::Point Milieu;   // tip of its arrow head
 };
 Rayon_Lateral Rayon_Vue_De_Cote(double Theta);
 

@@ -69,7 +69,7 @@ Rayon_Prisme Geometrie_Rayon(const Geometrie_Prisme& g, double n) {
     R.J = {kPrisme_Base_Y / std::tan(R.r - A / 2) - 800 * T, kPrisme_Base_Y};
     R.r_prime = R.r + kDemiPi - A / 2;
   }
-  const Point_Plan J = R.J;
+  const plane::Point J = R.J;
 
   // The part reflected inside at J.
   if (!R.Sur_Base) {
@@ -107,7 +107,7 @@ Rayon_Prisme Geometrie_Rayon(const Geometrie_Prisme& g, double n) {
   return R;
 }
 
-Point_Plan Fin_Prolongement_Incident(const Geometrie_Prisme& g) {
+plane::Point Fin_Prolongement_Incident(const Geometrie_Prisme& g) {
   const double a = std::fabs(g.Theta);
   if (a < kDemiPi)
     return {kPrisme_Demi_Largeur, (800 * g.T + kPrisme_Demi_Largeur) * std::tan(g.Theta)};
@@ -115,10 +115,10 @@ Point_Plan Fin_Prolongement_Incident(const Geometrie_Prisme& g) {
   return {-kPrisme_Demi_Largeur, (800 * g.T - kPrisme_Demi_Largeur) * std::tan(g.Theta)};
 }
 
-Segment_Plan Normale_Entree(const Geometrie_Prisme& g) {
+plane::Segment Normale_Entree(const Geometrie_Prisme& g) {
   const double T = g.T;
-  const Point_Plan I = g.I;
-  Segment_Plan s;
+  const plane::Point I = g.I;
+  plane::Segment s;
   s.a = {-kPrisme_Demi_Largeur, -T * (800 * T - kPrisme_Demi_Largeur)};
   const double denom = T - 1 / T;
   bool base = std::fabs(denom) < kFacesPerpendiculaires;
@@ -133,10 +133,10 @@ Segment_Plan Normale_Entree(const Geometrie_Prisme& g) {
   return s;
 }
 
-Segment_Plan Normale_Sortie(const Geometrie_Prisme& g, const Rayon_Prisme& r) {
+plane::Segment Normale_Sortie(const Geometrie_Prisme& g, const Rayon_Prisme& r) {
   const double T = g.T;
-  const Point_Plan J = r.J;
-  Segment_Plan s;
+  const plane::Point J = r.J;
+  plane::Segment s;
   if (!r.Sur_Base) {
     s.b = {kPrisme_Demi_Largeur, J.y + (kPrisme_Demi_Largeur - J.x) * T};
     const double denom = T - 1 / T;
@@ -163,7 +163,7 @@ Construction_Deviation Geometrie_Deviation(const Geometrie_Prisme& g, const Rayo
   c.Emergent = {r.J, r.Fin_Emergent};
   const double tt = std::tan(g.Theta);
   const double T = g.T;
-  const Point_Plan J = r.J;
+  const plane::Point J = r.J;
   // Slope of the emergent ray's line.
   double pente;
   double xD;

@@ -21,17 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "plane/plane.h"
+
 namespace lessons::decomposition {
-
-struct Point_Plan {
-  double x = 0;
-  double y = 0;
-};
-
-struct Segment_Plan {
-  Point_Plan a;
-  Point_Plan b;
-};
 
 // The fixed frame of the drawing.
 constexpr double kPrisme_Demi_Largeur = 1500;  // x of the right edge
@@ -48,18 +40,18 @@ double Indice_Prisme_Reel(int sldN, double Lambda);
 
 // What depends on the apex angle, the incidence and the picture's shape.
 struct Geometrie_Prisme {
-  double A = 0;            // apex angle
-  double i = 0;            // angle of incidence
-  double T = 0;            // tan(A / 2)
-  double Rho = 1;          // picture width / height
-  double Haut = 0;         // 1500 / rho: y of the top edge (the bottom edge is -Haut)
-  double Theta = 0;        // direction of the incident ray, i - A/2
-  Point_Plan Sommet;       // apex
-  Point_Plan Coin_Gauche;  // left end of the base
-  Point_Plan Coin_Droit;   // right end of the base
-  Point_Plan I;            // entry point
-  Point_Plan S;            // start of the incident ray, on the picture's edge
-  Point_Plan M;            // tip of its arrow head: midpoint of S and I
+  double A = 0;              // apex angle
+  double i = 0;              // angle of incidence
+  double T = 0;              // tan(A / 2)
+  double Rho = 1;            // picture width / height
+  double Haut = 0;           // 1500 / rho: y of the top edge (the bottom edge is -Haut)
+  double Theta = 0;          // direction of the incident ray, i - A/2
+  plane::Point Sommet;       // apex
+  plane::Point Coin_Gauche;  // left end of the base
+  plane::Point Coin_Droit;   // right end of the base
+  plane::Point I;            // entry point
+  plane::Point S;            // start of the incident ray, on the picture's edge
+  plane::Point M;            // tip of its arrow head: midpoint of S and I
 };
 
 // Apex angle and incidence in whole degrees; rho the picture's width over
@@ -68,16 +60,16 @@ Geometrie_Prisme Geometrie_Du_Prisme(int AngA, int AngI, double Rho);
 
 // The three rays of one wavelength.
 struct Rayon_Prisme {
-  double n = 1;             // index used
-  double r = 0;             // refraction angle at I
-  Point_Plan J;             // where the refracted ray meets the exit face or the base
-  bool Sur_Base = false;    // J on the base (else on the exit face)
-  double r_prime = 0;       // its angle of incidence at J
-  Point_Plan K;             // where the ray reflected at J meets the outline again
-  double s_prime = 0;       // n sin r'
-  bool Emerge = false;      // s' <= 1: some light leaves at J
-  double i_prime = 0;       // emergence angle (when Emerge)
-  Point_Plan Fin_Emergent;  // end of the emergent ray on the picture's edge (when Emerge)
+  double n = 1;               // index used
+  double r = 0;               // refraction angle at I
+  plane::Point J;             // where the refracted ray meets the exit face or the base
+  bool Sur_Base = false;      // J on the base (else on the exit face)
+  double r_prime = 0;         // its angle of incidence at J
+  plane::Point K;             // where the ray reflected at J meets the outline again
+  double s_prime = 0;         // n sin r'
+  bool Emerge = false;        // s' <= 1: some light leaves at J
+  double i_prime = 0;         // emergence angle (when Emerge)
+  plane::Point Fin_Emergent;  // end of the emergent ray on the picture's edge (when Emerge)
 };
 
 Rayon_Prisme Geometrie_Rayon(const Geometrie_Prisme& g, double n);
@@ -86,21 +78,21 @@ Rayon_Prisme Geometrie_Rayon(const Geometrie_Prisme& g, double n);
 
 // End of the prolongation of the incident ray beyond I, on an edge of the
 // picture.
-Point_Plan Fin_Prolongement_Incident(const Geometrie_Prisme& g);
+plane::Point Fin_Prolongement_Incident(const Geometrie_Prisme& g);
 // The normal to the entry face at I, from the left edge to the far side of
 // the prism (exit face or base).
-Segment_Plan Normale_Entree(const Geometrie_Prisme& g);
+plane::Segment Normale_Entree(const Geometrie_Prisme& g);
 // The normal at the exit point J of a ray: from inside the prism to the
 // right edge (J on the exit face), or vertical from the face above J down
 // to the bottom edge (J on the base).
-Segment_Plan Normale_Sortie(const Geometrie_Prisme& g, const Rayon_Prisme& r);
+plane::Segment Normale_Sortie(const Geometrie_Prisme& g, const Rayon_Prisme& r);
 
 // The deviation construction for one emerging ray: the emergent ray again,
 // and the crossing point D of its line with the incident ray's line.
 struct Construction_Deviation {
   bool Existe = false;  // false when the ray is totally reflected at J
-  Segment_Plan Emergent;
-  Point_Plan D;
+  plane::Segment Emergent;
+  plane::Point D;
 };
 Construction_Deviation Geometrie_Deviation(const Geometrie_Prisme& g, const Rayon_Prisme& r);
 

@@ -78,7 +78,7 @@ std::vector<double> Longueurs_Onde_Gouttes(int N) {
   return l;
 }
 
-Trajet_Goutte Trajet(const Point_Plan& c, double R, double h, const Rayon_Descartes& d) {
+Trajet_Goutte Trajet(const plane::Point& c, double R, double h, const Rayon_Descartes& d) {
   Trajet_Goutte t;
   t.P1 = {c.x - R * std::cos(h + d.i), c.y + R * std::sin(h + d.i)};
   t.P2 = {c.x + R * std::cos(2 * d.r - d.i - h), c.y + R * std::sin(2 * d.r - d.i - h)};
@@ -86,7 +86,7 @@ Trajet_Goutte Trajet(const Point_Plan& c, double R, double h, const Rayon_Descar
   return t;
 }
 
-Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, const Point_Plan& E,
+Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, const plane::Point& E,
                                           double W) {
   Goutte_Laterale g;
   g.lambda = lambda;
@@ -101,7 +101,7 @@ Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, con
   return g;
 }
 
-Point_Plan Entree_Goutte(double lambda, double h) {
+plane::Point Entree_Goutte(double lambda, double h) {
   const Rayon_Descartes d = Descartes_Dessin(lambda);
   return {Xc_Goutte - R_Goutte * std::cos(d.i + h), Yc_Goutte + R_Goutte * std::sin(d.i + h)};
 }
@@ -114,7 +114,7 @@ Trajet_Goutte Trajet_Goutte_Agrandie(double lambda_entree, double mu, double h) 
 
 double Deviation_Reelle_Degres(double lambda) { return Descartes_Reel(lambda).D / astro::DEG; }
 
-Point_Plan Pointe_Soleil_Goutte(const Point_Plan& P1, double h) {
+plane::Point Pointe_Soleil_Goutte(const plane::Point& P1, double h) {
   const double yL = P1.y + std::tan(h) * (1000 + P1.x);
   if (yL <= 1000) {
     const double x = (-1000 + P1.x) / 2;
@@ -124,7 +124,7 @@ Point_Plan Pointe_Soleil_Goutte(const Point_Plan& P1, double h) {
   return {P1.x - (y - P1.y) / std::tan(h), y};
 }
 
-Point_Plan Pointe_Sortie_Goutte(const Point_Plan& P3, double D, double h) {
+plane::Point Pointe_Sortie_Goutte(const plane::Point& P3, double D, double h) {
   const double a = D - h;
   const double t = std::tan(std::fabs(a));
   if ((-1000 - P3.y) / t + P3.x >= -1000) {

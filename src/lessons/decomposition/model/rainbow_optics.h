@@ -13,11 +13,9 @@
 #include <optional>
 #include <vector>
 
-namespace lessons::decomposition {
+#include "plane/plane.h"
 
-struct Point_Plan {
-  double x = 0, y = 0;
-};
+namespace lessons::decomposition {
 
 // The ray of least deviation through a drop of index n: angle of incidence
 // i, of refraction r, and D = 4r - 2i, the angle between the incoming
@@ -73,21 +71,21 @@ std::vector<double> Longueurs_Onde_Gouttes(int N);
 // Points of one path through a drop of centre c and radius R for the sun
 // height h: entry P1, reflection P2, exit P3 (mu's own Descartes angles).
 struct Trajet_Goutte {
-  Point_Plan P1, P2, P3;
+  plane::Point P1, P2, P3;
 };
-Trajet_Goutte Trajet(const Point_Plan& c, double R, double h, const Rayon_Descartes& d);
+Trajet_Goutte Trajet(const plane::Point& c, double R, double h, const Rayon_Descartes& d);
 
 // One drop of the side view: the drop sending lambda to the eye E.
 struct Goutte_Laterale {
   double lambda = 0;
   Rayon_Descartes d;
-  Point_Plan Q;  // where the extended rays meet, on x = 1000
-  Point_Plan centre;
+  plane::Point Q;  // where the extended rays meet, on x = 1000
+  plane::Point centre;
   Trajet_Goutte trajet;  // of lambda
   double yL = 0;         // where the sunlight to P1 enters at x = -W
 };
 constexpr double X_Rencontre = 1000;
-Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, const Point_Plan& E,
+Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, const plane::Point& E,
                                           double W);
 
 // ------------------------------------------------------------ magnified drop
@@ -95,7 +93,7 @@ Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, con
 // The drop of picGoutte: centre (300, 100), radius 500, scale +-1000.
 constexpr double Xc_Goutte = 300, Yc_Goutte = 100, R_Goutte = 500;
 // Entry point of every colour: P1 of lambda.
-Point_Plan Entree_Goutte(double lambda, double h);
+plane::Point Entree_Goutte(double lambda, double h);
 // Reflection and exit points of mu entering at its own angle (the
 // magnified drop draws each colour's inner path from these).
 Trajet_Goutte Trajet_Goutte_Agrandie(double lambda_entree, double mu, double h);
@@ -105,9 +103,9 @@ double Deviation_Reelle_Degres(double lambda);
 // Where the sunlight's arrow head sits: the ray's midpoint between x = -1000
 // and P1, or halfway between P1 and the top edge when the ray enters the
 // picture through it.
-Point_Plan Pointe_Soleil_Goutte(const Point_Plan& P1, double h);
+plane::Point Pointe_Soleil_Goutte(const plane::Point& P1, double h);
 // Where the chosen colour's arrow head sits on its leaving ray from P3.
-Point_Plan Pointe_Sortie_Goutte(const Point_Plan& P3, double D, double h);
+plane::Point Pointe_Sortie_Goutte(const plane::Point& P3, double D, double h);
 
 // -------------------------------------------------------------------- pick
 

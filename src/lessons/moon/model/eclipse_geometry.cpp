@@ -37,8 +37,8 @@ Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE) {
   const double cp = (W - d1) * ta;
   const float xa = static_cast<float>(W / 2 - sa * RS);
   const float ya = static_cast<float>(sa * RS / ta);
-  c.Line12 = {xa, ya, static_cast<float>(-W / 2), static_cast<float>(-cp)};
-  c.Line21 = {xa, -ya, static_cast<float>(-W / 2), static_cast<float>(cp)};
+  c.Line12 = {{xa, ya}, {static_cast<float>(-W / 2), static_cast<float>(-cp)}};
+  c.Line21 = {{xa, -ya}, {static_cast<float>(-W / 2), static_cast<float>(cp)}};
 
   // Outer tangents: they meet at the umbra's apex, behind the Earth.
   const double d2 = D * RS / (RS - rE);
@@ -46,8 +46,8 @@ Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE) {
   const double m = (W - d2) * tb;
   const float xb = static_cast<float>(W / 2 - sb * RS);
   const float yb = static_cast<float>(sb * RS / tb);
-  c.Line11 = {xb, yb, static_cast<float>(-W / 2), static_cast<float>(-m)};
-  c.Line22 = {xb, -yb, static_cast<float>(-W / 2), static_cast<float>(m)};
+  c.Line11 = {{xb, yb}, {static_cast<float>(-W / 2), static_cast<float>(-m)}};
+  c.Line22 = {{xb, -yb}, {static_cast<float>(-W / 2), static_cast<float>(m)}};
   return c;
 }
 

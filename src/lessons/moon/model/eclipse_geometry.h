@@ -8,16 +8,12 @@
 #include <cstdint>
 
 #include "lessons/moon/model/eclipse_computation.h"
+#include "plane/plane.h"
 
 namespace lessons::moon {
 
 // ---------------------------------------------------------------------------
 // Side view (picPhase(0)), user scale (-2000, 2000/r)-(2000, -2000/r), y up
-
-// One line control's end points, in the picture's scale units.
-struct Segment_Vue {
-  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
 
 // The four Sun-Earth tangents and the Earth's highest and lowest points that
 // bound the shadow polygons. W is the scale width, xE the abscissa of the
@@ -25,8 +21,9 @@ struct Segment_Vue {
 // centre is at (W/2, 0). Line11 and Line22 are the outer tangents (edges of
 // the umbra), Line12 and Line21 the inner ones (outer edges of the penumbra);
 // each ends on the left edge, where its end is a corner of the polygons.
+// The ends are single precision values, as a line control keeps them.
 struct Cones_Ombre {
-  Segment_Vue Line11, Line12, Line21, Line22;
+  plane::Segment Line11, Line12, Line21, Line22;
 };
 Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE);
 

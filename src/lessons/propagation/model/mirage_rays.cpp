@@ -19,8 +19,8 @@ std::optional<double> Angle_Lancement(double xT, double y, double y0, double R) 
   return std::atan(1 / cot);
 }
 
-std::vector<Point2> Rayon_Courbe(double xT, double t, double y0, double R) {
-  std::vector<Point2> pts;
+std::vector<plane::Point> Rayon_Courbe(double xT, double t, double y0, double R) {
+  std::vector<plane::Point> pts;
   pts.push_back({0, y0});
   // Each x from its index, so that no rounding builds up along the ray.
   for (int k = 1;; ++k) {
@@ -31,7 +31,9 @@ std::vector<Point2> Rayon_Courbe(double xT, double t, double y0, double R) {
   return pts;
 }
 
-Point2 Direction_Apparente(double t, double y0, double yB) { return {(y0 - yB) * std::tan(t), yB}; }
+plane::Point Direction_Apparente(double t, double y0, double yB) {
+  return {(y0 - yB) * std::tan(t), yB};
+}
 
 Rayons_Mirage Calcul_Mirage(double y0, double xT, double yT) {
   Rayons_Mirage r;

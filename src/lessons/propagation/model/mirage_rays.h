@@ -13,14 +13,12 @@
 #include <optional>
 #include <vector>
 
+#include "plane/plane.h"
+
 namespace lessons::mirage {
 
 constexpr double kR = 150;      // curvature scale of the rays
 constexpr double kPas_X = 0.5;  // drawing step along x
-
-struct Point2 {
-  double x = 0, y = 0;
-};
 
 // Height of the ray of launch angle t (radians) at x.
 double Hauteur_Rayon(double x, double t, double y0, double R = kR);
@@ -35,11 +33,11 @@ std::optional<double> Angle_Lancement(double xT, double y, double y0, double R =
 
 // The curved ray as a polyline from the eye: x from 0 to xT by steps of 0.5
 // (the last x not above xT).
-std::vector<Point2> Rayon_Courbe(double xT, double t, double y0, double R = kR);
+std::vector<plane::Point> Rayon_Courbe(double xT, double t, double y0, double R = kR);
 
 // Far end of the apparent direction: the ray's first direction continued
 // from the eye down to the height yB.
-Point2 Direction_Apparente(double t, double y0, double yB);
+plane::Point Direction_Apparente(double t, double y0, double yB);
 
 // The launch angles for an eye at height y0 and a tree at xT whose top is
 // at yT; an angle is missing when no ray of the model reaches that point.

@@ -18,10 +18,12 @@ int Tirage_Entier(int Max, int Min, double r) {
   return static_cast<int>(std::floor((static_cast<double>(Max) - Min + 1) * r + Min));
 }
 
-float Hauteur_Rayon(Point_Vue S, Point_Vue P, float x) {
-  const float den = P.x - S.x;
-  const float m = (P.y - S.y) / den;
-  const float p = (P.x * S.y - P.y * S.x) / den;
+float Hauteur_Rayon(plane::Point S, plane::Point P, float x) {
+  const float xS = static_cast<float>(S.x), yS = static_cast<float>(S.y);
+  const float xP = static_cast<float>(P.x), yP = static_cast<float>(P.y);
+  const float den = xP - xS;
+  const float m = (yP - yS) / den;
+  const float p = (xP * yS - yP * xS) / den;
   return m * x + p;
 }
 
@@ -38,7 +40,9 @@ bool Fini(float v) { return std::isfinite(v); }
 
 }  // namespace
 
-Marche_Lumiere Marche_Propagation(Point_Vue S, const Ecrans& ecrans) {
+Marche_Lumiere Marche_Propagation(plane::Point flamme, const Ecrans& ecrans) {
+  // The walk is single precision, the flame's place too.
+  const plane::Point S{static_cast<float>(flamme.x), static_cast<float>(flamme.y)};
   Marche_Lumiere m;
   m.Premier_Ecran = Suivant(ecrans, 0);
 
@@ -53,9 +57,11 @@ Marche_Lumiere Marche_Propagation(Point_Vue S, const Ecrans& ecrans) {
     return m;
   }
 
-  auto plein = [&](Point_Vue a, Point_Vue b) { m.Segments.push_back({a, b, Trait::Plein}); };
-  auto pointille = [&](Point_Vue a, Point_Vue b) {
-    m.Segments.push_back({a, b, Trait::Pointille});
+  auto plein = [&](plane::Point a, plane::Point b) {
+    m.Segments.push_back({{a, b}, Trait::Plein});
+  };
+  auto pointille = [&](plane::Point a, plane::Point b) {
+    m.Segments.push_back({{a, b}, Trait::Pointille});
   };
 
   float b = kDemi_Largeur_Propa, a = -kDemi_Largeur_Propa, xf = 0;
@@ -125,11 +131,11 @@ Marche_Lumiere Marche_Propagation(Point_Vue S, const Ecrans& ecrans) {
   return m;
 }
 
-std::array<Point_Vue, 3> Graines_Faisceau(const Marche_Lumiere& m, const Ecrans& ecrans) {
+std::array<plane::Point, 3> Graines_Faisceau(const Marche_Lumiere& m, const Ecrans& ecrans) {
   const int g0 = m.Premier_Ecran < 0 ? 0 : m.Premier_Ecran;
   const Ecran& e = ecrans[g0];
-  return {Point_Vue{m.xf - 5, (m.a + m.b) / 2}, Point_Vue{e.X, e.Y_Haut - 50},
-          Point_Vue{e.X, e.Y_Bas + 50}};
+  return {plane::Point{m.xf - 5, (m.a + m.b) / 2}, plane::Point{e.X, e.Y_Haut - 50},
+          plane::Point{e.X, e.Y_Bas + 50}};
 }
 
 }  // namespace lessons::propagation

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "plane/plane.h"
+
 namespace lessons::propagation {
 
 constexpr int kNombre_Ecrans = 5;
@@ -53,20 +55,19 @@ struct Ecran {
 };
 using Ecrans = std::array<Ecran, kNombre_Ecrans>;
 
-struct Point_Vue {
-  float x = 0, y = 0;
-};
-
 enum class Trait { Plein, Pointille };  // solid 2 pixels, dotted 1 pixel
 
-struct Segment_Vue {
-  Point_Vue a, b;
+// A segment of the side view and how it is drawn. Its ends are single
+// precision values (the walk's), held exactly in the plane point.
+struct Trait_Vue {
+  plane::Segment s;
   Trait trait = Trait::Plein;
 };
 
-// Height at x of the ray from S through P (single precision, as the walk):
-// m x + p with m = (yP - yS) / (xP - xS), p = (xP yS - yP xS) / (xP - xS).
-float Hauteur_Rayon(Point_Vue S, Point_Vue P, float x);
+// Height at x of the ray from S through P, in single precision as the walk
+// (the points' coordinates are taken as floats): m x + p with
+// m = (yP - yS) / (xP - xS), p = (xP yS - yP xS) / (xP - xS).
+float Hauteur_Rayon(plane::Point S, plane::Point P, float x);
 
 struct Marche_Lumiere {
   // The flame is not left of every screen in place (a view so narrow that
@@ -74,7 +75,7 @@ struct Marche_Lumiere {
   // can be drawn and nothing else below is meaningful.
   bool Degeneree = false;
   // In drawing order, all in yellow.
-  std::vector<Segment_Vue> Segments;
+  std::vector<Trait_Vue> Segments;
   // Final limits and front abscissa: at the screen that stops the light
   // (Tache) or at the right edge (xf = 2000).
   float a = -kDemi_Largeur_Propa;
@@ -85,12 +86,13 @@ struct Marche_Lumiere {
   int Premier_Ecran = -1;  // first screen in place, or -1
 };
 
-// The walk from S through the holes of the screens in place, in index order.
-Marche_Lumiere Marche_Propagation(Point_Vue S, const Ecrans& ecrans);
+// The walk from the flame S (taken in single precision) through the holes of
+// the screens in place, in index order.
+Marche_Lumiere Marche_Propagation(plane::Point S, const Ecrans& ecrans);
 
 // The three seeds of the beam's flood fills: just in front of where the
 // light ends, then 50 units inside the upper and lower edges of the first
 // hole in place (screen 0's hole when none is).
-std::array<Point_Vue, 3> Graines_Faisceau(const Marche_Lumiere& m, const Ecrans& ecrans);
+std::array<plane::Point, 3> Graines_Faisceau(const Marche_Lumiere& m, const Ecrans& ecrans);
 
 }  // namespace lessons::propagation

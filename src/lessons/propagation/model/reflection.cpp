@@ -20,7 +20,7 @@ double Borner(double xa, double x) {
 // Tip of the head on a ray through (x, -0.8H) whose far end is (xFin, .),
 // at xa on the line of the given direction (degrees); a grazing ray (its
 // head on the surface) keeps its head 500 from the normal.
-Point2 Pointe(double xa, double x, double xFin, double directionDeg, double H) {
+plane::Point Pointe(double xa, double x, double xFin, double directionDeg, double H) {
   double ya;
   if (xFin == x) {
     ya = 0.1 * H;
@@ -48,7 +48,7 @@ std::vector<double> Points_Incidence(int n) {
 Rayon_Incident Incident(double x, double i, double H) {
   Rayon_Incident r;
   const double yS = -0.8 * H;
-  Point2 debut;
+  plane::Point debut;
   if (std::fabs(i) == 90)
     debut = {Signe(i) * 1000, yS};
   else
@@ -66,7 +66,7 @@ Rayon_Reflechi Reflechi(double x, double i, double H) {
   const double yS = -0.8 * H;
   // The incident ray's start decides where the head goes, as on the way in.
   double debutX;
-  Point2 fin;
+  plane::Point fin;
   if (std::fabs(i) == 90) {
     debutX = Signe(i) * 1000;
     fin = {-Signe(i) * 1000, yS};
@@ -88,7 +88,7 @@ Rayon_Diffuse Diffuse(double x, int P, double H) {
   Rayon_Diffuse r;
   r.P = P;
   const double yS = -0.8 * H;
-  Point2 visee;
+  plane::Point visee;
   if (std::abs(P) != 90)
     visee = {x - 1.8 * H * std::tan(P * astro::DEG), H};
   else
@@ -98,7 +98,7 @@ Rayon_Diffuse Diffuse(double x, int P, double H) {
     alpha = std::atan((visee.y + 0.8 * H) / (visee.x - x));
     if (alpha < 0) alpha += astro::PI;
   }
-  const Point2 fin{x + 800 * std::cos(alpha), yS + 800 * std::sin(alpha)};
+  const plane::Point fin{x + 800 * std::cos(alpha), yS + 800 * std::sin(alpha)};
   r.trait = {{x, yS}, fin};
   r.fleche.pointe = fin;
   if (P == 0 || P == -90) {

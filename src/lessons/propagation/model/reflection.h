@@ -13,21 +13,15 @@
 
 #include <vector>
 
+#include "plane/plane.h"
+
 namespace lessons::reflexion {
-
-struct Point2 {
-  double x = 0, y = 0;
-};
-
-struct Segment {
-  Point2 a, b;
-};
 
 // An arrow head as the barb helper takes it: tip, direction (radians,
 // counter-clockwise from +x), sign (+1 points along the direction, -1
 // against it). Barbs are kLongueur_Barbe long.
 struct Fleche {
-  Point2 pointe;
+  plane::Point pointe;
   double direction = 0;
   double signe = 1;
 };
@@ -44,15 +38,15 @@ int Pas_Rayons(int n);
 std::vector<double> Points_Incidence(int n);
 
 struct Rayon_Incident {
-  Segment trait;  // from its start to the point of incidence
-  Fleche fleche;  // halfway, pointing toward the surface
+  plane::Segment trait;  // from its start to the point of incidence
+  Fleche fleche;         // halfway, pointing toward the surface
 };
 Rayon_Incident Incident(double x, double i, double H);
 
 // Mirror: the reflected ray leaves at the angle of incidence on the other
 // side of the normal; its arrow head points away from the surface.
 struct Rayon_Reflechi {
-  Segment trait;
+  plane::Segment trait;
   Fleche fleche;
 };
 Rayon_Reflechi Reflechi(double x, double i, double H);
@@ -62,8 +56,8 @@ Rayon_Reflechi Reflechi(double x, double i, double H);
 int Angle_Diffusion(double r);
 struct Rayon_Diffuse {
   int P = 0;
-  Segment trait;  // 800 long from the point of incidence
-  Fleche fleche;  // at the end, pointing along the ray
+  plane::Segment trait;  // 800 long from the point of incidence
+  Fleche fleche;         // at the end, pointing along the ray
 };
 // P = 0, 90 and -90 give a ray lying flat along the surface to the right.
 Rayon_Diffuse Diffuse(double x, int P, double H);

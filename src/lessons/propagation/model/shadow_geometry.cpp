@@ -26,8 +26,8 @@ Cone Geometrie_Cone(const Etat_Ombres& e, double f) {
   return c;
 }
 
-std::vector<Point2> Germes_Cone_Eclaire(const Cone& c, double marge) {
-  std::vector<Point2> germes;
+std::vector<plane::Point> Germes_Cone_Eclaire(const Cone& c, double marge) {
+  std::vector<plane::Point> germes;
   // Halfway between the source and the object's front, on the axis: inside
   // the triangle S-T-B whatever the bars say.
   germes.push_back({(c.S.x + c.T.x) / 2, 0});
@@ -46,7 +46,7 @@ std::vector<Point2> Germes_Cone_Eclaire(const Cone& c, double marge) {
   return germes;
 }
 
-Point2 Germe_Cone_Ombre(const Cone& c) { return {c.f - 15, 0}; }
+plane::Point Germe_Cone_Ombre(const Cone& c) { return {c.f - 15, 0}; }
 
 Boite Ombre_Portee(double yOmbre, bool sphere) {
   if (sphere) return {-yOmbre, yOmbre, yOmbre, -yOmbre};

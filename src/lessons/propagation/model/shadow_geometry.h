@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "plane/plane.h"
+
 namespace lessons::ombres {
 
 using Couleur = std::int32_t;  // &H00BBGGRR
@@ -26,10 +28,6 @@ constexpr Couleur kJaune = 0x00FFFF;
 constexpr double kDemi_Objet = 200;
 constexpr int kRecul_Sphere = 50;
 constexpr int kRecul_Cylindre = 98;
-
-struct Point2 {
-  double x = 0, y = 0;
-};
 
 // The module's values that one step sets and another reads.
 struct Etat_Ombres {
@@ -57,7 +55,7 @@ std::int16_t X_Contact(int xo, bool sphere);
 // What one redraw needs: S, T, B, the screen's x and half-height, and the
 // heights where the grazing rays meet the screen.
 struct Cone {
-  Point2 S, T, B;
+  plane::Point S, T, B;
   double f = 0;             // x of the screen
   double Y_Bord_Ecran = 0;  // half-height of the screen
   double Y_Ombre = 0;       // where the ray S-T meets the screen
@@ -74,10 +72,10 @@ Cone Geometrie_Cone(const Etat_Ombres& e, double f);
 // and from the grazing ray. When the shadow nearly fills or overflows the
 // screen that band is too thin or does not exist, and those two are left
 // out (a seed outside the band would paint the background).
-std::vector<Point2> Germes_Cone_Eclaire(const Cone& c, double marge);
+std::vector<plane::Point> Germes_Cone_Eclaire(const Cone& c, double marge);
 
 // The shadow cone's seed, just before the screen on the axis.
-Point2 Germe_Cone_Ombre(const Cone& c);
+plane::Point Germe_Cone_Ombre(const Cone& c);
 
 // The cast shadow in the front view: for the sphere a disc of radius
 // Y_Ombre (returned as its bounding box), for the cylinder an upright box

@@ -15,7 +15,7 @@ namespace {
 
 double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
-bool Fini(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Fini(const plane::Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Beyond this distance from the dial's centre (picture units) a shadow means
 // the Sun sits on the horizon: nothing of it would show.
@@ -32,7 +32,7 @@ bool Bissextile(double annee) {
 
 }  // namespace
 
-bool Clip_Segment(Point2& p, Point2& q, const Rect2& r) {
+bool Clip_Segment(plane::Point& p, plane::Point& q, const Rect2& r) {
   if (!Fini(p) || !Fini(q)) return false;
   const double dx = q.x - p.x, dy = q.y - p.y;
   if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
@@ -53,8 +53,8 @@ bool Clip_Segment(Point2& p, Point2& q, const Rect2& r) {
       if (t < t1) t1 = t;
     }
   }
-  const Point2 a{p.x + t0 * dx, p.y + t0 * dy};
-  const Point2 b{p.x + t1 * dx, p.y + t1 * dy};
+  const plane::Point a{p.x + t0 * dx, p.y + t0 * dy};
+  const plane::Point b{p.x + t1 * dx, p.y + t1 * dy};
   if (!Fini(a) || !Fini(b)) return false;
   p = a;
   q = b;
@@ -183,7 +183,9 @@ std::int16_t Y_Horizon(double rapport) {
   return static_cast<std::int16_t>(std::nearbyint(1000 / rapport - 360));
 }
 
-Point2 Point_Ciel(double A, double h, double yHorizon) { return {4 * A + 500, 4 * h + yHorizon}; }
+plane::Point Point_Ciel(double A, double h, double yHorizon) {
+  return {4 * A + 500, 4 * h + yHorizon};
+}
 
 bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, double ys, double& dx,
                        double& dy) {
@@ -221,16 +223,16 @@ Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top
   o.Soleil = Point_Ciel(A, h, yHorizon);
   if (!(h >= 0)) return o;
   const double ySommet = yHorizon - kRecul_Gnomon + kHauteur_Gnomon;
-  const Point2 pied{kX_Gnomon, ySommet - kHauteur_Gnomon};
+  const plane::Point pied{kX_Gnomon, ySommet - kHauteur_Gnomon};
   double dx = 0, dy = 0;
   if (!Calcul_Bout_Ombre(A, h, kX_Gnomon, o.Soleil.x, ySommet, o.Soleil.y, dx, dy)) return o;
-  const Point2 bout{kX_Gnomon - dx, pied.y - dy};
+  const plane::Point bout{kX_Gnomon - dx, pied.y - dy};
   const Rect2 cadre{gauche - kMarge, -kMarge, droite + kMarge, top + kMarge};
-  Point2 p = pied, q = bout;
+  plane::Point p = pied, q = bout;
   o.Visible = Clip_Segment(p, q, cadre);
   o.Pied = p;
   o.Bout = q;
-  Point2 s = o.Soleil, t = bout;
+  plane::Point s = o.Soleil, t = bout;
   o.Rayon_Visible = Clip_Segment(s, t, cadre);
   o.Rayon_Debut = s;
   o.Rayon_Fin = t;
@@ -246,15 +248,15 @@ double Angle_Ligne_Horaire(double H, double phi) {
   return -a;
 }
 
-Point2 Fin_Ligne_Horaire(double a) {
-  if (std::fabs(std::fabs(a) - 1.570796326794895) < 0.01)
+plane::Point Fin_Ligne_Horaire(double a) {
+  if (std::fabs(std::fabs(a) - astro::PI_SUR_2) < 0.01)
     return {kCentre_X + 400 * Sgn(a), kCentre_Y};
   const double x = kCentre_X + 700 * std::tan(a);
   if (std::fabs(x - kCentre_X) <= 400) return {x, 100};
   return {kCentre_X + 400 * Sgn(a), kCentre_Y - 400 * Sgn(a) / std::tan(a)};
 }
 
-bool Ombre_Bout_Style(double a, double delta, double phi, Point2& p) {
+bool Ombre_Bout_Style(double a, double delta, double phi, plane::Point& p) {
   const double psi = std::acos(std::cos(phi) * std::cos(a));
   const double r = std::cos(delta) * kLongueur_Style / std::cos(psi - delta);
   const double d = std::fabs(r);
@@ -263,23 +265,25 @@ bool Ombre_Bout_Style(double a, double delta, double phi, Point2& p) {
   return Fini(p);
 }
 
-Point2 Bout_Style(double phi) { return {kCentre_X, kCentre_Y - kLongueur_Style * std::cos(phi)}; }
+plane::Point Bout_Style(double phi) {
+  return {kCentre_X, kCentre_Y - kLongueur_Style * std::cos(phi)};
+}
 
 Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double phi) {
   Ombre_Style o;
   const double H = (E / 60 + HeureDec - 12) * 15 * astro::DEG;
   const double a = Angle_Ligne_Horaire(H, phi);
-  Point2 T;
+  plane::Point T;
   if (!std::isfinite(a) || !Ombre_Bout_Style(a, delta, phi, T)) return o;
   const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
-  Point2 c{kCentre_X, kCentre_Y}, t = T;
+  plane::Point c{kCentre_X, kCentre_Y}, t = T;
   o.Visible = Clip_Segment(c, t, cadre);
   o.Centre = c;
   o.Bout = t;
   // The ray from the shadow's tip through the style's end, on to the edge
   // on the Sun's side.
-  const Point2 S = Bout_Style(phi);
-  Point2 fin;
+  const plane::Point S = Bout_Style(phi);
+  plane::Point fin;
   if (S.x == T.x) {
     fin = {kCentre_X, 1000};
   } else {
@@ -288,34 +292,34 @@ Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double p
     fin.x = T.x > kCentre_X ? 0 : 1000;
     fin.y = k * fin.x + b;
   }
-  Point2 d = T;
+  plane::Point d = T;
   o.Rayon_Visible = Clip_Segment(d, fin, cadre);
   o.Rayon_Debut = d;
   o.Rayon_Fin = fin;
   return o;
 }
 
-std::vector<Segment> Arc_Diurne(double delta, double phi, double r, double m, double s,
-                                Point2& pointTransit, bool& hasTransit) {
-  std::vector<Segment> out;
+std::vector<plane::Segment> Arc_Diurne(double delta, double phi, double r, double m, double s,
+                                       plane::Point& pointTransit, bool& hasTransit) {
+  std::vector<plane::Segment> out;
   hasTransit = false;
   if (!std::isfinite(r) || !std::isfinite(s) || s - r > 48) return out;
   const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
-  auto point = [&](double t, Point2& p) {
+  auto point = [&](double t, plane::Point& p) {
     const double a = Angle_Ligne_Horaire((t - 12) * 15 * astro::DEG, phi);
     return Ombre_Bout_Style(a, delta, phi, p);
   };
-  Point2 P;
+  plane::Point P;
   bool pOk = point(r, P);
   for (double t = r; t <= s; t += 0.2) {
-    Point2 Q;
+    plane::Point Q;
     const bool qOk = point(t, Q);
     if (qOk && std::fabs(m - t) < 0.2) {
       pointTransit = Q;
       hasTransit = true;
     }
     if (pOk && qOk) {
-      Point2 a = P, b = Q;
+      plane::Point a = P, b = Q;
       if (Clip_Segment(a, b, cadre)) out.push_back({a, b});
     }
     P = Q;

@@ -13,13 +13,9 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "plane/plane.h"
 
 namespace lessons::sundial {
-
-struct Point2 {
-  double x = 0;
-  double y = 0;
-};
 
 // A rectangle in scale units (x0 < x1, y0 < y1 whatever the axes' sense).
 struct Rect2 {
@@ -29,7 +25,7 @@ struct Rect2 {
 // Clips the segment p-q to the rectangle (Liang-Barsky). False when no part
 // of it lies inside or when a coordinate is not finite; p and q are then
 // left as they were.
-bool Clip_Segment(Point2& p, Point2& q, const Rect2& r);
+bool Clip_Segment(plane::Point& p, plane::Point& q, const Rect2& r);
 
 // ----------------------------------------------------------------- the Sun
 
@@ -101,7 +97,7 @@ constexpr double kRecul_Gnomon = 100;
 constexpr double kX_Gnomon = 500;
 
 // Sky-chart point of a direction: x = 4 A + 500, y = 4 h + Y_Horizon.
-Point2 Point_Ciel(double A, double h, double yHorizon);
+plane::Point Point_Ciel(double A, double h, double yHorizon);
 
 // Offset (dx, dy) of the shadow's tip from the gnomon's foot: the tip is
 // (xg - dx, foot's y - dy). Follows the lesson's construction through the
@@ -116,11 +112,11 @@ bool Calcul_Bout_Ombre(double A, double h, double xg, double xs, double yg, doub
 // What the sky view shows of the Sun's shadow: the shadow from the foot to
 // its tip and the ray from the Sun to the tip, each clipped to the picture.
 struct Ombre_Gnomon {
-  Point2 Soleil;         // centre of the Sun's image (may lie outside)
-  bool Visible = false;  // false: hide both lines
-  Point2 Pied, Bout;     // shadow, clipped
+  plane::Point Soleil;      // centre of the Sun's image (may lie outside)
+  bool Visible = false;     // false: hide both lines
+  plane::Point Pied, Bout;  // shadow, clipped
   bool Rayon_Visible = false;
-  Point2 Rayon_Debut, Rayon_Fin;  // ray, clipped
+  plane::Point Rayon_Debut, Rayon_Fin;  // ray, clipped
 };
 
 // The picture spans x gauche..droite (0..1000 on the lesson's scale) and
@@ -141,23 +137,23 @@ double Angle_Ligne_Horaire(double H, double phi);
 
 // End of the hour line of angle a on the frame x = 100, x = 900, y = 100
 // (the 6 h and 18 h lines end on the sides at the centre's height).
-Point2 Fin_Ligne_Horaire(double a);
+plane::Point Fin_Ligne_Horaire(double a);
 
 // Shadow of the style's end on the hour line of angle a for declination
 // delta (both radians) at latitude phi. False when the distance is not
 // finite or too large to mean anything (the Sun on the horizon).
-bool Ombre_Bout_Style(double a, double delta, double phi, Point2& p);
+bool Ombre_Bout_Style(double a, double delta, double phi, plane::Point& p);
 
 // End of the style seen from above: (500, 800 - 200 cos phi).
-Point2 Bout_Style(double phi);
+plane::Point Bout_Style(double phi);
 
 // The style's shadow and the sun ray through the style's end, clipped to
 // the square picture 0..1000.
 struct Ombre_Style {
   bool Visible = false;
-  Point2 Centre, Bout;  // linUmbra
+  plane::Point Centre, Bout;  // linUmbra
   bool Rayon_Visible = false;
-  Point2 Rayon_Debut, Rayon_Fin;  // linSun
+  plane::Point Rayon_Debut, Rayon_Fin;  // linSun
 };
 
 // E: equation of time (minutes); HeureDec: UT hour; delta radians; phi
@@ -165,17 +161,14 @@ struct Ombre_Style {
 Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double phi);
 
 // One segment of a day arc, already clipped to the picture.
-struct Segment {
-  Point2 a, b;
-};
 
 // Day arc of the style's end for declination delta, from hour r to hour s
 // (decimal hours, taken as solar time) every 0.2 h, as the drawing draws
 // it: clipped segments, points without a finite shadow skipped. pointTransit
 // receives the last point within 0.2 h of the transit m (hasTransit false
 // when there is none).
-std::vector<Segment> Arc_Diurne(double delta, double phi, double r, double m, double s,
-                                Point2& pointTransit, bool& hasTransit);
+std::vector<plane::Segment> Arc_Diurne(double delta, double phi, double r, double m, double s,
+                                       plane::Point& pointTransit, bool& hasTransit);
 
 // ------------------------------------------------------------- animation
 

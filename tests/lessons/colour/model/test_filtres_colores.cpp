@@ -106,22 +106,22 @@ TEST(FiltresColores, BandsFollowTheLinesFromTheLampThroughTheSlabCorners) {
   ASSERT_EQ(bandes.size(), 3u);
   // The triangle ends on slab 0's edge, as high as its top.
   const Cadre s0 = Place_Filtre(m, 0), s2 = Place_Filtre(m, 2);
-  EXPECT_DOUBLE_EQ(bandes[0].Contour[0].x2, s0.Left);
-  EXPECT_NEAR(bandes[0].Contour[0].y2, s0.Top, 1e-9);
+  EXPECT_DOUBLE_EQ(bandes[0].Contour[0].b.x, s0.Left);
+  EXPECT_NEAR(bandes[0].Contour[0].b.y, s0.Top, 1e-9);
   // Similar triangles: the band after slab 0 reaches the right edge at the
   // height where the lamp's line through the slab's corner does.
   const double hR = s0.Top * (m.Demi_Largeur_Vue - m.X_Lampe) / (s0.Left - m.X_Lampe);
-  EXPECT_NEAR(bandes[1].Contour[0].y2, hR, 1e-9);
+  EXPECT_NEAR(bandes[1].Contour[0].b.y, hR, 1e-9);
   EXPECT_EQ(bandes[1].Couleur, m.Couleur_Etape[2]);  // light leaving filter 1, up to filter 3
   const double hR2 = s2.Top * (m.Demi_Largeur_Vue - m.X_Lampe) / (s2.Left - m.X_Lampe);
-  EXPECT_NEAR(bandes[2].Contour[0].y2, hR2, 1e-9);
+  EXPECT_NEAR(bandes[2].Contour[0].b.y, hR2, 1e-9);
   EXPECT_EQ(bandes[2].Couleur, m.Couleur_Etape[3]);
 
   // No filter: one triangle as high as the screen.
   const auto seul = Bandes_Faisceau(m, {false, false, false, false}, ecran);
   ASSERT_EQ(seul.size(), 1u);
-  EXPECT_DOUBLE_EQ(seul[0].Contour[0].y2, ecran.Height / 2);
-  EXPECT_DOUBLE_EQ(seul[0].Contour[0].x2, ecran.Left);
+  EXPECT_DOUBLE_EQ(seul[0].Contour[0].b.y, ecran.Height / 2);
+  EXPECT_DOUBLE_EQ(seul[0].Contour[0].b.x, ecran.Left);
 }
 
 TEST(FiltresColores, ABandOfNoLengthIsLeftOut) {
@@ -132,8 +132,8 @@ TEST(FiltresColores, ABandOfNoLengthIsLeftOut) {
   Calcul_Couleurs(m, {kBlanc, kBlanc, kBlanc, kBlanc, kBlanc}, {true, true, false, false});
   const auto bandes = Bandes_Faisceau(m, {true, true, false, false}, Place_Ecran(m, 195));
   for (const Bande& b : bandes)
-    for (const Segment& s : b.Contour)
-      for (double v : {s.x1, s.y1, s.x2, s.y2}) EXPECT_TRUE(std::isfinite(v));
+    for (const plane::Segment& s : b.Contour)
+      for (double v : {s.a.x, s.a.y, s.b.x, s.b.y}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_EQ(bandes.size(), 1u);  // only the band after slab 1
 }
 

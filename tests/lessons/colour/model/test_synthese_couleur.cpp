@@ -51,22 +51,22 @@ TEST(SyntheseCouleur, ALightScalesThePaintingsComponents) {
 
 TEST(SyntheseCouleur, SpotsSlideOnTheMediansThroughTheCentroid) {
   const double L = 3000;
-  const Centre g = Centroide(L);
+  const plane::Point g = Centroide(L);
   // The centroid is the mean of the three corners.
-  const Centre a = Coin(0, L), b = Coin(1, L), c = Coin(2, L);
+  const plane::Point a = Coin(0, L), b = Coin(1, L), c = Coin(2, L);
   EXPECT_NEAR(g.x, (a.x + b.x + c.x) / 3, 1e-9);
   EXPECT_NEAR(g.y, (a.y + b.y + c.y) / 3, 1e-9);
   // An equilateral triangle of side L.
   EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), L, 1e-9);
   EXPECT_NEAR(std::hypot(a.x - c.x, a.y - c.y), L, 1e-9);
   for (int i = 0; i < 3; ++i) {
-    const Centre coin = Coin(i, L);
+    const plane::Point coin = Coin(i, L);
     // At the corner's value the spot sits on its corner; each line passes
     // through the centroid.
-    const Centre s = Centre_Spot(i, i == 2 ? coin.y : coin.x, L);
+    const plane::Point s = Centre_Spot(i, i == 2 ? coin.y : coin.x, L);
     EXPECT_NEAR(s.x, coin.x, 1e-9) << i;
     EXPECT_NEAR(s.y, coin.y, 1e-9) << i;
-    const Centre m = Centre_Spot(i, i == 2 ? g.y : 0.0, L);
+    const plane::Point m = Centre_Spot(i, i == 2 ? g.y : 0.0, L);
     EXPECT_NEAR(m.x, g.x, 1e-9) << i;
     EXPECT_NEAR(m.y, g.y, 1e-9) << i;
   }
@@ -84,10 +84,10 @@ TEST(SyntheseCouleur, BarsPutAllThreeSpotsOnTheCentroidAtTheirInnerEnds) {
   EXPECT_EQ(b.Min, static_cast<int>(std::nearbyint(-L * std::sqrt(3.0) / 4)));
   EXPECT_EQ(r.LargeChange, static_cast<int>(std::nearbyint(std::abs(r.Max - r.Min) / 10.0)));
   EXPECT_EQ(b.SmallChange, static_cast<int>(std::nearbyint(std::abs(b.Max - b.Min) / 20.0)));
-  const Centre g = Centroide(L);
-  const Centre sr = Centre_Spot(0, r.Max, L), sv = Centre_Spot(1, v.Min, L),
-               sb = Centre_Spot(2, b.Max, L);
-  for (const Centre& s : {sr, sv, sb}) {
+  const plane::Point g = Centroide(L);
+  const plane::Point sr = Centre_Spot(0, r.Max, L), sv = Centre_Spot(1, v.Min, L),
+                     sb = Centre_Spot(2, b.Max, L);
+  for (const plane::Point& s : {sr, sv, sb}) {
     EXPECT_NEAR(s.x, g.x, 1);
     EXPECT_NEAR(s.y, g.y, 1);
   }

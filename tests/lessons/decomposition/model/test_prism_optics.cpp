@@ -27,7 +27,7 @@ using oracle::Len;
 using oracle::Rot;
 using oracle::Unit;
 using oracle::V;
-V Of(dec::Point_Plan p) { return {p.x, p.y}; }
+V Of(plane::Point p) { return {p.x, p.y}; }
 
 // Snell's law for unit vectors: d the direction of travel, n the unit
 // normal of the surface (either side), eta = n1 / n2. Nothing when the
@@ -178,7 +178,7 @@ TEST(PrismConstructions, NormalsArePerpendicularAndEndOnTheOutline) {
       const dec::Geometrie_Prisme g = dec::Geometrie_Du_Prisme(AngA, AngI, 1.6);
       const std::string at = "A=" + std::to_string(AngA) + " i=" + std::to_string(AngI);
       const V nIn = P.OutwardNormal(kEntry);
-      const dec::Segment_Plan e = dec::Normale_Entree(g);
+      const plane::Segment e = dec::Normale_Entree(g);
       ASSERT_LT(OffLine(Of(e.a), Of(g.I), nIn), 1e-6) << at;
       ASSERT_NEAR(e.a.x, -1500, 1e-9) << at;
       const Hit end = Trace(P, Of(g.I), -1 * nIn, kEntry);
@@ -186,7 +186,7 @@ TEST(PrismConstructions, NormalsArePerpendicularAndEndOnTheOutline) {
       ASSERT_NEAR(e.b.y, end.p.y, 1e-6) << at;
 
       const dec::Rayon_Prisme r = dec::Geometrie_Rayon(g, dec::Indice_Prisme(150, 0.78));
-      const dec::Segment_Plan s = dec::Normale_Sortie(g, r);
+      const plane::Segment s = dec::Normale_Sortie(g, r);
       if (!r.Sur_Base) {
         const V nOut = P.OutwardNormal(kExit);
         ASSERT_LT(OffLine(Of(s.a), Of(r.J), nOut), 1e-6) << at;
@@ -214,12 +214,12 @@ TEST(PrismConstructions, RightAnglePrismNormalsEndOnTheBase) {
   arrondi.T = std::nextafter(1.0, 2.0);
   arrondi.I.x = -800 * arrondi.T;
   for (const dec::Geometrie_Prisme& g : {calcule, arrondi}) {
-    const dec::Segment_Plan e = dec::Normale_Entree(g);
+    const plane::Segment e = dec::Normale_Entree(g);
     EXPECT_NEAR(e.b.y, -500, 1e-9) << g.T;
     EXPECT_NEAR(e.b.x, g.I.x + 500 / g.T, 1e-9) << g.T;
     const dec::Rayon_Prisme r = dec::Geometrie_Rayon(g, dec::Indice_Prisme(145, 0.78));
     ASSERT_FALSE(r.Sur_Base);
-    const dec::Segment_Plan s = dec::Normale_Sortie(g, r);
+    const plane::Segment s = dec::Normale_Sortie(g, r);
     EXPECT_NEAR(s.a.y, -500, 1e-9) << g.T;
     EXPECT_NEAR(s.a.x, r.J.x - (500 + r.J.y) / g.T, 1e-9) << g.T;
   }
@@ -267,11 +267,11 @@ TEST(PrismRays, DefaultViewFigures) {
   EXPECT_NEAR(c.D.x, -86.1, 0.05);
   EXPECT_NEAR(c.D.y, 175.2, 0.05);
   EXPECT_NEAR(dec::Deviation(g, r) / kDeg, 39.3, 0.05);
-  const dec::Segment_Plan e = dec::Normale_Entree(g);
+  const plane::Segment e = dec::Normale_Entree(g);
   EXPECT_NEAR(e.a.y, 599.4, 0.05);
   EXPECT_NEAR(e.b.x, 404.1, 0.05);
   EXPECT_NEAR(e.b.y, -500, 1e-9);
-  const dec::Segment_Plan s = dec::Normale_Sortie(g, r);
+  const plane::Segment s = dec::Normale_Sortie(g, r);
   EXPECT_NEAR(s.a.x, -499.1, 0.05);
   EXPECT_NEAR(s.a.y, -500, 1e-9);
   EXPECT_NEAR(s.b.y, 654.2, 0.05);

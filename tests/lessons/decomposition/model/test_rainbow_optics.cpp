@@ -23,7 +23,7 @@ using oracle::Dot;
 using oracle::Unit;
 using oracle::V;
 double Norm(V a) { return oracle::Len(a); }
-V P(const dc::Point_Plan& p) { return {p.x, p.y}; }
+V P(const plane::Point& p) { return {p.x, p.y}; }
 
 // Snell's law in vector form: d unit, nrm the unit normal against d, eta the
 // ratio n1 / n2.
@@ -188,7 +188,7 @@ TEST(RainbowOptics, HighSunSendsVioletUpToTheEye) {
 }
 
 TEST(RainbowOptics, MagnifiedDropPointsAndArrowHeads) {
-  dc::Point_Plan p1 = dc::Entree_Goutte(450, 0);
+  plane::Point p1 = dc::Entree_Goutte(450, 0);
   EXPECT_NEAR(p1.x, 22, 0.6);
   EXPECT_NEAR(p1.y, 516, 0.6);
   const dc::Trajet_Goutte t = dc::Trajet_Goutte_Agrandie(450, 450, 0);
@@ -201,11 +201,11 @@ TEST(RainbowOptics, MagnifiedDropPointsAndArrowHeads) {
   const V p2 = Autre_Point(P(p1), d1, c);
   EXPECT_NEAR(p2.x, t.P2.x, 1e-6);
   EXPECT_NEAR(p2.y, t.P2.y, 1e-6);
-  const dc::Point_Plan b = dc::Pointe_Sortie_Goutte(t.P3, dc::Descartes_Dessin(450).D, 0);
+  const plane::Point b = dc::Pointe_Sortie_Goutte(t.P3, dc::Descartes_Dessin(450).D, 0);
   EXPECT_NEAR(b.x, -338, 1);
   EXPECT_NEAR(b.y, -850, 0.1);
   // Sun at 0: the sunlight's head halfway along the horizontal ray.
-  dc::Point_Plan s = dc::Pointe_Soleil_Goutte(p1, 0);
+  plane::Point s = dc::Pointe_Soleil_Goutte(p1, 0);
   EXPECT_NEAR(s.x, (-1000 + p1.x) / 2, 1e-9);
   EXPECT_NEAR(s.y, p1.y, 1e-9);
   // From 20 degrees on the ray comes in through the top edge: the head sits

@@ -20,7 +20,7 @@ TEST(EclipseGeometry, ShadowConeTangentsDoNotDependOnThePictureSize) {
   const moon::Cones_Ombre c = moon::Calcul_Cones_Ombre(4000, -500, 320, 160);
   struct Cas {
     const char* nom;
-    moon::Segment_Vue s;
+    plane::Segment s;
     double x1, y1, x2, y2;
   } cas[] = {
       {"Line12", c.Line12, 1938.56, 314.05, -2000, -456.49},
@@ -30,13 +30,13 @@ TEST(EclipseGeometry, ShadowConeTangentsDoNotDependOnThePictureSize) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    EXPECT_NEAR(k.s.X1, k.x1, 0.01);
-    EXPECT_NEAR(k.s.Y1, k.y1, 0.01);
-    EXPECT_NEAR(k.s.X2, k.x2, 0.01);
-    EXPECT_NEAR(k.s.Y2, k.y2, 0.01);
+    EXPECT_NEAR(k.s.a.x, k.x1, 0.01);
+    EXPECT_NEAR(k.s.a.y, k.y1, 0.01);
+    EXPECT_NEAR(k.s.b.x, k.x2, 0.01);
+    EXPECT_NEAR(k.s.b.y, k.y2, 0.01);
   }
   // The umbra narrows from the Earth's diameter (320) to about 128.3.
-  EXPECT_NEAR(c.Line11.Y2 - c.Line22.Y2, 128.26, 0.01);
+  EXPECT_NEAR(c.Line11.b.y - c.Line22.b.y, 128.26, 0.01);
 }
 
 TEST(EclipseGeometry, LunarCloseUpDrawsTheComputedRadiiAndPath) {

@@ -38,7 +38,7 @@ TEST(MirageRays, FiguresOfA1024PixelLayout) {
   // Both rays dip below the ground line before rising to the tree.
   for (double t : {*r.t_haut, *r.t_pied}) {
     double plus_bas = 1e9;
-    for (const Point2& p : Rayon_Courbe(90, t, h.y0)) plus_bas = std::min(plus_bas, p.y);
+    for (const plane::Point& p : Rayon_Courbe(90, t, h.y0)) plus_bas = std::min(plus_bas, p.y);
     EXPECT_LT(plus_bas, 0) << "launch angle " << t / kDeg;
   }
 }
@@ -68,7 +68,7 @@ TEST(MirageRays, ApparentDirectionIsTheTangentAtTheEye) {
   for (double t : {*r.t_haut, *r.t_pied}) {
     const double e = 1e-6;
     const double pente_rayon = (Hauteur_Rayon(e, t, h.y0) - Hauteur_Rayon(-e, t, h.y0)) / (2 * e);
-    const Point2 fin = Direction_Apparente(t, h.y0, -250);
+    const plane::Point fin = Direction_Apparente(t, h.y0, -250);
     EXPECT_EQ(fin.y, -250);
     EXPECT_NEAR((fin.y - h.y0) / fin.x, pente_rayon, 1e-6);
   }

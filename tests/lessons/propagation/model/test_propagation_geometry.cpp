@@ -21,7 +21,7 @@ namespace {
 // The flame of the 1920 x 1080 layout: 1900 units from the left edge less
 // half the candle picture (45 of the view's 1678 pixels for 4000 units).
 constexpr float kXS = -1900.0f + 45.0f * 4000.0f / 1678.0f / 2.0f;
-const Point_Vue kS{kXS, 0};
+const plane::Point kS{kXS, 0};
 
 struct Trou {
   int i;       // screen index
@@ -45,7 +45,7 @@ struct Oracle {
   double haut = 0, bas = 0;  // heights at the right edge when not stopped
 };
 
-Oracle Par_Les_Pentes(Point_Vue S, const Ecrans& e) {
+Oracle Par_Les_Pentes(plane::Point S, const Ecrans& e) {
   double lo = -1e300, hi = 1e300;
   bool un = false;
   for (int i = 0; i < kNombre_Ecrans; ++i) {
@@ -68,12 +68,13 @@ std::string Decrire(const Ecrans& e) {
   return s.str();
 }
 
-bool A_Le_Segment(const Marche_Lumiere& m, Point_Vue a, Point_Vue b, Trait t, float tol = 0.05f) {
-  auto proche = [&](Point_Vue p, Point_Vue q) {
+bool A_Le_Segment(const Marche_Lumiere& m, plane::Point a, plane::Point b, Trait t,
+                  float tol = 0.05f) {
+  auto proche = [&](plane::Point p, plane::Point q) {
     return std::fabs(p.x - q.x) <= tol && std::fabs(p.y - q.y) <= tol;
   };
-  for (const Segment_Vue& s : m.Segments)
-    if (s.trait == t && proche(s.a, a) && proche(s.b, b)) return true;
+  for (const Trait_Vue& s : m.Segments)
+    if (s.trait == t && proche(s.s.a, a) && proche(s.s.b, b)) return true;
   return false;
 }
 
@@ -151,14 +152,14 @@ TEST(MarchePropagation, AHoleBesideTheLightGetsALitSpotAndStopsIt) {
     EXPECT_FLOAT_EQ(m.xf, e[o.ecran].X) << Decrire(e);
     // The spot is the last thing drawn, from b down to a on that screen,
     // and nothing reaches beyond it.
-    const Segment_Vue& s = m.Segments.back();
+    const plane::Segment& s = m.Segments.back().s;
     EXPECT_FLOAT_EQ(s.a.x, e[o.ecran].X);
     EXPECT_FLOAT_EQ(s.b.x, e[o.ecran].X);
     EXPECT_FLOAT_EQ(s.a.y, m.b);
     EXPECT_FLOAT_EQ(s.b.y, m.a);
-    for (const Segment_Vue& t : m.Segments) {
-      EXPECT_LE(t.a.x, e[o.ecran].X + 0.01f) << Decrire(e);
-      EXPECT_LE(t.b.x, e[o.ecran].X + 0.01f) << Decrire(e);
+    for (const Trait_Vue& t : m.Segments) {
+      EXPECT_LE(t.s.a.x, e[o.ecran].X + 0.01f) << Decrire(e);
+      EXPECT_LE(t.s.b.x, e[o.ecran].X + 0.01f) << Decrire(e);
     }
   }
 }
@@ -230,7 +231,7 @@ TEST(MarchePropagation, AFlameAtOrRightOfAScreenColumnDrawsNothing) {
   // An unset module (flame at 0 on screens at 0) and a view so narrow that
   // the flame passes the first column.
   const struct {
-    Point_Vue S;
+    plane::Point S;
     Ecrans e;
   } cas[] = {
       {{0, 0},

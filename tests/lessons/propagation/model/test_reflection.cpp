@@ -19,7 +19,7 @@ constexpr double H = 537.3;  // any half-height; a 16:9-like picture
 struct V {
   double x, y;
 };
-V Unitaire(Point2 a, Point2 b) {
+V Unitaire(plane::Point a, plane::Point b) {
   const double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy);
   return {dx / n, dy / n};
 }
@@ -28,7 +28,7 @@ V Sens(const Fleche& f) {
   const double a = f.direction + (f.signe < 0 ? astro::PI : 0);
   return {std::cos(a), std::sin(a)};
 }
-double Distance_A_La_Droite(Point2 p, Point2 a, Point2 b) {
+double Distance_A_La_Droite(plane::Point p, plane::Point a, plane::Point b) {
   const V u = Unitaire(a, b);
   return std::fabs((p.x - a.x) * u.y - (p.y - a.y) * u.x);
 }

@@ -23,8 +23,8 @@ Etat_Ombres Etat(double xS, double xHaut, double yBord) {
 }
 
 // Is p strictly inside the triangle a, b, c (either orientation)?
-bool Dans_Triangle(Point2 p, Point2 a, Point2 b, Point2 c) {
-  auto cote = [](Point2 u, Point2 v, Point2 w) {
+bool Dans_Triangle(plane::Point p, plane::Point a, plane::Point b, plane::Point c) {
+  auto cote = [](plane::Point u, plane::Point v, plane::Point w) {
     return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
   };
   const double d1 = cote(a, b, p), d2 = cote(b, c, p), d3 = cote(c, a, p);
@@ -92,7 +92,7 @@ TEST(ShadowGeometry, LitConeSeedsStayInsideTheLitCone) {
         << "triangle seed (" << germes[0].x << ", " << germes[0].y << ")";
     ASSERT_EQ(germes.size(), c.bande ? 3u : 1u) << "xS " << c.xS << " f " << c.f;
     for (std::size_t k = 1; k < germes.size(); ++k) {
-      const Point2 g = germes[k];
+      const plane::Point g = germes[k];
       const double y = std::fabs(g.y);
       const double haut = c.yBord * (g.x - c.xS) / (c.f - c.xS);
       const double bas = 200 + (cone.Y_Ombre - 200) * (g.x - c.xHaut) / (c.f - c.xHaut);

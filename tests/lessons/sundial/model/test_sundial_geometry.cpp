@@ -38,7 +38,7 @@ V3 Vers_Soleil(double H, double d, double phi) {
 
 // Where the ray through the style's tip, away from the Sun, meets the dial
 // plane, in picture units of the dial (x right = West, y up = South).
-Point2 Ombre_3D(double H, double d, double phi) {
+plane::Point Ombre_3D(double H, double d, double phi) {
   const V3 bout{0, 200 * std::cos(phi), 200 * std::sin(phi)};
   const V3 s = Vers_Soleil(H, d, phi);
   const double t = bout.z / s.z;
@@ -63,7 +63,7 @@ TEST(HourLines, TangentRuleAndSideAtThreeLatitudes) {
     for (int hd = -120; hd <= 120; hd += 15) {
       if (hd == 0 || std::abs(hd) == 90) continue;
       const double H = hd * kD;
-      const Point2 E = Fin_Ligne_Horaire(Angle_Ligne_Horaire(H, phi));
+      const plane::Point E = Fin_Ligne_Horaire(Angle_Ligne_Horaire(H, phi));
       const double dx = E.x - 500, dn = 800 - E.y;  // toward the West, toward the North
       SCOPED_TRACE(testing::Message()
                    << "latitude " << lat << " H " << hd << " end (" << E.x << ", " << E.y << ")");
@@ -91,7 +91,7 @@ TEST(HourLines, PrintedEnds) {
                      {45, 105, 100, 951.6}, {38, -15, 615.5, 100}, {52, -15, 647.8, 100},
                      {38, -45, 900, 150.3}, {52, -45, 900, 292.4}};
   for (const Cas& c : cas) {
-    const Point2 E = Fin_Ligne_Horaire(Angle_Ligne_Horaire(c.hd * kD, c.lat * kD));
+    const plane::Point E = Fin_Ligne_Horaire(Angle_Ligne_Horaire(c.hd * kD, c.lat * kD));
     EXPECT_NEAR(E.x, c.x, 0.05) << "latitude " << c.lat << " H " << c.hd;
     EXPECT_NEAR(E.y, c.y, 0.05) << "latitude " << c.lat << " H " << c.hd;
   }
@@ -108,9 +108,9 @@ TEST(StyleShadow, MatchesThreeDimensionalIntersection) {
       const double H0 = std::acos(-std::tan(phi) * std::tan(d)) / kD;
       for (double hd = -H0 + 2; hd <= H0 - 2; hd += 7.5) {
         const double H = hd * kD;
-        Point2 p;
+        plane::Point p;
         ASSERT_TRUE(Ombre_Bout_Style(Angle_Ligne_Horaire(H, phi), d, phi, p));
-        const Point2 q = Ombre_3D(H, d, phi);
+        const plane::Point q = Ombre_3D(H, d, phi);
         const double tol = 1e-9 * (1 + std::hypot(q.x - 500, q.y - 800));
         EXPECT_NEAR(p.x, q.x, tol) << "lat " << lat << " decl " << dd << " H " << hd;
         EXPECT_NEAR(p.y, q.y, tol) << "lat " << lat << " decl " << dd << " H " << hd;
@@ -220,7 +220,7 @@ TEST(GnomonShadow, DegenerateSunsGiveClippedOrHiddenLines) {
     const Ombre_Gnomon o = Calcul_Ombre_Gnomon(c.A, c.h, yh, top);
     SCOPED_TRACE(testing::Message() << "A " << c.A << " h " << c.h);
     EXPECT_EQ(o.Visible, c.visible);
-    for (const Point2& p : {o.Pied, o.Bout, o.Rayon_Debut, o.Rayon_Fin}) {
+    for (const plane::Point& p : {o.Pied, o.Bout, o.Rayon_Debut, o.Rayon_Fin}) {
       if (!o.Visible) break;
       EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
       EXPECT_GE(p.x, -10.001);
@@ -254,15 +254,15 @@ TEST(SkyView, RatioIsCappedForWideScreens) {
 // clipped at the picture, never handed on as an enormous number.
 TEST(DayArcs, EquinoxLineAndClippingAtTheHorizon) {
   const double phi = 45 * kD;
-  Point2 transit;
+  plane::Point transit;
   bool a_transit = false;
   // From 6 h exactly (the Sun on the horizon at the equinox) to 18 h.
-  const std::vector<Segment> arc = Arc_Diurne(0, phi, 6, 12, 18, transit, a_transit);
+  const std::vector<plane::Segment> arc = Arc_Diurne(0, phi, 6, 12, 18, transit, a_transit);
   ASSERT_FALSE(arc.empty());
   ASSERT_TRUE(a_transit);
   EXPECT_NEAR(transit.y, 517.2, 0.05);
-  for (const Segment& s : arc) {
-    for (const Point2& p : {s.a, s.b}) {
+  for (const plane::Segment& s : arc) {
+    for (const plane::Point& p : {s.a, s.b}) {
       EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
       EXPECT_NEAR(p.y, 800 - 200 / std::cos(phi), 1e-6);
       EXPECT_GE(p.x, -10.001);
@@ -275,7 +275,7 @@ TEST(DayArcs, EquinoxLineAndClippingAtTheHorizon) {
   Arc_Diurne(-23.44 * kD, phi, 7.6, 12, 16.4, transit, a_transit);
   EXPECT_NEAR(transit.y, 300.7, 1.0);
   // A shadow at infinity is refused rather than drawn.
-  Point2 p;
+  plane::Point p;
   EXPECT_FALSE(Ombre_Bout_Style(Angle_Ligne_Horaire(90 * kD, phi), 0, phi, p));
   // Nonsense hours give nothing, and no endless loop.
   EXPECT_TRUE(Arc_Diurne(0, phi, NAN, 12, 18, transit, a_transit).empty());
@@ -283,16 +283,16 @@ TEST(DayArcs, EquinoxLineAndClippingAtTheHorizon) {
 
 TEST(Clipping, SegmentsAgainstRectangle) {
   const Rect2 r{0, 0, 1000, 1000};
-  Point2 a{-500, 500}, b{1500, 500};
+  plane::Point a{-500, 500}, b{1500, 500};
   ASSERT_TRUE(Clip_Segment(a, b, r));
   EXPECT_DOUBLE_EQ(a.x, 0);
   EXPECT_DOUBLE_EQ(b.x, 1000);
-  Point2 c{500, 500}, d{500, 1e18};
+  plane::Point c{500, 500}, d{500, 1e18};
   ASSERT_TRUE(Clip_Segment(c, d, r));
   EXPECT_DOUBLE_EQ(d.y, 1000);
-  Point2 e{-5, -5}, f{-1, 2000};
+  plane::Point e{-5, -5}, f{-1, 2000};
   EXPECT_FALSE(Clip_Segment(e, f, r));
-  Point2 g{0, 0}, h{INFINITY, 3};
+  plane::Point g{0, 0}, h{INFINITY, 3};
   EXPECT_FALSE(Clip_Segment(g, h, r));
 }
 

@@ -1,0 +1,91 @@
+// Arrow heads, turned ellipses and the two-value minimum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "plane/plane.h"
+
+namespace {
+
+constexpr double kPi = astro::PI;
+
+struct ArrowCase {
+  double a, s;
+  double x1, y1, x2, y2;
+};
+
+TEST(CalculPointeFleche, BarbEndsForDirectionAndSign) {
+  const double h = 10 * std::sqrt(3.0) / 2;  // 8.660...
+  const ArrowCase cases[] = {
+      {0, +1, -h, -5, -h, 5},        // pointing right: barbs behind the tip
+      {0, -1, h, -5, h, 5},          // pointing left
+      {kPi / 2, +1, 5, -h, -5, -h},  // pointing up
+      {kPi / 2, -1, 5, h, -5, h},    // pointing down
+  };
+  for (const auto& c : cases) {
+    double x1, y1, x2, y2;
+    plane::Calcul_Pointe_Fleche(0, 0, c.a, 10, c.s, x1, y1, x2, y2);
+    SCOPED_TRACE(testing::Message() << "a=" << c.a << " s=" << c.s);
+    EXPECT_NEAR(x1, c.x1, 1e-9);
+    EXPECT_NEAR(y1, c.y1, 1e-9);
+    EXPECT_NEAR(x2, c.x2, 1e-9);
+    EXPECT_NEAR(y2, c.y2, 1e-9);
+  }
+}
+
+TEST(CalculPointeFleche, BarbsAreLongAndMakeThirtyDegreesWithTheShaft) {
+  for (double a = -3; a <= 3; a += 0.7) {
+    for (double s : {1.0, -1.0}) {
+      double x1, y1, x2, y2;
+      const double x = 3, y = -2, L = 7;
+      plane::Calcul_Pointe_Fleche(x, y, a, L, s, x1, y1, x2, y2);
+      // The head points along s * direction: each barb runs back from the
+      // tip at 30 degrees to the opposite of that direction.
+      const double bx = -s * std::cos(a), by = -s * std::sin(a);
+      for (auto [px, py] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        const double dx = px - x, dy = py - y;
+        EXPECT_NEAR(std::hypot(dx, dy), L, 1e-9);
+        EXPECT_NEAR((dx * bx + dy * by) / L, std::cos(kPi / 6), 1e-9);
+      }
+      // One barb on each side of the shaft.
+      const double c1 = bx * (y1 - y) - by * (x1 - x);
+      const double c2 = bx * (y2 - y) - by * (x2 - x);
+      EXPECT_LT(c1 * c2, 0);
+    }
+  }
+}
+
+TEST(PointEllipseTournee, AxesRotationAndDegenerateEccentricities) {
+  struct Case {
+    double a, t0, phi, e, x, y;
+  };
+  const Case cases[] = {
+      {10, 0, 0, 0.6, 10, 0},
+      {10, 0, kPi / 2, 0.6, 0, 8},
+      {10, kPi / 2, 0, 0.6, 0, 10},
+      {4, 0, 1.1, 0, 4 * std::cos(1.1), 4 * std::sin(1.1)},  // e = 0: circle
+      {10, 0.3, 0.7, 1, 0, 0},                               // e = 1: centre
+      {10, 0.3, kPi / 2, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    double x = 99, y = 99;
+    plane::Point_Ellipse_Tournee(c.a, c.t0, c.phi, c.e, x, y);
+    SCOPED_TRACE(testing::Message()
+                 << "a=" << c.a << " t0=" << c.t0 << " phi=" << c.phi << " e=" << c.e);
+    EXPECT_NEAR(x, c.x, 1e-9);
+    EXPECT_NEAR(y, c.y, 1e-9);
+    EXPECT_FALSE(std::isnan(x) || std::isnan(y));
+  }
+}
+
+TEST(MinimumDeuxValeurs, SmallerValueFirstOnTie) {
+  EXPECT_EQ(plane::Minimum_Deux_Valeurs(200, 150), 150);
+  EXPECT_EQ(plane::Minimum_Deux_Valeurs(150, 200), 150);
+  // On a tie the first argument comes back: -0 and +0 compare equal.
+  EXPECT_TRUE(std::signbit(plane::Minimum_Deux_Valeurs(-0.0, 0.0)));
+  EXPECT_FALSE(std::signbit(plane::Minimum_Deux_Valeurs(0.0, -0.0)));
+  EXPECT_EQ(plane::Minimum_Deux_Valeurs(3, 3), 3);
+}
+
+}  // namespace
