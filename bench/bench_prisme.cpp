@@ -4,6 +4,8 @@
 // well inside that tick.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractSlider>
+#include <QSlider>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -29,14 +31,16 @@ lessons::FrmPrisme& Ouvrir_Prisme(std::unique_ptr<shell::MdiBrivane>& main) {
 //     2: prism, one move of the apex-angle slider;
 //     3: grating, 1000 lines per mm, one sweep tick;
 //     4: grating, 500 lines per mm at grazing incidence (+-89 degrees):
-//        the densest front view.
+//        the densest front view;
+//     5: grating, one arrow-key step of the lines-per-mm slider (1000 to
+//        2000 and back), at normal incidence.
 void BM_Prisme_Redraw(benchmark::State& state) {
   forms::testing::ScriptedServices svc;
   std::unique_ptr<shell::MdiBrivane> main;
   lessons::FrmPrisme& w = Ouvrir_Prisme(main);
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"prisme balayage", "prisme constructions", "prisme angle A",
-                                     "reseau balayage", "reseau 500 rasant"};
+                                     "reseau balayage", "reseau 500 rasant", "reseau pas"};
   state.SetLabel(noms[kind]);
   if (kind == 1)
     for (int k = 0; k < 4; ++k) w.chkOption[k]->SetValue(1);
@@ -61,8 +65,12 @@ void BM_Prisme_Redraw(benchmark::State& state) {
         w.sldAngA->SetValue(20 + k % 70);
         w.sldAngA_Scroll();
         break;
-      default:
+      case 4:
         w.vscAngI->SetValue(k % 2 ? 89 : -89);
+        break;
+      default:
+        w.sldPas->slider()->triggerAction(k / 10 % 2 ? QAbstractSlider::SliderSingleStepSub
+                                                     : QAbstractSlider::SliderSingleStepAdd);
         break;
     }
     QImage frame = w.picPrisme->RenderFrame();
@@ -75,6 +83,6 @@ void BM_Prisme_Redraw(benchmark::State& state) {
   state.SetLabel(std::string(noms[kind]) + pire.Texte());
   main->Mnu_Decompo_Click(0);
 }
-BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -187,6 +187,7 @@ void FrmPrisme::Lecon_Controles() {
   sldAngA->Scroll = [this] { sldAngA_Scroll(); };
   sldN->Scroll = [this] { sldN_Scroll(); };
   sldPas->Click = [this] { sldPas_Click(); };
+  sldPas->Change = [this] { sldPas_Change(); };
   chkOption.SetClick([this](int Index) { chkOption_Click(Index); });
   optSpectre.SetClick([this](int Index) { optSpectre_Click(Index); });
   cmdCopy.SetClick([this](int Index) { cmdCopy_Click(Index); });
@@ -283,8 +284,15 @@ void FrmPrisme::sldN_Scroll() {
 
 void FrmPrisme::sldPas_Click() {
   sldPas->SetValue(dec::Arrondi_Pas_Reseau(sldPas->Value()));
-  dec::Trace_Reseau(*this);
+  // The end of a drag has already drawn this grating (Change comes first).
+  if (dec::Etat_Prisme().Pas_Trace != sldPas->Value()) dec::Trace_Reseau(*this);
 }
+
+// The wheel, the arrow and page keys, a click in the groove and the end of
+// a drag move the thumb without a release over it: the same rounding and
+// drawing as the release, so that the picture always shows the grating the
+// thumb names.
+void FrmPrisme::sldPas_Change() { sldPas_Click(); }
 
 void FrmPrisme::chkOption_Click(int Index) {
   (void)Index;

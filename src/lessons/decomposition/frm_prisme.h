@@ -76,6 +76,7 @@ class FrmPrisme : public toolkit::LessonWindow {
   void sldAngA_Scroll();
   void sldN_Scroll();
   void sldPas_Click();
+  void sldPas_Change();
   void chkOption_Click(int Index);
   void optSpectre_Click(int Index);
   void cmdCopy_Click(int Index);

@@ -83,8 +83,9 @@ void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
   }
 }
 
-// The side rays of the orders of one sign, each in the colour the screen
-// shows 4 units outward of where it lands.
+// The side rays of the orders of one sign, each leaving the grating at its
+// own direction, in the colour the front view shows 4 units outward of
+// where that order's line lies.
 void Rayons_De_Cote(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe) {
   pic.SetDrawWidth(1);
   for (const Ligne_Spectre& l : Rayons_Lateraux(g, Signe)) {
@@ -92,8 +93,9 @@ void Rayons_De_Cote(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe
     // Within 4 units of the picture's edge the read falls outside it: the
     // line itself gives the colour there.
     if (C == -1) C = pic.Point(l.X, 0);
-    pic.Line(0, -690, l.X, kEcran_Y, C);
-    Pointe(pic, l.X / 2, -445, l.Theta + astro::PI / 2, 15, C);
+    const Rayon_Lateral r = Rayon_Vue_De_Cote(l.Theta);
+    pic.Line(r.Depart.x, r.Depart.y, r.Arrivee.x, r.Arrivee.y, C);
+    Pointe(pic, r.Milieu.x, r.Milieu.y, l.Theta + astro::PI / 2, 15, C);
   }
 }
 
@@ -110,11 +112,12 @@ void Trace_Reseau(FrmPrisme& w) {
   pic.Scale(-1000, 200, 1000, -1000);
   pic.SetForeColor(kBlanc);
   const Geometrie_Reseau g = Geometrie_Du_Reseau(w.vscAngI->Value(), w.sldPas->Value());
+  etat.Pas_Trace = g.N;
 
   // 2. The grating, a short white bar.
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(1);
-  pic.Line(-200, -690, 200, kReseau_Y, kBlanc, forms::LineKind::FilledBox);
+  pic.Line(-200, kReseau_Face_Y, 200, kReseau_Y, kBlanc, forms::LineKind::FilledBox);
 
   // 3. The normal, broken where the front view lies.
   pic.SetDrawStyle(forms::draw_style::Dot);
@@ -147,8 +150,9 @@ void Trace_Reseau(FrmPrisme& w) {
       pic.Line(g.X0, 150, g.X0, -50, kBlanc);
     }
     pic.SetDrawWidth(1);
-    pic.Line(0, -690, g.X0, kEcran_Y, kBlanc);
-    Pointe(pic, g.X0 / 2, -445, g.Theta0 + astro::PI / 2, 30, kBlanc);
+    const Rayon_Lateral r = Rayon_Vue_De_Cote(g.Theta0);
+    pic.Line(r.Depart.x, r.Depart.y, r.Arrivee.x, r.Arrivee.y, kBlanc);
+    Pointe(pic, r.Milieu.x, r.Milieu.y, g.Theta0 + astro::PI / 2, 30, kBlanc);
   }
 
   // 9-12. The positive orders, then the negative ones: each side's rays

@@ -37,6 +37,7 @@ Etat_Dispersion& Etat_Prisme() {
 void Trace_Prisme(FrmPrisme& w) {
   forms::PictureBox& pic = *w.picPrisme;
   Etat_Dispersion& etat = Etat_Prisme();
+  etat.Pas_Trace = 0;
 
   // 1-2. Cleared, in a scale of equal units on both axes.
   pic.Cls();

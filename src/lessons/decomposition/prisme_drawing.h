@@ -34,6 +34,9 @@ struct Etat_Dispersion {
   std::vector<std::vector<forms::OleColor>> Couleurs_Ordre;
   // The lines of the front view being drawn (kept for its room).
   std::vector<Ligne_Spectre> Lignes;
+  // Lines per millimetre of the grating the picture shows; 0 while it
+  // shows the prism.
+  int Pas_Trace = 0;
 };
 
 Etat_Dispersion& Etat_Prisme();

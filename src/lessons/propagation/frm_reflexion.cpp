@@ -1,5 +1,7 @@
 #include "lessons/propagation/frm_reflexion.h"
 
+#include <algorithm>
+
 #include "forms/number_format.h"
 #include "lessons/propagation/reflexion_drawing.h"
 #include "toolkit/controls.h"
@@ -75,7 +77,11 @@ void FrmReflexion::Lecon_Controles() {
   sliNbr_Rayon->SetTickFrequency(2);
   sliNbr_Rayon->SetValue(3);
   Label2 = Etiquette(fraRayons, QStringLiteral("Inclinaison des rayons :"), 180, 1140, 1695, 195);
-  lblIncli = Etiquette(fraRayons, QStringLiteral("Label3"), 1920, 1140, 495, 195);
+  // As wide as its caption in the font it is shown in, " :" included; the
+  // value follows it.
+  Label2->SetAutoSize(true);
+  const double apres = std::max(1920.0, Label2->Left() + Label2->Width() + 60);
+  lblIncli = Etiquette(fraRayons, QStringLiteral("Label3"), apres, 1140, 495, 195);
   lblIncli->SetAutoSize(true);
   hscIncli = new forms::HScrollBar(fraRayons);
   hscIncli->Move(120, 1440, 2520, 255);

@@ -165,7 +165,16 @@ void Trace_Propagation(FrmPropagation& w) {
     pic.SetDrawWidth(1);
 
     forms::OptionButton* faisceau = w.optRay.find(1);
-    if (faisceau && faisceau->Value()) {
+    const bool en_faisceau = faisceau && faisceau->Value();
+    if (m.Tache && !en_faisceau) {
+      // The spot lies along the screen, under its 3-pixel line control: it
+      // is widened toward the flame, onto the face the light falls on, so
+      // that a few columns of it show beside the screen (the beam shows
+      // its end there by itself).
+      const double px = 1 / pic.surface().XFactor();
+      pic.Line(m.xf - 5 * px, m.b, m.xf, m.a, kJaune, forms::LineKind::FilledBox);
+    }
+    if (en_faisceau) {
       if (!etat.Paint) etat.Paint = std::make_unique<toolkit::PAINT>();
       etat.Paint->Device(pic);
       pic.SetFillStyle(forms::fill_style::Solid);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "lessons/colour/frm_synthese.h"
@@ -108,7 +111,50 @@ TEST_F(Synthese, StrengthsMixOnTheScreenAndLabelTheirBars) {
   EXPECT_EQ(w().ColorR, 0);
   EXPECT_EQ(w().picProjo_Hidden[0]->BackColor(), 0);
   EXPECT_TRUE(w().picProjo[0]->Visible());
-  EXPECT_EQ(w().lblLumiere[2]->Caption(), "Lumière bleu");
+  EXPECT_EQ(w().lblLumiere[2]->Caption(), "Lumière bleue");
+}
+
+// Contrast ratio of two colours by their relative luminances (sRGB).
+double Contraste(QColor a, QColor b) {
+  auto lum = [](QColor c) {
+    auto lin = [](double v) {
+      v /= 255;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In subtractive synthesis the yellow captions ("Jaune", "Filtre jaune",
+// "100 %") stay yellow but read on the grey face at least as well as the
+// magenta ones beside them; the filter itself stays pure yellow.
+TEST_F(Synthese, YellowCaptionsAreLegibleOnTheFace) {
+  w().optSynthese[1]->SetValue(true);
+  EXPECT_EQ(w().ColorY, RGB(255, 255, 0));
+  // The face behind the captions, as painted.
+  QImage face(w().fraMove->size(), QImage::Format_RGB32);
+  w().fraMove->render(&face);
+  const QColor fond = face.pixelColor(face.width() - 4, face.height() / 2);
+  const QColor magenta = QColor::fromRgb(forms::ToQRgb(w().lblLumiere[2]->ForeColor()));
+  ASSERT_EQ(w().lblLumiere[2]->Caption(), "Filtre magenta");
+  const struct {
+    const char* quoi;
+    forms::OleColor couleur;
+  } kJaunes[] = {{"Jaune", w().chkColor[0]->ForeColor()},
+                 {"Filtre jaune", w().lblLumiere[0]->ForeColor()},
+                 {"100 %", w().lblColor[0]->ForeColor()}};
+  EXPECT_EQ(w().chkColor[0]->Caption(), "Jaune");
+  EXPECT_EQ(w().lblLumiere[0]->Caption(), "Filtre jaune");
+  for (const auto& j : kJaunes) {
+    const QColor c = QColor::fromRgb(forms::ToQRgb(j.couleur));
+    EXPECT_GE(Contraste(c, fond), Contraste(magenta, fond)) << j.quoi;
+    // Still yellow: a saturated hue between orange and green-yellow.
+    EXPECT_GE(c.hsvHue(), 45) << j.quoi;
+    EXPECT_LE(c.hsvHue(), 65) << j.quoi;
+    EXPECT_GT(c.hsvSaturation(), 230) << j.quoi;
+  }
 }
 
 TEST_F(Synthese, AnUntickedLightStaysOffAcrossSwitches) {

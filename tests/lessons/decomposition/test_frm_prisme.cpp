@@ -4,9 +4,12 @@
 // the kept drawing checked against positions computed here.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -35,9 +38,25 @@ class Prisme : public lesson_test::LessonTest {
   void Ouvrir_Prisme(int width = 1920, int height = 1080) {
     Ouvrir(toolkit::LessonMenu::Decompo, 0, width, height);
   }
-  // A pupil's move of a slider (Scroll), then the release of the mouse (Click).
-  static void Glisser(forms::Slider* s, int v) { s->slider()->setValue(v); }
-  static void Relacher(forms::Slider* s) { s->OnUserRelease(); }
+  // A pupil's drag of a slider's thumb (Scroll), then the release of the
+  // mouse (the end of the drag, then Click).
+  static void Glisser(forms::Slider* s, int v) {
+    s->slider()->setSliderDown(true);
+    s->slider()->setValue(v);
+  }
+  static void Relacher(forms::Slider* s) {
+    s->slider()->setSliderDown(false);
+    s->OnUserRelease();
+  }
+  // The grating picture for N lines per mm drawn by a drag and release,
+  // from another value first so that the release really draws.
+  QImage Reseau_Relache(int N) {
+    Glisser(w().sldPas, N == 500 ? 600 : 500);
+    Relacher(w().sldPas);
+    Glisser(w().sldPas, N);
+    Relacher(w().sldPas);
+    return pic().Image();
+  }
   // The grating view with a number of lines per mm and an incidence.
   void Reseau(int N, int AngI) {
     w().optDispersion[1]->SetValue(true);
@@ -62,6 +81,22 @@ class Prisme : public lesson_test::LessonTest {
     for (int nm = from; nm <= to; nm += step)
       out.insert(lessons::decomposition::Couleur_RVB_Longueur_Onde(nm));
     return out;
+  }
+  // The x at height y of the side ray whose line lies at X on the front
+  // view (X = -900 tan theta): the ray leaves I = (0, -700) at theta.
+  static double Cote(double X, double y) { return (y + 700) * X / 900; }
+  // The column nearest x (scale units) on the row of y whose colour passes
+  // `ok`, searched 3 pixels either side; its x in scale units, or NaN.
+  template <class F>
+  double Trouver(double x, double y, F ok) {
+    const forms::Surface& s = pic().surface();
+    const QImage& img = pic().Image();
+    const int px = s.ToPixelX(x), py = s.ToPixelY(y);
+    for (int d = 0; d <= 3; ++d)
+      for (int q : {px - d, px + d})
+        if (q >= 0 && q < img.width() && ok(forms::FromQRgb(img.pixel(q, py))))
+          return s.FromPixelX(q);
+    return std::nan("");
   }
   // Runs of non-black pixels down the picture's column at x (scale units).
   int Runs_At(double x) {
@@ -221,6 +256,45 @@ TEST_F(Prisme, GratingSliderRoundsToHundredsOnClick) {
   }
 }
 
+// The wheel and the keys move the thumb as a drag does: the picture follows
+// at once, with the release's rounding to hundreds.
+TEST_F(Prisme, TheGratingSliderRedrawsHoweverItsThumbMoves) {
+  Ouvrir_Prisme();
+  w().optDispersion[1]->SetValue(true);
+  QSlider* s = w().sldPas->slider();
+  struct Vu {
+    int N;
+    QImage image;
+  };
+  std::vector<Vu> vus;
+  auto molette = [&](int crans) {
+    for (int k = 0; k < crans; ++k) {
+      QWheelEvent e(QPointF(s->rect().center()), QPointF(s->mapToGlobal(s->rect().center())),
+                    QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+      QApplication::sendEvent(s, &e);
+    }
+  };
+  molette(2);
+  vus.push_back({w().sldPas->Value(), pic().Image()});
+  QTest::keyClick(s, Qt::Key_Left);
+  vus.push_back({w().sldPas->Value(), pic().Image()});
+  QTest::keyClick(s, Qt::Key_PageUp);
+  vus.push_back({w().sldPas->Value(), pic().Image()});
+  // From a value off the hundreds (set from code, which draws nothing) an
+  // arrow key lands on 1151: rounded up to 1200, as a release would.
+  w().sldPas->SetValue(1051);
+  QTest::keyClick(s, Qt::Key_Right);
+  EXPECT_EQ(w().sldPas->Value(), 1200);
+  vus.push_back({w().sldPas->Value(), pic().Image()});
+
+  EXPECT_NE(vus[0].N, 1000) << "the wheel moved the thumb";
+  for (const Vu& v : vus) {
+    EXPECT_EQ(v.N % 100, 0) << v.N;
+    EXPECT_TRUE(v.image == Reseau_Relache(v.N)) << "the picture of " << v.N;
+  }
+}
+
 // Where orders overlap the front view shows the brighter of both colours,
 // channel by channel: order 3 at 470 nm lies on order 2 at 705 nm.
 TEST_F(Prisme, OverlappingOrdersMixTheirColours) {
@@ -238,6 +312,40 @@ TEST_F(Prisme, OverlappingOrdersMixTheirColours) {
   EXPECT_TRUE(Spectrum(595, 605, 1).count(seul)) << std::hex << seul;
 }
 
+// The side view is to scale: light that is not diffracted goes on in the
+// incident ray's direction, and each order leaves at the angle of the
+// grating equation sin theta - sin i = k lambda / d. The angle is measured
+// on the picture between two heights of the drawn ray.
+TEST_F(Prisme, SideRaysAreDrawnAtTheirTrueAngles) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    Reseau(500, 30);
+    const double d = 1e-3 / 500, i = 30 * kDeg;
+    struct Rayon {
+      int k;
+      double nm;
+    };
+    for (const Rayon r : {Rayon{0, 0}, Rayon{-1, 580}, Rayon{-1, 380}, Rayon{1, 430}}) {
+      const double theta = std::asin(std::sin(i) + r.k * r.nm * 1e-9 / d);
+      auto on_ray = [&](forms::OleColor c) {
+        return r.k == 0 ? c == forms::colors::White : (c != 0 && c != forms::colors::White);
+      };
+      const double y1 = -540, y2 = -240;
+      const double x1 = Trouver(-(y1 + 700) * std::tan(theta), y1, on_ray);
+      const double x2 = Trouver(-(y2 + 700) * std::tan(theta), y2, on_ray);
+      ASSERT_FALSE(std::isnan(x1) || std::isnan(x2)) << width << " k=" << r.k << " " << r.nm;
+      const double drawn = std::atan2(-(x2 - x1), y2 - y1);
+      EXPECT_NEAR(drawn / kDeg, theta / kDeg, 1.0) << width << " k=" << r.k << " " << r.nm;
+    }
+    // The zeroth order ends on the screen line where the incident ray's
+    // line meets it, 500 tan 30 left of the normal.
+    const double fin = Trouver(-495 * std::tan(i), -205,
+                               [](forms::OleColor c) { return c == forms::colors::White; });
+    EXPECT_NEAR(fin, -495 * std::tan(i), 2.5 / pic().surface().XFactor()) << width;
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
+}
+
 // At N = 500, i = -80 degrees order 1 comes onto the screen at 484 nm: its
 // side rays from 530 nm on are drawn, in the colours of the screen.
 TEST_F(Prisme, SideRaysOfAnOrderThatComesOntoTheScreen) {
@@ -246,8 +354,12 @@ TEST_F(Prisme, SideRaysOfAnOrderThatComesOntoTheScreen) {
   const double s = std::sin(-80 * kDeg) + 530e-9 / 2e-6;
   const double X = -900 * s / std::sqrt(1 - s * s);
   ASSERT_LT(std::fabs(X), 1000);
-  const Rgb c = Split(pic().Point(0.75 * X, -690 + 0.75 * 490));
-  EXPECT_GT(c.r + c.g + c.b, 100);
+  // Three quarters of the way up the side ray, on its line through I.
+  const double x = Trouver(Cote(X, -322.5), -322.5, [](forms::OleColor c) {
+    const Rgb v = Split(c);
+    return v.r + v.g + v.b > 100;
+  });
+  EXPECT_FALSE(std::isnan(x));
 }
 
 // N = 600, i = 31 degrees: order 1 at 380 nm lands 0.8 unit inside the left
@@ -260,7 +372,7 @@ TEST_F(Prisme, SideRayAtTheEdgeTakesTheScreensColour) {
   const double X = -900 * s / std::sqrt(1 - s * s);
   ASSERT_GT(X, -1000);
   ASSERT_LT(X, -996);
-  const forms::OleColor ray = pic().Point(0.75 * X, -690 + 0.75 * 490);
+  const forms::OleColor ray = pic().Point(Cote(X, -322.5), -322.5);
   EXPECT_NE(ray, forms::colors::White);
   EXPECT_NE(ray, 0);
 }

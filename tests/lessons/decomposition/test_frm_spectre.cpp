@@ -212,6 +212,62 @@ TEST_F(Spectre, UntickingAScaleRemovesItAndFreezesItsBar) {
   EXPECT_EQ(w().hscFrq->Value(), 50);
 }
 
+// The numbers of the ticks at the band's edges stay whole inside the
+// picture: "380" under the first nanometre tick, "780" beside the 780 THz
+// tick (384.35 nm), both white over the dim violet. Each is compared with
+// the same number printed alone in the picture's font.
+TEST_F(Spectre, EdgeTickNumbersShowWhole) {
+  for (auto [largeur, hauteur] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Spectre(largeur, hauteur);
+    forms::PictureBox& pic = *w().picSpectre;
+    auto seul = [&](const QString& n) {
+      forms::PictureBox ref;
+      ref.SetAutoRedraw(true);
+      ref.SetBackColor(kNoir);
+      ref.Move(0, 0, 1500, 600);
+      ref.SetScaleMode(forms::scale_mode::Pixels);
+      ref.SetFont(pic.Font());
+      ref.SetForeColor(kBlanc);
+      ref.SetCurrentX(4);
+      ref.SetCurrentY(4);
+      ref.Print(n);
+      int blancs = 0;
+      const QImage& img = ref.Image();
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) blancs += (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu;
+      return blancs;
+    };
+    // White pixels from the left edge over the rows of a number whose top
+    // is at y (scale units), within the width of the number.
+    auto au_bord = [&](const QString& n, double y) {
+      const forms::Surface& s = pic.surface();
+      const QImage& img = pic.Image();
+      const int haut = s.ToPixelY(y);
+      const int h = static_cast<int>(std::ceil(std::fabs(pic.TextHeight(n) * s.YFactor())));
+      const int l = static_cast<int>(std::ceil(std::fabs(pic.TextWidth(n) * s.XFactor())));
+      int blancs = 0;
+      for (int py = haut; py <= haut + h + 1 && py < img.height(); ++py)
+        for (int px = 0; px <= l + 2; ++px) blancs += (img.pixel(px, py) & 0xFFFFFF) == 0xFFFFFFu;
+      return blancs;
+    };
+    const int n380 = seul("380"), n780 = seul("780");
+    ASSERT_GT(n380, 20);
+    EXPECT_GE(au_bord("380", 38), n380) << largeur;
+    EXPECT_LE(au_bord("380", 38), n380 + 4) << largeur;
+    EXPECT_GE(au_bord("780", 6), n780) << largeur;
+    EXPECT_LE(au_bord("780", 6), n780 + 4) << largeur;
+    // Inside the picture the numbers keep their place, 7.5 nm left of
+    // their ticks: 430 nm's starts at 422.5.
+    const forms::Surface& s = pic.surface();
+    bool avant = false;
+    for (int py = s.ToPixelY(38); py < s.ToPixelY(38) + 8; ++py)
+      for (int px = s.ToPixelX(415); px < s.ToPixelX(422.5) - 1; ++px)
+        avant |= (pic.Image().pixel(px, py) & 0xFFFFFF) == 0xFFFFFFu;
+    EXPECT_FALSE(avant) << largeur;
+    Fermer(toolkit::LessonMenu::Decompo, 1);
+  }
+}
+
 // ---------------------------------------------------------- element spectra
 
 TEST_F(Spectre, ChoosingAnElementOnTheVisibleSpectrumShowsItsEmission) {

@@ -313,6 +313,41 @@ TEST_F(Propagation, AHoleBesideTheLightGetsALitSpotAndNothingBeyond) {
   }
 }
 
+// What the pupil sees, the screens' line controls included: in ray mode
+// the lit spot shows beside the 3-pixel screen, on its face toward the
+// flame, from b down to -b; nothing of it spills past the screen.
+TEST_F(Propagation, TheLitSpotShowsBesideTheScreenInRayMode) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Lecon(width, height);
+    Rayons();
+    Poser({{1, 0, 100}, {3, 600, 100}});
+    QImage vu(w().picPropa->size(), QImage::Format_RGB32);
+    w().picPropa->render(&vu);
+    const P::Point_Vue s = Flamme();
+    const double b = 100.0 * (800 - s.x) / (-800 - s.x);
+    const double marge = 2.5 / Pixels_Par_Unite();
+    int jaunes = 0, lignes = 0, ecran = 0;
+    for (int py = S().ToPixelY(b - marge); py <= S().ToPixelY(-b + marge); ++py) {
+      ++lignes;
+      // The screen's leftmost column on this row, near x = 800.
+      int gauche = -1;
+      for (int q = S().ToPixelX(800) - 4; q <= S().ToPixelX(800) + 4 && gauche < 0; ++q)
+        if (forms::FromQRgb(vu.pixel(q, py)) == P::Couleur_Ecran(3)) gauche = q;
+      if (gauche < 0) continue;
+      ++ecran;
+      jaunes += (vu.pixel(gauche - 1, py) | 0xFF000000u) == kJaune &&
+                (vu.pixel(gauche - 2, py) | 0xFF000000u) == kJaune;
+    }
+    EXPECT_GT(lignes, 10) << width;
+    EXPECT_EQ(ecran, lignes) << width << ": the screen stays on top of the spot";
+    EXPECT_EQ(jaunes, lignes) << width;
+    for (int py = 0; py < vu.height(); ++py)
+      ASSERT_NE(vu.pixel(S().ToPixelX(800) + 5, py) | 0xFF000000u, kJaune)
+          << width << " row " << py;
+    Fermer(toolkit::LessonMenu::Propa, 0);
+  }
+}
+
 TEST_F(Propagation, HolesThatTouchTheLightPassAPencilOfZeroWidth) {
   Ouvrir_Lecon();
   // Reset screens 3 and 4, then hole 3 at [-500, 0] and hole 4 at [0, 500].

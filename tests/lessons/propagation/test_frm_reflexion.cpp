@@ -3,6 +3,8 @@
 // reflection, worked out here, puts them.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,24 @@ TEST_F(Reflexion, OpensOnAMirrorWith14RaysAtMinus45) {
   EXPECT_FALSE(Blanc_Pres(200 + 0.8 * H(), 0));  // no 15th ray at 206
   // The surface below the rays.
   EXPECT_EQ(w().picReflexion->Point(0, -0.85 * H()), forms::RGB(120, 120, 120));
+}
+
+// "Inclinaison des rayons :" shows whole, " :" included, with the value
+// right of it, inside its frame, at both screen sizes.
+TEST_F(Reflexion, TheInclinationTitleShowsWhole) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Fermer(toolkit::LessonMenu::Propa, 1);
+    Ouvrir(toolkit::LessonMenu::Propa, 1, width, height);
+    const QLabel* titre = w().Label2->label();
+    EXPECT_EQ(titre->text(), QString::fromUtf8("Inclinaison des rayons :"));
+    const int besoin = QFontMetrics(titre->font()).horizontalAdvance(titre->text());
+    EXPECT_GE(titre->width(), besoin) << width;
+    const QRect v = w().lblIncli->label()->geometry();
+    const QPoint t_cadre = titre->mapTo(w().fraRayons, QPoint(0, 0));
+    const QPoint v_cadre = w().lblIncli->label()->mapTo(w().fraRayons, QPoint(0, 0));
+    EXPECT_GE(v_cadre.x(), t_cadre.x() + besoin) << width << ": the value after the title";
+    EXPECT_LE(v_cadre.x() + v.width(), w().fraRayons->width()) << width;
+  }
 }
 
 TEST_F(Reflexion, RayCountsDifferFromTheSliderAsTheStepRounds) {

@@ -71,6 +71,15 @@ bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, do
   return true;
 }
 
+Rayon_Lateral Rayon_Vue_De_Cote(double Theta) {
+  const double t = std::tan(Theta);
+  Rayon_Lateral r;
+  r.Depart = {-(kReseau_Face_Y - kReseau_Y) * t, kReseau_Face_Y};
+  r.Arrivee = {-(kEcran_Y - kReseau_Y) * t, kEcran_Y};
+  r.Milieu = {(r.Depart.x + r.Arrivee.x) / 2, (r.Depart.y + r.Arrivee.y) / 2};
+  return r;
+}
+
 std::vector<double> Longueurs_Onde_Ordre(int k) {
   std::vector<double> v;
   const int a = k < 0 ? -k : k;

@@ -6,8 +6,10 @@
 // seen from the front, where each order lays down its spectrum. A ray of
 // direction theta from the normal (positive when it runs toward the left,
 // as the incident light does for a positive incidence i, its source on the
-// right) meets the screen at X = -900 tan theta: the picture is a
-// magnified schematic, 900 where grating and screen are 500 apart.
+// right) lays its line on the front view at X = -900 tan theta: that band
+// is a magnified schematic, 900 where grating and screen are 500 apart.
+// The side view below it is drawn to scale: every ray there is the straight
+// line through I at its own direction, up to the screen line.
 //
 // Order k of wavelength lambda leaves in the direction given by the grating
 // equation sin theta = sin i + k lambda / d, d the period. Nothing here
@@ -26,6 +28,7 @@ constexpr double kReseau_Y = -700;             // y of the grating
 constexpr double kEcran_Y = -200;              // y of the screen line
 constexpr double kReseau_Demi_Largeur = 1000;  // x of the right edge
 constexpr double kReseau_Distance = 900;       // X = -900 tan theta
+constexpr double kReseau_Face_Y = -690;        // y of the grating's face turned to the screen
 
 struct Geometrie_Reseau {
   double i = 0;             // incidence, radians
@@ -53,13 +56,24 @@ int Nombre_Ordres(double i, double d);
 // of grazing.
 bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, double& X);
 
+// A ray of the side view: the line through I in the direction theta (from
+// the normal, positive toward the left), from where it leaves the grating's
+// face to where it meets the screen line, with its arrow head halfway. The
+// zeroth order, theta = i, so continues the incident ray.
+struct Rayon_Lateral {
+  Point_Plan Depart;   // on the grating's face, y = -690
+  Point_Plan Arrivee;  // on the screen line, y = -200
+  Point_Plan Milieu;   // tip of its arrow head
+};
+Rayon_Lateral Rayon_Vue_De_Cote(double Theta);
+
 // One line of the drawing: an order's wavelength where it meets the screen.
 struct Ligne_Spectre {
   int k = 0;
   double Lambda = 0;
   int Rang = 0;      // front view: index of Lambda in Longueurs_Onde_Ordre(k)
   double Theta = 0;  // side rays only (the front view needs no direction)
-  double X = 0;
+  double X = 0;      // on the front view
 };
 
 // The wavelengths of the front view of order k, in drawing order: from 380

@@ -65,6 +65,14 @@ double Decalage_Nombres(double WLMin, double WLMax) {
   return Arrondi(100 * (WLMax - WLMin) / 800) / 100;
 }
 
+double Gauche_Nombre(double X, double a, double Largeur, double WLMin, double WLMax) {
+  double g = X - 15 * a;
+  if (X < WLMin || X > WLMax) return g;
+  if (g + Largeur > WLMax) g = WLMax - Largeur;
+  if (g < WLMin) g = WLMin;
+  return g;
+}
+
 double Luminosite_Longueur_Onde(double X) {
   std::int16_t r = 0, g = 0, b = 0;
   Couleur_Longueur_Onde(X, r, g, b);

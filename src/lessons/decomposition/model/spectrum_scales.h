@@ -37,6 +37,13 @@ std::vector<Graduation> Graduations_Frequence(double WLMin, double WLMax, double
 // 100 x band / 800 rounded, over 100.
 double Decalage_Nombres(double WLMin, double WLMax);
 
+// Left edge (nm) of the number of a tick at X, Largeur (nm) wide: 15 x a
+// left of its tick, but a tick inside the band keeps its whole number in
+// the picture, pushed right of WLMin or left of WLMax where it would be
+// cut. A tick outside the band keeps its place (and its number, beyond the
+// edge, does not show).
+double Gauche_Nombre(double X, double a, double Largeur, double WLMin, double WLMax);
+
 // Brightness of the colour of a wavelength: (0.3 R + 0.66 G + 0.04 B) x 2.55.
 double Luminosite_Longueur_Onde(double X);
 // Colour (&H00BBGGRR) of a tick and its number at wavelength X: white on an

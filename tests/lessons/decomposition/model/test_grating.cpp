@@ -155,6 +155,49 @@ TEST(GratingSideRays, RaysBeforeTheScreenArePassedOver) {
   EXPECT_FALSE(Longueurs(v, 2).empty());
 }
 
+// The side view is drawn to scale: each ray leaves I = (0, -700) at the
+// angle the grating equation gives and ends on the screen line y = -200;
+// the zeroth order lies on the incident ray's line. The front view keeps
+// its magnified X = -900 tan theta.
+TEST(GratingSideRays, LeaveTheGratingAtTheirTrueAngle) {
+  const struct {
+    int N, AngI;
+  } kCas[] = {{500, 30}, {500, 0}, {1000, -20}, {2000, -30}, {600, 75}};
+  for (const auto& c : kCas) {
+    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, c.N);
+    // Direction of a drawn segment from the normal, positive to the left,
+    // and its height above the grating at its start.
+    auto check = [&](const dec::Rayon_Lateral& r, double theta, const std::string& at) {
+      const double dx = r.Arrivee.x - r.Depart.x, dy = r.Arrivee.y - r.Depart.y;
+      EXPECT_NEAR(std::atan2(-dx, dy), theta, 1e-9) << at;
+      EXPECT_DOUBLE_EQ(r.Arrivee.y, -200) << at;
+      EXPECT_DOUBLE_EQ(r.Depart.y, -690) << at;
+      // On the line through I: (x, y) with x = -(y + 700) tan theta.
+      EXPECT_NEAR(r.Depart.x, -10 * std::tan(theta), 1e-9) << at;
+      EXPECT_NEAR(r.Milieu.x, (r.Depart.x + r.Arrivee.x) / 2, 1e-9) << at;
+      EXPECT_NEAR(r.Milieu.y, -445, 1e-9) << at;
+    };
+    ASSERT_TRUE(g.Ordre_Zero);
+    const dec::Rayon_Lateral zero = dec::Rayon_Vue_De_Cote(g.Theta0);
+    check(zero, c.AngI * kDeg, "zeroth order i=" + std::to_string(c.AngI));
+    // The incident ray S-I continued: its end and the zeroth order's are
+    // on one line (cross product zero).
+    const double ux = 0 - g.S.x, uy = -700 - g.S.y;
+    const double vx = zero.Arrivee.x - 0, vy = zero.Arrivee.y + 700;
+    EXPECT_NEAR(ux * vy - uy * vx, 0, 1e-6 * std::hypot(ux, uy) * std::hypot(vx, vy)) << c.AngI;
+    for (int s : {+1, -1})
+      for (const auto& l : dec::Rayons_Lateraux(g, s)) {
+        const double sin_t = std::sin(c.AngI * kDeg) + l.k * l.Lambda * 1e-9 * c.N * 1e3;
+        check(dec::Rayon_Vue_De_Cote(l.Theta), std::asin(sin_t),
+              "N=" + std::to_string(c.N) + " i=" + std::to_string(c.AngI) +
+                  " k=" + std::to_string(l.k) + " " + std::to_string(l.Lambda));
+      }
+  }
+  // 500 lines per mm at 30 degrees: the zeroth order reaches the screen
+  // 500 tan 30 = 288.7 left of the normal, not at the front view's 519.6.
+  EXPECT_NEAR(dec::Rayon_Vue_De_Cote(30 * kDeg).Arrivee.x, -288.675, 1e-3);
+}
+
 TEST(GratingIncidentRay, StartsOnTheEdgeItCrosses) {
   const struct {
     int AngI;

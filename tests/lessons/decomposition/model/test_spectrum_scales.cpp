@@ -123,3 +123,26 @@ TEST(SpectreTraits, AnEmptyOrInvertedBandDrawsNoLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number 4 nm wide beside its tick: 15 a left of it, unless that would cut
+// it at an edge of the band; a tick outside the band is left where it is.
+TEST(SpectrumScales, EdgeNumbersStayWholeInTheBand) {
+  const struct {
+    double X, a, WLMin, WLMax, gauche;
+  } kCas[] = {
+      {430, 0.5, 380, 780, 422.5},      // inside: 7.5 nm left of its tick
+      {380, 0.5, 380, 780, 380},        // the first tick: from the left edge
+      {384.35, 0.5, 380, 780, 380},     // 780 THz
+      {780, 0.5, 380, 780, 772.5},      // fits left of the right edge
+      {599.9, 0.12, 500, 600, 596},     // a narrow band: pulled left of 600
+      {788.93, 0.5, 380, 780, 781.43},  // 380 THz, beyond the band
+      {380, 0.37, 400, 700, 374.45},    // a tick below a band from 400 nm
+  };
+  for (const auto& c : kCas)
+    EXPECT_NEAR(dc::Gauche_Nombre(c.X, c.a, 4, c.WLMin, c.WLMax), c.gauche, 1e-9)
+        << c.X << " in " << c.WLMin << "-" << c.WLMax;
+}
+
+}  // namespace
