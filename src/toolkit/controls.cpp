@@ -95,4 +95,64 @@ forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t,
   return e;
 }
 
+namespace {
+
+template <class B>
+B* Barre(QWidget* parent, const Plage& plage, int valeur) {
+  auto* b = new B(parent);
+  b->SetMin(plage.Min);
+  b->SetMax(plage.Max);
+  b->SetSmallChange(plage.Petit);
+  b->SetLargeChange(plage.Grand);
+  b->SetValue(valeur);
+  return b;
+}
+
+}  // namespace
+
+forms::HScrollBar* Barre_H(QWidget* parent, const Plage& plage, int valeur) {
+  return Barre<forms::HScrollBar>(parent, plage, valeur);
+}
+
+forms::VScrollBar* Barre_V(QWidget* parent, const Plage& plage, int valeur) {
+  return Barre<forms::VScrollBar>(parent, plage, valeur);
+}
+
+forms::Slider* Curseur(QWidget* parent, const Plage& plage, int graduation, int valeur) {
+  auto* s = new forms::Slider(parent);
+  s->SetMin(plage.Min);
+  s->SetMax(plage.Max);
+  s->SetSmallChange(plage.Petit);
+  s->SetLargeChange(plage.Grand);
+  s->SetTickFrequency(graduation);
+  s->SetValue(valeur);
+  return s;
+}
+
+forms::Label* Legende(QWidget* parent, const QString& texte, double taille) {
+  auto* e = new forms::Label(parent);
+  e->SetFont(Police(QStringLiteral("MS Sans Serif"), taille, true));
+  e->SetAlignment(forms::kAlignCenter);
+  e->SetBackStyle(0);
+  e->SetCaption(texte);
+  return e;
+}
+
+forms::CommandButton* Bouton_Image(QWidget* parent, const QImage& image, const QString& bulle,
+                                   double l, double t, double w, double h) {
+  auto* b = Bouton(parent, QString(), l, t, w, h);
+  b->SetStyle(1);
+  b->SetPicture(image);
+  b->SetToolTipText(bulle);
+  return b;
+}
+
+void Placer_Ligne(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
+  if (!l) return;
+  l->SetX1(x1);
+  l->SetY1(y1);
+  l->SetX2(x2);
+  l->SetY2(y2);
+}
+
 }  // namespace toolkit

@@ -1,10 +1,14 @@
 // Small helpers every lesson needs when it builds its controls: a font
 // description in one expression, the usual lightweight controls and
-// buttons made at their design values, and the animation button's faces.
+// buttons made at their design values, scroll bars and sliders from one
+// range, placing helpers, and the animation button's faces. A window that
+// needs a variant calls the helper and sets the one property after.
 //
 //   lblInfo = toolkit::Etiquette(picCadran, texte, toolkit::Police("Arial", 12, true),
 //                                forms::colors::Red);
 //   linRayon = toolkit::Ligne(picCadran, forms::colors::Yellow, 3);
+//   hsbEcran = toolkit::Barre_H(fenetre, {0, 150, 1, 10}, 0);
+//   picEcran->SetTop(lblInfo->Top() + lblInfo->Height() + toolkit::kEcart);
 #pragma once
 
 #include <QImage>
@@ -18,6 +22,19 @@
 class QWidget;
 
 namespace toolkit {
+
+// The gap between two neighbouring controls, and between a control and the
+// window's edge, twips.
+inline constexpr double kEcart = 60;
+
+// The range of a scroll bar or a slider: its ends and its small and large
+// steps.
+struct Plage {
+  int Min;
+  int Max;
+  int Petit;
+  int Grand;
+};
 
 // A font description: name, size in points, bold, italic.
 struct Police : forms::FontSpec {
@@ -58,6 +75,34 @@ forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, d
 // transparent back when asked.
 forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w, double h,
                       int alignement = forms::kAlignLeft, bool transparent = false);
+
+// A horizontal or vertical scroll bar in parent over the range, at the
+// value given. The range is set before the value, so the value is never
+// outside it (a value outside is brought to the nearer end). Placed later.
+forms::HScrollBar* Barre_H(QWidget* parent, const Plage& plage, int valeur);
+forms::VScrollBar* Barre_V(QWidget* parent, const Plage& plage, int valeur);
+// A slider in parent over the range, with a tick every graduation steps,
+// at the value given; the range first, as for the scroll bars.
+forms::Slider* Curseur(QWidget* parent, const Plage& plage, int graduation, int valeur);
+
+// The centred bold legend under a picture or a scroll bar: a label widget
+// in the bold face of that size, with a transparent back. Placed later
+// (Move), or sized to its text by SetAutoSize(true) after.
+forms::Label* Legende(QWidget* parent, const QString& texte, double taille);
+
+// A flat command button (style 1) in parent showing the picture, with its
+// tooltip, placed (twips).
+forms::CommandButton* Bouton_Image(QWidget* parent, const QImage& image, const QString& bulle,
+                                   double l, double t, double w, double h);
+
+// Puts the ends of a line control at (x1, y1) and (x2, y2), pic's units.
+void Placer_Ligne(forms::LineCtl* l, double x1, double y1, double x2, double y2);
+
+// Centres a control horizontally on a reference of the given left and width.
+template <class C>
+void Centrer_Sur(C* c, double left, double width) {
+  c->SetLeft(left + (width - c->Width()) / 2);
+}
 
 // The two faces of the lessons' animation toggle button, 21 x 21 pixels on
 // the button's face colour, drawn through the runtime: a green "play"

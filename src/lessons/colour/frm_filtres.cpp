@@ -40,21 +40,6 @@ forms::ShapeCtl* Pastille(forms::PictureBox* hote, double l, double t, forms::Ol
 // the narrow face keeps "Filtre n°4" whole in its box.
 const toolkit::Police kPoliceEtroite(QStringLiteral("Liberation Sans Narrow"), 8.25);
 
-forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w) {
-  auto* o = toolkit::Option(cadre, texte, l, t, w, 255);
-  o->SetFont(kPoliceEtroite);
-  return o;
-}
-
-forms::CommandButton* Bouton_Image(QWidget* cadre, const QImage& image, const QString& bulle,
-                                   double l, double t, double w, double h) {
-  auto* b = toolkit::Bouton(cadre, QString(), l, t, w, h);
-  b->SetStyle(1);
-  b->SetPicture(image);
-  b->SetToolTipText(bulle);
-  return b;
-}
-
 }  // namespace
 
 FrmFiltres::FrmFiltres()
@@ -107,11 +92,7 @@ void FrmFiltres::Lecon_Controles() {
   picEcran->Move(0, 0, 3375, 3375);
   picEcran->SetBackColor(forms::colors::White);
 
-  lblEcran = new forms::Label(c);
-  lblEcran->SetBackStyle(0);
-  lblEcran->SetAlignment(forms::kAlignCenter);
-  lblEcran->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 12, true));
-  lblEcran->SetCaption(QStringLiteral("Ecran diffusant"));
+  lblEcran = toolkit::Legende(c, QStringLiteral("Ecran diffusant"), 12);
   lblEcran->Move(0, 0, 3375, 315);
 
   for (int i = 0; i < 4; ++i) {
@@ -124,9 +105,7 @@ void FrmFiltres::Lecon_Controles() {
     chkFiltre.Set(i, k);
   }
 
-  fraColor = new forms::Frame(c);
-  fraColor->SetCaption(QStringLiteral("Couleur des filtres : "));
-  fraColor->Move(0, 0, 6255, 1275);
+  fraColor = toolkit::Cadre(c, QStringLiteral("Couleur des filtres : "), 0, 0, 6255, 1275);
   picPastilles = Porte_Formes(fraColor, kPastillesLeft, kPastillesTop, 4100, 600);
   const double xs[] = {420, 1500, 2580, 3660};
   for (int i = 0; i < 4; ++i)
@@ -134,29 +113,32 @@ void FrmFiltres::Lecon_Controles() {
                              i == 0 ? 0x0000FF : 0x00FF00));
   const double xo[] = {240, 1320, 2460, 3540};
   for (int i = 0; i < 4; ++i)
-    optFiltre.Set(i, Option(fraColor, QStringLiteral("Filtre n°%1").arg(i + 1), xo[i], 900, 915));
+    optFiltre
+        .Set(i, toolkit::Option(fraColor, QStringLiteral("Filtre n°%1").arg(i + 1), xo[i], 900, 915,
+                                255))
+        ->SetFont(kPoliceEtroite);
   optFiltre[0]->SetValue(true);
-  cmdPalette = Bouton_Image(fraColor, Image_Palette(), QStringLiteral("Palette de couleurs"), 4620,
-                            240, 785, 810);
-  cmdRAZ = Bouton_Image(fraColor, Image_RAZ(), QStringLiteral("Couleurs par défaut"), 5520, 300,
-                        555, 315);
-  cmdColor_Rnd = Bouton_Image(fraColor, Image_Hasard(), QStringLiteral("Couleurs aléatoires"), 5520,
-                              720, 555, 315);
+  cmdPalette = toolkit::Bouton_Image(fraColor, Image_Palette(),
+                                     QStringLiteral("Palette de couleurs"), 4620, 240, 785, 810);
+  cmdRAZ = toolkit::Bouton_Image(fraColor, Image_RAZ(), QStringLiteral("Couleurs par défaut"), 5520,
+                                 300, 555, 315);
+  cmdColor_Rnd = toolkit::Bouton_Image(fraColor, Image_Hasard(),
+                                       QStringLiteral("Couleurs aléatoires"), 5520, 720, 555, 315);
 
-  fraColor_Source = new forms::Frame(c);
-  fraColor_Source->SetCaption(QStringLiteral("Couleur source de lumière : "));
-  fraColor_Source->Move(0, 0, 2355, 1275);
+  fraColor_Source =
+      toolkit::Cadre(c, QStringLiteral("Couleur source de lumière : "), 0, 0, 2355, 1275);
   picPastille_Source = Porte_Formes(fraColor_Source, kSourceLeft, kSourceTop, 800, 620);
   shpColor.Set(
       4, Pastille(picPastille_Source, 300 - kSourceLeft, 480 - kSourceTop, forms::colors::White));
-  cmdColor_Source = Bouton_Image(fraColor_Source, Image_Palette(),
-                                 QStringLiteral("Palette de couleurs"), 1200, 300, 785, 810);
+  cmdColor_Source = toolkit::Bouton_Image(
+      fraColor_Source, Image_Palette(), QStringLiteral("Palette de couleurs"), 1200, 300, 785, 810);
 
-  fraRayon = new forms::Frame(c);
-  fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
-  fraRayon->Move(0, 0, 2355, 1035);
-  optRay.Set(0, Option(fraRayon, QStringLiteral("Composantes RVB"), 300, 300, 1875));
-  optRay.Set(1, Option(fraRayon, QStringLiteral("Faisceau de lumière"), 300, 600, 1815));
+  fraRayon = toolkit::Cadre(c, QStringLiteral("Rayons lumineux : "), 0, 0, 2355, 1035);
+  optRay.Set(0, toolkit::Option(fraRayon, QStringLiteral("Composantes RVB"), 300, 300, 1875, 255))
+      ->SetFont(kPoliceEtroite);
+  optRay
+      .Set(1, toolkit::Option(fraRayon, QStringLiteral("Faisceau de lumière"), 300, 600, 1815, 255))
+      ->SetFont(kPoliceEtroite);
   optRay[1]->SetValue(true);
 
   // Handlers last: setting the design values above raises nothing.
@@ -170,24 +152,24 @@ void FrmFiltres::Lecon_Controles() {
 
 void FrmFiltres::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
-  picFiltre->Move(60, 60, W - picEcran->Width() - 120,
-                  H - fraColor->Height() - chkFiltre[0]->Height() - 120);
-  picEcran->SetLeft(picFiltre->Left() + picFiltre->Width() + 60);
+  picFiltre->Move(toolkit::kEcart, toolkit::kEcart, W - picEcran->Width() - 2 * toolkit::kEcart,
+                  H - fraColor->Height() - chkFiltre[0]->Height() - 2 * toolkit::kEcart);
+  picEcran->SetLeft(picFiltre->Left() + picFiltre->Width() + toolkit::kEcart);
   picLampe->Move(picFiltre->Left(),
                  picFiltre->Top() + (picFiltre->Height() - picLampe->Height()) / 2);
   fraLogo->Move(picEcran->Left() + (picEcran->Width() - fraLogo->Width()) / 2, 60);
   picEcran->SetTop(picFiltre->Top() + picFiltre->Height() / 2 - picEcran->Height() / 2);
   fraRayon->Move(picEcran->Left() + (picEcran->Width() - fraRayon->Width()) / 2,
-                 picEcran->Top() + picEcran->Height() + 60);
-  lblEcran->Move(picEcran->Left(), picEcran->Top() - lblEcran->Height() - 60);
+                 picEcran->Top() + picEcran->Height() + toolkit::kEcart);
+  lblEcran->Move(picEcran->Left(), picEcran->Top() - lblEcran->Height() - toolkit::kEcart);
   const double p[] = {0.35, 0.5, 0.65, 0.8};
   for (int i = 0; i < 4; ++i)
     chkFiltre[i]->Move(picFiltre->Left() + p[i] * picFiltre->Width() - chkFiltre[i]->Width() / 2,
-                       picFiltre->Top() + picFiltre->Height() + 60);
+                       picFiltre->Top() + picFiltre->Height() + toolkit::kEcart);
   const double gauche = chkFiltre[0]->Left();
   const double droite = chkFiltre[3]->Left() + chkFiltre[3]->Width();
   fraColor->Move(gauche + (droite - gauche - fraColor->Width()) / 2,
-                 chkFiltre[0]->Top() + chkFiltre[0]->Height() + 60);
+                 chkFiltre[0]->Top() + chkFiltre[0]->Height() + toolkit::kEcart);
   fraColor_Source->Move(picFiltre->Left(), fraColor->Top());
   Init_Filtres(*this);
 }

@@ -42,7 +42,7 @@ void Creer_Projecteurs(QWidget* client, forms::ControlArray<forms::PictureBox>& 
 
 void Placer_Projecteurs(forms::ControlArray<forms::PictureBox>& picProjo,
                         const forms::PictureBox& ecran) {
-  picProjo[0]->Move(60, 60);
+  picProjo[0]->Move(toolkit::kEcart, toolkit::kEcart);
   picProjo[1]->Move(ecran.Left() + ecran.Width() - picProjo[1]->Width(), 60);
   picProjo[2]->Move(ecran.Left() + (ecran.Width() - picProjo[2]->Width()) / 2,
                     ecran.Top() + ecran.Height() - picProjo[2]->Height());
@@ -65,17 +65,12 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
     c->SetFont(Gras());
     c->SetForeColor(kTexteLumiere[i]);
     c->SetCaption(QString::fromUtf8(noms[i]));
-    c->Move(60 + 900 * i, 300, 820, 315);
+    c->Move(toolkit::kEcart + 900 * i, 300, 820, 315);
     c->SetValue(1);
     chkColor.Set(i, c);
 
-    auto* v = new forms::VScrollBar(cadre);
+    auto* v = toolkit::Barre_V(cadre, {100, 0, 1, 10}, 100);
     v->Move(300 + 900 * i, 960, 315, 3135);
-    v->SetMin(100);
-    v->SetMax(0);
-    v->SetLargeChange(10);
-    v->SetSmallChange(1);
-    v->SetValue(100);
     vsbColor.Set(i, v);
 
     auto* l = new forms::Label(cadre);

@@ -41,15 +41,10 @@ void FrmDisque::Lecon_Controles() {
   imgNewton->SetPicture(dc::Image_Newton());
   imgNewton->Move(4620, 3180, 3750, 4275);
 
-  fraVitesse = new forms::Frame(fenetre);
+  fraVitesse = toolkit::Cadre(fenetre, QStringLiteral("Vitesse de rotation du disque : "), 420,
+                              4500, 3750, 1035);
   fraVitesse->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  fraVitesse->SetCaption(QStringLiteral("Vitesse de rotation du disque : "));
-  fraVitesse->Move(420, 4500, 3750, 1035);
-  hscVitesse = new forms::HScrollBar(fraVitesse);
-  hscVitesse->SetMin(0);
-  hscVitesse->SetMax(dc::Vitesse_Max_Disque);
-  hscVitesse->SetSmallChange(5);
-  hscVitesse->SetLargeChange(20);
+  hscVitesse = toolkit::Barre_H(fraVitesse, {0, dc::Vitesse_Max_Disque, 5, 20}, 0);
   hscVitesse->Move(240, 420, 3255, 315);
 
   tmrAnim = new forms::TimerControl(fenetre);
@@ -63,16 +58,17 @@ void FrmDisque::Lecon_Controles() {
 
 void FrmDisque::Lecon_Load() {
   const double largeur = Largeur_Ecran(), hauteur = Hauteur_Ecran();
-  picDisque->Move(60, 60, hauteur, hauteur);
+  picDisque->Move(toolkit::kEcart, toolkit::kEcart, hauteur, hauteur);
   if (fraLogo)
-    fraLogo->Move(picDisque->Left() + picDisque->Width() + 60 +
-                      (largeur - picDisque->Width() - 120 - fraLogo->Width()) / 2,
+    fraLogo->Move(picDisque->Left() + picDisque->Width() + toolkit::kEcart +
+                      (largeur - picDisque->Width() - 2 * toolkit::kEcart - fraLogo->Width()) / 2,
                   60);
-  const double gauche = fraLogo ? fraLogo->Left() : picDisque->Left() + picDisque->Width() + 60;
-  const double haut = fraLogo ? fraLogo->Top() + fraLogo->Height() : 60 + kLogoHeight;
-  lblDisque->Move(gauche, haut + 60);
+  const double gauche =
+      fraLogo ? fraLogo->Left() : picDisque->Left() + picDisque->Width() + toolkit::kEcart;
+  const double haut = fraLogo ? fraLogo->Top() + fraLogo->Height() : toolkit::kEcart + kLogoHeight;
+  lblDisque->Move(gauche, haut + toolkit::kEcart);
   imgNewton->Move(lblDisque->Left() + (lblDisque->Width() - imgNewton->Width()) / 2,
-                  lblDisque->Top() + lblDisque->Height() + 60);
+                  lblDisque->Top() + lblDisque->Height() + toolkit::kEcart);
   fraVitesse->Move(imgNewton->Left() + (imgNewton->Width() - fraVitesse->Width()) / 2,
                    imgNewton->Top() + imgNewton->Height() + 120);
 

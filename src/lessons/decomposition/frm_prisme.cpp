@@ -17,47 +17,18 @@ namespace {
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
-forms::Frame* Cadre(QWidget* parent, const QString& titre, double w, double h) {
-  return toolkit::Cadre(parent, titre, 0, 0, w, h);
-}
-
-forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
-                        double h) {
-  return toolkit::Libelle(parent, texte, l, t, w, h, forms::kAlignCenter);
-}
-
-forms::Slider* Curseur(QWidget* parent, int mini, int maxi, int grand, int petit, int graduation,
-                       int valeur, double l, double t, double w, double h) {
-  auto* s = new forms::Slider(parent);
-  s->SetMin(mini);
-  s->SetMax(maxi);
-  s->SetLargeChange(grand);
-  s->SetSmallChange(petit);
-  s->SetTickFrequency(graduation);
-  s->SetValue(valeur);
-  s->Move(l, t, w, h);
-  return s;
-}
-
 // A separator line two pixels wide across a frame, from (x1, y) to (x2, y).
 forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y) {
   auto* l = new forms::LineCtl(cadre);
-  l->SetX1(x1);
-  l->SetY1(y);
-  l->SetX2(x2);
-  l->SetY2(y);
+  toolkit::Placer_Ligne(l, x1, y, x2, y);
   l->SetBorderWidth(2);
   return l;
 }
 
 forms::CommandButton* Bouton_Copier(QWidget* parent, double l, double t) {
-  auto* b = new forms::CommandButton(parent);
-  b->SetStyle(1);
-  b->SetCaption(QString());
-  b->SetPicture(dec::Image_Presse_Papiers());
-  b->SetToolTipText(QStringLiteral("Copier décomposition dans le presse-papiers"));
-  b->Move(l, t, 495, 495);
-  return b;
+  return toolkit::Bouton_Image(parent, dec::Image_Presse_Papiers(),
+                               QStringLiteral("Copier décomposition dans le presse-papiers"), l, t,
+                               495, 495);
 }
 
 }  // namespace
@@ -99,19 +70,12 @@ void FrmPrisme::Lecon_Controles() {
   picCopy->SetAutoSize(true);
   picCopy->SetVisible(false);
 
-  lblAngI = Etiquette(fenetre, QStringLiteral("Angle d'incidence"), 0, 0, 960, 375);
-  lblAngI->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  lblAngI->SetBackStyle(0);
+  lblAngI = toolkit::Legende(fenetre, QStringLiteral("Angle d'incidence"), 8.25);
+  lblAngI->Move(0, 0, 960, 375);
   lblAngI->SetWordWrap(true);
-  lblAngI_Value = Etiquette(fenetre, QString(), 0, 0, 960, 255);
-  lblAngI_Value->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  lblAngI_Value->SetBackStyle(0);
-  vscAngI = new forms::VScrollBar(fenetre);
-  vscAngI->SetMin(-90);
-  vscAngI->SetMax(90);
-  vscAngI->SetLargeChange(10);
-  vscAngI->SetSmallChange(1);
-  vscAngI->SetValue(90);
+  lblAngI_Value = toolkit::Legende(fenetre, QString(), 8.25);
+  lblAngI_Value->Move(0, 0, 960, 255);
+  vscAngI = toolkit::Barre_V(fenetre, {-90, 90, 1, 10}, 90);
   vscAngI->Move(0, 0, 495, 3000);
   chkAuto = new forms::CheckBox(fenetre);
   chkAuto->SetStyle(1);
@@ -122,7 +86,7 @@ void FrmPrisme::Lecon_Controles() {
   tmrAuto->SetEnabled(false);
 
   // Prism or grating.
-  fraDispersion = Cadre(fenetre, QStringLiteral("Dispersion ... "), 2775, 1155);
+  fraDispersion = toolkit::Cadre(fenetre, QStringLiteral("Dispersion ... "), 0, 0, 2775, 1155);
   optDispersion.Clear();
   optDispersion.ClearBindings();
   optDispersion.Set(
@@ -132,15 +96,19 @@ void FrmPrisme::Lecon_Controles() {
   optDispersion[0]->SetValue(true);
 
   // Apex angle and index.
-  fraAngA = Cadre(fenetre, QStringLiteral("Angle au sommet du prisme : "), 2775, 1035);
-  sldAngA = Curseur(fraAngA, 1, 90, 5, 1, 10, 10, 180, 360, 2355, 255);
-  lblAngA = Etiquette(fraAngA, QString(), 600, 720, 1395, 195);
-  fraN = Cadre(fenetre, QStringLiteral("Indice de réfraction du prisme : "), 2775, 1035);
-  sldN = Curseur(fraN, 145, 165, 5, 1, 5, 150, 180, 360, 2355, 255);
-  lblN = Etiquette(fraN, QString(), 600, 720, 1395, 195);
+  fraAngA =
+      toolkit::Cadre(fenetre, QStringLiteral("Angle au sommet du prisme : "), 0, 0, 2775, 1035);
+  sldAngA = toolkit::Curseur(fraAngA, {1, 90, 1, 5}, 10, 10);
+  sldAngA->Move(180, 360, 2355, 255);
+  lblAngA = toolkit::Libelle(fraAngA, QString(), 600, 720, 1395, 195, forms::kAlignCenter);
+  fraN = toolkit::Cadre(fenetre, QStringLiteral("Indice de réfraction du prisme : "), 0, 0, 2775,
+                        1035);
+  sldN = toolkit::Curseur(fraN, {145, 165, 1, 5}, 5, 150);
+  sldN->Move(180, 360, 2355, 255);
+  lblN = toolkit::Libelle(fraN, QString(), 600, 720, 1395, 195, forms::kAlignCenter);
 
   // Display options of the prism.
-  fraOption = Cadre(fenetre, QStringLiteral("Affichage : "), 2775, 3075);
+  fraOption = toolkit::Cadre(fenetre, QStringLiteral("Affichage : "), 0, 0, 2775, 3075);
   chkOption.Clear();
   chkOption.ClearBindings();
   const struct {
@@ -156,9 +124,7 @@ void FrmPrisme::Lecon_Controles() {
   for (const auto& c : cases)
     chkOption.Set(c.index,
                   toolkit::Case(fraOption, QString::fromUtf8(c.texte), 240, c.t, c.w, 255));
-  fraSpectre = new forms::Frame(fraOption);
-  fraSpectre->SetCaption(QStringLiteral("Spectre"));
-  fraSpectre->Move(180, 1500, 2415, 615);
+  fraSpectre = toolkit::Cadre(fraOption, QStringLiteral("Spectre"), 180, 1500, 2415, 615);
   optSpectre.Clear();
   optSpectre.ClearBindings();
   optSpectre.Set(0, toolkit::Option(fraSpectre, QStringLiteral("continu"), 180, 300, 915, 195));
@@ -170,11 +136,12 @@ void FrmPrisme::Lecon_Controles() {
   cmdCopy.Set(0, Bouton_Copier(fraOption, 1140, 2460));
 
   // The grating's parameter, in the place of the apex angle.
-  fraReseau = Cadre(fenetre, QStringLiteral("Paramètre du réseau : "), 2775, 2175);
-  Label1 = Etiquette(fraReseau, QStringLiteral("Nombre de traits par unité de longueur"), 480, 360,
-                     1755, 435);
+  fraReseau = toolkit::Cadre(fenetre, QStringLiteral("Paramètre du réseau : "), 0, 0, 2775, 2175);
+  Label1 = toolkit::Libelle(fraReseau, QStringLiteral("Nombre de traits par unité de longueur"),
+                            480, 360, 1755, 435, forms::kAlignCenter);
   Label1->SetWordWrap(true);
-  sldPas = Curseur(fraReseau, 500, 2000, 200, 100, 100, 500, 240, 840, 2295, 315);
+  sldPas = toolkit::Curseur(fraReseau, {500, 2000, 100, 200}, 100, 500);
+  sldPas->Move(240, 840, 2295, 315);
   Line2 = Separateur(fraReseau, 180, 2580, 1380);
   cmdCopy.Set(1, Bouton_Copier(fraReseau, 1140, 1560));
 
@@ -198,22 +165,22 @@ void FrmPrisme::Lecon_Controles() {
 void FrmPrisme::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
 
-  lblAngI->Move(60, 60);
-  lblAngI_Value->Move(60, lblAngI->Top() + lblAngI->Height() + 60);
+  lblAngI->Move(toolkit::kEcart, toolkit::kEcart);
+  lblAngI_Value->Move(60, lblAngI->Top() + lblAngI->Height() + toolkit::kEcart);
   vscAngI->Move(lblAngI->Left() + (lblAngI->Width() - vscAngI->Width()) / 2,
-                lblAngI_Value->Top() + lblAngI_Value->Height() + 60);
-  picPrisme->Move(lblAngI->Left() + lblAngI->Width() + 60, 60,
+                lblAngI_Value->Top() + lblAngI_Value->Height() + toolkit::kEcart);
+  picPrisme->Move(lblAngI->Left() + lblAngI->Width() + toolkit::kEcart, 60,
                   W - lblAngI->Width() - fraLogo->Width() - 240, H);
   vscAngI->SetHeight(picPrisme->Height() - lblAngI->Height() - lblAngI_Value->Height() -
                      chkAuto->Height() - 180);
-  chkAuto->Move(vscAngI->Left(), vscAngI->Top() + vscAngI->Height() + 60);
+  chkAuto->Move(vscAngI->Left(), vscAngI->Top() + vscAngI->Height() + toolkit::kEcart);
   picCopy->Move(0, 0, picPrisme->Width(), picPrisme->Height());
-  fraLogo->Move(picPrisme->Left() + picPrisme->Width() + 60, 60);
+  fraLogo->Move(picPrisme->Left() + picPrisme->Width() + toolkit::kEcart, 60);
   fraDispersion->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 240);
-  fraAngA->Move(fraLogo->Left(), fraDispersion->Top() + fraDispersion->Height() + 60);
+  fraAngA->Move(fraLogo->Left(), fraDispersion->Top() + fraDispersion->Height() + toolkit::kEcart);
   fraReseau->Move(fraAngA->Left(), fraAngA->Top());
-  fraN->Move(fraAngA->Left(), fraAngA->Top() + fraAngA->Height() + 60);
-  fraOption->Move(fraN->Left(), fraN->Top() + fraN->Height() + 60);
+  fraN->Move(fraAngA->Left(), fraAngA->Top() + fraAngA->Height() + toolkit::kEcart);
+  fraOption->Move(fraN->Left(), fraN->Top() + fraN->Height() + toolkit::kEcart);
 
   // The first drawing, with the sliders' design values.
   vscAngI->SetValue(55);

@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kBulleImages = "Cliquez sur l'arc-en-ciel";
 
-forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
-                        double h) {
-  return toolkit::Libelle(parent, texte, l, t, w, h, forms::kAlignLeft, true);
-}
-
 }  // namespace
 
 FrmRainbow::FrmRainbow()
@@ -37,20 +32,13 @@ FrmRainbow& frmRainbow() {
 void FrmRainbow::Lecon_Controles() {
   QWidget* fenetre = client();
 
-  lblHauteur = Etiquette(fenetre, QStringLiteral("Hauteur du soleil "), 0, 0, 840, 375);
-  lblHauteur->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  lblHauteur->SetAlignment(forms::kAlignCenter);
+  lblHauteur = toolkit::Legende(fenetre, QStringLiteral("Hauteur du soleil "), 8.25);
+  lblHauteur->Move(0, 0, 840, 375);
   lblHauteur->SetWordWrap(true);
-  lblHauteur_Value = Etiquette(fenetre, QStringLiteral("Label3"), 0, 0, 840, 255);
-  lblHauteur_Value->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  lblHauteur_Value->SetAlignment(forms::kAlignCenter);
+  lblHauteur_Value = toolkit::Legende(fenetre, QStringLiteral("Label3"), 8.25);
+  lblHauteur_Value->Move(0, 0, 840, 255);
 
-  // Max before Min: the value 0 stays inside the range at every step.
-  vscHauteur = new forms::VScrollBar(fenetre);
-  vscHauteur->SetMax(0);
-  vscHauteur->SetMin(35);
-  vscHauteur->SetLargeChange(5);
-  vscHauteur->SetSmallChange(1);
+  vscHauteur = toolkit::Barre_V(fenetre, {35, 0, 1, 5}, 0);
   vscHauteur->Move(0, 0, 495, 3000);
 
   picRainbow = new forms::PictureBox(fenetre);
@@ -96,9 +84,8 @@ void FrmRainbow::Lecon_Controles() {
   picGoutte->Move(0, 0, 3375, 3375);
   picGoutte->SetFillStyle(forms::fill_style::Solid);
 
-  fraAffichage = new forms::Frame(fenetre);
-  fraAffichage->SetCaption(QStringLiteral("Affichage arc-en-ciel : "));
-  fraAffichage->Move(0, 0, 3375, 795);
+  fraAffichage =
+      toolkit::Cadre(fenetre, QStringLiteral("Affichage arc-en-ciel : "), 0, 0, 3375, 795);
   optAffichage.Clear();
   optAffichage.ClearBindings();
   auto* face = new forms::OptionButton(fraAffichage);
@@ -111,45 +98,36 @@ void FrmRainbow::Lecon_Controles() {
   optAffichage.Set(1, cote);
   face->SetValue(true);
 
-  fraDrop = new forms::Frame(fenetre);
-  fraDrop->SetCaption(QStringLiteral("Gouttes d'eau :"));
-  fraDrop->Move(0, 0, 3375, 1215);
-  Label1 = Etiquette(fraDrop, QStringLiteral("Grosseur : "), 120, 360, 855, 195);
+  fraDrop = toolkit::Cadre(fenetre, QStringLiteral("Gouttes d'eau :"), 0, 0, 3375, 1215);
+  Label1 = toolkit::Libelle(fraDrop, QStringLiteral("Grosseur : "), 120, 360, 855, 195,
+                            forms::kAlignLeft, true);
   Label1->SetAlignment(forms::kAlignRight);
-  Label2 = Etiquette(fraDrop, QStringLiteral("Nombre : "), 120, 780, 855, 195);
+  Label2 = toolkit::Libelle(fraDrop, QStringLiteral("Nombre : "), 120, 780, 855, 195,
+                            forms::kAlignLeft, true);
   Label2->SetAlignment(forms::kAlignRight);
   sldDrop.Clear();
   sldDrop.ClearBindings();
   const struct {
-    int min, max, petit, grand, graduation;
+    toolkit::Plage plage;
+    int graduation;
     double top;
-  } curseurs[2] = {{20, 100, 10, 16, 10, 360}, {1, 17, 1, 1, 1, 780}};
+  } curseurs[2] = {{{20, 100, 10, 16}, 10, 360}, {{1, 17, 1, 1}, 1, 780}};
   for (int k = 0; k < 2; ++k) {
-    auto* s = new forms::Slider(fraDrop);
-    s->SetMin(curseurs[k].min);
-    s->SetMax(curseurs[k].max);
-    s->SetSmallChange(curseurs[k].petit);
-    s->SetLargeChange(curseurs[k].grand);
-    s->SetTickFrequency(curseurs[k].graduation);
+    // The value starts at the low end; the load step sets it.
+    auto* s =
+        toolkit::Curseur(fraDrop, curseurs[k].plage, curseurs[k].graduation, curseurs[k].plage.Min);
     s->Move(1020, curseurs[k].top, 2175, 255);
     sldDrop.Set(k, s);
   }
   fraDrop->SetVisible(false);
 
-  hscPosition = new forms::HScrollBar(fenetre);
-  hscPosition->SetMin(-500);
-  hscPosition->SetMax(800);
-  hscPosition->SetSmallChange(50);
-  hscPosition->SetLargeChange(100);
+  hscPosition = toolkit::Barre_H(fenetre, {-500, 800, 50, 100}, 0);
   hscPosition->Move(0, 0, 4575, 315);
   lblPosition = new forms::Label(fenetre);
   lblPosition->SetBackStyle(0);
   lblPosition->SetAutoSize(true);
   lblPosition->SetCaption(QStringLiteral("Déplacement de l'observateur : "));
-  cmdRAZ = new forms::CommandButton(fenetre);
-  cmdRAZ->SetStyle(1);
-  cmdRAZ->SetPicture(dc::Image_RAZ());
-  cmdRAZ->Move(0, 0, 555, 315);
+  cmdRAZ = toolkit::Bouton_Image(fenetre, dc::Image_RAZ(), QString(), 0, 0, 555, 315);
 
   // Handlers last: the design values raise none.
   vscHauteur->Change = [this] { vscHauteur_Change(); };
@@ -168,27 +146,30 @@ void FrmRainbow::Lecon_Controles() {
 void FrmRainbow::Lecon_Load() {
   const double largeur = Largeur_Ecran(), hauteur = Hauteur_Ecran();
 
-  lblHauteur->Move(60, 60);
-  lblHauteur_Value->Move(lblHauteur->Left(), lblHauteur->Top() + lblHauteur->Height() + 60);
+  lblHauteur->Move(toolkit::kEcart, toolkit::kEcart);
+  lblHauteur_Value->Move(lblHauteur->Left(),
+                         lblHauteur->Top() + lblHauteur->Height() + toolkit::kEcart);
   vscHauteur->Move(lblHauteur->Left() + (lblHauteur->Width() - vscHauteur->Width()) / 2,
-                   lblHauteur_Value->Top() + lblHauteur_Value->Height() + 60);
-  picRainbow->Move(lblHauteur->Left() + lblHauteur->Width() + 60, 60,
+                   lblHauteur_Value->Top() + lblHauteur_Value->Height() + toolkit::kEcart);
+  picRainbow->Move(lblHauteur->Left() + lblHauteur->Width() + toolkit::kEcart, 60,
                    largeur - picGoutte->Width() - lblHauteur->Width() - 180,
-                   hauteur - hscPosition->Height() - 120);
+                   hauteur - hscPosition->Height() - 2 * toolkit::kEcart);
   vscHauteur->SetHeight(picRainbow->Top() + picRainbow->Height() - vscHauteur->Top());
   if (fraLogo)
-    fraLogo->Move(
-        picRainbow->Left() + picRainbow->Width() + 60 + (picGoutte->Width() - fraLogo->Width()) / 2,
-        60);
-  picGoutte->Move(picRainbow->Left() + picRainbow->Width() + 60,
-                  (fraLogo ? fraLogo->Top() + fraLogo->Height() : 60 + kLogoHeight) + 60);
-  fraAffichage->Move(picGoutte->Left(), picGoutte->Top() + picGoutte->Height() + 60);
-  fraDrop->Move(fraAffichage->Left(), fraAffichage->Top() + fraAffichage->Height() + 60);
+    fraLogo->Move(picRainbow->Left() + picRainbow->Width() + toolkit::kEcart +
+                      (picGoutte->Width() - fraLogo->Width()) / 2,
+                  60);
+  picGoutte->Move(picRainbow->Left() + picRainbow->Width() + toolkit::kEcart,
+                  (fraLogo ? fraLogo->Top() + fraLogo->Height() : toolkit::kEcart + kLogoHeight) +
+                      toolkit::kEcart);
+  fraAffichage->Move(picGoutte->Left(), picGoutte->Top() + picGoutte->Height() + toolkit::kEcart);
+  fraDrop->Move(fraAffichage->Left(),
+                fraAffichage->Top() + fraAffichage->Height() + toolkit::kEcart);
   hscPosition->Move(picRainbow->Left() + (picRainbow->Width() - hscPosition->Width()) / 2,
                     picRainbow->Top() + picRainbow->Height() + 120);
-  lblPosition->Move(hscPosition->Left() - lblPosition->Width() - 60,
+  lblPosition->Move(hscPosition->Left() - lblPosition->Width() - toolkit::kEcart,
                     hscPosition->Top() + (hscPosition->Height() - lblPosition->Height()) / 2);
-  cmdRAZ->Move(hscPosition->Left() + hscPosition->Width() + 60, hscPosition->Top());
+  cmdRAZ->Move(hscPosition->Left() + hscPosition->Width() + toolkit::kEcart, hscPosition->Top());
   for (int k = 0; k <= 8; ++k) {
     forms::PictureBox* c = picClouds[k];
     c->SetBackColor(forms::RGB(200, 200, 200));

@@ -10,55 +10,6 @@ namespace lessons {
 
 namespace {
 
-forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
-  return toolkit::Cadre(parent, titre, l, t, w, h);
-}
-
-forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w,
-                            double h, bool choisie) {
-  forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, w, h);
-  o->SetValue(choisie);
-  return o;
-}
-
-forms::Label* Etiquette(QWidget* parent, const QString& texte, double l, double t, double w,
-                        double h) {
-  return toolkit::Libelle(parent, texte, l, t, w, h, forms::kAlignLeft, true);
-}
-
-// A centred, bold caption under a picture or a scroll bar.
-forms::Label* Legende(QWidget* parent, const QString& texte, double w) {
-  forms::Label* e = Etiquette(parent, texte, 0, 0, w, 255);
-  e->SetAlignment(forms::kAlignCenter);
-  e->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 9.75, true));
-  return e;
-}
-
-forms::HScrollBar* Barre(QWidget* parent, int min, int max, int petit, int grand, int valeur) {
-  auto* b = new forms::HScrollBar(parent);
-  b->SetMin(min);
-  b->SetMax(max);
-  b->SetSmallChange(petit);
-  b->SetLargeChange(grand);
-  b->SetValue(valeur);
-  b->Move(0, 0, 2955, 315);
-  return b;
-}
-
-forms::Slider* Curseur(QWidget* parent, int min, int max, int petit, int grand, int graduation,
-                       int valeur) {
-  auto* s = new forms::Slider(parent);
-  // The range first: no value of the slider is ever outside 1..200 or
-  // -89..89, even before the load step sets the start value.
-  s->SetMin(min);
-  s->SetMax(max);
-  s->SetSmallChange(petit);
-  s->SetLargeChange(grand);
-  s->SetTickFrequency(graduation);
-  s->SetValue(valeur);
-  return s;
-}
-
 QString Format_0(int v) { return QString::fromStdString(numfmt::Format(v, "#0")); }
 QString Texte_Focale(int f) { return QStringLiteral("f = ") + Format_0(f) + QStringLiteral(" cm"); }
 QString Texte_Rayons(int n) { return QStringLiteral("Nombre de rayons : ") + QString::number(n); }
@@ -86,7 +37,7 @@ void FrmLentilles::Lecon_Controles() {
   picLentille = new forms::PictureBox(fenetre);
   picLentille->SetAutoRedraw(true);
   picLentille->SetBackColor(forms::colors::Black);
-  picLentille->Move(60, 60, 9000, 6000);
+  picLentille->Move(toolkit::kEcart, toolkit::kEcart, 9000, 6000);
   shpEcran = new forms::ShapeCtl(picLentille);
   shpEcran->SetShape(forms::ShapeCtl::Rectangle);
   shpEcran->SetBorderColor(forms::RGB(128, 128, 128));
@@ -120,24 +71,29 @@ void FrmLentilles::Lecon_Controles() {
   fDroit->SetPicture(Image_Lettre_F(false));
   fDroit->Move((3375 - 1200) / 2.0, (3375 - 1200) / 2.0, 1200, 1200);
   imgF.Set(2, fDroit);
-  lblInfo = Legende(fenetre, QStringLiteral("Image de l'objet sur l'écran"), 3375);
+  lblInfo = toolkit::Legende(fenetre, QStringLiteral("Image de l'objet sur l'écran"), 9.75);
+  lblInfo->Move(0, 0, 3375, 255);
 
   // The lens.
-  fraLentille = Cadre(fenetre, QStringLiteral("Lentille mince : "), 0, 0, 3015, 2235);
-  fraType = Cadre(fraLentille, QStringLiteral("Type de lentille : "), 120, 240, 2775, 1035);
+  fraLentille = toolkit::Cadre(fenetre, QStringLiteral("Lentille mince : "), 0, 0, 3015, 2235);
+  fraType =
+      toolkit::Cadre(fraLentille, QStringLiteral("Type de lentille : "), 120, 240, 2775, 1035);
   optLentille.Clear();
   optLentille.ClearBindings();
+  optLentille
+      .Set(0, toolkit::Option(fraType, QStringLiteral("Lentille convergente"), 420, 300, 2235, 255))
+      ->SetValue(true);
   optLentille.Set(
-      0, Option(fraType, QStringLiteral("Lentille convergente"), 420, 300, 2235, 255, true));
-  optLentille.Set(
-      1, Option(fraType, QStringLiteral("Lentille divergente"), 420, 600, 2235, 255, false));
-  Label1 = Etiquette(fraLentille, QStringLiteral("Distance focale :"), 240, 1440, 1275, 195);
-  lblFocale = Etiquette(fraLentille, Texte_Focale(50), 1560, 1440, 1155, 195);
-  sldFocale = Curseur(fraLentille, 1, 200, 1, 1, 10, 50);
+      1, toolkit::Option(fraType, QStringLiteral("Lentille divergente"), 420, 600, 2235, 255));
+  Label1 = toolkit::Libelle(fraLentille, QStringLiteral("Distance focale :"), 240, 1440, 1275, 195,
+                            forms::kAlignLeft, true);
+  lblFocale = toolkit::Libelle(fraLentille, Texte_Focale(50), 1560, 1440, 1155, 195,
+                               forms::kAlignLeft, true);
+  sldFocale = toolkit::Curseur(fraLentille, {1, 200, 1, 1}, 10, 50);
   sldFocale->Move(240, 1740, 2535, 315);
 
   // What is shown.
-  fraAffichage = Cadre(fenetre, QStringLiteral("Affichage : "), 0, 0, 3015, 1335);
+  fraAffichage = toolkit::Cadre(fenetre, QStringLiteral("Affichage : "), 0, 0, 3015, 1335);
   chkAff.Clear();
   chkAff.ClearBindings();
   const struct {
@@ -151,33 +107,43 @@ void FrmLentilles::Lecon_Controles() {
                                       c.valeur));
 
   // The screen's place and the number of rays.
-  hsbEcran = Barre(fenetre, 0, 150, 1, 10, 0);
-  lblEcran = Legende(fenetre, QStringLiteral("Déplacement écran"), 2955);
-  hsbRayons = Barre(fenetre, 1, 21, 1, 1, 1);
-  lblRayons = Legende(fenetre, Texte_Rayons(11), 2955);
+  hsbEcran = toolkit::Barre_H(fenetre, {0, 150, 1, 10}, 0);
+  hsbEcran->Move(0, 0, 2955, 315);
+  lblEcran = toolkit::Legende(fenetre, QStringLiteral("Déplacement écran"), 9.75);
+  lblEcran->Move(0, 0, 2955, 255);
+  hsbRayons = toolkit::Barre_H(fenetre, {1, 21, 1, 1}, 1);
+  hsbRayons->Move(0, 0, 2955, 315);
+  lblRayons = toolkit::Legende(fenetre, Texte_Rayons(11), 9.75);
+  lblRayons->Move(0, 0, 2955, 255);
 
   // The hidden frames: their controls keep these values for the drawing.
-  fraImage = Cadre(fenetre, QStringLiteral("Observation de l'image : "), 0, 0, 3015, 1095);
+  fraImage = toolkit::Cadre(fenetre, QStringLiteral("Observation de l'image : "), 0, 0, 3015, 1095);
   optImage.Clear();
   optImage.ClearBindings();
-  optImage.Set(0, Option(fraImage,
+  optImage.Set(
+      0, toolkit::Option(fraImage,
                          QStringLiteral("Observation directe") + QString(19, QLatin1Char(' ')) +
                              QStringLiteral("à travers la lentille"),
-                         360, 300, 2595, 375, false));
-  optImage.Set(
-      1, Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595, 255, true));
+                         360, 300, 2595, 375));
+  optImage
+      .Set(1, toolkit::Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595,
+                              255))
+      ->SetValue(true);
   fraImage->SetVisible(false);
-  fraObjet = Cadre(fenetre, QStringLiteral("Objet : "), 0, 0, 2355, 915);
+  fraObjet = toolkit::Cadre(fenetre, QStringLiteral("Objet : "), 0, 0, 2355, 915);
   optObjet.Clear();
   optObjet.ClearBindings();
-  optObjet.Set(0,
-               Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255, true));
-  optObjet.Set(1, Option(fraObjet, QStringLiteral("Lettre F"), 360, 600, 1935, 255, false));
+  optObjet
+      .Set(0, toolkit::Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255))
+      ->SetValue(true);
+  optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Lettre F"), 360, 600, 1935, 255));
   fraObjet->SetVisible(false);
-  fraRayons = Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 3195, 915);
-  Label2 = Etiquette(fraRayons, QStringLiteral("Inclinaison : "), 180, 300, 975, 255);
-  lblIncli = Etiquette(fraRayons, Texte_Inclinaison(0), 1140, 300, 495, 255);
-  sldIncli = Curseur(fraRayons, -89, 89, 1, 5, 20, 0);
+  fraRayons = toolkit::Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 3195, 915);
+  Label2 = toolkit::Libelle(fraRayons, QStringLiteral("Inclinaison : "), 180, 300, 975, 255,
+                            forms::kAlignLeft, true);
+  lblIncli = toolkit::Libelle(fraRayons, Texte_Inclinaison(0), 1140, 300, 495, 255,
+                              forms::kAlignLeft, true);
+  sldIncli = toolkit::Curseur(fraRayons, {-89, 89, 1, 5}, 20, 0);
   sldIncli->Move(1560, 300, 1575, 255);
   fraRayons->SetVisible(false);
 
@@ -198,7 +164,8 @@ void FrmLentilles::Lecon_Controles() {
 void FrmLentilles::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
 
-  picLentille->Move(60, 60, W - picEcran->Width() - 120, 0.9 * H);
+  picLentille->Move(toolkit::kEcart, toolkit::kEcart, W - picEcran->Width() - 2 * toolkit::kEcart,
+                    0.9 * H);
   {
     const double h = lentilles::Demi_Hauteur_Banc(picLentille->surface().PixelWidth(),
                                                   picLentille->surface().PixelHeight());
@@ -207,26 +174,27 @@ void FrmLentilles::Lecon_Load() {
 
   // The right-hand column: logo, the hidden frame's place, the caption, the
   // screen's front view, the lens and the display frames.
-  const double colonne = picLentille->Left() + picLentille->Width() + 60;
+  const double colonne = picLentille->Left() + picLentille->Width() + toolkit::kEcart;
   lblInfo->SetLeft(colonne);
   picEcran->SetLeft(colonne);
   fraImage->SetLeft(picEcran->Left() + (picEcran->Width() - fraImage->Width()) / 2);
   fraLogo->Move(fraImage->Left() + (fraImage->Width() - fraLogo->Width()) / 2, picLentille->Top());
-  fraImage->SetTop(fraLogo->Top() + fraLogo->Height() + 60);
+  fraImage->SetTop(fraLogo->Top() + fraLogo->Height() + toolkit::kEcart);
   // The hidden frame keeps a blank band of its height under the logo, unless
   // the column would then run past the bottom of the window.
-  const double sousLogo = fraLogo->Top() + fraLogo->Height() + 60;
-  const double reste = lblInfo->Height() + 60 + picEcran->Height() + 60 + fraLentille->Height() +
-                       60 + fraAffichage->Height();
-  const bool bande = fraImage->Top() + fraImage->Height() + 60 + reste <= H;
-  lblInfo->SetTop(bande ? fraImage->Top() + fraImage->Height() + 60 : sousLogo);
-  picEcran->SetTop(lblInfo->Top() + lblInfo->Height() + 60);
+  const double sousLogo = fraLogo->Top() + fraLogo->Height() + toolkit::kEcart;
+  const double reste = lblInfo->Height() + toolkit::kEcart + picEcran->Height() + toolkit::kEcart +
+                       fraLentille->Height() + toolkit::kEcart + fraAffichage->Height();
+  const bool bande = fraImage->Top() + fraImage->Height() + toolkit::kEcart + reste <= H;
+  lblInfo->SetTop(bande ? fraImage->Top() + fraImage->Height() + toolkit::kEcart : sousLogo);
+  picEcran->SetTop(lblInfo->Top() + lblInfo->Height() + toolkit::kEcart);
   fraLentille->Move(picEcran->Left() + (picEcran->Width() - fraLentille->Width()) / 2,
-                    picEcran->Top() + picEcran->Height() + 60);
-  fraAffichage->Move(fraLentille->Left(), fraLentille->Top() + fraLentille->Height() + 60);
+                    picEcran->Top() + picEcran->Height() + toolkit::kEcart);
+  fraAffichage->Move(fraLentille->Left(),
+                     fraLentille->Top() + fraLentille->Height() + toolkit::kEcart);
 
   // Under the side view: the rays at the left, the screen at the right.
-  const double sousVue = picLentille->Top() + picLentille->Height() + 60;
+  const double sousVue = picLentille->Top() + picLentille->Height() + toolkit::kEcart;
   hsbEcran->Move(picLentille->Left() + picLentille->Width() - hsbEcran->Width(), sousVue);
   hsbEcran->SetValue(hsbEcran->Max() / 2);
   lblEcran->Move(hsbEcran->Left(), hsbEcran->Top() + hsbEcran->Height());
@@ -238,7 +206,7 @@ void FrmLentilles::Lecon_Load() {
   lblFocale->SetCaption(Texte_Focale(50));
 
   fraObjet->Move(picLentille->Left(), sousVue);
-  fraRayons->Move(fraObjet->Left() + fraObjet->Width() + 60, fraObjet->Top());
+  fraRayons->Move(fraObjet->Left() + fraObjet->Width() + toolkit::kEcart, fraObjet->Top());
   sldIncli->SetValue(0);
   lblIncli->SetCaption(Texte_Inclinaison(0));
 

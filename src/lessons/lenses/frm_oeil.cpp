@@ -8,25 +8,6 @@
 
 namespace lessons {
 
-namespace {
-
-forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t,
-                            bool choisie) {
-  forms::OptionButton* o = toolkit::Option(cadre, texte, l, t, 2595, 240);
-  o->SetValue(choisie);
-  return o;
-}
-
-forms::ImageCtl* Lettre(forms::PictureBox* pic, const QImage& image) {
-  auto* i = new forms::ImageCtl(pic);
-  i->SetStretch(true);
-  i->SetPicture(image);
-  i->Move(0, 0, 3375, 3375);
-  return i;
-}
-
-}  // namespace
-
 FrmOeil::FrmOeil()
     : toolkit::LessonWindow(QStringLiteral("L'oeil et ses défauts"), toolkit::LessonMenu::Lentille,
                             1) {}
@@ -44,7 +25,7 @@ void FrmOeil::Lecon_Controles() {
   picOeil = new forms::PictureBox(fenetre);
   picOeil->SetAutoRedraw(true);
   picOeil->SetBackColor(forms::colors::Black);
-  picOeil->Move(60, 60, 9000, 6000);
+  picOeil->Move(toolkit::kEcart, toolkit::kEcart, 9000, 6000);
 
   picRetine = new forms::PictureBox(fenetre);
   picRetine->SetAutoRedraw(true);
@@ -52,34 +33,35 @@ void FrmOeil::Lecon_Controles() {
   picRetine->SetFillStyle(forms::fill_style::Solid);
   picRetine->Move(0, 0, 3375, 3375);
   imgF.Clear();
-  imgF.Set(0, Lettre(picRetine, Image_Lettre_F(true)));
-  imgF.Set(1, Lettre(picRetine, Image_Lettre_F_Floue()));
+  imgF.Set(0, toolkit::Image_Etiree(picRetine, Image_Lettre_F(true), 3375, QString()));
+  imgF.Set(1, toolkit::Image_Etiree(picRetine, Image_Lettre_F_Floue(), 3375, QString()));
 
-  lblInfo = new forms::Label(fenetre);
-  lblInfo->SetCaption(QStringLiteral("Image de l'objet sur la rétine"));
-  lblInfo->SetAlignment(forms::kAlignCenter);
-  lblInfo->SetBackStyle(0);
-  lblInfo->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 9.75, true));
+  lblInfo = toolkit::Legende(fenetre, QStringLiteral("Image de l'objet sur la rétine"), 9.75);
   lblInfo->Move(0, 0, 3375, 255);
 
-  fraOeil = new forms::Frame(fenetre);
-  fraOeil->SetCaption(QStringLiteral("Oeil : "));
-  fraOeil->Move(0, 0, 3015, 1275);
+  fraOeil = toolkit::Cadre(fenetre, QStringLiteral("Oeil : "), 0, 0, 3015, 1275);
   optOeil.Clear();
   optOeil.ClearBindings();
-  optOeil.Set(0, Option(fraOeil, QStringLiteral("oeil emmétrope (normal)"), 480, 300, true));
-  optOeil.Set(1, Option(fraOeil, QStringLiteral("oeil myope"), 480, 600, false));
-  optOeil.Set(2, Option(fraOeil, QStringLiteral("oeil hypermétrope"), 480, 900, false));
+  optOeil
+      .Set(0,
+           toolkit::Option(fraOeil, QStringLiteral("oeil emmétrope (normal)"), 480, 300, 2595, 240))
+      ->SetValue(true);
+  optOeil.Set(1, toolkit::Option(fraOeil, QStringLiteral("oeil myope"), 480, 600, 2595, 240));
+  optOeil.Set(2,
+              toolkit::Option(fraOeil, QStringLiteral("oeil hypermétrope"), 480, 900, 2595, 240));
 
-  fraLentilles = new forms::Frame(fenetre);
-  fraLentilles->SetCaption(QStringLiteral("Mise en place de lunettes :"));
-  fraLentilles->Move(0, 0, 3015, 1155);
+  fraLentilles =
+      toolkit::Cadre(fenetre, QStringLiteral("Mise en place de lunettes :"), 0, 0, 3015, 1155);
   optLentille.Clear();
   optLentille.ClearBindings();
+  optLentille
+      .Set(0, toolkit::Option(fraLentilles, QStringLiteral("Aucune lentille de correction"), 300,
+                              300, 2595, 240))
+      ->SetValue(true);
+  optLentille.Set(1, toolkit::Option(fraLentilles, QStringLiteral("Lentille convergente"), 300, 540,
+                                     2595, 240));
   optLentille.Set(
-      0, Option(fraLentilles, QStringLiteral("Aucune lentille de correction"), 300, 300, true));
-  optLentille.Set(1, Option(fraLentilles, QStringLiteral("Lentille convergente"), 300, 540, false));
-  optLentille.Set(2, Option(fraLentilles, QStringLiteral("Lentille divergente"), 300, 780, false));
+      2, toolkit::Option(fraLentilles, QStringLiteral("Lentille divergente"), 300, 780, 2595, 240));
 
   // Handlers last: design values raise none.
   optOeil.SetClick([this](int Index) { optOeil_Click(Index); });
@@ -91,24 +73,26 @@ void FrmOeil::Lecon_Load() {
 
   // The side view takes 0.9 of the height, less where the spectacles' frame
   // under it would then run past the bottom of the window.
-  const double hauteur = std::min(0.9 * H, H - 60 - 60 - fraLentilles->Height() - 60);
-  picOeil->Move(60, 60, W - picRetine->Width() - 120, hauteur);
+  const double hauteur = std::min(
+      0.9 * H, H - toolkit::kEcart - toolkit::kEcart - fraLentilles->Height() - toolkit::kEcart);
+  picOeil->Move(toolkit::kEcart, toolkit::kEcart, W - picRetine->Width() - 2 * toolkit::kEcart,
+                hauteur);
 
   fraLogo->SetTop(picOeil->Top());
-  picRetine->SetLeft(picOeil->Left() + picOeil->Width() + 60);
+  picRetine->SetLeft(picOeil->Left() + picOeil->Width() + toolkit::kEcart);
   auto centrer = [this](double largeur) {
     return picRetine->Left() + (picRetine->Width() - largeur) / 2;
   };
   fraLogo->SetLeft(centrer(fraLogo->Width()));
   fraOeil->SetLeft(centrer(fraOeil->Width()));
   lblInfo->SetLeft(centrer(lblInfo->Width()));
-  fraOeil->SetTop(fraLogo->Top() + fraLogo->Height() + 60);
-  lblInfo->SetTop(fraOeil->Top() + fraOeil->Height() + 60);
-  picRetine->SetTop(lblInfo->Top() + lblInfo->Height() + 60);
+  fraOeil->SetTop(fraLogo->Top() + fraLogo->Height() + toolkit::kEcart);
+  lblInfo->SetTop(fraOeil->Top() + fraOeil->Height() + toolkit::kEcart);
+  picRetine->SetTop(lblInfo->Top() + lblInfo->Height() + toolkit::kEcart);
 
   // The spectacles' frame ends at the middle of the side view.
   fraLentilles->Move(picOeil->Left() + picOeil->Width() / 2 - fraLentilles->Width(),
-                     picOeil->Top() + picOeil->Height() + 60);
+                     picOeil->Top() + picOeil->Height() + toolkit::kEcart);
 
   // The retina's picture in twips of its inner area; both letters cover it,
   // the blurred one over the sharp one.

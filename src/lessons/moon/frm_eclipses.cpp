@@ -58,9 +58,8 @@ void FrmEclipses::Lecon_Controles() {
   recherche_ = false;
 
   // The search: four options in one group, two buttons.
-  fraEclipse = new forms::Frame(client());
-  fraEclipse->SetCaption(QStringLiteral("Eclipses de Soleil et de Lune : "));
-  fraEclipse->Move(0, 60, 3855, 1455);
+  fraEclipse = toolkit::Cadre(client(), QStringLiteral("Eclipses de Soleil et de Lune : "), 0, 60,
+                              3855, 1455);
   optMoon.Clear();
   optEclipse.Clear();
   auto option = [this](const char* texte, double left, double top) {
@@ -172,16 +171,16 @@ void FrmEclipses::Lecon_Controles() {
 
 void FrmEclipses::Lecon_Load() {
   // Maximised and ticked by the lesson window base already.
-  fraDate->Move(60, 60);
-  fraEclipse->Move(fraDate->Left() + fraDate->Width() + 60, fraDate->Top());
-  sstOptions->Move(fraEclipse->Left() + fraEclipse->Width() + 60, sstOptions->Top());
+  fraDate->Move(toolkit::kEcart, toolkit::kEcart);
+  fraEclipse->Move(fraDate->Left() + fraDate->Width() + toolkit::kEcart, fraDate->Top());
+  sstOptions->Move(fraEclipse->Left() + fraEclipse->Width() + toolkit::kEcart, sstOptions->Top());
 
   forms::PictureBox* plane = picPhase[0];
   forms::PictureBox* helio = picPhase[1];
   forms::PictureBox* lunaire = picPhase[2];
   forms::PictureBox* solaire = picPhase[3];
-  plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
-              Hauteur_Ecran() - fraDate->Height() + 200);
+  plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + toolkit::kEcart,
+              Largeur_Ecran(), Hauteur_Ecran() - fraDate->Height() + 200);
   helio->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
 
   // The close-ups' side: what the row of frames leaves of the width, or half

@@ -9,6 +9,7 @@
 #include "astro/sun.h"
 #include "lessons/moon/lecon_lune.h"
 #include "lessons/moon/moon_pictures.h"
+#include "toolkit/controls.h"
 #include "toolkit/frm_flottante.h"
 #include "toolkit/geometry.h"
 #include "toolkit/polygone.h"
@@ -44,14 +45,6 @@ Pt Place(Pt C, double a, double t0, double phi, double e) {
 
 void Centrer(forms::ImageCtl* img, Pt p) {
   if (img) img->Move(p.x - img->Width() / 2, p.y - img->Height() / 2);
-}
-
-void Ligne(forms::LineCtl* l, Pt a, Pt b) {
-  if (!l) return;
-  l->SetX1(a.x);
-  l->SetY1(a.y);
-  l->SetX2(b.x);
-  l->SetY2(b.y);
 }
 
 }  // namespace
@@ -277,9 +270,9 @@ void Place_Soleil_Lune_Sphere(FrmMvtApp& f, double JD) {
   const double uM = lambdaM - omega - astro::PI / 2 + kVingt;
 
   const Pt S = Place(C, 1150, 0, uS, 0.95);
-  Ligne(f.linSun, C, S);
+  toolkit::Placer_Ligne(f.linSun, C.x, C.y, S.x, S.y);
   const Pt M = Place(C, 1150, 0, uM, 0.95);
-  Ligne(f.linMoon, C, M);
+  toolkit::Placer_Ligne(f.linMoon, C.x, C.y, M.x, M.y);
   const Pt N = Place(C, 1150, kAlpha, uM - kGamma, 0.95);
   Centrer(f.imgSun, S);
   Centrer(f.imgMoon, N);

@@ -25,9 +25,7 @@ void FrmPhases_Lune::Lecon_Controles() {
   Creer_Controles_Communs();
 
   // The phase search.
-  fraPhase = new forms::Frame(client());
-  fraPhase->SetCaption(QStringLiteral("Phases particulières : "));
-  fraPhase->Move(0, 60, 3855, 1455);
+  fraPhase = toolkit::Cadre(client(), QStringLiteral("Phases particulières : "), 0, 60, 3855, 1455);
   const char* options[4] = {"Nouvelle Lune   (NL)", "Premier Quartier (PQ)",
                             "Pleine Lune       (PL)", "Dernier Quartier (DQ)"};
   const double gauche[4] = {120, 120, 1980, 1980};
@@ -88,15 +86,15 @@ void FrmPhases_Lune::Lecon_Controles() {
 
 void FrmPhases_Lune::Lecon_Load() {
   // Maximised and ticked by the lesson window base already.
-  fraDate->Move(60, 60);
-  fraPhase->Move(fraDate->Left() + fraDate->Width() + 60, fraDate->Top());
-  sstOptions->Move(fraPhase->Left() + fraPhase->Width() + 60, fraPhase->Top());
+  fraDate->Move(toolkit::kEcart, toolkit::kEcart);
+  fraPhase->Move(fraDate->Left() + fraDate->Width() + toolkit::kEcart, fraDate->Top());
+  sstOptions->Move(fraPhase->Left() + fraPhase->Width() + toolkit::kEcart, fraPhase->Top());
 
   forms::PictureBox* plane = picPhase[0];
   forms::PictureBox* helio = picPhase[1];
   forms::PictureBox* phase = picPhase[2];
-  plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, Largeur_Ecran(),
-              Hauteur_Ecran() - fraDate->Height() + 200);
+  plane->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + toolkit::kEcart,
+              Largeur_Ecran(), Hauteur_Ecran() - fraDate->Height() + 200);
   helio->Move(plane->Left(), plane->Top(), plane->Width(), plane->Height());
   phase->SetWidth(phase->Height());
   phase->Move(plane->Left() + plane->Width() - phase->Width(), fraDate->Top());

@@ -16,8 +16,8 @@ using toolkit::Etiquette;
 using toolkit::Image_Etiree;
 using toolkit::Ligne;
 
-forms::LabelCtl* Legende(forms::PictureBox* pic, const QString& texte, forms::OleColor c, bool bold,
-                         double l, double t) {
+forms::LabelCtl* Inscription(forms::PictureBox* pic, const QString& texte, forms::OleColor c,
+                             bool bold, double l, double t) {
   const toolkit::Police police(QStringLiteral("MS Sans Serif"), bold ? 9.75 : 8.25, bold);
   forms::LabelCtl* lbl = Etiquette(pic, texte, police, c);
   lbl->Move(l, t);
@@ -67,8 +67,8 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   Shape1->SetFillColor(forms::colors::Red);
   Shape1->SetBorderStyle(0);
   Shape1->Move(120, 120, 150, 150);
-  Label11 =
-      Legende(plane, QStringLiteral("Observateur terrestre"), forms::colors::Red, true, 360, 90);
+  Label11 = Inscription(plane, QStringLiteral("Observateur terrestre"), forms::colors::Red, true,
+                        360, 90);
 
   // Heliocentric view: the lines under the bodies, the legend swatches.
   linPosEarth = Ligne(helio, forms::colors::Yellow, 1, 3);
@@ -84,12 +84,12 @@ void Fenetre_Lune::Creer_Controles_Communs() {
     s->Move(60, i == 0 ? 120 : 480, 675, 315);
     shpColor.Set(i, s);
   }
-  Label6 =
-      Legende(helio, QStringLiteral("Plan de l'orbite lunaire au-dessus du plan de l'écliptique"),
-              forms::colors::White, false, 855, 165);
-  Label7 =
-      Legende(helio, QStringLiteral("Plan de l'orbite lunaire au-dessous du plan de l'écliptique"),
-              forms::colors::White, false, 855, 525);
+  Label6 = Inscription(helio,
+                       QStringLiteral("Plan de l'orbite lunaire au-dessus du plan de l'écliptique"),
+                       forms::colors::White, false, 855, 165);
+  Label7 = Inscription(
+      helio, QStringLiteral("Plan de l'orbite lunaire au-dessous du plan de l'écliptique"),
+      forms::colors::White, false, 855, 525);
 
   // The date row; its combos show their name until a date is written.
   dated::Creer_Ligne_Date(*this, fenetre, dated::Entetes_Date::Places_Fixes,

@@ -4,6 +4,7 @@
 #include "forms/program_icon.h"
 #include "lessons/propagation/mirage_drawing.h"
 #include "lessons/propagation/mirage_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -37,8 +38,9 @@ void FrmMirage::Lecon_Controles() {
 
 void FrmMirage::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
-  picMirage->Move(60, 60, W - fraLogo->Width() - 180, H - 120);
-  fraLogo->Move(picMirage->Left() + picMirage->Width() + 60, picMirage->Top());
+  picMirage->Move(toolkit::kEcart, toolkit::kEcart, W - fraLogo->Width() - 180,
+                  H - 2 * toolkit::kEcart);
+  fraLogo->Move(picMirage->Left() + picMirage->Width() + toolkit::kEcart, picMirage->Top());
   // Drawn once: nothing changes the scene afterwards, not even a new size.
   mirage::Trace_Mirage(*this);
 }

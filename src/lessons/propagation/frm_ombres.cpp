@@ -5,6 +5,7 @@
 #include "lessons/propagation/ombres_drawing.h"
 #include "lessons/propagation/ombres_pictures.h"
 #include "toolkit/colour_dialog.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -20,46 +21,6 @@ constexpr double kHauteur_Rayon = 1035;
 constexpr double kLargeur_Barre = 3255, kHauteur_Barre = 255;
 constexpr double kLargeur_RAZ = 555, kHauteur_RAZ = 315;
 
-forms::OptionButton* Option(QWidget* cadre, const QString& texte, double l, double t, double w) {
-  auto* b = new forms::OptionButton(cadre);
-  b->SetCaption(texte);
-  b->Move(l, t, w, 255);
-  return b;
-}
-
-forms::HScrollBar* Barre(QWidget* fenetre, int min, int max, int valeur) {
-  auto* b = new forms::HScrollBar(fenetre);
-  b->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
-  b->SetMin(min);
-  b->SetMax(max);
-  b->SetSmallChange(20);
-  b->SetLargeChange(100);
-  b->SetValue(valeur);
-  return b;
-}
-
-forms::Label* Legende(QWidget* fenetre, const QString& texte) {
-  auto* l = new forms::Label(fenetre);
-  forms::FontSpec f;
-  f.Name = QStringLiteral("MS Sans Serif");
-  f.Size = 8.25;
-  f.Bold = true;
-  l->SetFont(f);
-  l->SetAlignment(forms::kAlignCenter);
-  l->SetBackStyle(0);
-  l->SetAutoSize(true);
-  l->SetCaption(texte);
-  return l;
-}
-
-forms::LineCtl* Ligne(forms::PictureBox* pic, int largeur, int style) {
-  auto* l = new forms::LineCtl(pic);
-  l->SetBorderColor(forms::colors::White);
-  l->SetBorderWidth(largeur);
-  l->SetBorderStyle(style);
-  return l;
-}
-
 forms::ShapeCtl* Masque(forms::PictureBox* pic, int forme) {
   auto* s = new forms::ShapeCtl(pic);
   s->SetShape(forme);
@@ -68,12 +29,6 @@ forms::ShapeCtl* Masque(forms::PictureBox* pic, int forme) {
   s->SetFillStyle(forms::fill_style::Solid);
   s->SetFillColor(forms::colors::White);
   return s;
-}
-
-// Centres a control horizontally on a reference of the given left and width.
-template <class C>
-void Centrer_Sur(C* c, double left, double width) {
-  c->SetLeft(left + (width - c->Width()) / 2);
 }
 
 }  // namespace
@@ -114,9 +69,9 @@ void FrmOmbres::Lecon_Controles() {
   shpColor.Set(0, Masque(picScene, forms::ShapeCtl::CircleShape));
   shpColor.Set(1, Masque(picScene, forms::ShapeCtl::Rectangle));
   linAxe.Clear();
-  linAxe.Set(0, Ligne(picScene, 1, 3));
-  linAxe.Set(1, Ligne(picScene, 1, 3));
-  linEcran = Ligne(picScene, 5, 1);
+  linAxe.Set(0, toolkit::Ligne(picScene, forms::colors::White, 1, 3));
+  linAxe.Set(1, toolkit::Ligne(picScene, forms::colors::White, 1, 3));
+  linEcran = toolkit::Ligne(picScene, forms::colors::White, 5, 1);
 
   // The front view of the screen.
   picEcran = new forms::PictureBox(fenetre);
@@ -127,77 +82,76 @@ void FrmOmbres::Lecon_Controles() {
   picEcran->Move(0, 0, kCote_Ecran, kCote_Ecran);
 
   // The light.
-  fraSource = new forms::Frame(fenetre);
-  fraSource->SetCaption(QStringLiteral("Source ponctuelle : "));
-  fraSource->Move(0, 0, kLargeur_Cadre, kHauteur_Source);
+  fraSource = toolkit::Cadre(fenetre, QStringLiteral("Source ponctuelle : "), 0, 0, kLargeur_Cadre,
+                             kHauteur_Source);
   optColor.Clear();
   optColor.ClearBindings();
-  optColor.Set(0, Option(fraSource, QStringLiteral("lumière blanche"), 120, 300, 2100));
-  optColor.Set(1, Option(fraSource, QStringLiteral("lumière colorée"), 120, 600, 2100));
+  optColor.Set(0,
+               toolkit::Option(fraSource, QStringLiteral("lumière blanche"), 120, 300, 2100, 255));
+  optColor.Set(1,
+               toolkit::Option(fraSource, QStringLiteral("lumière colorée"), 120, 600, 2100, 255));
   optColor[0]->SetValue(true);
   picColor = new forms::PictureBox(fraSource);
   picColor->SetBackColor(forms::colors::Yellow);
   picColor->SetToolTipText(QStringLiteral("Couleur de la source"));
   picColor->Move(240, 960, 795, 795);
-  cmdPalette = new forms::CommandButton(fraSource);
-  cmdPalette->SetStyle(1);
-  cmdPalette->SetPicture(ombres::Image_Palette());
-  cmdPalette->SetCaption(QString());
-  cmdPalette->SetToolTipText(QStringLiteral("Palette de couleurs"));
-  cmdPalette->Move(1320, 960, 795, 795);
+  cmdPalette = toolkit::Bouton_Image(fraSource, ombres::Image_Palette(),
+                                     QStringLiteral("Palette de couleurs"), 1320, 960, 795, 795);
   cmdPalette->SetEnabled(false);
 
   // The object.
-  fraObjet = new forms::Frame(fenetre);
-  fraObjet->SetCaption(QStringLiteral("Objet opaque : "));
-  fraObjet->Move(0, 0, kLargeur_Cadre, kHauteur_Objet);
+  fraObjet = toolkit::Cadre(fenetre, QStringLiteral("Objet opaque : "), 0, 0, kLargeur_Cadre,
+                            kHauteur_Objet);
   optObjet.Clear();
   optObjet.ClearBindings();
-  optObjet.Set(0, Option(fraObjet, QStringLiteral("Sphère"), 240, 300, 1935));
-  optObjet.Set(1, Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935));
+  optObjet.Set(0, toolkit::Option(fraObjet, QStringLiteral("Sphère"), 240, 300, 1935, 255));
+  optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935, 255));
   optObjet[0]->SetValue(true);
   // A rule two pixels thick across the frame.
   linSeparation = new forms::LineCtl(fraObjet.data());
   linSeparation->SetBorderWidth(2);
   linSeparation->SetBorderColor(forms::RGB(128, 128, 128));
-  linSeparation->SetX1(60);
-  linSeparation->SetY1(915);
-  linSeparation->SetX2(kLargeur_Cadre - 60);
-  linSeparation->SetY2(915);
+  toolkit::Placer_Ligne(linSeparation, toolkit::kEcart, 915, kLargeur_Cadre - toolkit::kEcart, 915);
   fraCouleur_Objet = new forms::Frame(fraObjet);
   fraCouleur_Objet->SetBorderStyle(0);
   fraCouleur_Objet->SetCaption(QString());
-  fraCouleur_Objet->Move(60, 960, kLargeur_Cadre - 120, 570);
+  fraCouleur_Objet->Move(60, 960, kLargeur_Cadre - 2 * toolkit::kEcart, 570);
   optCouleur_Objet.Clear();
   optCouleur_Objet.ClearBindings();
-  optCouleur_Objet.Set(0, Option(fraCouleur_Objet, QStringLiteral("Objet blanc"), 180, 60, 1935));
-  optCouleur_Objet.Set(1, Option(fraCouleur_Objet, QStringLiteral("Objet rouge"), 180, 330, 1935));
+  optCouleur_Objet.Set(
+      0, toolkit::Option(fraCouleur_Objet, QStringLiteral("Objet blanc"), 180, 60, 1935, 255));
+  optCouleur_Objet.Set(
+      1, toolkit::Option(fraCouleur_Objet, QStringLiteral("Objet rouge"), 180, 330, 1935, 255));
   optCouleur_Objet[0]->SetValue(true);
 
   // Rays or beam.
-  fraRayon = new forms::Frame(fenetre);
-  fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
-  fraRayon->Move(0, 0, kLargeur_Cadre, kHauteur_Rayon);
+  fraRayon = toolkit::Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, kLargeur_Cadre,
+                            kHauteur_Rayon);
   optRay.Clear();
   optRay.ClearBindings();
-  optRay.Set(0, Option(fraRayon, QStringLiteral("Rayons lumineux"), 240, 330, 1935));
-  optRay.Set(1, Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935));
+  optRay.Set(0, toolkit::Option(fraRayon, QStringLiteral("Rayons lumineux"), 240, 330, 1935, 255));
+  optRay.Set(1,
+             toolkit::Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935, 255));
   optRay[1]->SetValue(true);
 
   // The bars, the reset button and the captions.
-  hsbPos_Source = Barre(fenetre, -1980, -1180, -1980);
-  hsbPos_Objet = Barre(fenetre, -500, 500, 0);
-  hsbPos_Ecran = Barre(fenetre, 980, 1980, 1700);
-  cmdRAZ = new forms::CommandButton(fenetre);
-  cmdRAZ->SetStyle(1);
-  cmdRAZ->SetPicture(ombres::Image_RAZ());
-  cmdRAZ->SetCaption(QString());
-  cmdRAZ->Move(0, 0, kLargeur_RAZ, kHauteur_RAZ);
+  hsbPos_Source = toolkit::Barre_H(fenetre, {-1980, -1180, 20, 100}, -1980);
+  hsbPos_Source->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
+  hsbPos_Objet = toolkit::Barre_H(fenetre, {-500, 500, 20, 100}, 0);
+  hsbPos_Objet->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
+  hsbPos_Ecran = toolkit::Barre_H(fenetre, {980, 1980, 20, 100}, 1700);
+  hsbPos_Ecran->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
+  cmdRAZ = toolkit::Bouton_Image(fenetre, ombres::Image_RAZ(), QString(), 0, 0, kLargeur_RAZ,
+                                 kHauteur_RAZ);
   lblInfo.Clear();
-  lblInfo.Set(0, Legende(fenetre, QStringLiteral("Déplacement écran")));
-  lblInfo.Set(1, Legende(fenetre, QStringLiteral("Déplacement objet opaque")));
-  lblInfo.Set(2, Legende(fenetre, QStringLiteral("Ombre portée sur écran")));
-  lblInfo.Set(3, Legende(fenetre, QStringLiteral("Déplacement source de lumière")));
+  lblInfo.Set(0, toolkit::Legende(fenetre, QStringLiteral("Déplacement écran"), 8.25))
+      ->SetAutoSize(true);
+  lblInfo.Set(1, toolkit::Legende(fenetre, QStringLiteral("Déplacement objet opaque"), 8.25))
+      ->SetAutoSize(true);
+  lblInfo.Set(2, toolkit::Legende(fenetre, QStringLiteral("Ombre portée sur écran"), 8.25))
+      ->SetAutoSize(true);
+  lblInfo.Set(3, toolkit::Legende(fenetre, QStringLiteral("Déplacement source de lumière"), 8.25))
+      ->SetAutoSize(true);
 
   // Handlers last: the design values raise none.
   hsbPos_Source->Change = [this] { hsbPos_Source_Change(); };
@@ -224,38 +178,40 @@ void FrmOmbres::Lecon_Load() {
   // The right-hand column (logo, caption, front view, three frames) keeps
   // inside the usable height: on a short screen the front view gives up
   // what the column would overflow by.
-  const double colonne = 60 + fraLogo->Height() + 240 + lblInfo[2]->Height() + 60 + kCote_Ecran +
-                         60 + fraRayon->Height() + 60 + fraSource->Height() + 60 +
+  const double colonne = toolkit::kEcart + fraLogo->Height() + 240 + lblInfo[2]->Height() +
+                         toolkit::kEcart + kCote_Ecran + toolkit::kEcart + fraRayon->Height() +
+                         toolkit::kEcart + fraSource->Height() + toolkit::kEcart +
                          fraObjet->Height();
   double cote = kCote_Ecran;
   if (colonne > H) cote = std::max(kCote_Ecran_Min, kCote_Ecran - (colonne - H));
   picEcran->Move(picEcran->Left(), picEcran->Top(), cote, cote);
 
-  picScene->Move(60, 60, W - 120 - picEcran->Width(),
+  picScene->Move(toolkit::kEcart, toolkit::kEcart, W - 2 * toolkit::kEcart - picEcran->Width(),
                  H - hsbPos_Objet->Height() - lblInfo[0]->Height() - cmdRAZ->Height() - 180);
-  picEcran->SetLeft(picScene->Left() + picScene->Width() + 60);
+  picEcran->SetLeft(picScene->Left() + picScene->Width() + toolkit::kEcart);
   fraLogo->Move((picEcran->Width() - fraLogo->Width()) / 2 + picEcran->Left(), picScene->Top());
   lblInfo[2]->SetTop(fraLogo->Top() + fraLogo->Height() + 240);
-  Centrer_Sur(lblInfo[2], picEcran->Left(), picEcran->Width());
-  picEcran->SetTop(lblInfo[2]->Top() + lblInfo[2]->Height() + 60);
-  fraRayon->SetTop(picEcran->Top() + picEcran->Height() + 60);
-  Centrer_Sur(fraRayon.data(), picEcran->Left(), picEcran->Width());
-  fraSource->Move(fraRayon->Left(), fraRayon->Top() + fraRayon->Height() + 60);
-  fraObjet->Move(fraRayon->Left(), fraSource->Top() + fraSource->Height() + 60);
+  toolkit::Centrer_Sur(lblInfo[2], picEcran->Left(), picEcran->Width());
+  picEcran->SetTop(lblInfo[2]->Top() + lblInfo[2]->Height() + toolkit::kEcart);
+  fraRayon->SetTop(picEcran->Top() + picEcran->Height() + toolkit::kEcart);
+  toolkit::Centrer_Sur(fraRayon.data(), picEcran->Left(), picEcran->Width());
+  fraSource->Move(fraRayon->Left(), fraRayon->Top() + fraRayon->Height() + toolkit::kEcart);
+  fraObjet->Move(fraRayon->Left(), fraSource->Top() + fraSource->Height() + toolkit::kEcart);
 
   const double droite = picScene->Left() + picScene->Width();
-  lblInfo[0]->SetTop(picScene->Top() + picScene->Height() + 60);
-  hsbPos_Ecran->Move(droite - hsbPos_Ecran->Width(), lblInfo[0]->Top() + lblInfo[0]->Height() + 60);
-  Centrer_Sur(lblInfo[0], hsbPos_Ecran->Left(), hsbPos_Ecran->Width());
+  lblInfo[0]->SetTop(picScene->Top() + picScene->Height() + toolkit::kEcart);
+  hsbPos_Ecran->Move(droite - hsbPos_Ecran->Width(),
+                     lblInfo[0]->Top() + lblInfo[0]->Height() + toolkit::kEcart);
+  toolkit::Centrer_Sur(lblInfo[0], hsbPos_Ecran->Left(), hsbPos_Ecran->Width());
   lblInfo[1]->SetTop(lblInfo[0]->Top());
   hsbPos_Objet->SetTop(hsbPos_Ecran->Top());
-  Centrer_Sur(hsbPos_Objet.data(), picScene->Left(), picScene->Width());
-  Centrer_Sur(lblInfo[1], hsbPos_Objet->Left(), hsbPos_Objet->Width());
+  toolkit::Centrer_Sur(hsbPos_Objet.data(), picScene->Left(), picScene->Width());
+  toolkit::Centrer_Sur(lblInfo[1], hsbPos_Objet->Left(), hsbPos_Objet->Width());
   lblInfo[3]->SetTop(lblInfo[0]->Top());
   hsbPos_Source->Move(picScene->Left(), hsbPos_Ecran->Top());
-  Centrer_Sur(lblInfo[3], hsbPos_Source->Left(), hsbPos_Source->Width());
-  cmdRAZ->SetTop(hsbPos_Objet->Top() + hsbPos_Objet->Height() + 60);
-  Centrer_Sur(cmdRAZ.data(), picScene->Left(), picScene->Width());
+  toolkit::Centrer_Sur(lblInfo[3], hsbPos_Source->Left(), hsbPos_Source->Width());
+  cmdRAZ->SetTop(hsbPos_Objet->Top() + hsbPos_Objet->Height() + toolkit::kEcart);
+  toolkit::Centrer_Sur(cmdRAZ.data(), picScene->Left(), picScene->Width());
 
   ombres::Init_Ombres(*this);
 }

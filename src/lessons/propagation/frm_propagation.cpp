@@ -86,12 +86,8 @@ void FrmPropagation::Lecon_Controles() {
     centre->SetVisible(false);
     vsbEcran.Set(i, centre);
 
-    auto* diaph = new forms::VScrollBar(fenetre);
-    diaph->SetMin(P::kDemi_Trou_Min);
-    diaph->SetMax(P::kDemi_Trou_Max);
-    diaph->SetSmallChange(10);
-    diaph->SetLargeChange(50);
-    diaph->SetValue(P::kDemi_Trou_Depart);
+    auto* diaph = toolkit::Barre_V(fenetre, {P::kDemi_Trou_Min, P::kDemi_Trou_Max, 10, 50},
+                                   P::kDemi_Trou_Depart);
     diaph->Move(0, 0, 315, 1200);
     diaph->SetVisible(false);
     vsbDiaph.Set(i, diaph);
@@ -106,9 +102,7 @@ void FrmPropagation::Lecon_Controles() {
   cmdRnd_Pos =
       toolkit::Bouton(fenetre, QStringLiteral("Position aléatoire des écrans"), 0, 0, 2355, 375);
 
-  fraRayon = new forms::Frame(fenetre);
-  fraRayon->SetCaption(QStringLiteral("Rayons lumineux : "));
-  fraRayon->Move(0, 0, 2355, 1035);
+  fraRayon = toolkit::Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 2355, 1035);
   optRay.Clear();
   optRay.ClearBindings();
   optRay.Set(0, toolkit::Option(fraRayon, QStringLiteral("Rayons lumineux"), 240, 300, 1935, 255));
@@ -116,13 +110,11 @@ void FrmPropagation::Lecon_Controles() {
              toolkit::Option(fraRayon, QStringLiteral("Faisceau de lumière"), 240, 630, 1935, 255));
   optRay[1]->SetValue(true);
 
-  lblInfo = new forms::Label(fenetre);
-  lblInfo->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 12, true));
-  lblInfo->SetAlignment(forms::kAlignCenter);
-  lblInfo->SetBackStyle(0);
+  lblInfo = toolkit::Legende(fenetre,
+                             QStringLiteral("Déplacez les écrans afin que la lumière de la bougie "
+                                            "entre dans l'oeil de l'observateur."),
+                             12);
   lblInfo->SetWordWrap(true);
-  lblInfo->SetCaption(QStringLiteral(
-      "Déplacez les écrans afin que la lumière de la bougie entre dans l'oeil de l'observateur."));
   lblInfo->Move(0, 0, 3375, 1275);
 
   // Handlers last: design values raise none.
@@ -141,15 +133,16 @@ void FrmPropagation::Lecon_Controles() {
 void FrmPropagation::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
 
-  picPropa->Move(60, 60, W - picTrou->Width() - 120, H * 4 / 5);
-  picTrou->SetLeft(picPropa->Left() + picPropa->Width() + 60);
+  picPropa->Move(toolkit::kEcart, toolkit::kEcart, W - picTrou->Width() - 2 * toolkit::kEcart,
+                 H * 4 / 5);
+  picTrou->SetLeft(picPropa->Left() + picPropa->Width() + toolkit::kEcart);
   for (auto [i, c] : picCache) c->Move(0, 0, picTrou->Width(), picTrou->Height());
   fraRayon->SetLeft((picTrou->Width() - fraRayon->Width()) / 2 + picTrou->Left());
   if (fraLogo) {
     fraLogo->Move((picTrou->Width() - fraLogo->Width()) / 2 + picTrou->Left(), picPropa->Top());
   }
   picTrou->SetTop((picPropa->Height() - picTrou->Height()) / 2 + picPropa->Top());
-  fraRayon->SetTop(picTrou->Top() + picTrou->Height() + 60);
+  fraRayon->SetTop(picTrou->Top() + picTrou->Height() + toolkit::kEcart);
   lblInfo->Move(picTrou->Left(), fraRayon->Top() + fraRayon->Height() + 120);
   cmdRnd_Pos->Move(fraRayon->Left(), lblInfo->Top() + lblInfo->Height() + 120);
 
@@ -160,13 +153,13 @@ void FrmPropagation::Lecon_Load() {
     forms::CommandButton* raz = cmdRAZ[i];
     // The column of screen i under the side view.
     const double c = picPropa->Left() + picPropa->Width() / 2 + (i - 2) * picPropa->Width() / 5;
-    const double top = picPropa->Top() + picPropa->Height() + chk->Height() + 60;
+    const double top = picPropa->Top() + picPropa->Height() + chk->Height() + toolkit::kEcart;
     const double hauteur = H - picPropa->Height() - chk->Height() - raz->Height();
     centre->Move(c - centre->Width() - 30, top, centre->Width(), hauteur);
-    diaph->Move(centre->Left() + centre->Width() + 60, top, centre->Width(), hauteur);
-    chk->Move(c - chk->Width() / 2, picPropa->Top() + picPropa->Height() + 60);
-    raz->Move(centre->Left(), centre->Top() + centre->Height() + 60,
-              diaph->Width() + centre->Width() + 60);
+    diaph->Move(centre->Left() + centre->Width() + toolkit::kEcart, top, centre->Width(), hauteur);
+    chk->Move(c - chk->Width() / 2, picPropa->Top() + picPropa->Height() + toolkit::kEcart);
+    raz->Move(centre->Left(), centre->Top() + centre->Height() + toolkit::kEcart,
+              diaph->Width() + centre->Width() + toolkit::kEcart);
   }
 
   // Screen 3 first: its click draws with whatever the module holds, which

@@ -8,15 +8,6 @@
 
 namespace lessons {
 
-namespace {
-
-forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
-                        double h) {
-  return toolkit::Libelle(cadre, texte, l, t, w, h, forms::kAlignLeft, true);
-}
-
-}  // namespace
-
 FrmReflexion::FrmReflexion()
     : toolkit::LessonWindow(QStringLiteral("Réflexion et diffusion"), toolkit::LessonMenu::Propa,
                             1) {}
@@ -66,7 +57,8 @@ void FrmReflexion::Lecon_Controles() {
   fraRayons = new forms::Frame(fenetre);
   fraRayons->SetCaption(QStringLiteral("Rayons incidents : "));
   fraRayons->Move(4860, 3240, 2775, 1935);
-  Label1 = Etiquette(fraRayons, QStringLiteral("Nombre de rayons"), 420, 360, 1995, 195);
+  Label1 = toolkit::Libelle(fraRayons, QStringLiteral("Nombre de rayons"), 420, 360, 1995, 195,
+                            forms::kAlignLeft, true);
   Label1->SetAlignment(forms::kAlignCenter);
   sliNbr_Rayon = new forms::Slider(fraRayons);
   sliNbr_Rayon->Move(180, 600, 2415, 255);
@@ -76,12 +68,14 @@ void FrmReflexion::Lecon_Controles() {
   sliNbr_Rayon->SetLargeChange(1);
   sliNbr_Rayon->SetTickFrequency(2);
   sliNbr_Rayon->SetValue(3);
-  Label2 = Etiquette(fraRayons, QStringLiteral("Inclinaison des rayons :"), 180, 1140, 1695, 195);
+  Label2 = toolkit::Libelle(fraRayons, QStringLiteral("Inclinaison des rayons :"), 180, 1140, 1695,
+                            195, forms::kAlignLeft, true);
   // As wide as its caption in the font it is shown in, " :" included; the
   // value follows it.
   Label2->SetAutoSize(true);
-  const double apres = std::max(1920.0, Label2->Left() + Label2->Width() + 60);
-  lblIncli = Etiquette(fraRayons, QStringLiteral("Label3"), apres, 1140, 495, 195);
+  const double apres = std::max(1920.0, Label2->Left() + Label2->Width() + toolkit::kEcart);
+  lblIncli = toolkit::Libelle(fraRayons, QStringLiteral("Label3"), apres, 1140, 495, 195,
+                              forms::kAlignLeft, true);
   lblIncli->SetAutoSize(true);
   hscIncli = new forms::HScrollBar(fraRayons);
   hscIncli->Move(120, 1440, 2520, 255);
@@ -103,10 +97,12 @@ void FrmReflexion::Lecon_Controles() {
 
 void FrmReflexion::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
-  picReflexion->Move(60, 60, W - fraLogo->Width() - 180, H - 60);
-  fraLogo->Move(picReflexion->Left() + picReflexion->Width() + 60, 60);
-  fraReflexion->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 60);
-  fraRayons->Move(fraReflexion->Left(), fraReflexion->Top() + fraReflexion->Height() + 60);
+  picReflexion->Move(toolkit::kEcart, toolkit::kEcart, W - fraLogo->Width() - 180,
+                     H - toolkit::kEcart);
+  fraLogo->Move(picReflexion->Left() + picReflexion->Width() + toolkit::kEcart, 60);
+  fraReflexion->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + toolkit::kEcart);
+  fraRayons->Move(fraReflexion->Left(),
+                  fraReflexion->Top() + fraReflexion->Height() + toolkit::kEcart);
 
   sliNbr_Rayon->SetValue(15);  // a slider set from code raises nothing
   hscIncli->SetValue(-45);

@@ -43,16 +43,6 @@ bool Instant_Dans_Plage(double jj) {
   return std::isfinite(jj) && jj >= debut && jj < fin;
 }
 
-forms::CheckBox* Case(QWidget* page, const QString& texte, double l, double t, int valeur) {
-  return toolkit::Case(page, texte, l, t, 2450, 255, valeur);
-}
-
-forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor c, int largeur) {
-  forms::LineCtl* l = toolkit::Ligne(pic, c, largeur);
-  l->SetVisible(false);
-  return l;
-}
-
 const QStringList& Noms_Pas() {
   static const QStringList noms = {QStringLiteral("Minute"),    QStringLiteral("1/4 heure"),
                                    QStringLiteral("1/2 heure"), QStringLiteral("Heure"),
@@ -112,8 +102,10 @@ void FrmCadrans::Lecon_Controles() {
   const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
   lblInfo = Etiquette(picCadran, QString(), ms_sans_serif, forms::colors::Red);
   imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405, QStringLiteral("Soleil"));
-  linRayon = Ligne(picCadran, forms::colors::Yellow, 3);
-  linOmbre = Ligne(picCadran, forms::colors::Black, 4);
+  linRayon = toolkit::Ligne(picCadran, forms::colors::Yellow, 3);
+  linRayon->SetVisible(false);
+  linOmbre = toolkit::Ligne(picCadran, forms::colors::Black, 4);
+  linOmbre->SetVisible(false);
   lblZodiac.Clear();
   for (int i = 1; i <= 12; ++i) {
     // The signs are the Unicode symbols, drawn by a font that has them.
@@ -127,9 +119,8 @@ void FrmCadrans::Lecon_Controles() {
   dated::Creer_Ligne_Date(*this, fenetre, dated::Entetes_Date::Centrees_Sur_Les_Cases);
 
   // Equinoxes and solstices.
-  fraEquinoxe = new forms::Frame(fenetre);
-  fraEquinoxe->SetCaption(QStringLiteral("Equinoxes et solstices à 12 h : "));
-  fraEquinoxe->Move(0, 60, 3855, 1455);
+  fraEquinoxe = toolkit::Cadre(fenetre, QStringLiteral("Equinoxes et solstices à 12 h : "), 0, 60,
+                               3855, 1455);
   optEqui_Sols.Clear();
   optEqui_Sols.ClearBindings();
   const struct {
@@ -162,10 +153,14 @@ void FrmCadrans::Lecon_Controles() {
   sstOptions->SetTabCaption(1, QStringLiteral("Animation"));
   sstOptions->SetTabCaption(2, QStringLiteral("Lieu"));
   QWidget* affichage = sstOptions->Page(0);
-  chkGrille = Case(affichage, QStringLiteral("Grille azimut-hauteur"), 240, 360, 1);
-  chkHauteur = Case(affichage, QStringLiteral("Courbes de hauteur du soleil"), 240, 600, 0);
-  chkMeridienne = Case(affichage, QStringLiteral("Méridienne de temps moyen"), 240, 840, 0);
-  chkGnomon = Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140, 1);
+  chkGrille =
+      toolkit::Case(affichage, QStringLiteral("Grille azimut-hauteur"), 240, 360, 2450, 255, 1);
+  chkHauteur = toolkit::Case(affichage, QStringLiteral("Courbes de hauteur du soleil"), 240, 600,
+                             2450, 255, 0);
+  chkMeridienne =
+      toolkit::Case(affichage, QStringLiteral("Méridienne de temps moyen"), 240, 840, 2450, 255, 0);
+  chkGnomon = toolkit::Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140,
+                            2450, 255, 1);
   QWidget* animation = sstOptions->Page(1);
   dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
                                    toolkit::Face_Animation(false), toolkit::Face_Animation(true));
@@ -183,12 +178,7 @@ void FrmCadrans::Lecon_Controles() {
   coord->SetText(QStringLiteral("45"));
   coord->SetEnabled(false);
   txtCoord.Set(0, coord);
-  sldLati = new forms::Slider(lieu);
-  sldLati->SetMin(38);
-  sldLati->SetMax(52);
-  sldLati->SetSmallChange(1);
-  sldLati->SetLargeChange(5);
-  sldLati->SetTickFrequency(1);
+  sldLati = toolkit::Curseur(lieu, {38, 52, 1, 5}, 1, 38);
   sldLati->Move(240, 900, 2295, 315);
   sstOptions->SetTab(0);
 
@@ -200,10 +190,13 @@ void FrmCadrans::Lecon_Controles() {
   picOmbre->SetVisible(true);
   lblType_Cadran =
       Etiquette(picOmbre, QStringLiteral("Cadran horizontal."), ms_sans_serif, forms::colors::Red);
-  linStyle = Ligne(picOmbre, forms::colors::Red, 5);
+  linStyle = toolkit::Ligne(picOmbre, forms::colors::Red, 5);
+  linStyle->SetVisible(false);
   linStyle->SetVisible(true);
-  linUmbra = Ligne(picOmbre, forms::colors::Black, 5);
-  linSun = Ligne(picOmbre, forms::colors::Yellow, 2);
+  linUmbra = toolkit::Ligne(picOmbre, forms::colors::Black, 5);
+  linUmbra->SetVisible(false);
+  linSun = toolkit::Ligne(picOmbre, forms::colors::Yellow, 2);
+  linSun->SetVisible(false);
   lblSigne.Clear();
   const int cases[4] = {6, 3, 9, 12};  // Cancer, Aries, Libra, Capricorn
   for (int i = 0; i < 4; ++i) {
@@ -238,10 +231,11 @@ void FrmCadrans::Lecon_Controles() {
 void FrmCadrans::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
 
-  fraDate->Move(60, 60);
-  fraEquinoxe->Move(fraDate->Left() + fraDate->Width() + 60, fraDate->Top());
-  sstOptions->Move(fraEquinoxe->Left() + fraEquinoxe->Width() + 60, fraEquinoxe->Top());
-  picCadran->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + 60, W,
+  fraDate->Move(toolkit::kEcart, toolkit::kEcart);
+  fraEquinoxe->Move(fraDate->Left() + fraDate->Width() + toolkit::kEcart, fraDate->Top());
+  sstOptions->Move(fraEquinoxe->Left() + fraEquinoxe->Width() + toolkit::kEcart,
+                   fraEquinoxe->Top());
+  picCadran->Move(fraDate->Left(), fraDate->Top() + fraDate->Height() + toolkit::kEcart, W,
                   H - fraDate->Height() + 200);
   const double cote = 0.28 * picCadran->Width();
   picOmbre->Move(W - cote, sstOptions->Top(), cote, cote);

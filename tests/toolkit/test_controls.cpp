@@ -1,0 +1,63 @@
+// The scroll bar and slider factories: the range lands field by field (the
+// small step is not taken for the large one) and before the value, so a
+// start value inside the range is kept whatever range the control had
+// before, and one outside it goes to the nearer end.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "forms/controls.h"
+#include "toolkit/controls.h"
+
+namespace {
+
+struct RangeCase {
+  const char* name;
+  toolkit::Plage plage;
+  int valeur;
+  int attendue;
+};
+
+// Away from the default 0..32767: a value set first would be clamped there
+// and then again by the range, ending elsewhere.
+const RangeCase kCases[] = {
+    {"negative range", {-1980, -1180, 20, 100}, -1980, -1980},
+    {"reversed range", {100, 0, 1, 10}, 100, 100},
+    {"reversed, inside", {35, 0, 1, 5}, 0, 0},
+    {"steps differ", {-89, 89, 1, 5}, 0, 0},
+    {"above the range", {0, 150, 1, 10}, 200, 150},
+    {"below the range", {20, 100, 10, 16}, 0, 20},
+};
+
+template <class C>
+void ExpectRange(const C& c, const RangeCase& k) {
+  SCOPED_TRACE(k.name);
+  EXPECT_EQ(c.Min(), k.plage.Min);
+  EXPECT_EQ(c.Max(), k.plage.Max);
+  EXPECT_EQ(c.SmallChange(), k.plage.Petit);
+  EXPECT_EQ(c.LargeChange(), k.plage.Grand);
+  EXPECT_EQ(c.Value(), k.attendue);
+}
+
+TEST(ControlFactories, ScrollBarsTakeTheRangeThenTheValue) {
+  QWidget parent;
+  for (const RangeCase& k : kCases) {
+    forms::HScrollBar* h = toolkit::Barre_H(&parent, k.plage, k.valeur);
+    EXPECT_EQ(h->parentWidget(), &parent);
+    ExpectRange(*h, k);
+    forms::VScrollBar* v = toolkit::Barre_V(&parent, k.plage, k.valeur);
+    ExpectRange(*v, k);
+  }
+}
+
+TEST(ControlFactories, SliderTakesTheRangeTicksThenTheValue) {
+  QWidget parent;
+  for (const RangeCase& k : kCases) {
+    forms::Slider* s = toolkit::Curseur(&parent, k.plage, 10, k.valeur);
+    EXPECT_EQ(s->parentWidget(), &parent);
+    EXPECT_EQ(s->TickFrequency(), 10);
+    ExpectRange(*s, k);
+  }
+}
+
+}  // namespace
