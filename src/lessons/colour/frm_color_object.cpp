@@ -9,6 +9,7 @@
 #include "lessons/colour/model/synthese_couleur.h"
 #include "lessons/colour/projecteurs.h"
 #include "lessons/colour/synthese_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons {
 
@@ -42,16 +43,12 @@ void FrmColor_Object::Lecon_Controles() {
 
   Creer_Projecteurs(c, picProjo, picProjo_Hidden);
 
-  fraColor = new forms::Frame(c);
-  fraColor->SetCaption(QStringLiteral("Variation lumière colorée : "));
-  fraColor->Move(0, 0, 2775, 4335);
+  fraColor = toolkit::Cadre(c, QStringLiteral("Variation lumière colorée : "), 0, 0, 2775, 4335);
   Creer_Commandes_Lumiere(fraColor, chkColor, vsbColor, lblColor, false, 180);
 
-  cmdOpen = new forms::CommandButton(c);
+  cmdOpen = toolkit::Bouton(c, QStringLiteral("Choisir une image"), 0, 0, 1875, 615);
   cmdOpen->SetStyle(1);
-  cmdOpen->SetCaption(QStringLiteral("Choisir une image"));
   cmdOpen->SetToolTipText(QStringLiteral("Ouvre un fichier image"));
-  cmdOpen->Move(0, 0, 1875, 615);
 
   chkColor.SetClick([this](int Index) { chkColor_Click(Index); });
   vsbColor.SetChange([this](int Index) { vsbColor_Change(Index); });
@@ -60,13 +57,14 @@ void FrmColor_Object::Lecon_Controles() {
 
 void FrmColor_Object::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
-  picBGColor->Move(60, 60, W - 120 - fraLogo->Width(), H - 120);
+  picBGColor->Move(toolkit::kEcart, toolkit::kEcart, W - 2 * toolkit::kEcart - fraLogo->Width(),
+                   H - 2 * toolkit::kEcart);
   Placer_Projecteurs(picProjo, *picBGColor);
   for (int i = 0; i < 3; ++i) Copier_Projecteur(picProjo, picProjo_Hidden, i);
-  fraLogo->Move(picBGColor->Left() + picBGColor->Width() + 60, picBGColor->Top());
-  fraColor->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 60);
-  cmdOpen->Move(fraColor->Left() + (fraColor->Width() - cmdOpen->Width()) / 2,
-                fraColor->Top() + fraColor->Height() + 60);
+  fraLogo->Move(picBGColor->Left() + picBGColor->Width() + toolkit::kEcart, picBGColor->Top());
+  fraColor->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + toolkit::kEcart);
+  toolkit::Centrer_Sur(cmdOpen.data(), fraColor->Left(), fraColor->Width());
+  cmdOpen->SetTop(fraColor->Top() + fraColor->Height() + toolkit::kEcart);
 
   ColorR = RGB(255, 0, 0);
   ColorG = RGB(0, 255, 0);

@@ -18,6 +18,10 @@ constexpr int kMask = forms::draw_mode::MaskPen;
 
 toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
+// The spot bars keep a scroll bar's own range until the load step gives them
+// the triangle's.
+constexpr toolkit::Plage kPlage_Attente{0, 32767, 1, 1};
+
 }  // namespace
 
 FrmSynthese::FrmSynthese()
@@ -51,36 +55,26 @@ void FrmSynthese::Lecon_Controles() {
   }
   Creer_Projecteurs(c, picProjo, picProjo_Hidden);
 
-  fraMove = new forms::Frame(c);
-  fraMove->SetCaption(QStringLiteral("Déplacement des spots de lumière : "));
-  fraMove->Move(0, 0, 7695, 1155);
+  fraMove =
+      toolkit::Cadre(c, QStringLiteral("Déplacement des spots de lumière : "), 0, 0, 7695, 1155);
   static const char* const lumieres[] = {"Lumière rouge", "Lumière verte", "Lumière bleue"};
   const double xs[] = {300, 4620, 2460};
   for (int i = 0; i < 3; ++i) {
-    auto* l = new forms::Label(fraMove);
+    auto* l = toolkit::Libelle(fraMove, QString::fromUtf8(lumieres[i]), xs[i], 360, 2055, 255,
+                               forms::kAlignCenter);
     l->SetFont(Gras());
-    l->SetAlignment(forms::kAlignCenter);
     l->SetForeColor(kTexteLumiere[i]);
-    l->SetCaption(QString::fromUtf8(lumieres[i]));
-    l->Move(xs[i], 360, 2055, 255);
     lblLumiere.Set(i, l);
-    auto* h = new forms::HScrollBar(fraMove);
+    auto* h = toolkit::Barre_H(fraMove, kPlage_Attente, 0);
     h->Move(xs[i], 660, 2055, 255);
     hsbMove.Set(i, h);
   }
-  cmdRAZ = new forms::CommandButton(fraMove);
-  cmdRAZ->SetStyle(1);
-  cmdRAZ->SetPicture(Image_Retour());
-  cmdRAZ->Move(6960, 600, 555, 315);
+  cmdRAZ = toolkit::Bouton_Image(fraMove, Image_Retour(), QString(), 6960, 600, 555, 315);
 
-  fraColor = new forms::Frame(c);
-  fraColor->SetCaption(QStringLiteral("Variation couleur primaire : "));
-  fraColor->Move(0, 0, 2775, 4335);
+  fraColor = toolkit::Cadre(c, QStringLiteral("Variation couleur primaire : "), 0, 0, 2775, 4335);
   Creer_Commandes_Lumiere(fraColor, chkColor, vsbColor, lblColor, true, 150);
 
-  fraSynthese = new forms::Frame(c);
-  fraSynthese->SetCaption(QStringLiteral("Synthèse :"));
-  fraSynthese->Move(0, 0, 2775, 1035);
+  fraSynthese = toolkit::Cadre(c, QStringLiteral("Synthèse :"), 0, 0, 2775, 1035);
   auto* add =
       toolkit::Option(fraSynthese, QStringLiteral("Synthèse additive"), 420, 300, 1815, 255);
   add->SetValue(true);
@@ -100,14 +94,15 @@ void FrmSynthese::Lecon_Controles() {
 
 void FrmSynthese::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
-  picSynthese->Move(60, 60, W - 120 - fraLogo->Width(), H - fraMove->Height() - 120);
+  picSynthese->Move(toolkit::kEcart, toolkit::kEcart, W - 2 * toolkit::kEcart - fraLogo->Width(),
+                    H - fraMove->Height() - 2 * toolkit::kEcart);
   Placer_Projecteurs(picProjo, *picSynthese);
   for (int i = 0; i < 3; ++i) Copier_Projecteur(picProjo, picProjo_Hidden, i);
-  fraLogo->Move(picSynthese->Left() + picSynthese->Width() + 60, picSynthese->Top());
-  fraSynthese->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + 60);
-  fraColor->Move(fraLogo->Left(), fraSynthese->Top() + fraSynthese->Height() + 60);
-  fraMove->Move(picSynthese->Left() + (picSynthese->Width() - fraMove->Width()) / 2,
-                picSynthese->Top() + picSynthese->Height() + 60);
+  fraLogo->Move(picSynthese->Left() + picSynthese->Width() + toolkit::kEcart, picSynthese->Top());
+  fraSynthese->Move(fraLogo->Left(), fraLogo->Top() + fraLogo->Height() + toolkit::kEcart);
+  fraColor->Move(fraLogo->Left(), fraSynthese->Top() + fraSynthese->Height() + toolkit::kEcart);
+  toolkit::Centrer_Sur(fraMove.data(), picSynthese->Left(), picSynthese->Width());
+  fraMove->SetTop(picSynthese->Top() + picSynthese->Height() + toolkit::kEcart);
 
   ColorR = RGB(255, 0, 0);
   ColorG = RGB(0, 255, 0);

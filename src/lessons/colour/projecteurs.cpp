@@ -43,7 +43,7 @@ void Creer_Projecteurs(QWidget* client, forms::ControlArray<forms::PictureBox>& 
 void Placer_Projecteurs(forms::ControlArray<forms::PictureBox>& picProjo,
                         const forms::PictureBox& ecran) {
   picProjo[0]->Move(toolkit::kEcart, toolkit::kEcart);
-  picProjo[1]->Move(ecran.Left() + ecran.Width() - picProjo[1]->Width(), 60);
+  picProjo[1]->Move(ecran.Left() + ecran.Width() - picProjo[1]->Width(), toolkit::kEcart);
   picProjo[2]->Move(ecran.Left() + (ecran.Width() - picProjo[2]->Width()) / 2,
                     ecran.Top() + ecran.Height() - picProjo[2]->Height());
   for (int i = 0; i < 3; ++i) picProjo[i]->raise();
@@ -60,6 +60,8 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
                              double etiquette_left0) {
   static const char* const noms[] = {"rouge", "vert", "bleu"};
   for (int i = 0; i < 3; ++i) {
+    // A graphical check box takes its style first: a change of style builds
+    // the box's face anew.
     auto* c = new forms::CheckBox(cadre);
     c->SetStyle(1);
     c->SetFont(Gras());
@@ -73,17 +75,11 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
     v->Move(300 + 900 * i, 960, 315, 3135);
     vsbColor.Set(i, v);
 
-    auto* l = new forms::Label(cadre);
+    auto* l = toolkit::Libelle(cadre, QStringLiteral("lblColor"), etiquette_left0 + 900 * i, 660,
+                               615, 255, forms::kAlignCenter);
     l->SetFont(Gras());
-    l->SetAlignment(forms::kAlignCenter);
     l->SetForeColor(kTexteLumiere[i]);
-    l->SetCaption(QStringLiteral("lblColor"));
-    if (etiquettes_auto) {
-      l->Move(etiquette_left0 + 900 * i, 660);
-      l->SetAutoSize(true);
-    } else {
-      l->Move(etiquette_left0 + 900 * i, 660, 615, 255);
-    }
+    if (etiquettes_auto) l->SetAutoSize(true);
     lblColor.Set(i, l);
   }
 }

@@ -41,22 +41,6 @@ int Entier(double v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
-forms::Label* Etiquette(QWidget* w, const QString& texte, double l, double t, double lg, double h,
-                        int alignement) {
-  return toolkit::Libelle(w, texte, l, t, lg, h, alignement);
-}
-
-forms::VScrollBar* Barre(QWidget* w, int min, int max, double l, double t) {
-  auto* b = new forms::VScrollBar(w);
-  b->SetMin(min);
-  b->SetMax(max);
-  b->SetSmallChange(1);
-  b->SetLargeChange(10);
-  b->SetValue(380);
-  b->Move(l, t, 255, 375);
-  return b;
-}
-
 }  // namespace
 
 FrmColorBox::FrmColorBox() {
@@ -94,20 +78,21 @@ void FrmColorBox::BuildControls() {
   lblRGB->SetAutoSize(true);
   lblRGB->SetCaption(QStringLiteral("Label1"));
   lblRGB->Move(kDecalage + 1440, 1920);
-  Label1 = Etiquette(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255,
-                     forms::kAlignLeft);
-  Label2 = Etiquette(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255,
-                     forms::kAlignCenter);
+  Label1 = toolkit::Libelle(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255);
+  Label2 = toolkit::Libelle(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255,
+                            forms::kAlignCenter);
   txtWave = new forms::TextBox(w);
   txtWave->SetText(QStringLiteral("Text1"));
   txtWave->Move(kDecalage + 600, 2760, 615, 375);
   txtWave->SetEnabled(false);
-  vscWave = Barre(w, 380, 780, kDecalage + 1200, 2760);
+  vscWave = toolkit::Barre_V(w, {380, 780, 1, 10}, 380);
+  vscWave->Move(kDecalage + 1200, 2760, 255, 375);
   txtFrq = new forms::TextBox(w);
   txtFrq->SetText(QStringLiteral("Text2"));
   txtFrq->Move(kDecalage + 2040, 2760, 615, 375);
   txtFrq->SetEnabled(false);
-  vscFrq = Barre(w, 380, 789, kDecalage + 2640, 2760);
+  vscFrq = toolkit::Barre_V(w, {380, 789, 1, 10}, 380);
+  vscFrq->Move(kDecalage + 2640, 2760, 255, 375);
   cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), kDecalage + 360, 3360, 1215, 495);
   cmdCancel = toolkit::Bouton(w, QStringLiteral("Annuler"), kDecalage + 1920, 3360, 1215, 495);
   cmdCancel->SetStyle(1);

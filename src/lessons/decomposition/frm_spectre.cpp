@@ -34,11 +34,6 @@ constexpr double kHaut_Lbl_Onde = 10380;
 // lesson's client area is taller than Hauteur_Ecran by at least this much.
 constexpr double kMarge_Client = 300;
 
-forms::Label* Etiquette(QWidget* cadre, const QString& texte, double l, double t, double w,
-                        int alignement) {
-  return toolkit::Libelle(cadre, texte, l, t, w, 255, alignement);
-}
-
 forms::Label* Lecture(QWidget* cadre, const QString& texte, double l, double t, int alignement) {
   auto* e = new forms::Label(cadre);
   e->SetAlignment(alignement);
@@ -59,30 +54,11 @@ forms::TextBox* Affichage(QWidget* cadre, const QString& texte, double l, double
   return b;
 }
 
-template <class Barre>
-Barre* Barre_Reglage(QWidget* cadre, int min, int max, int petit, int grand, int valeur) {
-  auto* b = new Barre(cadre);
-  b->SetMin(min);
-  b->SetMax(max);
-  b->SetSmallChange(petit);
-  b->SetLargeChange(grand);
-  b->SetValue(valeur);
-  return b;
-}
-
-void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
-  if (!l) return;
-  l->SetX1(x1);
-  l->SetY1(y1);
-  l->SetX2(x2);
-  l->SetY2(y2);
-}
-
 // A 3-pixel line in pic from (x1, y1) to (x2, y2).
 forms::LineCtl* Trait(forms::PictureBox* pic, double x1, double y1, double x2, double y2,
                       forms::OleColor c = forms::colors::Black) {
   forms::LineCtl* l = toolkit::Ligne(pic, c, 3);
-  Placer(l, x1, y1, x2, y2);
+  toolkit::Placer_Ligne(l, x1, y1, x2, y2);
   return l;
 }
 
@@ -111,30 +87,27 @@ void FrmSpectre::Lecon_Controles() {
   QWidget* fenetre = client();
 
   // Scale settings.
-  fraAffichage = new forms::Frame(fenetre);
-  fraAffichage->SetCaption(QStringLiteral("Longueur d'onde et fréquence  : "));
-  fraAffichage->Move(60, 120, 4635, 1455);
-  Label1 = Etiquette(fraAffichage, QStringLiteral("Affichage longueur d'onde :  "), 15, 300, 2115,
-                     forms::kAlignRight);
+  fraAffichage = toolkit::Cadre(fenetre, QStringLiteral("Longueur d'onde et fréquence  : "), 60,
+                                120, 4635, 1455);
+  Label1 = toolkit::Libelle(fraAffichage, QStringLiteral("Affichage longueur d'onde :  "), 15, 300,
+                            2115, 255, forms::kAlignRight);
   chkWave =
       toolkit::Case(fraAffichage, QStringLiteral("Interval tous les "), 2130, 300, 1530, 255, 1);
   txtWave = Affichage(fraAffichage, QStringLiteral("50"), 3660, 300, 495, 285);
-  Label3 = Etiquette(fraAffichage, QStringLiteral("nm"), 4200, 300, 405, forms::kAlignLeft);
-  hscWave = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
+  Label3 = toolkit::Libelle(fraAffichage, QStringLiteral("nm"), 4200, 300, 405, 255);
+  hscWave = toolkit::Barre_H(fraAffichage, {5, 400, 5, 5}, 5);
   hscWave->Move(3660, 600, 495, 135);
-  Label2 = Etiquette(fraAffichage, QStringLiteral("Affichage fréquence :  "), 15, 960, 2115,
-                     forms::kAlignRight);
+  Label2 = toolkit::Libelle(fraAffichage, QStringLiteral("Affichage fréquence :  "), 15, 960, 2115,
+                            255, forms::kAlignRight);
   chkFrq =
       toolkit::Case(fraAffichage, QStringLiteral("Interval tous les"), 2130, 960, 1530, 255, 1);
   txtFrq = Affichage(fraAffichage, QStringLiteral("50"), 3660, 900, 495, 285);
-  Label4 = Etiquette(fraAffichage, QStringLiteral("THz"), 4200, 960, 405, forms::kAlignLeft);
-  hscFrq = Barre_Reglage<forms::HScrollBar>(fraAffichage, 5, 400, 5, 5, 5);
+  Label4 = toolkit::Libelle(fraAffichage, QStringLiteral("THz"), 4200, 960, 405, 255);
+  hscFrq = toolkit::Barre_H(fraAffichage, {5, 400, 5, 5}, 5);
   hscFrq->Move(3660, 1200, 495, 135);
 
   // Spectrum kind and element.
-  fraSpectre = new forms::Frame(fenetre);
-  fraSpectre->SetCaption(QStringLiteral("Spectres : "));
-  fraSpectre->Move(4800, 120, 3435, 1455);
+  fraSpectre = toolkit::Cadre(fenetre, QStringLiteral("Spectres : "), 4800, 120, 3435, 1455);
   optSpectre.Clear();
   optSpectre.ClearBindings();
   const struct {
@@ -148,25 +121,20 @@ void FrmSpectre::Lecon_Controles() {
                                       options[i].t, options[i].w, 255));
   }
   optSpectre[0]->SetValue(true);
+  // A line in a frame, of the line control's own colour (the toolkit's lines go in pictures).
   Line1 = new forms::LineCtl(fraSpectre);
   Line1->SetBorderWidth(3);
-  Line1->SetX1(120);
-  Line1->SetY1(600);
-  Line1->SetX2(2580);
-  Line1->SetY2(600);
+  toolkit::Placer_Ligne(Line1, 120, 600, 2580, 600);
   cmbElement = new forms::ComboBox(fraSpectre, 2);
   for (const std::string& nom : dc::Noms_Elements())
     cmbElement->AddItem(QString::fromStdString(nom));
   cmbElement->Move(1980, 1020, 1335, 315);
-  cmdCopy = toolkit::Bouton(fraSpectre, QString(), 2760, 300, 495, 495);
-  cmdCopy->SetStyle(1);
-  cmdCopy->SetPicture(dc::Image_Copier());
-  cmdCopy->SetToolTipText(QStringLiteral("Copier spectre dans le presse-papiers"));
+  cmdCopy = toolkit::Bouton_Image(fraSpectre, dc::Image_Copier(),
+                                  QStringLiteral("Copier spectre dans le presse-papiers"), 2760,
+                                  300, 495, 495);
 
   // Colour readout.
-  fraColor = new forms::Frame(fenetre);
-  fraColor->SetCaption(QStringLiteral("Couleur : "));
-  fraColor->Move(8340, 120, 3615, 1455);
+  fraColor = toolkit::Cadre(fenetre, QStringLiteral("Couleur : "), 8340, 120, 3615, 1455);
   picPixel = new forms::PictureBox(fraColor);
   picPixel->SetAutoRedraw(true);
   picPixel->Move(180, 300, 975, 975);
@@ -175,10 +143,11 @@ void FrmSpectre::Lecon_Controles() {
   linColor.Clear();
   linColor.Set(0, Trait(picPixel, 960, 0, 0, 960, forms::colors::Red));
   linColor.Set(1, Trait(picPixel, 0, 0, 960, 960, forms::colors::Red));
-  Label5 = Etiquette(fraColor, QStringLiteral("Fréquence : "), 1170, 300, 1485, forms::kAlignRight);
+  Label5 = toolkit::Libelle(fraColor, QStringLiteral("Fréquence : "), 1170, 300, 1485, 255,
+                            forms::kAlignRight);
   lblFrq = Lecture(fraColor, QStringLiteral(" "), 2700, 300, forms::kAlignLeft);
-  Label6 = Etiquette(fraColor, QStringLiteral("Longueur d'onde : "), 1170, 660, 1485,
-                     forms::kAlignRight);
+  Label6 = toolkit::Libelle(fraColor, QStringLiteral("Longueur d'onde : "), 1170, 660, 1485, 255,
+                            forms::kAlignRight);
   lblWaveLength = Lecture(fraColor, QStringLiteral(" "), 2700, 660, forms::kAlignLeft);
   lblRGB = Lecture(fraColor, QStringLiteral("Codage RGB"), 1560, 1080, forms::kAlignCenter);
 
@@ -196,9 +165,9 @@ void FrmSpectre::Lecon_Controles() {
   picCopy->SetVisible(false);
 
   // Band bars and edge texts.
-  vscLowWave = Barre_Reglage<forms::VScrollBar>(fenetre, 380, 770, 10, 10, 380);
+  vscLowWave = toolkit::Barre_V(fenetre, {380, 770, 10, 10}, 380);
   vscLowWave->Move(120, kHaut_Spectre, 555, kHauteur_Barres);
-  vscHighWave = Barre_Reglage<forms::VScrollBar>(fenetre, 390, 780, 10, 10, 780);
+  vscHighWave = toolkit::Barre_V(fenetre, {390, 780, 10, 10}, 780);
   vscHighWave->Move(14580, kHaut_Spectre, 555, kHauteur_Barres);
   txtLowFrq = Affichage(fenetre, QStringLiteral("789"), 180, kHaut_Txt_Frequence, 400, 285);
   txtLowWave = Affichage(fenetre, QStringLiteral("380"), 180, kHaut_Txt_Onde, 400, 285);
@@ -206,15 +175,13 @@ void FrmSpectre::Lecon_Controles() {
   txtHighWave = Affichage(fenetre, QStringLiteral("780"), 14640, kHaut_Txt_Onde, 400, 285);
 
   // Axis titles and arrows, over the window's own surface.
-  auto titre = [&](const QString& texte, double l, double t) {
-    forms::LabelCtl* e =
-        toolkit::Etiquette(client(), texte, toolkit::Police("MS Sans Serif", 13.5, true),
-                           forms::colors::SysButtonText);
-    e->Move(l, t);
-    return e;
-  };
-  lblFrequence = titre(QStringLiteral("Fréquence (en THz)"), 5520, kHaut_Lbl_Frequence);
-  lblWave = titre(QStringLiteral("Longueur d'onde (en nm)"), 5820, kHaut_Lbl_Onde);
+  const toolkit::Police titre("MS Sans Serif", 13.5, true);
+  lblFrequence = toolkit::Etiquette(client(), QStringLiteral("Fréquence (en THz)"), titre,
+                                    forms::colors::SysButtonText);
+  lblFrequence->Move(5520, kHaut_Lbl_Frequence);
+  lblWave = toolkit::Etiquette(client(), QStringLiteral("Longueur d'onde (en nm)"), titre,
+                               forms::colors::SysButtonText);
+  lblWave->Move(5820, kHaut_Lbl_Onde);
   Line2 = Trait(client(), 840, kY_Axe_Frequence, 14460, kY_Axe_Frequence);
   Line3 = Trait(client(), 780, kY_Axe_Frequence, 1020, 1860);
   Line4 = Trait(client(), 780, kY_Axe_Frequence, 1020, 2100);
@@ -250,17 +217,18 @@ void FrmSpectre::Lecon_Controles() {
 void FrmSpectre::Lecon_Load() {
   const double W = Largeur_Ecran();
 
-  fraAffichage->Move(60, 60);
-  fraSpectre->Move(fraAffichage->Left() + fraAffichage->Width() + 60, fraAffichage->Top());
-  fraColor->Move(fraSpectre->Left() + fraSpectre->Width() + 60, fraSpectre->Top());
+  fraAffichage->Move(toolkit::kEcart, toolkit::kEcart);
+  fraSpectre->Move(fraAffichage->Left() + fraAffichage->Width() + toolkit::kEcart,
+                   fraAffichage->Top());
+  fraColor->Move(fraSpectre->Left() + fraSpectre->Width() + toolkit::kEcart, fraSpectre->Top());
   if (fraLogo) fraLogo->Move(12120, 120);
 
   const double largeur = W - vscLowWave->Width() - vscHighWave->Width() - 240;
   picSpectre->Move((W - largeur) / 2, kHaut_Spectre, largeur);
   lblFrequence->Move((W - lblFrequence->Width()) / 2, kHaut_Lbl_Frequence);
   lblWave->Move((W - lblWave->Width()) / 2, kHaut_Lbl_Onde);
-  vscLowWave->SetLeft(picSpectre->Left() - vscLowWave->Width() - 60);
-  vscHighWave->SetLeft(picSpectre->Left() + picSpectre->Width() + 60);
+  vscLowWave->SetLeft(picSpectre->Left() - vscLowWave->Width() - toolkit::kEcart);
+  vscHighWave->SetLeft(picSpectre->Left() + picSpectre->Width() + toolkit::kEcart);
   txtLowFrq->SetLeft(vscLowWave->Left() + (vscLowWave->Width() - txtLowFrq->Width()) / 2);
   txtLowWave->SetLeft(txtLowFrq->Left());
   txtHighFrq->SetLeft(vscHighWave->Left() + (vscHighWave->Width() - txtHighFrq->Width()) / 2);
@@ -271,7 +239,7 @@ void FrmSpectre::Lecon_Load() {
   const double bas =
       std::max(kHaut_Txt_Onde + txtLowWave->Height(), kHaut_Lbl_Onde + lblWave->Height());
   const double limite = Hauteur_Ecran() + kMarge_Client;
-  const double d = std::max(0.0, bas + 60 - limite);
+  const double d = std::max(0.0, bas + toolkit::kEcart - limite);
   picSpectre->SetHeight(kHauteur_Spectre - d);
   vscLowWave->SetHeight(kHauteur_Barres - d);
   vscHighWave->SetHeight(kHauteur_Barres - d);
@@ -283,12 +251,12 @@ void FrmSpectre::Lecon_Load() {
   // The axes run along the spectrum, their arrow heads at its ends.
   const double g = picSpectre->Left(), dr = picSpectre->Left() + picSpectre->Width() - 75;
   const double yo = kY_Axe_Onde - d;
-  Placer(Line2, g, kY_Axe_Frequence, dr, kY_Axe_Frequence);
-  Placer(Line3, g - 60, kY_Axe_Frequence, g + 180, 1860);
-  Placer(Line4, g - 60, kY_Axe_Frequence, g + 180, 2100);
-  Placer(Line5, g, yo, dr, yo);
-  Placer(Line6, dr - 180, yo - 180, dr, yo);
-  Placer(Line7, dr, yo, dr - 180, yo + 180);
+  toolkit::Placer_Ligne(Line2, g, kY_Axe_Frequence, dr, kY_Axe_Frequence);
+  toolkit::Placer_Ligne(Line3, g - 60, kY_Axe_Frequence, g + 180, 1860);
+  toolkit::Placer_Ligne(Line4, g - 60, kY_Axe_Frequence, g + 180, 2100);
+  toolkit::Placer_Ligne(Line5, g, yo, dr, yo);
+  toolkit::Placer_Ligne(Line6, dr - 180, yo - 180, dr, yo);
+  toolkit::Placer_Ligne(Line7, dr, yo, dr - 180, yo + 180);
 
   WL_Sel = 0;
   vscLowWave->SetValue(380);
