@@ -21,7 +21,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 class FrmLentilles : public toolkit::LessonWindow {
  public:
@@ -75,4 +75,4 @@ class FrmLentilles : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmLentilles& frmLentilles();
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -15,7 +15,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 class FrmOeil : public toolkit::LessonWindow {
  public:
@@ -41,4 +41,4 @@ class FrmOeil : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmOeil& frmOeil();
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -5,10 +5,10 @@
 // Map of src/lessons/lenses/:
 //   frm_lentilles.h   the thin-lens window: controls, layout, handlers
 //   frm_oeil.h        the eye window: controls, layout, handlers
-//   model/lentille_mince.h  the bench's optics without widgets: ray heights,
+//   model/thin_lens.h  the bench's optics without widgets: ray heights,
 //                     slopes, ends and arrow heads, the rule, the light spot,
 //                     the letter seen through the lens
-//   model/oeil_reduit.h     the reduced eye and the spectacles, the rays'
+//   model/reduced_eye.h     the reduced eye and the spectacles, the rays'
 //                     ends, sharpness, the side view's scale
 //   and the drawing files below.
 //
@@ -25,7 +25,7 @@
 // form runtime.
 #pragma once
 
-namespace lessons {
+namespace lessons::lenses {
 
 class FrmLentilles;
 class FrmOeil;
@@ -42,7 +42,7 @@ struct Etat_Lentille_Oeil {
   double Y_Foyer = 0;              // height of the point where the beam converges
 };
 
-Etat_Lentille_Oeil& Etat_Lentille();
+Etat_Lentille_Oeil& Lentille_Oeil();
 
 // ----- thin-lens lesson
 void Trace_Banc_Optique(FrmLentilles& w);
@@ -53,4 +53,4 @@ void Trace_Image_Ecran(FrmLentilles& w);
 // ----- eye lesson
 void Trace_Oeil(FrmOeil& w);
 
-}  // namespace lessons
+}  // namespace lessons::lenses

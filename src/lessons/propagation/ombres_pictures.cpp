@@ -7,7 +7,7 @@
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 namespace {
 
@@ -227,4 +227,4 @@ QImage Image_RAZ() {
   return img;
 }
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 // An incandescent lamp on its stand, 215 x 706 pixels, transparent around
 // it; the filament, the point source, is at the picture's centre.
@@ -23,4 +23,4 @@ QImage Image_Objet(int Index);
 QImage Image_Palette();
 QImage Image_RAZ();
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

@@ -10,7 +10,7 @@
 #include "lessons/propagation/reflexion_drawing.h"
 #include "toolkit/geometry.h"
 
-namespace lessons::reflexion {
+namespace lessons::propagation {
 
 namespace {
 
@@ -93,4 +93,4 @@ void Trace_Reflexion_Diffuse(FrmReflexion& w) {
   }
 }
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

@@ -4,7 +4,7 @@
 
 #include "astro/angles.h"
 
-namespace lessons::reflexion {
+namespace lessons::propagation {
 
 namespace {
 
@@ -114,4 +114,4 @@ Rayon_Diffuse Diffuse(double x, int P, double H) {
   return r;
 }
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

@@ -15,7 +15,7 @@
 
 #include "plane/plane.h"
 
-namespace lessons::reflexion {
+namespace lessons::propagation {
 
 // An arrow head as the barb helper takes it: tip, direction (radians,
 // counter-clockwise from +x), sign (+1 points along the direction, -1
@@ -62,4 +62,4 @@ struct Rayon_Diffuse {
 // P = 0, 90 and -90 give a ray lying flat along the surface to the right.
 Rayon_Diffuse Diffuse(double x, int P, double H);
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

@@ -1,6 +1,6 @@
 #include "lessons/propagation/model/shadow_geometry.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 double Demi_Hauteur(double rapport) { return 2000 / rapport; }
 
@@ -55,4 +55,4 @@ Boite Ombre_Portee(double yOmbre, bool sphere) {
 
 Couleur Couleur_Lumiere_Coloree(Couleur choisie) { return choisie == 0 ? kJaune : choisie; }
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

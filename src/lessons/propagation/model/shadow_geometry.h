@@ -16,7 +16,7 @@
 
 #include "plane/plane.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 using Couleur = std::int32_t;  // &H00BBGGRR
 
@@ -89,4 +89,4 @@ Boite Ombre_Portee(double yOmbre, bool sphere);
 // colour of 0 counts as none and gives yellow.
 Couleur Couleur_Lumiere_Coloree(Couleur choisie);
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation
