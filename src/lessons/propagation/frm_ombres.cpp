@@ -141,7 +141,8 @@ void FrmOmbres::Lecon_Controles() {
   hsbPos_Objet->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
   hsbPos_Ecran = toolkit::Barre_H(fenetre, {980, 1980, 20, 100}, 1700);
   hsbPos_Ecran->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
-  cmdRAZ = toolkit::Bouton_Image(fenetre, Image_RAZ(), QString(), 0, 0, kLargeur_RAZ, kHauteur_RAZ);
+  cmdRAZ = toolkit::Bouton_Image(fenetre, Image_RAZ_Ombres(), QString(), 0, 0, kLargeur_RAZ,
+                                 kHauteur_RAZ);
   lblInfo.Clear();
   lblInfo.Set(0, toolkit::Legende(fenetre, QStringLiteral("Déplacement écran"), 8.25))
       ->SetAutoSize(true);

@@ -222,7 +222,7 @@ QImage Image_Palette() {
   return img;
 }
 
-QImage Image_RAZ() {
+QImage Image_RAZ_Ombres() {
   static const QImage img = Faire_RAZ();
   return img;
 }

@@ -21,6 +21,6 @@ QImage Image_Objet(int Index);
 // The faces of the two picture buttons: a painter's palette (32 x 32) and
 // the "back to the middle" mark, two arrows meeting at a bar (33 x 17).
 QImage Image_Palette();
-QImage Image_RAZ();
+QImage Image_RAZ_Ombres();
 
 }  // namespace lessons::propagation

@@ -38,7 +38,7 @@ void Init_Ombres(FrmOmbres& w) {
   pic.SetBackColor(kFond);
   pic.Cls();
   e.Rapport_Ombres = pic.Width() / pic.Height();
-  e.Demi_Hauteur_Ombres = Demi_Hauteur(e.Rapport_Ombres);
+  e.Demi_Hauteur_Ombres = Demi_Hauteur_Ombres(e.Rapport_Ombres);
   const double Hh = e.Demi_Hauteur_Ombres;
   pic.Scale(-2000, Hh, 2000, -Hh);
   if (forms::LineCtl* l = w.linAxe.find(0)) {

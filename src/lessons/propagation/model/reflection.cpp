@@ -33,7 +33,7 @@ plane::Point Pointe(double xa, double x, double xFin, double directionDeg, doubl
 
 }  // namespace
 
-double Demi_Hauteur(double rapport) { return 1000 / rapport; }
+double Demi_Hauteur_Reflexion(double rapport) { return 1000 / rapport; }
 
 int Pas_Rayons(int n) { return static_cast<int>(std::nearbyint(400.0 / (n - 1))); }
 

@@ -28,7 +28,7 @@ struct Fleche {
 constexpr double kLongueur_Barbe = 30;
 
 // Half-height of the view's scale for a picture of that width / height.
-double Demi_Hauteur(double rapport);
+double Demi_Hauteur_Reflexion(double rapport);
 
 // Spacing of the points of incidence for n rays asked for:
 // 400 / (n - 1) rounded half to even.
