@@ -5,7 +5,7 @@
 
 #include "astro/angles.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lenses/model/thin_lens.h"
 #include "toolkit/geometry.h"
 

@@ -6,8 +6,8 @@
 
 #include "astro/angles.h"
 #include "lessons/lenses/frm_oeil.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
 #include "lessons/lenses/model/reduced_eye.h"
+#include "lessons/lenses/oeil_drawing.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 

@@ -1,7 +1,7 @@
 #include "lessons/lenses/frm_lentilles.h"
 
 #include "lessons/lenses/lens_pictures.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lenses/model/thin_lens.h"
 #include "numfmt/numfmt.h"
 #include "toolkit/controls.h"

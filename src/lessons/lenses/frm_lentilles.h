@@ -6,7 +6,7 @@
 // foci and a movable screen; and beside it the screen seen from the front
 // (picEcran) with the beam's light spot. The window's state is the values
 // of its controls; every handler redraws through Trace_Banc_Optique
-// (lentille_oeil_drawing.h), which reads them.
+// (lentilles_drawing.h), which reads them.
 //
 // Three frames (fraImage, fraObjet, fraRayons) stay hidden: their controls
 // keep their start values, but the drawing reads them, and their handlers

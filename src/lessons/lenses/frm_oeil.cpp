@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "lessons/lenses/lens_pictures.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/oeil_drawing.h"
 #include "toolkit/controls.h"
 
 namespace lessons::lenses {

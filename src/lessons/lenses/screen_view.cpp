@@ -1,7 +1,7 @@
 // The thin-lens window's front view of the screen: the light spot of the
 // beam, or, in the hidden letter-F mode, the letter seen through the lens.
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lenses/model/thin_lens.h"
 
 namespace lessons::lenses {

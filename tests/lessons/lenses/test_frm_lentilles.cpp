@@ -13,7 +13,7 @@
 
 #include "astro/angles.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
