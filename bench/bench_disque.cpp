@@ -16,7 +16,7 @@ BENCHMARK(BM_Disque_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_Disque_Tick(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmDisque>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmDisque>();
   l.Images({w.picDisque});
   w.hscVitesse->SetValue(static_cast<int>(state.range(0)));
   l.Boucle(state, "", [&](int) { w.tmrAnim->Fire(); });
@@ -27,7 +27,7 @@ BENCHMARK(BM_Disque_Tick)->Arg(5)->Arg(60)->Arg(120)->Unit(benchmark::kMilliseco
 // The speed set (which draws nothing), then the first tick.
 void BM_Disque_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmDisque>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmDisque>();
   l.Premier_Evenement(
       state, "tick",
       [&] {

@@ -41,7 +41,7 @@ BENCHMARK(BM_Eclipses_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // eclipse of 21 August 2017 (the solar close-up zoomed in).
 void BM_EclipseInstantChange(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
-  auto& w = l.Fenetre<lessons::FrmEclipses>();
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
   l.Images({w.picPhase[0], w.picPhase[2], w.picPhase[3]});
   const double centre = state.range(0) == 0 ? Julien(2018, 7, 27, 20 + 22 / 60.0)
                                             : Julien(2017, 8, 21, 18 + 26 / 60.0);
@@ -54,7 +54,7 @@ BENCHMARK(BM_EclipseInstantChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // "Prochaine": the next eclipse searched and shown.
 void BM_Eclipses_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
-  auto& w = l.Fenetre<lessons::FrmEclipses>();
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
   l.Premier_Evenement(
       state, "prochaine",
       [&] {

@@ -19,7 +19,7 @@ BENCHMARK(BM_Filtres_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // 1: default colours; 2: random colours; 3: the component view.
 void BM_Filtres(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmFiltres>();
+  auto& w = l.Fenetre<lessons::colour::FrmFiltres>();
   l.Images({w.picFiltre, w.picEcran});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"filtre", "defaut", "aleatoire", "composantes"};
@@ -46,7 +46,7 @@ BENCHMARK(BM_Filtres)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_Filtres_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmFiltres>();
+  auto& w = l.Fenetre<lessons::colour::FrmFiltres>();
   l.Premier_Evenement(
       state, "filtre",
       [&] {

@@ -21,7 +21,7 @@ BENCHMARK(BM_Lentilles_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // moving near 150 cm (a spot about 75 times the view's size).
 void BM_Lentilles_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmLentilles>();
+  auto& w = l.Fenetre<lessons::lenses::FrmLentilles>();
   l.Images({w.picLentille, w.picEcran});
   w.chkAff[1]->SetValue(1);
   w.hsbRayons->SetValue(21);
@@ -60,7 +60,7 @@ BENCHMARK(BM_Lentilles_Redraw)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_Lentilles_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmLentilles>();
+  auto& w = l.Fenetre<lessons::lenses::FrmLentilles>();
   l.Premier_Evenement(
       state, "ecran",
       [&] {

@@ -5,7 +5,7 @@
 //
 //   void BM_Ombres_Redraw(benchmark::State& state) {
 //     bench::Lecon l(toolkit::LessonMenu::Propa, 2);
-//     auto& w = l.Fenetre<lessons::FrmOmbres>();
+//     auto& w = l.Fenetre<lessons::propagation::FrmOmbres>();
 //     l.Images({w.picScene, w.picEcran});
 //     l.Boucle(state, "source", [&](int k) { w.hsbPos_Source->SetValue(20 * k); });
 //   }                                     // label "source, pire 2.310 ms"

@@ -18,18 +18,18 @@ BENCHMARK(BM_Mirage_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_Mirage_Trace(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmMirage>();
+  auto& w = l.Fenetre<lessons::propagation::FrmMirage>();
   l.Images({w.picMirage});
-  l.Boucle(state, "", [&](int) { lessons::mirage::Trace_Mirage(w); });
+  l.Boucle(state, "", [&](int) { lessons::propagation::Trace_Mirage(w); });
 }
 BENCHMARK(BM_Mirage_Trace)->Unit(benchmark::kMillisecond);
 
 void BM_Mirage_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmMirage>();
+  auto& w = l.Fenetre<lessons::propagation::FrmMirage>();
   l.Premier_Evenement(
       state, "trace", [&] { l.Images({w.picMirage}); },
-      [&](int) { lessons::mirage::Trace_Mirage(w); });
+      [&](int) { lessons::propagation::Trace_Mirage(w); });
 }
 BENCHMARK(BM_Mirage_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 

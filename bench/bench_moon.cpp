@@ -21,7 +21,7 @@ BENCHMARK(BM_Phases_Lune_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_MoonInstantChange(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmPhases_Lune>();
+  auto& w = l.Fenetre<lessons::moon::FrmPhases_Lune>();
   l.Images({w.picPhase[0], w.picPhase[1], w.picPhase[2]});
   const double depart = w.JJ;
   // The picture's size in the label.
@@ -38,7 +38,7 @@ BENCHMARK(BM_MoonInstantChange)->Unit(benchmark::kMillisecond);
 // "Prochaine": the next new Moon searched and shown.
 void BM_Phases_Lune_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmPhases_Lune>();
+  auto& w = l.Fenetre<lessons::moon::FrmPhases_Lune>();
   l.Premier_Evenement(
       state, "prochaine",
       [&] {

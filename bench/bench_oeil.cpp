@@ -19,7 +19,7 @@ BENCHMARK(BM_Oeil_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // spectacles (none, converging, diverging in turn).
 void BM_Oeil_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmOeil>();
+  auto& w = l.Fenetre<lessons::lenses::FrmOeil>();
   l.Images({w.picOeil, w.picRetine});
   const int kind = static_cast<int>(state.range(0));
   l.Boucle(state, kind == 0 ? "oeil" : "lunettes", [&](int k) {
@@ -34,7 +34,7 @@ BENCHMARK(BM_Oeil_Redraw)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 // The short-sighted eye.
 void BM_Oeil_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmOeil>();
+  auto& w = l.Fenetre<lessons::lenses::FrmOeil>();
   l.Premier_Evenement(
       state, "oeil",
       [&] {

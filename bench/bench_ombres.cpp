@@ -19,7 +19,7 @@ BENCHMARK(BM_Ombres_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // 3: sphere and cylinder in turn; 4: rays and beam in turn.
 void BM_Ombres_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmOmbres>();
+  auto& w = l.Fenetre<lessons::propagation::FrmOmbres>();
   l.Images({w.picScene, w.picEcran});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"source", "objet", "ecran", "forme", "rayons"};
@@ -47,7 +47,7 @@ BENCHMARK(BM_Ombres_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Ombres_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmOmbres>();
+  auto& w = l.Fenetre<lessons::propagation::FrmOmbres>();
   l.Premier_Evenement(
       state, "source",
       [&] {

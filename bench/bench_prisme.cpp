@@ -30,7 +30,7 @@ BENCHMARK(BM_Prisme_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 //        2000 and back), at normal incidence.
 void BM_Prisme_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmPrisme>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmPrisme>();
   l.Images({w.picPrisme});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"prisme balayage", "prisme constructions", "prisme angle A",
@@ -69,7 +69,7 @@ BENCHMARK(BM_Prisme_Redraw)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_Prisme_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmPrisme>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmPrisme>();
   l.Premier_Evenement(
       state, "incidence", [&] { l.Images({w.picPrisme}); },
       [&](int) { bench::Un_Pas(*w.vscAngI); });

@@ -19,12 +19,12 @@ void Le_1er_Mars(forms::testing::ScriptedServices& svc) {
 }
 
 struct Lecon : bench::Lecon {
-  lessons::FrmPropagation* w = nullptr;
+  lessons::propagation::FrmPropagation* w = nullptr;
 
   // Opens the lesson with `ecrans` screens in place (from the first), in
   // beam (faisceau) or ray mode.
   Lecon(int ecrans, bool faisceau) : bench::Lecon(kMenu, kIndex, Le_1er_Mars) {
-    w = &Fenetre<lessons::FrmPropagation>();
+    w = &Fenetre<lessons::propagation::FrmPropagation>();
     Images({w->picPropa, w->picTrou});
     // Holes wide enough that the light goes through all of them.
     for (int i = 0; i < 5; ++i) {
@@ -111,7 +111,7 @@ BENCHMARK(BM_Propagation_Position_Aleatoire)->Unit(benchmark::kMillisecond);
 // The first hole's size, as the lesson opens.
 void BM_Propagation_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_1er_Mars);
-  auto& w = l.Fenetre<lessons::FrmPropagation>();
+  auto& w = l.Fenetre<lessons::propagation::FrmPropagation>();
   l.Premier_Evenement(
       state, "trou",
       [&] {

@@ -22,7 +22,7 @@ BENCHMARK(BM_Rainbow_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // drops (side view, 17 drops at most); 4: a click on the bow (the drop).
 void BM_Rainbow_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmRainbow>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmRainbow>();
   l.Images({w.picRainbow, w.picGoutte});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"hauteur", "position", "vue", "gouttes", "clic"};
@@ -55,7 +55,7 @@ BENCHMARK(BM_Rainbow_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Rainbow_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmRainbow>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmRainbow>();
   l.Premier_Evenement(
       state, "hauteur",
       [&] {

@@ -20,7 +20,7 @@ BENCHMARK(BM_Reflexion_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // count, mirror; 3: ray count, diffusing screen.
 void BM_Reflexion_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmReflexion>();
+  auto& w = l.Fenetre<lessons::propagation::FrmReflexion>();
   l.Images({w.picReflexion});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"inclinaison miroir", "inclinaison diffusion", "rayons miroir",
@@ -40,7 +40,7 @@ BENCHMARK(BM_Reflexion_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_Reflexion_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmReflexion>();
+  auto& w = l.Fenetre<lessons::propagation::FrmReflexion>();
   l.Premier_Evenement(
       state, "inclinaison", [&] { l.Images({w.picReflexion}); },
       [&](int) { bench::Un_Pas(*w.hscIncli, 5); });

@@ -22,7 +22,7 @@ BENCHMARK(BM_Spectre_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // 4: a mouse movement over the spectrum (the readout only).
 void BM_Spectre_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmSpectre>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmSpectre>();
   l.Images({w.picSpectre, w.picPixel});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"bande visible", "bande absorption", "element", "intervalle",
@@ -53,7 +53,7 @@ BENCHMARK(BM_Spectre_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Spectre_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
-  auto& w = l.Fenetre<lessons::FrmSpectre>();
+  auto& w = l.Fenetre<lessons::decomposition::FrmSpectre>();
   l.Premier_Evenement(
       state, "bande",
       [&] {

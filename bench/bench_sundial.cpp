@@ -29,7 +29,7 @@ BENCHMARK(BM_Cadrans_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // paths, kept by latitude, are dropped before each redraw).
 void BM_SundialRedraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_21_Juin);
-  auto& w = l.Fenetre<lessons::FrmCadrans>();
+  auto& w = l.Fenetre<lessons::sundial::FrmCadrans>();
   l.Images({w.picCadran, w.picOmbre});
   w.chkHauteur->SetValue(1);
   w.chkMeridienne->SetValue(1);
@@ -68,7 +68,7 @@ BENCHMARK(BM_SundialRedraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Cadrans_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_21_Juin);
-  auto& w = l.Fenetre<lessons::FrmCadrans>();
+  auto& w = l.Fenetre<lessons::sundial::FrmCadrans>();
   l.Premier_Evenement(
       state, "latitude",
       [&] {

@@ -28,7 +28,7 @@ BENCHMARK(BM_Couleur_Objet_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // 3: a colour ticked on or off.
 void BM_Synthese(benchmark::State& state) {
   bench::Lecon l(kMenu, kSynthese);
-  auto& w = l.Fenetre<lessons::FrmSynthese>();
+  auto& w = l.Fenetre<lessons::colour::FrmSynthese>();
   l.Images({w.picSynthese, w.picProjo[0], w.picProjo[1], w.picProjo[2]});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"intensite", "deplacement", "mode", "couleur"};
@@ -55,7 +55,7 @@ BENCHMARK(BM_Synthese)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // bar step over a photograph that fills the room.
 void BM_Couleur_Objet(benchmark::State& state) {
   bench::Lecon l(kMenu, kObjet);
-  auto& w = l.Fenetre<lessons::FrmColor_Object>();
+  auto& w = l.Fenetre<lessons::colour::FrmColor_Object>();
   l.Images({w.picTableau, w.picBGColor});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"intensite", "lumiere", "photo"};
@@ -78,7 +78,7 @@ BENCHMARK(BM_Couleur_Objet)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_Synthese_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kSynthese);
-  auto& w = l.Fenetre<lessons::FrmSynthese>();
+  auto& w = l.Fenetre<lessons::colour::FrmSynthese>();
   l.Premier_Evenement(
       state, "intensite",
       [&] {
@@ -90,7 +90,7 @@ BENCHMARK(BM_Synthese_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond)
 
 void BM_Couleur_Objet_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kObjet);
-  auto& w = l.Fenetre<lessons::FrmColor_Object>();
+  auto& w = l.Fenetre<lessons::colour::FrmColor_Object>();
   l.Premier_Evenement(
       state, "intensite",
       [&] {

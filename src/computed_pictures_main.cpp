@@ -29,9 +29,9 @@ void Nommer_Les_Images() {
   lessons::moon::Image_Soleil();
   lessons::moon::Image_Terre();
   lessons::moon::Image_Lune();
-  lessons::mirage::Image_Palmier();
-  lessons::ombres::Image_Lampe();
-  lessons::ombres::Image_Objet(0);
+  lessons::propagation::Image_Palmier();
+  lessons::propagation::Image_Lampe();
+  lessons::propagation::Image_Objet(0);
   lessons::propagation::Image_Bougie();
   lessons::propagation::Image_Oeil();
   lessons::propagation::Photo_Bougie();

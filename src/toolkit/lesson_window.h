@@ -9,8 +9,8 @@
 //
 // Convention, one file pair per window named after it:
 //   src/lessons/<subject>/frm_<name>.h/.cpp   e.g. frm_phases_lune.h
-//   class lessons::FrmPhases_Lune : public toolkit::LessonWindow
-//   lessons::FrmPhases_Lune& lessons::frmPhases_Lune();   the one instance
+//   class lessons::moon::FrmPhases_Lune : public toolkit::LessonWindow
+//   lessons::moon::FrmPhases_Lune& lessons::moon::frmPhases_Lune();   the one instance
 //
 //   FrmPhases_Lune::FrmPhases_Lune()
 //       : toolkit::LessonWindow(QStringLiteral("Phases de la Lune"),

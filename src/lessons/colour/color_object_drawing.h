@@ -2,7 +2,7 @@
 // painting under the light (color_object_view.cpp).
 #pragma once
 
-namespace lessons {
+namespace lessons::colour {
 
 class FrmColor_Object;
 
@@ -15,4 +15,4 @@ void Ajuste_Tableau(FrmColor_Object& w);
 // light's strength, black where the light is off.
 void Couleur_Lumiere_Objet(FrmColor_Object& w);
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -3,12 +3,10 @@
 
 #include "lessons/colour/color_object_drawing.h"
 #include "lessons/colour/frm_color_object.h"
-#include "lessons/colour/model/filtres_colores.h"
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_filters.h"
+#include "lessons/colour/model/colour_synthesis.h"
 
-namespace lessons {
-
-using namespace lessons::colour;
+namespace lessons::colour {
 
 void Init_Couleur_Objet(FrmColor_Object& w) {
   w.picBGColor->Cls();
@@ -22,10 +20,10 @@ void Ajuste_Tableau(FrmColor_Object& w) {
   forms::PictureBox& t = *w.picTableau;
   t.SetAutoSize(true);  // the box takes its picture's size
   t.SetScaleMode(forms::scale_mode::Pixels);
-  const Place_Tableau p = colour::Ajuste_Tableau(
-      t.Width(), t.Height(), w.picBGColor->Left(), w.picBGColor->Top(), w.picBGColor->Width(),
-      w.picBGColor->Height(), w.picProjo[0]->Width(), w.picProjo[0]->Height(),
-      w.picProjo[1]->Width(), w.picProjo[1]->Height());
+  const Place_Tableau p =
+      Ajuste_Tableau(t.Width(), t.Height(), w.picBGColor->Left(), w.picBGColor->Top(),
+                     w.picBGColor->Width(), w.picBGColor->Height(), w.picProjo[0]->Width(),
+                     w.picProjo[0]->Height(), w.picProjo[1]->Width(), w.picProjo[1]->Height());
   t.SetAutoSize(false);
   t.Move(p.Left, p.Top, p.Width, p.Height);
 }
@@ -58,4 +56,4 @@ void Couleur_Lumiere_Objet(FrmColor_Object& w) {
   w.picTableau->SetPicture(eclaire);
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -1,5 +1,5 @@
 // The drawing module of the coloured-filter lesson: it reads the window's
-// controls, computes the light after each filter (model/filtres_colores.h),
+// controls, computes the light after each filter (model/colour_filters.h),
 // paints the screen's front view and draws the side view.
 //
 //   filtres_update.cpp   Init_Filtres, Actualise_Filtres, Calcul_Couleurs_Filtres
@@ -10,18 +10,18 @@
 
 #include <cstdint>
 
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 #include "toolkit/paint.h"
 #include "toolkit/polygone.h"
 
-namespace lessons {
+namespace lessons::colour {
 
 class FrmFiltres;
 
 // The module's state and its drawing objects, kept for the whole run and set
 // anew at each opening.
 struct Etat_Filtres {
-  colour::Filtres_Colores Filtres;
+  Filtres_Colores Filtres;
   toolkit::PAINT Paint;
   toolkit::Polygone Poly;
 };
@@ -43,4 +43,4 @@ void Trace_Fleche_Couleur(FrmFiltres& w, float x, float y, std::int32_t couleur)
 // the clock first).
 void Couleurs_Aleatoires(FrmFiltres& w);
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "forms/surface.h"
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 #include "toolkit/pixel_canvas.h"
 
 namespace lessons::colour {

@@ -5,9 +5,7 @@
 #include "lessons/colour/filtres_drawing.h"
 #include "lessons/colour/frm_filtres.h"
 
-namespace lessons {
-
-using namespace lessons::colour;
+namespace lessons::colour {
 
 namespace {
 
@@ -72,4 +70,4 @@ void Actualise_Filtres(FrmFiltres& w) {
     Trace_Composantes_RVB(w);
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

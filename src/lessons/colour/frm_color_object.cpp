@@ -5,15 +5,13 @@
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/colour/color_object_drawing.h"
-#include "lessons/colour/model/filtres_colores.h"
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_filters.h"
+#include "lessons/colour/model/colour_synthesis.h"
 #include "lessons/colour/projecteurs.h"
 #include "lessons/colour/synthese_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-using namespace lessons::colour;
+namespace lessons::colour {
 
 FrmColor_Object::FrmColor_Object()
     : toolkit::LessonWindow(QStringLiteral("Couleur des objets"), toolkit::LessonMenu::Color, 3) {}
@@ -119,4 +117,4 @@ void FrmColor_Object::cmdOpen_Click() {
   Couleur_Lumiere_Objet(*this);
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

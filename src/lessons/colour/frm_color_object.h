@@ -17,7 +17,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::colour {
 
 class FrmColor_Object : public toolkit::LessonWindow {
  public:
@@ -50,4 +50,4 @@ class FrmColor_Object : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmColor_Object& frmColor_Object();
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -5,13 +5,7 @@
 #include "toolkit/colour_dialog.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-using lessons::colour::Image_Hasard;
-using lessons::colour::Image_Lampe;
-using lessons::colour::Image_Palette;
-using lessons::colour::Image_RAZ;
-using lessons::colour::RGB;
+namespace lessons::colour {
 
 namespace {
 
@@ -179,7 +173,7 @@ void FrmFiltres::chkFiltre_Click(int) { Actualise_Filtres(*this); }
 void FrmFiltres::optRay_Click(int) { Actualise_Filtres(*this); }
 
 void FrmFiltres::cmdRAZ_Click() {
-  const auto d = lessons::colour::Couleurs_Par_Defaut();
+  const auto d = Couleurs_Par_Defaut();
   for (int i = 0; i < 4; ++i) shpColor[i]->SetFillColor(d[i]);
   Actualise_Filtres(*this);
 }
@@ -215,4 +209,4 @@ void FrmFiltres::cmdColor_Source_Click() {
   Actualise_Filtres(*this);
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -18,7 +18,7 @@
 #include "forms/services.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::colour {
 
 class FrmFiltres : public toolkit::LessonWindow {
  public:
@@ -69,4 +69,4 @@ class FrmFiltres : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmFiltres& frmFiltres();
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -1,15 +1,13 @@
 #include "lessons/colour/frm_synthese.h"
 
-#include "lessons/colour/model/filtres_colores.h"
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_filters.h"
+#include "lessons/colour/model/colour_synthesis.h"
 #include "lessons/colour/projecteurs.h"
 #include "lessons/colour/synthese_drawing.h"
 #include "lessons/colour/synthese_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-using namespace lessons::colour;
+namespace lessons::colour {
 
 namespace {
 
@@ -229,4 +227,4 @@ void FrmSynthese::cmdRAZ_Click() {
   for (int i = 0; i < 3; ++i) hsbMove[i]->SetValue(Barre_Deplacement(i, L).Depart);
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -17,7 +17,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::colour {
 
 class FrmSynthese : public toolkit::LessonWindow {
  public:
@@ -69,4 +69,4 @@ class FrmSynthese : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmSynthese& frmSynthese();
 
-}  // namespace lessons
+}  // namespace lessons::colour

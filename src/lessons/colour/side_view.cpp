@@ -3,9 +3,7 @@
 #include "lessons/colour/filtres_drawing.h"
 #include "lessons/colour/frm_filtres.h"
 
-namespace lessons {
-
-using namespace lessons::colour;
+namespace lessons::colour {
 
 void Trace_Faisceau_Filtres(FrmFiltres& w) {
   forms::PictureBox& pic = *w.picFiltre;
@@ -46,4 +44,4 @@ void Trace_Fleche_Couleur(FrmFiltres& w, float x, float y, std::int32_t couleur)
   Filtres().Poly.Draw();
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -2,7 +2,7 @@
 // ranges and the spots' places (synthese_view.cpp).
 #pragma once
 
-namespace lessons {
+namespace lessons::colour {
 
 class FrmSynthese;
 
@@ -11,4 +11,4 @@ void Init_Synthese(FrmSynthese& w);
 // Places the three spots from the centres (xR, yR), (xG, yG), (xb, yB).
 void Place_Spots(FrmSynthese& w);
 
-}  // namespace lessons
+}  // namespace lessons::colour

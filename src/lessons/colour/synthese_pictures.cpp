@@ -8,7 +8,7 @@
 
 #include "astro/angles.h"
 #include "forms/surface.h"
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 #include "toolkit/pixel_canvas.h"
 
 namespace lessons::colour {

@@ -1,11 +1,9 @@
 // The synthesis screen picSynthese: origin at the centre, y upward.
 #include "lessons/colour/frm_synthese.h"
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_synthesis.h"
 #include "lessons/colour/synthese_drawing.h"
 
-namespace lessons {
-
-using namespace lessons::colour;
+namespace lessons::colour {
 
 void Init_Synthese(FrmSynthese& w) {
   forms::PictureBox& pic = *w.picSynthese;
@@ -54,4 +52,4 @@ void Place_Spots(FrmSynthese& w) {
   }
 }
 
-}  // namespace lessons
+}  // namespace lessons::colour

@@ -6,18 +6,15 @@
 
 #include "toolkit/paint.h"
 
-namespace lessons {
-class FrmDisque;
-}
-
 namespace lessons::decomposition {
+class FrmDisque;
 
 // What the module keeps from its first use to the end of the run.
 struct Etat_Disque_Newton {
   std::unique_ptr<toolkit::PAINT> Paint;
 };
 
-Etat_Disque_Newton& Etat_Disque();
+Etat_Disque_Newton& Disque_Newton();
 
 // Sets the disc picture's scale (-1000, 1000)-(1000, -1000) and draws the
 // disc at angle 0.

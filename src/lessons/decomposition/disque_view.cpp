@@ -9,7 +9,7 @@
 
 namespace lessons::decomposition {
 
-Etat_Disque_Newton& Etat_Disque() {
+Etat_Disque_Newton& Disque_Newton() {
   static Etat_Disque_Newton etat;
   return etat;
 }
@@ -23,7 +23,7 @@ void Init_Disque_Newton(FrmDisque& w) {
 void Trace_Disque_Newton(FrmDisque& w, double Depart) {
   if (!w.picDisque || !w.hscVitesse) return;
   forms::PictureBox& pic = *w.picDisque;
-  Etat_Disque_Newton& e = Etat_Disque();
+  Etat_Disque_Newton& e = Disque_Newton();
   if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
 
   pic.Cls();

@@ -5,9 +5,7 @@
 #include "lessons/decomposition/disque_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-namespace dc = lessons::decomposition;
+namespace lessons::decomposition {
 
 FrmDisque::FrmDisque()
     : toolkit::LessonWindow(QStringLiteral(" Disque de Newton"), toolkit::LessonMenu::Decompo, 3) {}
@@ -38,13 +36,13 @@ void FrmDisque::Lecon_Controles() {
 
   imgNewton = new forms::ImageCtl(client());
   imgNewton->SetStretch(true);
-  imgNewton->SetPicture(dc::Image_Newton());
+  imgNewton->SetPicture(Image_Newton());
   imgNewton->Move(4620, 3180, 3750, 4275);
 
   fraVitesse = toolkit::Cadre(fenetre, QStringLiteral("Vitesse de rotation du disque : "), 420,
                               4500, 3750, 1035);
   fraVitesse->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
-  hscVitesse = toolkit::Barre_H(fraVitesse, {0, dc::Vitesse_Max_Disque, 5, 20}, 0);
+  hscVitesse = toolkit::Barre_H(fraVitesse, {0, Vitesse_Max_Disque, 5, 20}, 0);
   hscVitesse->Move(240, 420, 3255, 315);
 
   tmrAnim = new forms::TimerControl(fenetre);
@@ -75,7 +73,7 @@ void FrmDisque::Lecon_Load() {
   tmrAnim->SetEnabled(false);
   tmrAnim->SetInterval(kTick_Ms);
   Angle_Disque = 0;
-  dc::Init_Disque_Newton(*this);
+  Init_Disque_Newton(*this);
 }
 
 void FrmDisque::hscVitesse_Change() {
@@ -84,8 +82,8 @@ void FrmDisque::hscVitesse_Change() {
 }
 
 void FrmDisque::tmrAnim_Timer() {
-  Angle_Disque = dc::Angle_Apres_Tick(Angle_Disque, hscVitesse->Value());
-  dc::Trace_Disque_Newton(*this, Angle_Disque);
+  Angle_Disque = Angle_Apres_Tick(Angle_Disque, hscVitesse->Value());
+  Trace_Disque_Newton(*this, Angle_Disque);
 }
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

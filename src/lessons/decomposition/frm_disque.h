@@ -12,7 +12,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::decomposition {
 
 class FrmDisque : public toolkit::LessonWindow {
  public:
@@ -44,4 +44,4 @@ class FrmDisque : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmDisque& frmDisque();
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

@@ -9,9 +9,7 @@
 #include "lessons/decomposition/prisme_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-namespace dec = lessons::decomposition;
+namespace lessons::decomposition {
 
 namespace {
 
@@ -26,7 +24,7 @@ forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y) 
 }
 
 forms::CommandButton* Bouton_Copier(QWidget* parent, double l, double t) {
-  return toolkit::Bouton_Image(parent, dec::Image_Presse_Papiers(),
+  return toolkit::Bouton_Image(parent, Image_Presse_Papiers(),
                                QStringLiteral("Copier décomposition dans le presse-papiers"), l, t,
                                495, 495);
 }
@@ -44,8 +42,6 @@ FrmPrisme& frmPrisme() {
   return *window;
 }
 
-namespace decomposition {
-
 void Affiche_Cadres_Dispersion(FrmPrisme& w) {
   const bool prisme = w.optDispersion[0]->Value();
   w.fraAngA->SetVisible(prisme);
@@ -53,8 +49,6 @@ void Affiche_Cadres_Dispersion(FrmPrisme& w) {
   w.fraOption->SetVisible(prisme);
   w.fraReseau->SetVisible(!prisme);
 }
-
-}  // namespace decomposition
 
 // ------------------------------------------------------------------ controls
 
@@ -184,14 +178,14 @@ void FrmPrisme::Lecon_Load() {
 
   // The first drawing, with the sliders' design values.
   vscAngI->SetValue(55);
-  lblAngI_Value->SetCaption(Texte(dec::Texte_Angle_Incidence(55)));
+  lblAngI_Value->SetCaption(Texte(Texte_Angle_Incidence(55)));
   sldAngA->SetValue(60);
-  lblAngA->SetCaption(Texte(dec::Texte_Angle_Sommet(60)));
+  lblAngA->SetCaption(Texte(Texte_Angle_Sommet(60)));
   sldN->SetValue(150);
   lblN->SetCaption(QStringLiteral("n = 1.50"));
   sldPas->SetValue(1000);
-  dec::Affiche_Cadres_Dispersion(*this);
-  dec::Trace_Prisme(*this);
+  Affiche_Cadres_Dispersion(*this);
+  Trace_Prisme(*this);
   tmrAuto->SetEnabled(false);
   tmrAuto->SetInterval(50);
   Sens_Balayage = 1;
@@ -203,56 +197,56 @@ void FrmPrisme::Lecon_Unload(int& Cancel) { (void)Cancel; }
 
 void FrmPrisme::Tracer_Vue() {
   if (optDispersion[0]->Value())
-    dec::Trace_Prisme(*this);
+    Trace_Prisme(*this);
   else
-    dec::Trace_Reseau(*this);
+    Trace_Reseau(*this);
 }
 
 void FrmPrisme::vscAngI_Change() {
-  lblAngI_Value->SetCaption(Texte(dec::Texte_Angle_Incidence(vscAngI->Value())));
+  lblAngI_Value->SetCaption(Texte(Texte_Angle_Incidence(vscAngI->Value())));
   Tracer_Vue();
 }
 
 void FrmPrisme::vscAngI_Scroll() {
   // While the thumb is dragged only the label follows; the picture is drawn
   // again when it is released.
-  lblAngI_Value->SetCaption(Texte(dec::Texte_Angle_Incidence_Glisse(vscAngI->Value())));
+  lblAngI_Value->SetCaption(Texte(Texte_Angle_Incidence_Glisse(vscAngI->Value())));
 }
 
 void FrmPrisme::chkAuto_Click() { tmrAuto->SetEnabled(chkAuto->Value() == 1); }
 
 void FrmPrisme::tmrAuto_Timer() {
   int sens = Sens_Balayage;
-  const int v = dec::Balayage_Suivant(vscAngI->Value(), sens);
+  const int v = Balayage_Suivant(vscAngI->Value(), sens);
   Sens_Balayage = static_cast<std::int16_t>(sens);
   vscAngI->SetValue(v);
 }
 
 void FrmPrisme::optDispersion_Click(int Index) {
-  dec::Affiche_Cadres_Dispersion(*this);
+  Affiche_Cadres_Dispersion(*this);
   if (Index == 0) {
     vscAngI->SetValue(55);
-    dec::Trace_Prisme(*this);
+    Trace_Prisme(*this);
   } else {
     vscAngI->SetValue(0);
-    dec::Trace_Reseau(*this);
+    Trace_Reseau(*this);
   }
 }
 
 void FrmPrisme::sldAngA_Scroll() {
-  lblAngA->SetCaption(Texte(dec::Texte_Angle_Sommet(sldAngA->Value())));
-  dec::Trace_Prisme(*this);
+  lblAngA->SetCaption(Texte(Texte_Angle_Sommet(sldAngA->Value())));
+  Trace_Prisme(*this);
 }
 
 void FrmPrisme::sldN_Scroll() {
-  lblN->SetCaption(Texte(dec::Texte_Indice(sldN->Value(), forms::DecimalSeparatorUtf8())));
-  dec::Trace_Prisme(*this);
+  lblN->SetCaption(Texte(Texte_Indice(sldN->Value(), forms::DecimalSeparatorUtf8())));
+  Trace_Prisme(*this);
 }
 
 void FrmPrisme::sldPas_Click() {
-  sldPas->SetValue(dec::Arrondi_Pas_Reseau(sldPas->Value()));
+  sldPas->SetValue(Arrondi_Pas_Reseau(sldPas->Value()));
   // The end of a drag has already drawn this grating (Change comes first).
-  if (dec::Etat_Prisme().Pas_Trace != sldPas->Value()) dec::Trace_Reseau(*this);
+  if (Dispersion().Pas_Trace != sldPas->Value()) Trace_Reseau(*this);
 }
 
 // The wheel, the arrow and page keys, a click in the groove and the end of
@@ -263,12 +257,12 @@ void FrmPrisme::sldPas_Change() { sldPas_Click(); }
 
 void FrmPrisme::chkOption_Click(int Index) {
   (void)Index;
-  dec::Trace_Prisme(*this);
+  Trace_Prisme(*this);
 }
 
 void FrmPrisme::optSpectre_Click(int Index) {
   (void)Index;
-  dec::Trace_Prisme(*this);
+  Trace_Prisme(*this);
 }
 
 void FrmPrisme::cmdCopy_Click(int Index) {
@@ -280,4 +274,4 @@ void FrmPrisme::cmdCopy_Click(int Index) {
   forms::services().SetClipboardImage(picCopy->Image());
 }
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

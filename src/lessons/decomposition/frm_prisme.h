@@ -23,7 +23,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::decomposition {
 
 class FrmPrisme : public toolkit::LessonWindow {
  public:
@@ -94,4 +94,4 @@ class FrmPrisme : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmPrisme& frmPrisme();
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

@@ -7,9 +7,7 @@
 #include "lessons/decomposition/rainbow_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-namespace dc = lessons::decomposition;
+namespace lessons::decomposition {
 
 namespace {
 
@@ -48,12 +46,12 @@ void FrmRainbow::Lecon_Controles() {
   picRainbow->Move(0, 0, 6000, 4000);
   imgMan = new forms::ImageCtl(picRainbow);
   imgMan->SetStretch(true);
-  imgMan->SetPicture(dc::Image_Observateur());
+  imgMan->SetPicture(Image_Observateur());
   imgMan->Move(0, 0, 480, 480);
   imgMan->SetToolTipText(QString::fromUtf8(kBulleImages));
   imgTree = new forms::ImageCtl(picRainbow);
   imgTree->SetStretch(true);
-  imgTree->SetPicture(dc::Image_Arbre());
+  imgTree->SetPicture(Image_Arbre());
   imgTree->Move(0, 0, 870, 885);
   imgTree->SetToolTipText(QString::fromUtf8(kBulleImages));
   linRay.Clear();
@@ -74,7 +72,7 @@ void FrmRainbow::Lecon_Controles() {
     auto* c = new forms::PictureBox(fenetre);
     c->SetBorderStyle(0);
     c->Move(0, 0, 480, 480);
-    c->SetPicture(dc::Image_Nuage());
+    c->SetPicture(Image_Nuage());
     c->SetVisible(false);
     picClouds.Set(k, c);
   }
@@ -127,7 +125,7 @@ void FrmRainbow::Lecon_Controles() {
   lblPosition->SetBackStyle(0);
   lblPosition->SetAutoSize(true);
   lblPosition->SetCaption(QStringLiteral("Déplacement de l'observateur : "));
-  cmdRAZ = toolkit::Bouton_Image(fenetre, dc::Image_RAZ(), QString(), 0, 0, 555, 315);
+  cmdRAZ = toolkit::Bouton_Image(fenetre, Image_RAZ(), QString(), 0, 0, 555, 315);
 
   // Handlers last: the design values raise none.
   vscHauteur->Change = [this] { vscHauteur_Change(); };
@@ -182,53 +180,52 @@ void FrmRainbow::Lecon_Load() {
   vscHauteur->SetValue(0);
   lblHauteur_Value->SetCaption(QStringLiteral("0°"));
   hscPosition->SetValue(0);
-  dc::Trace_Arc_En_Ciel(*this);
+  Trace_Arc_En_Ciel(*this);
   Lambda_Choisie = 450;
-  dc::Trace_Goutte(*this, Lambda_Choisie);
+  Trace_Goutte(*this, Lambda_Choisie);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmRainbow::vscHauteur_Change() {
   lblHauteur_Value->SetCaption(QString::number(vscHauteur->Value()) + QStringLiteral("°"));
-  dc::Trace_Arc_En_Ciel(*this);
-  dc::Trace_Goutte(*this, Lambda_Choisie);
+  Trace_Arc_En_Ciel(*this);
+  Trace_Goutte(*this, Lambda_Choisie);
 }
 
 void FrmRainbow::hscPosition_Change() {
   if (optAffichage[0]->Value()) {
-    dc::Trace_Arc_En_Ciel(*this);
+    Trace_Arc_En_Ciel(*this);
     return;
   }
   // The side view: only the tree moves, standing on the ground line.
   imgTree->SetLeft(static_cast<std::int16_t>(400 - hscPosition->Value()));
-  imgTree->SetTop(-0.95 * dc::Etat_Arc().Demi_Hauteur_Arc + imgTree->Height());
+  imgTree->SetTop(-0.95 * Arc_En_Ciel().Demi_Hauteur_Arc + imgTree->Height());
 }
 
 void FrmRainbow::cmdRAZ_Click() { hscPosition->SetValue(0); }
 
 void FrmRainbow::optAffichage_Click(int Index) {
   (void)Index;
-  dc::Trace_Arc_En_Ciel(*this);
+  Trace_Arc_En_Ciel(*this);
 }
 
 void FrmRainbow::sldDrop_Click(int Index) {
   (void)Index;
-  dc::Trace_Arc_En_Ciel(*this);
+  Trace_Arc_En_Ciel(*this);
 }
 
 void FrmRainbow::sldDrop_Scroll(int Index) {
   (void)Index;
-  dc::Trace_Arc_En_Ciel(*this);
+  Trace_Arc_En_Ciel(*this);
 }
 
 void FrmRainbow::picRainbow_MouseDown(int Button, int Shift, double X, double Y) {
   (void)Button;
   (void)Shift;
   const forms::OleColor c = picRainbow->Point(X, Y);
-  if (dc::Longueur_Onde_Pointee(static_cast<std::int32_t>(c), Lambda_Choisie) == dc::Choix::Rien)
-    return;
-  dc::Trace_Goutte(*this, Lambda_Choisie);
+  if (Longueur_Onde_Pointee(static_cast<std::int32_t>(c), Lambda_Choisie) == Choix::Rien) return;
+  Trace_Goutte(*this, Lambda_Choisie);
 }
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

@@ -18,7 +18,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::decomposition {
 
 class FrmRainbow : public toolkit::LessonWindow {
  public:
@@ -60,4 +60,4 @@ class FrmRainbow : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmRainbow& frmRainbow();
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

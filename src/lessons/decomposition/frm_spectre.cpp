@@ -5,17 +5,15 @@
 #include <cmath>
 
 #include "forms/services.h"
-#include "lessons/decomposition/frm_couleur.h"
-#include "lessons/decomposition/model/wavelength_colour.h"
+#include "lessons/decomposition/frm_color_box.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/spectre_drawing.h"
 #include "lessons/decomposition/spectre_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-namespace dc = lessons::decomposition;
+namespace lessons::decomposition {
 
 namespace {
 
@@ -126,10 +124,9 @@ void FrmSpectre::Lecon_Controles() {
   Line1->SetBorderWidth(3);
   toolkit::Placer_Ligne(Line1, 120, 600, 2580, 600);
   cmbElement = new forms::ComboBox(fraSpectre, 2);
-  for (const std::string& nom : dc::Noms_Elements())
-    cmbElement->AddItem(QString::fromStdString(nom));
+  for (const std::string& nom : Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
   cmbElement->Move(1980, 1020, 1335, 315);
-  cmdCopy = toolkit::Bouton_Image(fraSpectre, dc::Image_Copier(),
+  cmdCopy = toolkit::Bouton_Image(fraSpectre, Image_Copier(),
                                   QStringLiteral("Copier spectre dans le presse-papiers"), 2760,
                                   300, 495, 495);
 
@@ -281,14 +278,14 @@ void FrmSpectre::Redessiner(int Type) {
   WLMin = Nombre(txtLowWave);
   WLMax = Nombre(txtHighWave);
   Type_Spectre_ = static_cast<std::int16_t>(Type);
-  dc::Trace_Spectre(*this, 1, 1, 1, Type, WLMin, WLMax);
-  dc::Trace_Graduations_Spectre(*this, WLMin, WLMax);
+  Trace_Spectre(*this, 1, 1, 1, Type, WLMin, WLMax);
+  Trace_Graduations_Spectre(*this, WLMin, WLMax);
 }
 
 // ---------------------------------------------------------------- band bars
 
 void FrmSpectre::vscLowWave_Change() {
-  const int haut = dc::Haut_Apres_Bas(vscLowWave->Value(), vscHighWave->Value());
+  const int haut = Haut_Apres_Bas(vscLowWave->Value(), vscHighWave->Value());
   if (haut != vscHighWave->Value()) vscHighWave->SetValue(haut);
   txtLowWave->SetText(QString::number(vscLowWave->Value()));
   Redessiner();
@@ -297,7 +294,7 @@ void FrmSpectre::vscLowWave_Change() {
 void FrmSpectre::vscLowWave_Scroll() { vscLowWave_Change(); }
 
 void FrmSpectre::vscHighWave_Change() {
-  const int bas = dc::Bas_Apres_Haut(vscLowWave->Value(), vscHighWave->Value());
+  const int bas = Bas_Apres_Haut(vscLowWave->Value(), vscHighWave->Value());
   if (bas != vscLowWave->Value()) vscLowWave->SetValue(bas);
   txtHighWave->SetText(QString::number(vscHighWave->Value()));
   Redessiner();
@@ -306,11 +303,11 @@ void FrmSpectre::vscHighWave_Change() {
 void FrmSpectre::vscHighWave_Scroll() { vscHighWave_Change(); }
 
 void FrmSpectre::txtLowWave_Change() {
-  txtLowFrq->SetText(QString::number(dc::Frequence_Arrondie(Nombre(txtLowWave))));
+  txtLowFrq->SetText(QString::number(Frequence_Arrondie(Nombre(txtLowWave))));
 }
 
 void FrmSpectre::txtHighWave_Change() {
-  txtHighFrq->SetText(QString::number(dc::Frequence_Arrondie(Nombre(txtHighWave))));
+  txtHighFrq->SetText(QString::number(Frequence_Arrondie(Nombre(txtHighWave))));
 }
 
 // -------------------------------------------------------------- scale settings
@@ -342,9 +339,9 @@ void FrmSpectre::chkFrq_Click() { Redessiner(); }
 void FrmSpectre::optSpectre_Click(int Index) { Redessiner(Index); }
 
 void FrmSpectre::cmbElement_Click() {
-  if (optSpectre[dc::kSpectre_Visible]->Value()) {
-    optSpectre[dc::kSpectre_Emission]->SetValue(true);
-    Type_Spectre_ = dc::kSpectre_Emission;
+  if (optSpectre[kSpectre_Visible]->Value()) {
+    optSpectre[kSpectre_Emission]->SetValue(true);
+    Type_Spectre_ = kSpectre_Emission;
   }
   Redessiner();
 }
@@ -356,15 +353,15 @@ void FrmSpectre::picSpectre_MouseMove(int Button, int Shift, double X, double Y)
   (void)Shift;
   (void)Y;
   // A drag that leaves the picture reads nothing beyond the band.
-  if (!(X >= WLMin && X <= WLMax) || !dc::Longueur_Onde_Visible(X)) return;
-  Afficher_Lecture(X, dc::Texte_Longueur_Onde(X), dc::Texte_Frequence(X));
+  if (!(X >= WLMin && X <= WLMax) || !Longueur_Onde_Visible(X)) return;
+  Afficher_Lecture(X, Texte_Longueur_Onde(X), Texte_Frequence(X));
 }
 
 void FrmSpectre::Couleur_Enregistree(int Longueur_Onde, int Frequence) {
-  if (!dc::Longueur_Onde_Visible(Longueur_Onde)) return;
+  if (!Longueur_Onde_Visible(Longueur_Onde)) return;
   WL_Sel = Longueur_Onde;
-  Afficher_Lecture(Longueur_Onde, dc::Texte_Entier(Longueur_Onde) + " nm",
-                   dc::Texte_Entier(Frequence) + " THz");
+  Afficher_Lecture(Longueur_Onde, Texte_Entier(Longueur_Onde) + " nm",
+                   Texte_Entier(Frequence) + " THz");
 }
 
 void FrmSpectre::Afficher_Lecture(double L, const std::string& Onde, const std::string& Frequence) {
@@ -373,18 +370,18 @@ void FrmSpectre::Afficher_Lecture(double L, const std::string& Onde, const std::
   lblFrq->SetVisible(true);
   lblRGB->SetVisible(true);
   std::int16_t r = 0, g = 0, b = 0;
-  dc::Couleur_Longueur_Onde(L, r, g, b);
+  Couleur_Longueur_Onde(L, r, g, b);
   picPixel->SetBackColor(forms::RGB(r, g, b));
   lblWaveLength->SetCaption(QString::fromStdString(Onde));
   lblFrq->SetCaption(QString::fromStdString(Frequence));
-  lblRGB->SetCaption(QString::fromStdString(dc::Texte_RVB(r, g, b)));
+  lblRGB->SetCaption(QString::fromStdString(Texte_RVB(r, g, b)));
 }
 
 void FrmSpectre::picSpectre_MouseDown(int Button, int Shift, double X, double Y) {
   (void)Button;
   (void)Shift;
   (void)Y;
-  if (!dc::Longueur_Onde_Visible(X)) return;
+  if (!Longueur_Onde_Visible(X)) return;
   WL_Sel = X;
   Ouvrir_Boite_Couleur();
 }
@@ -397,7 +394,7 @@ void FrmSpectre::picPixel_Click() {
 }
 
 void FrmSpectre::Ouvrir_Boite_Couleur() {
-  if (!dc::Longueur_Onde_Visible(WL_Sel)) return;
+  if (!Longueur_Onde_Visible(WL_Sel)) return;
   frmColorBox().ShowModal();
 }
 
@@ -409,4 +406,4 @@ void FrmSpectre::cmdCopy_Click() {
   forms::services().SetClipboardImage(picCopy->Image());
 }
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

@@ -4,7 +4,7 @@
 // absorption spectrum of one of seven elements, with a wavelength scale (nm)
 // under it and a frequency scale (THz) over it. The mouse over the spectrum
 // reads the colour, wavelength and frequency under the pointer; a press
-// opens the colour box (frm_couleur.h) that saves that colour; a button
+// opens the colour box (frm_color_box.h) that saves that colour; a button
 // copies the spectrum to the clipboard.
 //
 // The window holds the controls, the layout and the handlers; every change
@@ -23,7 +23,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::decomposition {
 
 class FrmSpectre : public toolkit::LessonWindow {
  public:
@@ -111,4 +111,4 @@ class FrmSpectre : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmSpectre& frmSpectre();
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

@@ -100,7 +100,7 @@ void Rayons_De_Cote(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe
 
 void Trace_Reseau(FrmPrisme& w) {
   forms::PictureBox& pic = *w.picPrisme;
-  Etat_Dispersion& etat = Etat_Prisme();
+  Etat_Dispersion& etat = Dispersion();
   if (!etat.Rvb) etat.Rvb = std::make_unique<toolkit::RVB>();
 
   // 1. Cleared, in the grating's scale.

@@ -30,14 +30,14 @@ bool Coche(const FrmPrisme& w, int Index) {
 
 }  // namespace
 
-Etat_Dispersion& Etat_Prisme() {
+Etat_Dispersion& Dispersion() {
   static Etat_Dispersion etat;
   return etat;
 }
 
 void Trace_Prisme(FrmPrisme& w) {
   forms::PictureBox& pic = *w.picPrisme;
-  Etat_Dispersion& etat = Etat_Prisme();
+  Etat_Dispersion& etat = Dispersion();
   etat.Pas_Trace = 0;
 
   // 1-2. Cleared, in a scale of equal units on both axes.

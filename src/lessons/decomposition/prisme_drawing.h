@@ -18,11 +18,8 @@
 #include "toolkit/paint.h"
 #include "toolkit/rvb.h"
 
-namespace lessons {
-class FrmPrisme;
-}
-
 namespace lessons::decomposition {
+class FrmPrisme;
 
 // What the module keeps from its first use to the end of the run: the fill
 // object of the glass, the colour splitter of the front view, and the
@@ -39,7 +36,7 @@ struct Etat_Dispersion {
   int Pas_Trace = 0;
 };
 
-Etat_Dispersion& Etat_Prisme();
+Etat_Dispersion& Dispersion();
 
 // The prism's frames (apex angle, index, display) or the grating's, as the
 // option chosen in fraDispersion.

@@ -23,11 +23,8 @@
 namespace forms {
 class PictureBox;
 }
-namespace lessons {
-class FrmRainbow;
-}
-
 namespace lessons::decomposition {
+class FrmRainbow;
 
 // What the module keeps from its first use to the end of the run.
 struct Etat_Arc_En_Ciel {
@@ -45,7 +42,7 @@ struct Etat_Arc_En_Ciel {
   QSize Note_Image;
 };
 
-Etat_Arc_En_Ciel& Etat_Arc();
+Etat_Arc_En_Ciel& Arc_En_Ciel();
 
 // The landscape: clears it, sets its scale and draws the view chosen.
 void Trace_Arc_En_Ciel(FrmRainbow& w);

@@ -17,7 +17,7 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   if (Lambda == 0) return;
   if (!w.picGoutte) return;
   forms::PictureBox& pic = *w.picGoutte;
-  Etat_Arc_En_Ciel& e = Etat_Arc();
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
 
   const double h = w.vscHauteur->Value() * astro::DEG;
   pic.Cls();

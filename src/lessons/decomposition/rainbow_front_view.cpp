@@ -22,7 +22,7 @@ const char* const kNote_Echelle =
     "Pour un meilleur affichage, les écarts angulaires ne sont pas à l'échelle.";
 const char* const kLumiere_Solaire = "   Lumière solaire";
 
-Etat_Arc_En_Ciel& Etat_Arc() {
+Etat_Arc_En_Ciel& Arc_En_Ciel() {
   static Etat_Arc_En_Ciel etat;
   return etat;
 }
@@ -54,7 +54,7 @@ void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
 // letters again. Only when the place (with a margin round the letters) is
 // the one kept and holds nothing but grass.
 void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
-  Etat_Arc_En_Ciel& e = Etat_Arc();
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   const QString note = QString::fromUtf8(kNote_Echelle);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   pic.SetForeColor(forms::colors::Black);
@@ -105,7 +105,7 @@ void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
 // joined to the grass beneath it. A line of another shape is left to the
 // flood fill.
 void Herbe(forms::PictureBox& pic, float x, float y) {
-  Etat_Arc_En_Ciel& e = Etat_Arc();
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   pic.SetFillStyle(forms::fill_style::Solid);
   pic.SetFillColor(e.Couleur_Herbe);
   pic.SetForeColor(forms::colors::Black);
@@ -151,7 +151,7 @@ void Herbe(forms::PictureBox& pic, float x, float y) {
 void Trace_Arc_En_Ciel(FrmRainbow& w) {
   if (!w.picRainbow) return;
   forms::PictureBox& pic = *w.picRainbow;
-  Etat_Arc_En_Ciel& e = Etat_Arc();
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   if (!e.Paint) e.Paint = std::make_unique<toolkit::PAINT>();
   if (!e.Rot) e.Rot = std::make_unique<toolkit::Rotator>();
 
@@ -173,7 +173,7 @@ void Trace_Arc_En_Ciel(FrmRainbow& w) {
 
 void Trace_Vue_Face(FrmRainbow& w) {
   forms::PictureBox& pic = *w.picRainbow;
-  Etat_Arc_En_Ciel& e = Etat_Arc();
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
 
   for (auto [k, c] : w.picClouds) c->SetVisible(true);

@@ -16,7 +16,7 @@ namespace lessons::decomposition {
 
 void Trace_Vue_Laterale(FrmRainbow& w) {
   forms::PictureBox& pic = *w.picRainbow;
-  Etat_Arc_En_Ciel& e = Etat_Arc();
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
 
   // The two right-hand clouds stay.

@@ -8,11 +8,8 @@
 // The numbers (lines, ticks, colours) are in model/.
 #pragma once
 
-namespace lessons {
-class FrmSpectre;
-}
-
 namespace lessons::decomposition {
+class FrmSpectre;
 
 // Spectrum kinds.
 constexpr int kSpectre_Visible = 0;

@@ -5,13 +5,11 @@
 
 #include "astro/angles.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
-#include "lessons/lenses/model/lentille_mince.h"
+#include "lessons/lenses/lentilles_drawing.h"
+#include "lessons/lenses/model/thin_lens.h"
 #include "toolkit/geometry.h"
 
-namespace lessons {
-
-namespace lm = lentilles;
+namespace lessons::lenses {
 
 namespace {
 
@@ -41,10 +39,10 @@ void Texte_Centre(forms::PictureBox& pic, const QString& t, double x, double y) 
 }
 
 void Trace_Regle(forms::PictureBox& pic, double H) {
-  const double yR = lm::kHauteurRegle * H;
+  const double yR = kHauteurRegle * H;
   Plume(pic, 2, forms::draw_style::Solid);
-  pic.Line(lm::kRegleDebut, yR, lm::kRegleFin, yR, kBlanc);
-  for (const lm::Graduation& g : lm::Graduations_Regle()) {
+  pic.Line(kRegleDebut, yR, kRegleFin, yR, kBlanc);
+  for (const Graduation& g : Graduations_Regle()) {
     pic.SetDrawWidth(g.epaisseur);
     pic.Line(g.x, yR + g.demiLongueur, g.x, yR - g.demiLongueur, kBlanc);
     if (g.etiquette) Texte_Centre(pic, QString::number(g.x), g.x, yR - 3);
@@ -53,14 +51,14 @@ void Trace_Regle(forms::PictureBox& pic, double H) {
 
 }  // namespace
 
-Etat_Lentille_Oeil& Etat_Lentille() {
+Etat_Lentille_Oeil& Lentille_Oeil() {
   static Etat_Lentille_Oeil etat;
   return etat;
 }
 
 void Trace_Banc_Optique(FrmLentilles& w) {
   if (!w.picLentille || !w.picEcran) return;
-  Etat_Lentille_Oeil& E = Etat_Lentille();
+  Etat_Lentille_Oeil& E = Lentille_Oeil();
   forms::PictureBox& pic = *w.picLentille;
 
   pic.SetAutoRedraw(true);
@@ -68,34 +66,34 @@ void Trace_Banc_Optique(FrmLentilles& w) {
   pic.SetForeColor(kBlanc);
   pic.SetDrawMode(forms::draw_mode::CopyPen);
 
-  const double H = lm::Demi_Hauteur_Banc(pic.surface().PixelWidth(), pic.surface().PixelHeight());
+  const double H = Demi_Hauteur_Banc(pic.surface().PixelWidth(), pic.surface().PixelHeight());
   E.Demi_Hauteur_Dessin = H;
-  pic.Scale(lm::kBancGauche, H, lm::kBancDroite, -H);
+  pic.Scale(kBancGauche, H, kBancDroite, -H);
   w.picEcran->Scale(-H / 2, H / 2, H / 2, -H / 2);
 
   Plume(pic, 1, forms::draw_style::Dot);
-  pic.Line(lm::kBancGauche, 0, lm::kBancDroite, 0, kBlanc);
+  pic.Line(kBancGauche, 0, kBancDroite, 0, kBlanc);
   pic.Line(0, H, 0, -H, kBlanc);
 
   const bool graduations = Coche(w.chkAff, 1);
   if (graduations) Trace_Regle(pic, H);
 
-  E.X_Lentille = lm::kXLentille;
+  E.X_Lentille = kXLentille;
   Trace_Lentille(w);
 
-  E.X_Objet = lm::kXObjet;
+  E.X_Objet = kXObjet;
   E.X_Ecran = w.hsbEcran ? w.hsbEcran->Value() : 0;
 
   if (Choisie(w.optImage, 0)) {
     // The eye looks through the lens from the screen's place, centred on the axis.
     if (w.imgOeil) w.imgOeil->Move(E.X_Ecran, w.imgOeil->Height() / 2);
   } else if (w.shpEcran) {
-    const double demi = lm::kDemiHauteurEcran * H;
+    const double demi = kDemiHauteurEcran * H;
     w.shpEcran->SetHeight(2 * demi);
     w.shpEcran->Move(E.X_Ecran, demi);
     if (graduations) {
       Plume(pic, 1, forms::draw_style::Dot);
-      pic.Line(E.X_Ecran, 0, E.X_Ecran, lm::kHauteurRegle * H, kBlanc);
+      pic.Line(E.X_Ecran, 0, E.X_Ecran, kHauteurRegle * H, kBlanc);
     }
   }
 
@@ -104,14 +102,14 @@ void Trace_Banc_Optique(FrmLentilles& w) {
 }
 
 void Trace_Lentille(FrmLentilles& w) {
-  Etat_Lentille_Oeil& E = Etat_Lentille();
+  Etat_Lentille_Oeil& E = Lentille_Oeil();
   forms::PictureBox& pic = *w.picLentille;
   const double H = E.Demi_Hauteur_Dessin;
   const double yL = H / 2;
 
   Plume(pic, 2, forms::draw_style::Solid);
   E.Focale = w.sldFocale ? w.sldFocale->Value() : 50;
-  E.Y_Foyer = lm::Y_Foyer(E.Focale, w.sldIncli ? w.sldIncli->Value() : 0);
+  E.Y_Foyer = Y_Foyer(E.Focale, w.sldIncli ? w.sldIncli->Value() : 0);
 
   if (Coche(w.chkAff, 3)) {
     for (double x : {E.Focale, -E.Focale}) {
@@ -123,8 +121,8 @@ void Trace_Lentille(FrmLentilles& w) {
     }
     if (Coche(w.chkAff, 1)) {
       Plume(pic, 1, forms::draw_style::Dot);
-      pic.Line(E.Focale, 0, E.Focale, lm::kHauteurRegle * H, kBlanc);
-      pic.Line(-E.Focale, 0, -E.Focale, lm::kHauteurRegle * H, kBlanc);
+      pic.Line(E.Focale, 0, E.Focale, kHauteurRegle * H, kBlanc);
+      pic.Line(-E.Focale, 0, -E.Focale, kHauteurRegle * H, kBlanc);
     }
   }
 
@@ -144,7 +142,7 @@ void Trace_Lentille(FrmLentilles& w) {
 
 void Trace_Rayons_Lentille(FrmLentilles& w) {
   if (!Coche(w.chkAff, 2)) return;
-  Etat_Lentille_Oeil& E = Etat_Lentille();
+  Etat_Lentille_Oeil& E = Lentille_Oeil();
   forms::PictureBox& pic = *w.picLentille;
   const double H = E.Demi_Hauteur_Dessin;
   const double f = E.Focale, yF = E.Y_Foyer, xE = E.X_Ecran;
@@ -155,7 +153,7 @@ void Trace_Rayons_Lentille(FrmLentilles& w) {
   const double hautEcran = w.shpEcran ? w.shpEcran->Top() : 0;
   const int n = w.hsbRayons ? w.hsbRayons->Value() : 1;
 
-  for (float y0 : lm::Hauteurs_Rayons(n, H)) {
+  for (float y0 : Hauteurs_Rayons(n, H)) {
     // The incident ray and its head, half-way to the lens.
     Plume(pic, 2, forms::draw_style::Solid);
     pic.Line(E.X_Objet, y0 - t * E.X_Objet, E.X_Lentille, y0, kJaune);
@@ -168,16 +166,16 @@ void Trace_Rayons_Lentille(FrmLentilles& w) {
       Plume(pic, 1, forms::draw_style::Dot);
       pic.Line(-f, -yF, 0, y0, kJaune);
     }
-    const double a = lm::Pente_Refractee(convergente, y0, f, yF);
-    const bool sur = lm::Rayon_Sur_Ecran(a, y0, xE, ecran, hautEcran);
-    const double xFin = lm::X_Fin_Rayon(sur, xE);
+    const double a = Pente_Refractee(convergente, y0, f, yF);
+    const bool sur = Rayon_Sur_Ecran(a, y0, xE, ecran, hautEcran);
+    const double xFin = X_Fin_Rayon(sur, xE);
 
     Plume(pic, 2, forms::draw_style::Solid);
     pic.Line(0, y0, xFin, a * xFin + y0, kJaune);
     pic.SetDrawWidth(1);
-    const double xa = lm::X_Pointe_Refractee(convergente, ecran, sur, f, xE);
+    const double xa = X_Pointe_Refractee(convergente, ecran, sur, f, xE);
     toolkit::Pointe_Fleche(pic, xa, a * xa + y0, std::atan(a), 2, 1, kJaune);
   }
 }
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -6,14 +6,12 @@
 
 #include "astro/angles.h"
 #include "lessons/lenses/frm_oeil.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
-#include "lessons/lenses/model/oeil_reduit.h"
+#include "lessons/lenses/model/reduced_eye.h"
+#include "lessons/lenses/oeil_drawing.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 
-namespace lessons {
-
-namespace mo = oeil;
+namespace lessons::lenses {
 
 namespace {
 
@@ -41,10 +39,10 @@ void Arc(forms::PictureBox& pic, double x, double y, double r, double a0, double
 }
 
 // The retina's curve (or the choroid's, with its own semi-axis).
-void Courbe(forms::PictureBox& pic, const mo::Oeil& o, double a, forms::OleColor c) {
+void Courbe(forms::PictureBox& pic, const Oeil& o, double a, forms::OleColor c) {
   double x0 = 0, y0 = 0;
   bool premier = true;
-  for (double t : mo::Angles_Courbe(o.debut, o.fin)) {
+  for (double t : Angles_Courbe(o.debut, o.fin)) {
     double x = 0, y = 0;
     toolkit::Point_Ellipse_Tournee(a, o.rotation, t, o.e, x, y);
     if (!premier) pic.Line(x0, y0, x, y, c);
@@ -58,24 +56,24 @@ void Courbe(forms::PictureBox& pic, const mo::Oeil& o, double a, forms::OleColor
 
 void Trace_Oeil(FrmOeil& w) {
   if (!w.picOeil) return;
-  Etat_Lentille_Oeil& E = Etat_Lentille();
+  Etat_Lentille_Oeil& E = Lentille_Oeil();
   forms::PictureBox& pic = *w.picOeil;
   const int indexOeil = Choix(w.optOeil);
   const int indexLunettes = Choix(w.optLentille);
-  const mo::Oeil& o = mo::Oeil_Choisi(indexOeil);
-  const mo::Lunettes& lun = mo::Lunettes_Choisies(indexLunettes);
+  const Oeil& o = Oeil_Choisi(indexOeil);
+  const Lunettes& lun = Lunettes_Choisies(indexLunettes);
 
   pic.Cls();
   pic.SetDrawMode(forms::draw_mode::CopyPen);
   pic.SetFillStyle(forms::fill_style::Transparent);
-  const mo::Echelle ech = mo::Echelle_Oeil(pic.surface().PixelWidth(), pic.surface().PixelHeight());
+  const Echelle ech = Echelle_Oeil(pic.surface().PixelWidth(), pic.surface().PixelHeight());
   const double H = ech.H();
   E.Demi_Hauteur_Dessin = H;
   pic.Scale(ech.x1, ech.y1, ech.x2, ech.y2);
 
   // The distant object: a large F at the left edge, its middle just under the axis.
   pic.SetForeColor(kJaune);
-  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), mo::Taille_Police_Lettre(H)));
+  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), Taille_Police_Lettre(H)));
   const QString lettre = QStringLiteral("F");
   pic.SetCurrentX(-101);
   pic.SetCurrentY(-1 - pic.TextHeight(lettre) / 2);
@@ -119,20 +117,20 @@ void Trace_Oeil(FrmOeil& w) {
   // The spectacle lens: heads outward when converging, inward when diverging.
   Plume(pic, 4, forms::draw_style::Solid);
   if (lun.s != 0) {
-    pic.Line(mo::kXLunettes, -30, mo::kXLunettes, 30, kBlanc);
-    toolkit::Pointe_Fleche(pic, mo::kXLunettes, -30, astro::PI_SUR_2, 2, -lun.s, kBlanc);
-    toolkit::Pointe_Fleche(pic, mo::kXLunettes, 30, astro::PI_SUR_2, 2, lun.s, kBlanc);
+    pic.Line(kXLunettes, -30, kXLunettes, 30, kBlanc);
+    toolkit::Pointe_Fleche(pic, kXLunettes, -30, astro::PI_SUR_2, 2, -lun.s, kBlanc);
+    toolkit::Pointe_Fleche(pic, kXLunettes, 30, astro::PI_SUR_2, 2, lun.s, kBlanc);
   }
 
   // The rays, bent one unit by the spectacles, then toward (V, 0), stopped
   // at the retina's place on the axis.
   Plume(pic, 1, forms::draw_style::Solid);
-  for (int W : mo::Hauteurs_Rayons_Oeil()) {
-    const int h = mo::Hauteur_Au_Cristallin(W, lun.s);
-    pic.Line(mo::kXDepartRayons, W, mo::kXLunettes, W, kJaune);
-    pic.Line(mo::kXLunettes, W, mo::kXCristallin, h, kJaune);
-    pic.Line(mo::kXCristallin, h, o.R, mo::Y_Au_Fond(h, lun.V, o.R), kJaune);
-    toolkit::Pointe_Fleche(pic, mo::kXFlecheRayons, W, 0, 2, 1, kJaune);
+  for (int W : Hauteurs_Rayons_Oeil()) {
+    const int h = Hauteur_Au_Cristallin(W, lun.s);
+    pic.Line(kXDepartRayons, W, kXLunettes, W, kJaune);
+    pic.Line(kXLunettes, W, kXCristallin, h, kJaune);
+    pic.Line(kXCristallin, h, o.R, Y_Au_Fond(h, lun.V, o.R), kJaune);
+    toolkit::Pointe_Fleche(pic, kXFlecheRayons, W, 0, 2, 1, kJaune);
   }
 
   // Where the rays converge.
@@ -142,9 +140,9 @@ void Trace_Oeil(FrmOeil& w) {
   pic.SetFillStyle(forms::fill_style::Transparent);
 
   // The letter on the retina.
-  const bool nette = mo::Image_Nette(indexOeil, indexLunettes);
+  const bool nette = Image_Nette(indexOeil, indexLunettes);
   if (forms::ImageCtl* net = w.imgF.find(0)) net->SetVisible(nette);
   if (forms::ImageCtl* flou = w.imgF.find(1)) flou->SetVisible(!nette);
 }
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -1,12 +1,12 @@
 #include "lessons/lenses/frm_lentilles.h"
 
 #include "lessons/lenses/lens_pictures.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
-#include "lessons/lenses/model/lentille_mince.h"
+#include "lessons/lenses/lentilles_drawing.h"
+#include "lessons/lenses/model/thin_lens.h"
 #include "numfmt/numfmt.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 namespace {
 
@@ -167,9 +167,9 @@ void FrmLentilles::Lecon_Load() {
   picLentille->Move(toolkit::kEcart, toolkit::kEcart, W - picEcran->Width() - 2 * toolkit::kEcart,
                     0.9 * H);
   {
-    const double h = lentilles::Demi_Hauteur_Banc(picLentille->surface().PixelWidth(),
-                                                  picLentille->surface().PixelHeight());
-    picLentille->Scale(lentilles::kBancGauche, h, lentilles::kBancDroite, -h);
+    const double h = Demi_Hauteur_Banc(picLentille->surface().PixelWidth(),
+                                       picLentille->surface().PixelHeight());
+    picLentille->Scale(kBancGauche, h, kBancDroite, -h);
   }
 
   // The right-hand column: logo, the hidden frame's place, the caption, the
@@ -257,4 +257,4 @@ void FrmLentilles::optImage_Click(int Index) {
   Trace_Banc_Optique(*this);
 }
 
-}  // namespace lessons
+}  // namespace lessons::lenses

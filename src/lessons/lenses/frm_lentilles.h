@@ -6,7 +6,7 @@
 // foci and a movable screen; and beside it the screen seen from the front
 // (picEcran) with the beam's light spot. The window's state is the values
 // of its controls; every handler redraws through Trace_Banc_Optique
-// (lentille_oeil_drawing.h), which reads them.
+// (lentilles_drawing.h), which reads them.
 //
 // Three frames (fraImage, fraObjet, fraRayons) stay hidden: their controls
 // keep their start values, but the drawing reads them, and their handlers
@@ -21,7 +21,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 class FrmLentilles : public toolkit::LessonWindow {
  public:
@@ -75,4 +75,4 @@ class FrmLentilles : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmLentilles& frmLentilles();
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "lessons/lenses/lens_pictures.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/oeil_drawing.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 FrmOeil::FrmOeil()
     : toolkit::LessonWindow(QStringLiteral("L'oeil et ses défauts"), toolkit::LessonMenu::Lentille,
@@ -115,4 +115,4 @@ void FrmOeil::optLentille_Click(int Index) {
   Trace_Oeil(*this);
 }
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -4,7 +4,7 @@
 // long-sighted, with or without a spectacle lens, lit by the parallel rays
 // of a distant letter F; beside it the image of the letter on the retina
 // (picRetine), sharp or blurred. The state is the two option groups; every
-// drawing is made by Trace_Oeil (lentille_oeil_drawing.h), which reads them.
+// drawing is made by Trace_Oeil (oeil_drawing.h), which reads them.
 #pragma once
 
 #include <QPointer>
@@ -15,7 +15,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 class FrmOeil : public toolkit::LessonWindow {
  public:
@@ -41,4 +41,4 @@ class FrmOeil : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmOeil& frmOeil();
 
-}  // namespace lessons
+}  // namespace lessons::lenses

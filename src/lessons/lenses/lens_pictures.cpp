@@ -8,7 +8,7 @@
 #include "astro/angles.h"
 #include "forms/surface.h"
 
-namespace lessons {
+namespace lessons::lenses {
 
 namespace {
 
@@ -133,4 +133,4 @@ QImage Image_Oeil_Coupe() {
   return oeil;
 }
 
-}  // namespace lessons
+}  // namespace lessons::lenses

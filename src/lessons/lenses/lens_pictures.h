@@ -12,7 +12,7 @@
 
 #include <QImage>
 
-namespace lessons {
+namespace lessons::lenses {
 
 constexpr int kCoteLettreF = 80;
 constexpr int kLargeurOeilCoupe = 99;
@@ -22,4 +22,4 @@ QImage Image_Lettre_F(bool renversee);
 QImage Image_Lettre_F_Floue();
 QImage Image_Oeil_Coupe();
 
-}  // namespace lessons
+}  // namespace lessons::lenses

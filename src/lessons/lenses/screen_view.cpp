@@ -1,12 +1,10 @@
 // The thin-lens window's front view of the screen: the light spot of the
 // beam, or, in the hidden letter-F mode, the letter seen through the lens.
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
-#include "lessons/lenses/model/lentille_mince.h"
+#include "lessons/lenses/lentilles_drawing.h"
+#include "lessons/lenses/model/thin_lens.h"
 
-namespace lessons {
-
-namespace lm = lentilles;
+namespace lessons::lenses {
 
 namespace {
 
@@ -17,12 +15,12 @@ void Cacher(forms::ControlArray<forms::ImageCtl>& img, int i) {
 }  // namespace
 
 void Trace_Image_Ecran(FrmLentilles& w) {
-  Etat_Lentille_Oeil& E = Etat_Lentille();
+  Etat_Lentille_Oeil& E = Lentille_Oeil();
   forms::PictureBox& pic = *w.picEcran;
   const double H = E.Demi_Hauteur_Dessin;
   const bool convergente = w.optLentille.find(0) && w.optLentille[0]->Value();
   const int n = w.hsbRayons ? w.hsbRayons->Value() : 1;
-  const double r = lm::Rayon_Tache(convergente, H, E.Focale, E.X_Ecran, n);
+  const double r = Rayon_Tache(convergente, H, E.Focale, E.X_Ecran, n);
 
   pic.Cls();
   const bool source = !w.optObjet.find(1) || !w.optObjet[1]->Value();
@@ -37,7 +35,7 @@ void Trace_Image_Ecran(FrmLentilles& w) {
     // same pixels for far less work (a short focal length with a far screen
     // makes discs a hundred times the view's size).
     const double pixel = pic.surface().PixelWidth() > 0 ? H / pic.surface().PixelWidth() : 0;
-    if (lm::Disque_Couvre_Vue(r, H / 2, 2 * pixel))
+    if (Disque_Couvre_Vue(r, H / 2, 2 * pixel))
       pic.Line(-H / 2, H / 2, H / 2, -H / 2, forms::colors::Yellow, forms::LineKind::FilledBox);
     else
       pic.Circle(0, 0, r, forms::colors::Yellow);
@@ -46,7 +44,7 @@ void Trace_Image_Ecran(FrmLentilles& w) {
 
   // The letter F: the eye stands where the picture of the eye was last put.
   const double e = w.imgOeil ? w.imgOeil->Left() : 0;
-  const auto lettre = lm::Lettre_F(e, E.Focale);
+  const auto lettre = Lettre_F(e, E.Focale);
   forms::ImageCtl* droit = w.imgF.find(2);
   forms::ImageCtl* renverse = w.imgF.find(0);
   if (!lettre) {
@@ -65,4 +63,4 @@ void Trace_Image_Ecran(FrmLentilles& w) {
   if (cache) cache->SetVisible(false);
 }
 
-}  // namespace lessons
+}  // namespace lessons::lenses

@@ -20,7 +20,7 @@
 #include "astro/result_holders.h"
 #include "astro/sun.h"
 #include "forms/picture_box.h"
-#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/eclipses_drawing.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_drawing.h"
 
@@ -142,7 +142,7 @@ void Trace_Eclipse_Soleil(Lecon_Lune& frm) {
 }
 
 void Installer_Dessins_Eclipses() {
-  Dessins_Eclipses& d = Dessins_Des_Eclipses();
+  Etat_Dessins_Eclipses& d = Dessins_Eclipses();
   d.Trace_Eclipse_Lune = [](Lecon_Lune& frm) { Trace_Eclipse_Lune(frm); };
   d.Trace_Eclipse_Soleil = [](Lecon_Lune& frm) { Trace_Eclipse_Soleil(frm); };
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "forms/picture_box.h"
-#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/eclipses_drawing.h"
 #include "lessons/moon/model/eclipse_computation.h"
 
 namespace lessons::moon {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "forms/picture_box.h"
-#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/eclipses_drawing.h"
 #include "lessons/moon/moon_view_common.h"
 #include "toolkit/polygone.h"
 

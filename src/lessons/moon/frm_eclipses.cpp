@@ -5,14 +5,14 @@
 #include "astro/phases.h"
 #include "dated/date_controls.h"
 #include "dated/date_row.h"
-#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/eclipses_drawing.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_date_handlers.h"
 #include "lessons/moon/moon_drawing.h"
 #include "lessons/moon/moon_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::moon {
 
 namespace {
 
@@ -41,9 +41,8 @@ forms::LabelCtl* Rapport(forms::PictureBox* pic, const QString& texte) {
 
 }  // namespace
 
-FrmEclipses::FrmEclipses()
-    : moon::Fenetre_Lune(QStringLiteral("Eclipses de Soleil et de Lune"), 1) {
-  moon::Installer_Dessins_Eclipses();
+FrmEclipses::FrmEclipses() : Fenetre_Lune(QStringLiteral("Eclipses de Soleil et de Lune"), 1) {
+  Installer_Dessins_Eclipses();
 }
 
 FrmEclipses& frmEclipses() {
@@ -115,7 +114,7 @@ void FrmEclipses::Lecon_Controles() {
   picPhase.Set(2, lunaire);
   auto* lune = new forms::ImageCtl(lunaire);
   lune->SetStretch(true);
-  lune->SetPicture(moon::Image_Lune(moon::Eclairage::Plein));
+  lune->SetPicture(Image_Lune(Eclairage::Plein));
   lune->Move(0, 0, 1200, 1200);
   lune->SetToolTipText(QStringLiteral("Cliquez pour afficher les heures de contact"));
   imgMoon.Set(2, lune);
@@ -140,7 +139,7 @@ void FrmEclipses::Lecon_Controles() {
   cmdEclipse.SetClick([this](int Index) { cmdEclipse_Click(Index); });
   chkEclipse_Sun->Click = [this] { chkEclipse_Sun_Click(); };
   chkPhase->Click = [this] {
-    moon::chkPhase_Click(*this);
+    chkPhase_Click(*this);
     if (chkPhase->Value() != 0) Rafraichir_Gros_Plans();
   };
   for (int i = 0; i <= 3; ++i) {
@@ -160,11 +159,9 @@ void FrmEclipses::Lecon_Controles() {
     };
   // A click on a report that shows, over its close-up, hides it as a click
   // on the close-up does.
-  lblTexte[2]->MouseDown = [this](int, int, double, double) {
-    moon::Affiche_Rapport_Lune(*this, 0, 0);
-  };
+  lblTexte[2]->MouseDown = [this](int, int, double, double) { Affiche_Rapport_Lune(*this, 0, 0); };
   lblTexte[3]->MouseDown = [this](int, int, double, double) {
-    moon::Affiche_Rapport_Soleil(*this, 0, 0);
+    Affiche_Rapport_Soleil(*this, 0, 0);
   };
   client()->MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
 }
@@ -210,7 +207,7 @@ void FrmEclipses::Lecon_Load() {
   dated::Date_Systeme(*this, JJ);
 }
 
-void FrmEclipses::Trace_Vue_Plane() { moon::Trace_Vue_Laterale(*this); }
+void FrmEclipses::Trace_Vue_Plane() { Trace_Vue_Laterale(*this); }
 
 void FrmEclipses::cmdEclipse_Click(int Index) {
   const auto sens = static_cast<std::int16_t>(Index);
@@ -222,19 +219,19 @@ void FrmEclipses::cmdEclipse_Click(int Index) {
   } else {
     // The solar close-up shows the silhouette again when it next draws.
     if (shpMoon) shpMoon->SetVisible(false);
-    std::int16_t type = moon::ECLIPSE_LUNE;
+    std::int16_t type = ECLIPSE_LUNE;
     // A close-up box that was not ticked raises its click, which shows it.
     recherche_ = true;
     if (optEclipse.contains(0) && optEclipse[0]->Value()) {
-      type = moon::ECLIPSE_SOLEIL;
+      type = ECLIPSE_SOLEIL;
       chkEclipse_Sun->SetValue(1);
     } else {
       chkPhase->SetValue(1);
     }
     recherche_ = false;
-    r = moon::Rechercher_Eclipse(sens, Annee, JJ, type);
+    r = Rechercher_Eclipse(sens, Annee, JJ, type);
   }
-  moon::Aller_A_Instant(*this, r);
+  Aller_A_Instant(*this, r);
 }
 
 void FrmEclipses::chkEclipse_Sun_Click() {
@@ -247,21 +244,21 @@ void FrmEclipses::Rafraichir_Gros_Plans() {
   // During a search the update that follows redraws them anyway; before the
   // first update there is no instant to show.
   if (recherche_ || !Loaded() || Loading()) return;
-  moon::Mise_A_Jour_Eclipses(*this, JJ, moon::Elongation_Lune(JJ));
+  Mise_A_Jour_Eclipses(*this, JJ, Elongation_Lune(JJ));
 }
 
 void FrmEclipses::picPhase_MouseDown(int Index, int Button, int Shift, double X, double Y) {
   (void)Button;
   (void)Shift;
-  if (Index == 2) moon::Affiche_Rapport_Lune(*this, X, Y);
-  if (Index == 3) moon::Affiche_Rapport_Soleil(*this, X, Y);
+  if (Index == 2) Affiche_Rapport_Lune(*this, X, Y);
+  if (Index == 3) Affiche_Rapport_Soleil(*this, X, Y);
 }
 
 void FrmEclipses::imgMoon_MouseDown(int Index, int Button, int Shift, double X, double Y) {
   (void)Button;
   (void)Shift;
   // The position within the image, as the event gives it.
-  if (Index == 2) moon::Affiche_Rapport_Lune(*this, X, Y);
+  if (Index == 2) Affiche_Rapport_Lune(*this, X, Y);
 }
 
 void FrmEclipses::picPhase_MouseMove(int Index, int Button, int Shift, double X, double Y) {
@@ -286,4 +283,4 @@ void FrmEclipses::Cacher_Rapports() {
     if (forms::LabelCtl* l = lblTexte.find(i)) l->SetVisible(false);
 }
 
-}  // namespace lessons
+}  // namespace lessons::moon

@@ -6,7 +6,7 @@
 // (picPhase(2)) and the solar close-up (picPhase(3)) with their reports, the
 // date row and the animation shared with the phase lesson (Fenetre_Lune,
 // moon_date_handlers.h), and the search of the next or previous new moon,
-// full moon, solar or lunar eclipse. The drawings are in eclipse_drawing.h,
+// full moon, solar or lunar eclipse. The drawings are in eclipses_drawing.h,
 // the eclipse computation in eclipse_computation.h.
 #pragma once
 
@@ -17,9 +17,9 @@
 #include "forms/picture_box.h"
 #include "lessons/moon/moon_lesson_window.h"
 
-namespace lessons {
+namespace lessons::moon {
 
-class FrmEclipses : public moon::Fenetre_Lune {
+class FrmEclipses : public Fenetre_Lune {
  public:
   FrmEclipses();
 
@@ -57,4 +57,4 @@ class FrmEclipses : public moon::Fenetre_Lune {
 // The one instance of the window, for the whole run.
 FrmEclipses& frmEclipses();
 
-}  // namespace lessons
+}  // namespace lessons::moon

@@ -10,9 +10,9 @@
 #include "lessons/moon/moon_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::moon {
 
-FrmPhases_Lune::FrmPhases_Lune() : moon::Fenetre_Lune(QStringLiteral("Phases de la Lune"), 0) {}
+FrmPhases_Lune::FrmPhases_Lune() : Fenetre_Lune(QStringLiteral("Phases de la Lune"), 0) {}
 
 FrmPhases_Lune& frmPhases_Lune() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -66,9 +66,9 @@ void FrmPhases_Lune::Lecon_Controles() {
   phase->SetAppearance(0);
   phase->SetBackColor(forms::colors::Black);
   phase->SetAutoRedraw(true);
-  phase->SetPicture(moon::Photo_Pleine_Lune());
-  phase->Move(0, 0, (moon::kPhotoLargeur + 2) * forms::kTwipsPerPixel,
-              (moon::kPhotoHauteur + 2) * forms::kTwipsPerPixel);
+  phase->SetPicture(Photo_Pleine_Lune());
+  phase->Move(0, 0, (kPhotoLargeur + 2) * forms::kTwipsPerPixel,
+              (kPhotoHauteur + 2) * forms::kTwipsPerPixel);
   picPhase.Set(2, phase);
   linBorder.Clear();
   Creer_Cadre_Rouge(linBorder, 0, phase);
@@ -110,7 +110,7 @@ void FrmPhases_Lune::Lecon_Load() {
   dated::Date_Systeme(*this, JJ);
 }
 
-void FrmPhases_Lune::Trace_Vue_Plane() { moon::Trace_Fond_Orbite_Lune(*this); }
+void FrmPhases_Lune::Trace_Vue_Plane() { Trace_Fond_Orbite_Lune(*this); }
 
 void FrmPhases_Lune::cmdPhase_Click(int Index) {
   std::int16_t p = 0;
@@ -122,7 +122,7 @@ void FrmPhases_Lune::cmdPhase_Click(int Index) {
   }
   double r = JJ;
   astro::Chercher_Phase(static_cast<std::int16_t>(Index), Annee, JJ, p, r);
-  moon::Aller_A_Instant(*this, r);
+  Aller_A_Instant(*this, r);
 }
 
-}  // namespace lessons
+}  // namespace lessons::moon

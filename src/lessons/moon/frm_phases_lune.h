@@ -13,9 +13,9 @@
 #include "forms/controls.h"
 #include "lessons/moon/moon_lesson_window.h"
 
-namespace lessons {
+namespace lessons::moon {
 
-class FrmPhases_Lune : public moon::Fenetre_Lune {
+class FrmPhases_Lune : public Fenetre_Lune {
  public:
   FrmPhases_Lune();
 
@@ -39,4 +39,4 @@ class FrmPhases_Lune : public moon::Fenetre_Lune {
 // The one instance of the window, for the whole run.
 FrmPhases_Lune& frmPhases_Lune();
 
-}  // namespace lessons
+}  // namespace lessons::moon

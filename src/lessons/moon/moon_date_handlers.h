@@ -1,7 +1,7 @@
 // Date, time and animation handlers shared by the two Moon lesson windows.
 //
 // Each window binds its shared controls to these procedures, passing itself:
-//   txtYear->Change = [this] { moon::txtYear_Change(*this); };
+//   txtYear->Change = [this] { txtYear_Change(*this); };
 // A handler always works on the window it is given. Every step that changes
 // the displayed instant ends in the update chain, Chaine_Mise_A_Jour.
 //

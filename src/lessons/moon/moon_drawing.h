@@ -92,11 +92,11 @@ void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g);
 // The eclipse lesson's close-ups are drawn by its own module; it installs them
 // here when it is built. Empty hooks are skipped, so the branch runs its
 // checks and computations without them.
-struct Dessins_Eclipses {
+struct Etat_Dessins_Eclipses {
   std::function<void(Lecon_Lune&)> Trace_Eclipse_Lune;    // lunar close-up (picPhase(2))
   std::function<void(Lecon_Lune&)> Trace_Eclipse_Soleil;  // solar close-up (picPhase(3))
 };
-Dessins_Eclipses& Dessins_Des_Eclipses();
+Etat_Dessins_Eclipses& Dessins_Eclipses();
 
 // The eclipse checks of one update of the eclipse lesson (elongation e at JJ):
 // lunar close-up and circumstances while chkPhase is ticked, solar type and

@@ -7,7 +7,7 @@
 // phase picture or close-ups, the boxes of the tab "Affichage") and its
 // load step.
 //
-//   class FrmPhases_Lune : public moon::Fenetre_Lune {
+//   class FrmPhases_Lune : public Fenetre_Lune {
 //     void Lecon_Controles() override {
 //       Creer_Controles_Communs();          // first: the shared controls
 //       ... own controls, then Lier_Controles_Communs();

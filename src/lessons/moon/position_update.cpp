@@ -104,13 +104,13 @@ void Place_Observateur(Lecon_Lune& frm, double e, double R) {
   }
 }
 
-Dessins_Eclipses& Dessins_Des_Eclipses() {
-  static Dessins_Eclipses dessins;
+Etat_Dessins_Eclipses& Dessins_Eclipses() {
+  static Etat_Dessins_Eclipses dessins;
   return dessins;
 }
 
 void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
-  Dessins_Eclipses& dessins = Dessins_Des_Eclipses();
+  Etat_Dessins_Eclipses& dessins = Dessins_Eclipses();
   Etat_Eclipses& ec = Eclipses();
 
   // A box that is not ticked skips its whole branch: its type keeps its value.

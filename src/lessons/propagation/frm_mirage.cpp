@@ -6,7 +6,7 @@
 #include "lessons/propagation/mirage_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 FrmMirage::FrmMirage()
     : toolkit::LessonWindow(QStringLiteral("Les mirages"), toolkit::LessonMenu::Propa, 3) {}
@@ -31,7 +31,7 @@ void FrmMirage::Lecon_Controles() {
   imgMan->SetToolTipText(invite);
   imgTree = new forms::ImageCtl(picMirage);
   imgTree->SetStretch(true);
-  imgTree->SetPicture(mirage::Image_Palmier());
+  imgTree->SetPicture(Image_Palmier());
   imgTree->Move(0, 0, 1440, 1800);
   imgTree->SetToolTipText(invite);
 }
@@ -42,7 +42,7 @@ void FrmMirage::Lecon_Load() {
                   H - 2 * toolkit::kEcart);
   fraLogo->Move(picMirage->Left() + picMirage->Width() + toolkit::kEcart, picMirage->Top());
   // Drawn once: nothing changes the scene afterwards, not even a new size.
-  mirage::Trace_Mirage(*this);
+  Trace_Mirage(*this);
 }
 
-}  // namespace lessons
+}  // namespace lessons::propagation

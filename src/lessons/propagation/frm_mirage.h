@@ -16,7 +16,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 class FrmMirage : public toolkit::LessonWindow {
  public:
@@ -34,4 +34,4 @@ class FrmMirage : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmMirage& frmMirage();
 
-}  // namespace lessons
+}  // namespace lessons::propagation

@@ -7,7 +7,7 @@
 #include "toolkit/colour_dialog.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 namespace {
 
@@ -54,13 +54,13 @@ void FrmOmbres::Lecon_Controles() {
   picScene->SetAutoRedraw(true);
   imgSource = new forms::ImageCtl(picScene);
   imgSource->SetStretch(true);
-  imgSource->SetPicture(ombres::Image_Lampe());
+  imgSource->SetPicture(Image_Lampe());
   imgSource->Move(0, 0, 675, 2205);
   imgObjet.Clear();
   for (int i = 0; i < 4; ++i) {
     auto* img = new forms::ImageCtl(picScene);
     img->SetStretch(true);
-    img->SetPicture(ombres::Image_Objet(i));
+    img->SetPicture(Image_Objet(i));
     img->Move(0, 0, 3300, 3300);
     img->SetVisible(false);
     imgObjet.Set(i, img);
@@ -95,7 +95,7 @@ void FrmOmbres::Lecon_Controles() {
   picColor->SetBackColor(forms::colors::Yellow);
   picColor->SetToolTipText(QStringLiteral("Couleur de la source"));
   picColor->Move(240, 960, 795, 795);
-  cmdPalette = toolkit::Bouton_Image(fraSource, ombres::Image_Palette(),
+  cmdPalette = toolkit::Bouton_Image(fraSource, Image_Palette(),
                                      QStringLiteral("Palette de couleurs"), 1320, 960, 795, 795);
   cmdPalette->SetEnabled(false);
 
@@ -141,7 +141,7 @@ void FrmOmbres::Lecon_Controles() {
   hsbPos_Objet->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
   hsbPos_Ecran = toolkit::Barre_H(fenetre, {980, 1980, 20, 100}, 1700);
   hsbPos_Ecran->Move(0, 0, kLargeur_Barre, kHauteur_Barre);
-  cmdRAZ = toolkit::Bouton_Image(fenetre, ombres::Image_RAZ(), QString(), 0, 0, kLargeur_RAZ,
+  cmdRAZ = toolkit::Bouton_Image(fenetre, Image_RAZ_Ombres(), QString(), 0, 0, kLargeur_RAZ,
                                  kHauteur_RAZ);
   lblInfo.Clear();
   lblInfo.Set(0, toolkit::Legende(fenetre, QStringLiteral("Déplacement écran"), 8.25))
@@ -172,8 +172,8 @@ void FrmOmbres::Lecon_Controles() {
 
 void FrmOmbres::Lecon_Load() {
   const double W = Largeur_Ecran(), H = Hauteur_Ecran();
-  ombres::Etat().Couleur_Source = forms::colors::White;
-  ombres::Etat().Couleur_Choisie = forms::colors::Yellow;
+  Ombres().Couleur_Source = forms::colors::White;
+  Ombres().Couleur_Choisie = forms::colors::Yellow;
 
   // The right-hand column (logo, caption, front view, three frames) keeps
   // inside the usable height: on a short screen the front view gives up
@@ -213,43 +213,43 @@ void FrmOmbres::Lecon_Load() {
   cmdRAZ->SetTop(hsbPos_Objet->Top() + hsbPos_Objet->Height() + toolkit::kEcart);
   toolkit::Centrer_Sur(cmdRAZ.data(), picScene->Left(), picScene->Width());
 
-  ombres::Init_Ombres(*this);
+  Init_Ombres(*this);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmOmbres::hsbPos_Source_Change() {
-  ombres::Place_Source(*this);
-  ombres::Trace_Ombres(*this);
+  Place_Source(*this);
+  Trace_Ombres(*this);
 }
 
 void FrmOmbres::hsbPos_Source_Scroll() { hsbPos_Source_Change(); }
 
-void FrmOmbres::hsbPos_Objet_Change() { ombres::Trace_Ombres(*this); }
+void FrmOmbres::hsbPos_Objet_Change() { Trace_Ombres(*this); }
 
-void FrmOmbres::hsbPos_Objet_Scroll() { ombres::Trace_Ombres(*this); }
+void FrmOmbres::hsbPos_Objet_Scroll() { Trace_Ombres(*this); }
 
 void FrmOmbres::hsbPos_Ecran_Change() {
-  ombres::Place_Ecran_Ombre(*this);
-  ombres::Trace_Ombres(*this);
+  Place_Ecran_Ombre(*this);
+  Trace_Ombres(*this);
 }
 
 void FrmOmbres::hsbPos_Ecran_Scroll() { hsbPos_Ecran_Change(); }
 
 void FrmOmbres::cmdRAZ_Click() {
   hsbPos_Objet->SetValue(0);  // redraws through its change step if it moved
-  ombres::Trace_Ombres(*this);
+  Trace_Ombres(*this);
 }
 
-void FrmOmbres::optObjet_Click(int) { ombres::Trace_Ombres(*this); }
+void FrmOmbres::optObjet_Click(int) { Trace_Ombres(*this); }
 
-void FrmOmbres::optCouleur_Objet_Click(int) { ombres::Trace_Ombres(*this); }
+void FrmOmbres::optCouleur_Objet_Click(int) { Trace_Ombres(*this); }
 
-void FrmOmbres::optRay_Click(int) { ombres::Trace_Ombres(*this); }
+void FrmOmbres::optRay_Click(int) { Trace_Ombres(*this); }
 
 void FrmOmbres::Appliquer_Couleur(forms::OleColor c) {
   if (picColor) picColor->SetBackColor(c);
-  ombres::Etat().Couleur_Source = c;
+  Ombres().Couleur_Source = c;
   for (auto [i, s] : shpColor) {
     (void)i;
     s->SetFillColor(c);
@@ -257,25 +257,25 @@ void FrmOmbres::Appliquer_Couleur(forms::OleColor c) {
 }
 
 void FrmOmbres::optColor_Click(int Index) {
-  ombres::Etat_Ombres& e = ombres::Etat();
+  Etat_Ombres& e = Ombres();
   if (Index != 0) {
     cmdPalette->SetEnabled(true);
-    e.Couleur_Choisie = ombres::Couleur_Lumiere_Coloree(e.Couleur_Choisie);
+    e.Couleur_Choisie = Couleur_Lumiere_Coloree(e.Couleur_Choisie);
     Appliquer_Couleur(e.Couleur_Choisie);
   } else {
     cmdPalette->SetEnabled(false);
     Appliquer_Couleur(forms::colors::White);
   }
-  ombres::Trace_Ombres(*this);
+  Trace_Ombres(*this);
 }
 
 void FrmOmbres::cmdPalette_Click() {
-  forms::OleColor c = picColor ? picColor->BackColor() : ombres::Etat().Couleur_Choisie;
+  forms::OleColor c = picColor ? picColor->BackColor() : Ombres().Couleur_Choisie;
   if (toolkit::Choisir_Couleur(widget(), c, Couleurs_Personnalisees)) {
-    ombres::Etat().Couleur_Choisie = c;
+    Ombres().Couleur_Choisie = c;
     Appliquer_Couleur(c);
   }
-  ombres::Trace_Ombres(*this);
+  Trace_Ombres(*this);
 }
 
-}  // namespace lessons
+}  // namespace lessons::propagation

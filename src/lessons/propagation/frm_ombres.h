@@ -21,7 +21,7 @@
 #include "forms/services.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 class FrmOmbres : public toolkit::LessonWindow {
  public:
@@ -90,4 +90,4 @@ class FrmOmbres : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmOmbres& frmOmbres();
 
-}  // namespace lessons
+}  // namespace lessons::propagation

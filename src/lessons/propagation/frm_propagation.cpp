@@ -5,9 +5,7 @@
 #include "lessons/propagation/propagation_pictures.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-namespace P = lessons::propagation;
+namespace lessons::propagation {
 
 FrmPropagation::FrmPropagation()
     : toolkit::LessonWindow(QStringLiteral("Propagation de la lumière"), toolkit::LessonMenu::Propa,
@@ -33,16 +31,16 @@ void FrmPropagation::Lecon_Controles() {
   imgBougie.Clear();
   auto* bougie = new forms::ImageCtl(picPropa);
   bougie->SetStretch(true);
-  bougie->SetPicture(P::Image_Bougie());
+  bougie->SetPicture(Image_Bougie());
   bougie->Move(0, 0, 675, 1575);
   imgBougie.Set(0, bougie);
   imgOeil = new forms::ImageCtl(picPropa);
   imgOeil->SetStretch(true);
-  imgOeil->SetPicture(P::Image_Oeil());
+  imgOeil->SetPicture(Image_Oeil());
   imgOeil->Move(0, 0, 495, 495);
   linEcran.Clear();
-  for (int i = 0; i < 2 * P::kNombre_Ecrans; ++i) {
-    auto* l = toolkit::Ligne(picPropa, P::Couleur_Ecran(i / 2), 3);
+  for (int i = 0; i < 2 * kNombre_Ecrans; ++i) {
+    auto* l = toolkit::Ligne(picPropa, Couleur_Ecran(i / 2), 3);
     l->SetVisible(false);
     linEcran.Set(i, l);
   }
@@ -56,7 +54,7 @@ void FrmPropagation::Lecon_Controles() {
   picTrou->SetFillColor(forms::colors::White);
   picTrou->Move(0, 0, 3375, 3375);
   picCache.Clear();
-  for (int i = 0; i < P::kNombre_Ecrans; ++i) {
+  for (int i = 0; i < kNombre_Ecrans; ++i) {
     auto* c = new forms::PictureBox(fenetre);
     c->SetVisible(false);
     c->SetAutoRedraw(true);
@@ -73,9 +71,9 @@ void FrmPropagation::Lecon_Controles() {
   vsbDiaph.ClearBindings();
   cmdRAZ.Clear();
   cmdRAZ.ClearBindings();
-  for (int i = 0; i < P::kNombre_Ecrans; ++i) {
+  for (int i = 0; i < kNombre_Ecrans; ++i) {
     auto* chk = toolkit::Case(fenetre, QStringLiteral("Ecran n°%1").arg(i + 1), 0, 0, 1035, 255);
-    chk->SetForeColor(P::Couleur_Ecran(i));
+    chk->SetForeColor(Couleur_Ecran(i));
     chk->SetAlignment(1);  // caption left of the box
     chkEcran.Set(i, chk);
 
@@ -86,15 +84,15 @@ void FrmPropagation::Lecon_Controles() {
     centre->SetVisible(false);
     vsbEcran.Set(i, centre);
 
-    auto* diaph = toolkit::Barre_V(fenetre, {P::kDemi_Trou_Min, P::kDemi_Trou_Max, 10, 50},
-                                   P::kDemi_Trou_Depart);
+    auto* diaph =
+        toolkit::Barre_V(fenetre, {kDemi_Trou_Min, kDemi_Trou_Max, 10, 50}, kDemi_Trou_Depart);
     diaph->Move(0, 0, 315, 1200);
     diaph->SetVisible(false);
     vsbDiaph.Set(i, diaph);
 
     auto* raz = toolkit::Bouton(fenetre, QString(), 0, 0, 690, 315);
     raz->SetStyle(1);
-    raz->SetPicture(P::Image_RAZ());
+    raz->SetPicture(Image_RAZ());
     raz->SetVisible(false);
     cmdRAZ.Set(i, raz);
   }
@@ -146,7 +144,7 @@ void FrmPropagation::Lecon_Load() {
   lblInfo->Move(picTrou->Left(), fraRayon->Top() + fraRayon->Height() + 120);
   cmdRnd_Pos->Move(fraRayon->Left(), lblInfo->Top() + lblInfo->Height() + 120);
 
-  for (int i = 0; i < P::kNombre_Ecrans; ++i) {
+  for (int i = 0; i < kNombre_Ecrans; ++i) {
     forms::ScrollBar* centre = vsbEcran[i];
     forms::ScrollBar* diaph = vsbDiaph[i];
     forms::CheckBox* chk = chkEcran[i];
@@ -165,52 +163,52 @@ void FrmPropagation::Lecon_Load() {
   // Screen 3 first: its click draws with whatever the module holds, which
   // the set-up below then replaces.
   chkEcran[2]->SetValue(1);
-  P::Affiche_Ecran_Trou(*this, 2, 1);
-  P::Init_Propagation(*this);
+  Affiche_Ecran_Trou(*this, 2, 1);
+  Init_Propagation(*this);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmPropagation::chkEcran_Click(int Index) {
-  P::Affiche_Ecran_Trou(*this, Index, chkEcran[Index]->Value());
-  P::Trace_Propagation(*this);
+  Affiche_Ecran_Trou(*this, Index, chkEcran[Index]->Value());
+  Trace_Propagation(*this);
 }
 
 void FrmPropagation::vsbEcran_Change(int Index) {
-  P::Place_Ecran_Trou(*this, Index);
-  P::Trace_Propagation(*this);
+  Place_Ecran_Trou(*this, Index);
+  Trace_Propagation(*this);
 }
 
 void FrmPropagation::vsbEcran_Scroll(int Index) {
-  P::Place_Ecran_Trou(*this, Index);
-  P::Trace_Propagation(*this);
+  Place_Ecran_Trou(*this, Index);
+  Trace_Propagation(*this);
 }
 
 void FrmPropagation::vsbDiaph_Change(int Index) {
-  P::Place_Ecran_Trou(*this, Index);
-  P::Trace_Propagation(*this);
+  Place_Ecran_Trou(*this, Index);
+  Trace_Propagation(*this);
 }
 
 void FrmPropagation::vsbDiaph_Scroll(int Index) {
-  P::Place_Ecran_Trou(*this, Index);
-  P::Trace_Propagation(*this);
+  Place_Ecran_Trou(*this, Index);
+  Trace_Propagation(*this);
 }
 
 void FrmPropagation::optRay_Click(int Index) {
   (void)Index;
-  P::Trace_Propagation(*this);
+  Trace_Propagation(*this);
 }
 
 void FrmPropagation::cmdRAZ_Click(int Index) {
   // The bars' change handlers place the screen; one redraw follows.
-  P::Redessin_Unique une_fois(*this);
+  Redessin_Unique une_fois(*this);
   vsbEcran[Index]->SetValue(0);
-  vsbDiaph[Index]->SetValue(P::kDemi_Trou_Depart);
+  vsbDiaph[Index]->SetValue(kDemi_Trou_Depart);
 }
 
 void FrmPropagation::cmdRnd_Pos_Click() {
-  P::Redessin_Unique une_fois(*this);
-  P::Disperser_Trous(*this, 2000 / (picPropa->Width() / picPropa->Height()));
+  Redessin_Unique une_fois(*this);
+  Disperser_Trous(*this, 2000 / (picPropa->Width() / picPropa->Height()));
 }
 
-}  // namespace lessons
+}  // namespace lessons::propagation

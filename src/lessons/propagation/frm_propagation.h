@@ -24,7 +24,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 class FrmPropagation : public toolkit::LessonWindow {
  public:
@@ -70,4 +70,4 @@ class FrmPropagation : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmPropagation& frmPropagation();
 
-}  // namespace lessons
+}  // namespace lessons::propagation

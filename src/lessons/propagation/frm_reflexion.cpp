@@ -6,7 +6,7 @@
 #include "lessons/propagation/reflexion_drawing.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 FrmReflexion::FrmReflexion()
     : toolkit::LessonWindow(QStringLiteral("Réflexion et diffusion"), toolkit::LessonMenu::Propa,
@@ -107,16 +107,16 @@ void FrmReflexion::Lecon_Load() {
   sliNbr_Rayon->SetValue(15);  // a slider set from code raises nothing
   hscIncli->SetValue(-45);
   lblIncli->SetCaption(Texte_Inclinaison(-45));
-  reflexion::Trace_Reflexion_Speculaire(*this);
+  Trace_Reflexion_Speculaire(*this);
 }
 
 // ----------------------------------------------------------------- handlers
 
 void FrmReflexion::Redessiner() {
   if (optReflex.find(0) && optReflex[0]->Value())
-    reflexion::Trace_Reflexion_Speculaire(*this);
+    Trace_Reflexion_Speculaire(*this);
   else
-    reflexion::Trace_Reflexion_Diffuse(*this);
+    Trace_Reflexion_Diffuse(*this);
 }
 
 void FrmReflexion::hscIncli_Change() {
@@ -128,13 +128,13 @@ void FrmReflexion::hscIncli_Scroll() { hscIncli_Change(); }
 
 void FrmReflexion::optReflex_Click(int Index) {
   if (Index == 0)
-    reflexion::Trace_Reflexion_Speculaire(*this);
+    Trace_Reflexion_Speculaire(*this);
   else
-    reflexion::Trace_Reflexion_Diffuse(*this);
+    Trace_Reflexion_Diffuse(*this);
 }
 
 void FrmReflexion::sliNbr_Rayon_Click() { Redessiner(); }
 
 void FrmReflexion::sliNbr_Rayon_Scroll() { Redessiner(); }
 
-}  // namespace lessons
+}  // namespace lessons::propagation

@@ -16,7 +16,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::propagation {
 
 class FrmReflexion : public toolkit::LessonWindow {
  public:
@@ -52,4 +52,4 @@ class FrmReflexion : public toolkit::LessonWindow {
 // The one instance of the window, for the whole run.
 FrmReflexion& frmReflexion();
 
-}  // namespace lessons
+}  // namespace lessons::propagation

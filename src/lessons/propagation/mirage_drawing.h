@@ -10,22 +10,19 @@
 #include "forms/basics.h"
 #include "toolkit/paint.h"
 
-namespace lessons {
+namespace lessons::propagation {
 class FrmMirage;
-}
-
-namespace lessons::mirage {
 
 // What the module keeps from one drawing to the end of the run; set again
 // at each drawing.
-struct Module_Mirage {
+struct Etat_Mirage {
   forms::OleColor Couleur_Sol = forms::RGB(255, 255, 200);
   forms::OleColor Couleur_Ciel = forms::RGB(160, 250, 250);
   double Rapport_Mirage = 1;              // width / height of the picture, twips
   std::unique_ptr<toolkit::PAINT> Paint;  // made on first use
 };
 
-Module_Mirage& Module();
+Etat_Mirage& Mirage();
 
 // Colours of the rays: the trunk's brown for the foot, the foliage's green
 // for the top.
@@ -38,4 +35,4 @@ constexpr forms::OleColor kCouleur_Haut = forms::RGB(100, 200, 100);
 // direction; its sight line is still drawn.
 void Trace_Mirage(FrmMirage& w);
 
-}  // namespace lessons::mirage
+}  // namespace lessons::propagation

@@ -6,7 +6,7 @@
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
-namespace lessons::mirage {
+namespace lessons::propagation {
 
 namespace {
 
@@ -80,4 +80,4 @@ QImage Image_Palmier() {
   return img;
 }
 
-}  // namespace lessons::mirage
+}  // namespace lessons::propagation

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace lessons::mirage {
+namespace lessons::propagation {
 
 // A palm tree, 96 x 120 pixels, transparent around it: its foot at the
 // middle of the bottom edge, the top of its crown about a tenth of the
@@ -12,4 +12,4 @@ namespace lessons::mirage {
 // picture's height).
 QImage Image_Palmier();
 
-}  // namespace lessons::mirage
+}  // namespace lessons::propagation

@@ -8,17 +8,17 @@
 #include "lessons/propagation/mirage_drawing.h"
 #include "lessons/propagation/model/mirage_rays.h"
 
-namespace lessons::mirage {
+namespace lessons::propagation {
 
-Module_Mirage& Module() {
-  static Module_Mirage m;
+Etat_Mirage& Mirage() {
+  static Etat_Mirage m;
   return m;
 }
 
 void Trace_Mirage(FrmMirage& w) {
   if (!w.picMirage || !w.imgMan || !w.imgTree) return;
   forms::PictureBox& pic = *w.picMirage;
-  Module_Mirage& m = Module();
+  Etat_Mirage& m = Mirage();
   m.Couleur_Sol = forms::RGB(255, 255, 200);
   m.Couleur_Ciel = forms::RGB(160, 250, 250);
 
@@ -85,4 +85,4 @@ void Trace_Mirage(FrmMirage& w) {
   pic.SetDrawStyle(forms::draw_style::Solid);
 }
 
-}  // namespace lessons::mirage
+}  // namespace lessons::propagation

@@ -5,12 +5,12 @@
 #include "lessons/propagation/frm_ombres.h"
 #include "lessons/propagation/ombres_drawing.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 void Trace_Ombre_Portee(FrmOmbres& w) {
   if (!w.picEcran) return;
   forms::PictureBox& pic = *w.picEcran;
-  const Etat_Ombres& e = Etat();
+  const Etat_Ombres& e = Ombres();
   const double yb = e.Y_Bord_Ecran;
   pic.SetAutoRedraw(true);
   pic.Cls();
@@ -28,4 +28,4 @@ void Trace_Ombre_Portee(FrmOmbres& w) {
     pic.Line(b.x1, b.y1, b.x2, b.y2, forms::colors::Black, forms::LineKind::Box);
 }
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

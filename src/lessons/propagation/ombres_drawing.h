@@ -12,22 +12,19 @@
 #include "lessons/propagation/model/shadow_geometry.h"
 #include "toolkit/paint.h"
 
-namespace lessons {
+namespace lessons::propagation {
 class FrmOmbres;
-}
-
-namespace lessons::ombres {
 
 // What the module keeps from its first use to the end of the run.
-struct Formation_Ombres {
+struct Etat_Formation_Ombres {
   Etat_Ombres Valeurs;  // Couleur_Source, Couleur_Choisie, S, T, B, Y_Ombre...
   // Made on first use: one fills the lit cone, the other the shadow cone.
   std::unique_ptr<toolkit::PAINT> Paint_Cone, Paint_Ombre;
 };
 
-Formation_Ombres& Module();
-// Shorthand for Module().Valeurs.
-Etat_Ombres& Etat();
+Etat_Formation_Ombres& Formation_Ombres();
+// Shorthand for Formation_Ombres().Valeurs.
+Etat_Ombres& Ombres();
 
 // Side view: background, scale, axes; then the source, the screen and the
 // whole drawing.
@@ -47,4 +44,4 @@ void Trace_Ombre_Portee(FrmOmbres& w);
 constexpr int kGris_Fond = 120;  // background, RGB(120, 120, 120)
 constexpr int kGris_Ombre = 70;  // shadow cone, RGB(70, 70, 70)
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

@@ -7,7 +7,7 @@
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 namespace {
 
@@ -222,9 +222,9 @@ QImage Image_Palette() {
   return img;
 }
 
-QImage Image_RAZ() {
+QImage Image_RAZ_Ombres() {
   static const QImage img = Faire_RAZ();
   return img;
 }
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 // An incandescent lamp on its stand, 215 x 706 pixels, transparent around
 // it; the filament, the point source, is at the picture's centre.
@@ -21,6 +21,6 @@ QImage Image_Objet(int Index);
 // The faces of the two picture buttons: a painter's palette (32 x 32) and
 // the "back to the middle" mark, two arrows meeting at a bar (33 x 17).
 QImage Image_Palette();
-QImage Image_RAZ();
+QImage Image_RAZ_Ombres();
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

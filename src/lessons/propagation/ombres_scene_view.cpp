@@ -9,7 +9,7 @@
 #include "lessons/propagation/frm_ombres.h"
 #include "lessons/propagation/ombres_drawing.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 namespace {
 
@@ -23,22 +23,22 @@ bool Option_Choisie(const forms::ControlArray<forms::OptionButton>& opt, int Ind
 
 }  // namespace
 
-Formation_Ombres& Module() {
-  static Formation_Ombres m;
+Etat_Formation_Ombres& Formation_Ombres() {
+  static Etat_Formation_Ombres m;
   return m;
 }
 
-Etat_Ombres& Etat() { return Module().Valeurs; }
+Etat_Ombres& Ombres() { return Formation_Ombres().Valeurs; }
 
 void Init_Ombres(FrmOmbres& w) {
   if (!w.picScene) return;
   forms::PictureBox& pic = *w.picScene;
-  Etat_Ombres& e = Etat();
+  Etat_Ombres& e = Ombres();
   pic.SetAutoRedraw(true);
   pic.SetBackColor(kFond);
   pic.Cls();
   e.Rapport_Ombres = pic.Width() / pic.Height();
-  e.Demi_Hauteur_Ombres = Demi_Hauteur(e.Rapport_Ombres);
+  e.Demi_Hauteur_Ombres = Demi_Hauteur_Ombres(e.Rapport_Ombres);
   const double Hh = e.Demi_Hauteur_Ombres;
   pic.Scale(-2000, Hh, 2000, -Hh);
   if (forms::LineCtl* l = w.linAxe.find(0)) {
@@ -61,7 +61,7 @@ void Init_Ombres(FrmOmbres& w) {
 void Place_Source(FrmOmbres& w) {
   if (!w.imgSource || !w.hsbPos_Source) return;
   forms::ImageCtl& img = *w.imgSource;
-  Etat_Ombres& e = Etat();
+  Etat_Ombres& e = Ombres();
   // Sizes read in the view's units are positive; the lamp is centred on
   // the axis.
   img.SetLeft(w.hsbPos_Source->Value());
@@ -73,7 +73,7 @@ void Place_Source(FrmOmbres& w) {
 void Place_Ecran_Ombre(FrmOmbres& w) {
   if (!w.linEcran || !w.hsbPos_Ecran) return;
   const double f = w.hsbPos_Ecran->Value();
-  const double y1 = 0.9 * Etat().Demi_Hauteur_Ombres;
+  const double y1 = 0.9 * Ombres().Demi_Hauteur_Ombres;
   w.linEcran->SetX1(f);
   w.linEcran->SetX2(f);
   w.linEcran->SetY1(y1);
@@ -86,7 +86,7 @@ void Trace_Ombres(FrmOmbres& w) {
   // the picture box repaints once afterwards, so a half-drawn scene never
   // shows.
   forms::PictureBox& pic = *w.picScene;
-  Etat_Ombres& e = Etat();
+  Etat_Ombres& e = Ombres();
   pic.Cls();
 
   const int xo = w.hsbPos_Objet->Value();
@@ -129,7 +129,7 @@ void Trace_Ombres(FrmOmbres& w) {
 void Trace_Cone_Ombre(FrmOmbres& w) {
   if (!w.picScene || !w.linEcran) return;
   forms::PictureBox& pic = *w.picScene;
-  Etat_Ombres& e = Etat();
+  Etat_Ombres& e = Ombres();
   const forms::OleColor L = e.Couleur_Source;
   const double f = w.linEcran->X1();
   e.Y_Bord_Ecran = w.linEcran->Y1();
@@ -162,7 +162,7 @@ void Trace_Cone_Ombre(FrmOmbres& w) {
     pic.Line(f, e.Y_Bord_Ecran, f, e.Y_Ombre, L);
     pic.Line(f, -e.Y_Bord_Ecran, f, -e.Y_Ombre, L);
     pic.Line(c.T.x, c.T.y, c.B.x, c.B.y, L);
-    Formation_Ombres& m = Module();
+    Etat_Formation_Ombres& m = Formation_Ombres();
     if (!m.Paint_Cone) m.Paint_Cone = std::make_unique<toolkit::PAINT>();
     m.Paint_Cone->Device(pic);
     pic.SetFillStyle(forms::fill_style::Solid);
@@ -176,7 +176,7 @@ void Trace_Cone_Ombre(FrmOmbres& w) {
 
   // The shadow cone, always: outlined in dark grey 10 units inside the
   // shadow's edges on the screen, where the grazing rays end, and filled.
-  Formation_Ombres& m = Module();
+  Etat_Formation_Ombres& m = Formation_Ombres();
   if (!m.Paint_Ombre) m.Paint_Ombre = std::make_unique<toolkit::PAINT>();
   m.Paint_Ombre->Device(pic);
   pic.SetFillStyle(forms::fill_style::Solid);
@@ -192,4 +192,4 @@ void Trace_Cone_Ombre(FrmOmbres& w) {
   m.Paint_Ombre->Flood(static_cast<float>(g.x), static_cast<float>(g.y));
 }
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

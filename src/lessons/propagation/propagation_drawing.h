@@ -17,11 +17,8 @@
 #include "forms/basics.h"
 #include "toolkit/paint.h"
 
-namespace lessons {
-class FrmPropagation;
-}
-
 namespace lessons::propagation {
+class FrmPropagation;
 
 // What the module keeps from one call to the next, until the end of the run
 // (set again by Init_Propagation at each opening).
@@ -37,7 +34,7 @@ struct Etat_Propagation {
   bool Redessin_Attendu = false;
 };
 
-Etat_Propagation& Propagation_Lumiere();
+Etat_Propagation& Propagation();
 
 // Groups the redraws of the bar changes made during its life into one,
 // drawn when it ends (if any was asked for).

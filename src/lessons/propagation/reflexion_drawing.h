@@ -5,11 +5,8 @@
 // The ray geometry itself is in model/reflection.h.
 #pragma once
 
-namespace lessons {
+namespace lessons::propagation {
 class FrmReflexion;
-}
-
-namespace lessons::reflexion {
 
 // What one drawing keeps between its steps; nothing lasts from one drawing
 // to the next.
@@ -23,4 +20,4 @@ void Trace_Reflexion_Speculaire(FrmReflexion& w);
 // The diffusing screen: every ray sent back in a new random direction.
 void Trace_Reflexion_Diffuse(FrmReflexion& w);
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

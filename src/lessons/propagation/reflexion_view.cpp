@@ -10,7 +10,7 @@
 #include "lessons/propagation/reflexion_drawing.h"
 #include "toolkit/geometry.h"
 
-namespace lessons::reflexion {
+namespace lessons::propagation {
 
 namespace {
 
@@ -34,7 +34,7 @@ double Debut_Dessin(FrmReflexion& w, Etat_Reflexion& e, bool diffuse) {
   forms::PictureBox& pic = *w.picReflexion;
   pic.Cls();
   e.Rapport = pic.Width() / pic.Height();
-  const double H = Demi_Hauteur(e.Rapport);
+  const double H = Demi_Hauteur_Reflexion(e.Rapport);
   pic.Scale(-1000, H, 1000, -H);
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetFillStyle(forms::fill_style::Solid);
@@ -93,4 +93,4 @@ void Trace_Reflexion_Diffuse(FrmReflexion& w) {
   }
 }
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

@@ -10,7 +10,7 @@
 
 namespace lessons::propagation {
 
-Etat_Propagation& Propagation_Lumiere() {
+Etat_Propagation& Propagation() {
   static Etat_Propagation etat;
   return etat;
 }
@@ -23,7 +23,7 @@ forms::OleColor Couleur_Ecran(int i) {
 
 void Place_Ecran_Trou(FrmPropagation& w, int i) {
   forms::PictureBox& pic = *w.picPropa;
-  const Etat_Propagation& e = Propagation_Lumiere();
+  const Etat_Propagation& e = Propagation();
   const double x = X_Ecran(i, pic.ScaleWidth());
   const int c = w.vsbEcran[i]->Value(), d = w.vsbDiaph[i]->Value();
   const auto yU = static_cast<std::int16_t>(c + d), yL = static_cast<std::int16_t>(c - d);
@@ -70,7 +70,7 @@ void Disperser_Trous(FrmPropagation& w, double Hh) {
 
 void Init_Propagation(FrmPropagation& w) {
   forms::PictureBox& pic = *w.picPropa;
-  Etat_Propagation& e = Propagation_Lumiere();
+  Etat_Propagation& e = Propagation();
   pic.SetVisible(true);
   pic.SetBackColor(forms::colors::Black);
   pic.Cls();
@@ -122,12 +122,10 @@ Ecrans Lire_Ecrans(FrmPropagation& w) {
 
 }  // namespace
 
-Redessin_Unique::Redessin_Unique(FrmPropagation& w) : w_(w) {
-  ++Propagation_Lumiere().Redessins_Groupes;
-}
+Redessin_Unique::Redessin_Unique(FrmPropagation& w) : w_(w) { ++Propagation().Redessins_Groupes; }
 
 Redessin_Unique::~Redessin_Unique() {
-  Etat_Propagation& etat = Propagation_Lumiere();
+  Etat_Propagation& etat = Propagation();
   if (--etat.Redessins_Groupes == 0 && etat.Redessin_Attendu) {
     etat.Redessin_Attendu = false;
     Trace_Propagation(w_);
@@ -136,7 +134,7 @@ Redessin_Unique::~Redessin_Unique() {
 
 void Trace_Propagation(FrmPropagation& w) {
   forms::PictureBox& pic = *w.picPropa;
-  Etat_Propagation& etat = Propagation_Lumiere();
+  Etat_Propagation& etat = Propagation();
   if (etat.Redessins_Groupes > 0) {
     etat.Redessin_Attendu = true;
     return;

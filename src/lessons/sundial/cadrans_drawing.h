@@ -22,11 +22,8 @@ namespace forms {
 class LineCtl;
 }
 
-namespace lessons {
-class FrmCadrans;
-}
-
 namespace lessons::sundial {
+class FrmCadrans;
 
 // What the module keeps between calls, from its first use to the end of
 // the run.

@@ -14,7 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/input_filter.h"
 
-namespace lessons {
+namespace lessons::sundial {
 
 using dated::Afficher_Date;
 using dated::Numero_Mois;
@@ -101,7 +101,7 @@ void FrmCadrans::Lecon_Controles() {
   const Police ms_sans_serif(QStringLiteral("MS Sans Serif"), 9.75);
   const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
   lblInfo = Etiquette(picCadran, QString(), ms_sans_serif, forms::colors::Red);
-  imgSun = toolkit::Image_Etiree(picCadran, sundial::Image_Soleil(), 405, QStringLiteral("Soleil"));
+  imgSun = toolkit::Image_Etiree(picCadran, Image_Soleil(), 405, QStringLiteral("Soleil"));
   linRayon = toolkit::Ligne(picCadran, forms::colors::Yellow, 3);
   linRayon->SetVisible(false);
   linOmbre = toolkit::Ligne(picCadran, forms::colors::Black, 4);
@@ -256,9 +256,9 @@ void FrmCadrans::Lecon_Load() {
   Messages_En_Cours = 0;
 
   dated::Date_Systeme(*this, JJ);
-  sundial::Trace_Cadran_Horizontal(*this);
-  sundial::Trace_Ombre_Style(*this);
-  sundial::Trace_Vue_Horizon(*this);
+  Trace_Cadran_Horizontal(*this);
+  Trace_Ombre_Style(*this);
+  Trace_Vue_Horizon(*this);
 }
 
 void FrmCadrans::Lecon_Unload(int& Cancel) {
@@ -270,9 +270,9 @@ void FrmCadrans::Lecon_Unload(int& Cancel) {
 // ----------------------------------------------------------------- updates
 
 void FrmCadrans::Mise_A_Jour_Soleil() {
-  sundial::Azimut_Hauteur_Soleil(*this, JJ, AZR, ZR);
-  sundial::Trace_Soleil_Ombre_Gnomon(*this, AZR, ZR);
-  sundial::Trace_Ombre_Style(*this);
+  Azimut_Hauteur_Soleil(*this, JJ, AZR, ZR);
+  Trace_Soleil_Ombre_Gnomon(*this, AZR, ZR);
+  Trace_Ombre_Style(*this);
 }
 
 // ---------------------------------------------------------------- date row
@@ -351,7 +351,7 @@ void FrmCadrans::tmrAnim_Timer() {
   double m = NumMois;
   if (forms::ComboBox* c = cboDate.find(1)) Numero_Mois(c->Text(), m);
   const int mois = std::isfinite(m) ? static_cast<int>(std::nearbyint(m)) : 1;
-  const double jj = JJ + sundial::Pas_Animation(PasAnim, SensAnim, mois, Annee);
+  const double jj = JJ + Pas_Animation(PasAnim, SensAnim, mois, Annee);
   if (!Instant_Dans_Plage(jj)) {
     dated::Refuser_Hors_Plage(*this);
     return;
@@ -368,13 +368,13 @@ void FrmCadrans::chkSens_Anim_Click() { dated::Sens_Change(*this); }
 
 // ------------------------------------------------------------ display boxes
 
-void FrmCadrans::chkGrille_Click() { sundial::Trace_Vue_Horizon(*this); }
-void FrmCadrans::chkHauteur_Click() { sundial::Trace_Vue_Horizon(*this); }
-void FrmCadrans::chkMeridienne_Click() { sundial::Trace_Vue_Horizon(*this); }
+void FrmCadrans::chkGrille_Click() { Trace_Vue_Horizon(*this); }
+void FrmCadrans::chkHauteur_Click() { Trace_Vue_Horizon(*this); }
+void FrmCadrans::chkMeridienne_Click() { Trace_Vue_Horizon(*this); }
 
 void FrmCadrans::chkGnomon_Click() {
   if (picOmbre) picOmbre->SetVisible(chkGnomon && chkGnomon->Value() == 1);
-  sundial::Trace_Ombre_Style(*this);
+  Trace_Ombre_Style(*this);
 }
 
 // ---------------------------------------------------------------- latitude
@@ -390,7 +390,7 @@ void FrmCadrans::Appliquer_Latitude(bool redessiner) {
   // The full sky redraw ends with the dial and the style's shadow, drawn
   // for the new latitude; drawing the dial before it as well would only be
   // cleared by it.
-  sundial::Trace_Vue_Horizon(*this);
+  Trace_Vue_Horizon(*this);
 }
 
 void FrmCadrans::sldLati_Click() {
@@ -400,4 +400,4 @@ void FrmCadrans::sldLati_Click() {
 
 void FrmCadrans::sldLati_Scroll() { Appliquer_Latitude(true); }
 
-}  // namespace lessons
+}  // namespace lessons::sundial

@@ -20,7 +20,7 @@
 #include "forms/picture_box.h"
 #include "toolkit/lesson_window.h"
 
-namespace lessons {
+namespace lessons::sundial {
 
 class FrmCadrans : public toolkit::LessonWindow, public dated::Lecon_Datee {
  public:
@@ -105,4 +105,4 @@ class FrmCadrans : public toolkit::LessonWindow, public dated::Lecon_Datee {
 // The one instance of the window, for the whole run.
 FrmCadrans& frmCadrans();
 
-}  // namespace lessons
+}  // namespace lessons::sundial

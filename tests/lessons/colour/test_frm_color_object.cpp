@@ -13,11 +13,11 @@
 #include <cstring>
 
 #include "lessons/colour/frm_color_object.h"
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 #include "lessons/lesson_fixture.h"
 
-using lessons::FrmColor_Object;
-using lessons::frmColor_Object;
+using lessons::colour::FrmColor_Object;
+using lessons::colour::frmColor_Object;
 using lessons::colour::RGB;
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "lessons/colour/filtres_drawing.h"
 #include "lessons/colour/frm_filtres.h"
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 #include "lessons/lesson_fixture.h"
 
-using lessons::FrmFiltres;
-using lessons::frmFiltres;
+using lessons::colour::FrmFiltres;
+using lessons::colour::frmFiltres;
 using lessons::colour::RGB;
 
 namespace {
@@ -46,7 +46,7 @@ class Filtres : public lesson_test::LessonTest {
   // corner of slab i (similar triangles, from the slabs as placed).
   double Hauteur_Rayon(int i, double x) {
     const forms::ShapeCtl& s = *w().shpFiltre[i];
-    const double xl = lessons::Filtres().Filtres.X_Lampe;
+    const double xl = lessons::colour::Filtres().Filtres.X_Lampe;
     return s.Top() * (x - xl) / (s.Left() - xl);
   }
 };
@@ -95,13 +95,13 @@ TEST_F(Filtres, DefaultColoursThroughAllFourFiltersGiveABlackScreen) {
   for (int i = 1; i < 4; ++i) QTest::mouseClick(w().chkFiltre[i]->button(), Qt::LeftButton);
   for (int i = 0; i < 4; ++i) ASSERT_EQ(w().chkFiltre[i]->Value(), 1);
   EXPECT_EQ(w().picEcran->BackColor(), 0);
-  EXPECT_EQ(lessons::Filtres().Filtres.Couleur_Etape,
+  EXPECT_EQ(lessons::colour::Filtres().Filtres.Couleur_Etape,
             (std::array<std::int32_t, 5>{kBlanc, kBlanc, kMagenta, kRouge, 0}));
 
   // The beam between the slabs takes the light leaving each filter.
   const double gauche[] = {w().shpFiltre[0]->Left(), w().shpFiltre[1]->Left(),
                            w().shpFiltre[2]->Left(), w().shpFiltre[3]->Left(),
-                           lessons::Filtres().Filtres.Demi_Largeur_Vue};
+                           lessons::colour::Filtres().Filtres.Demi_Largeur_Vue};
   const forms::OleColor attendu[] = {kBlanc, kMagenta, kRouge, 0};
   for (int k = 0; k < 4; ++k) {
     const double x = (gauche[k] + 200 + gauche[k + 1]) / 2;
@@ -115,7 +115,7 @@ TEST_F(Filtres, BandsAreFilledUpToTheirEdgesAtBothScreenSizes) {
     w().cmdRAZ->Press();
     w().chkFiltre[1]->SetValue(1);
     w().chkFiltre[3]->SetValue(1);
-    const auto& m = lessons::Filtres().Filtres;
+    const auto& m = lessons::colour::Filtres().Filtres;
     const double px = w().picFiltre->ScaleWidth() / w().picFiltre->Image().width();
     // The source triangle, from just right of the lamp picture to slab 0,
     // sampled at 90 % of its height on both sides of the axis.
@@ -202,7 +202,7 @@ TEST_F(Filtres, ABlackSourceLeavesTheComponentViewEmpty) {
   svc.colorAnswers.push_back(kBlanc);
   w().cmdColor_Source->Press();
   const double x =
-      -0.3 * lessons::Filtres().Filtres.Demi_Largeur_Vue - 1550 + 500;  // stage 0's shafts
+      -0.3 * lessons::colour::Filtres().Filtres.Demi_Largeur_Vue - 1550 + 500;  // stage 0's shafts
   EXPECT_EQ(Cote(x, 1000), kRouge);
   EXPECT_EQ(Cote(x, 0), RGB(0, 255, 0));
   EXPECT_EQ(Cote(x, -1000), RGB(0, 0, 255));

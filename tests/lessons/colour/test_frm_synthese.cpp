@@ -12,12 +12,12 @@
 #include <cmath>
 
 #include "lessons/colour/frm_synthese.h"
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
 
-using lessons::FrmSynthese;
-using lessons::frmSynthese;
+using lessons::colour::FrmSynthese;
+using lessons::colour::frmSynthese;
 using lessons::colour::RGB;
 
 namespace {

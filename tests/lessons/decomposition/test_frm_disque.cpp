@@ -16,7 +16,7 @@
 #include "toolkit/main_window_link.h"
 
 namespace dc = lessons::decomposition;
-using lessons::frmDisque;
+using lessons::decomposition::frmDisque;
 
 namespace {
 
@@ -36,7 +36,7 @@ void Verifier_Secteurs(const forms::PictureBox& pic, double depart, int vitesse)
 
 class Disque : public lesson_test::LessonTest {
  protected:
-  lessons::FrmDisque& w() { return frmDisque(); }
+  lessons::decomposition::FrmDisque& w() { return frmDisque(); }
 };
 
 TEST_F(Disque, OpensAtRestInTheBaseColours) {

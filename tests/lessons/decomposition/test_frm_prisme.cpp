@@ -21,7 +21,7 @@
 #include "lessons/lesson_fixture.h"
 #include "toolkit/main_window_link.h"
 
-using lessons::frmPrisme;
+using lessons::decomposition::frmPrisme;
 
 namespace {
 
@@ -34,7 +34,7 @@ Rgb Split(forms::OleColor c) { return {c & 255, (c >> 8) & 255, (c >> 16) & 255}
 
 class Prisme : public lesson_test::LessonTest {
  protected:
-  lessons::FrmPrisme& w() { return frmPrisme(); }
+  lessons::decomposition::FrmPrisme& w() { return frmPrisme(); }
   forms::PictureBox& pic() { return *frmPrisme().picPrisme; }
   void Ouvrir_Prisme(int width = 1920, int height = 1080) {
     Ouvrir(toolkit::LessonMenu::Decompo, 0, width, height);

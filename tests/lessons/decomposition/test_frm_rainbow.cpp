@@ -27,7 +27,7 @@
 #include "toolkit/main_window_link.h"
 
 namespace dc = lessons::decomposition;
-using lessons::frmRainbow;
+using lessons::decomposition::frmRainbow;
 
 namespace {
 
@@ -65,7 +65,7 @@ void Note_Simple(forms::PictureBox& pic, double W, double y) {
 }
 
 void Inonder_Simple(forms::PictureBox& pic, float x, float y) {
-  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
   pic.SetFillStyle(forms::fill_style::Solid);
   pic.SetFillColor(e.Couleur_Herbe);
   pic.SetForeColor(forms::colors::Black);
@@ -73,9 +73,9 @@ void Inonder_Simple(forms::PictureBox& pic, float x, float y) {
   e.Paint->Flood(x, y);
 }
 
-void Face_Simple(lessons::FrmRainbow& w) {
+void Face_Simple(lessons::decomposition::FrmRainbow& w) {
   forms::PictureBox& pic = *w.picRainbow;
-  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
   const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(2);
@@ -130,9 +130,9 @@ void Face_Simple(lessons::FrmRainbow& w) {
   Placer_Simple(w.linObservateur, v.xo, v.yo - w.imgMan->Height(), v.xc, 0);
 }
 
-void Cote_Simple(lessons::FrmRainbow& w) {
+void Cote_Simple(lessons::decomposition::FrmRainbow& w) {
   forms::PictureBox& pic = *w.picRainbow;
-  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
   const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(2);
@@ -191,9 +191,9 @@ void Cote_Simple(lessons::FrmRainbow& w) {
   }
 }
 
-void Paysage_Simple(lessons::FrmRainbow& w) {
+void Paysage_Simple(lessons::decomposition::FrmRainbow& w) {
   forms::PictureBox& pic = *w.picRainbow;
-  dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
   pic.Cls();
   const dc::Demi_Tailles t = dc::Echelle_Paysage(pic.Width(), pic.Height());
   pic.Scale(-t.W, t.H, t.W, -t.H);
@@ -220,7 +220,7 @@ class Rainbow : public lesson_test::LessonTest {
   void Ouvrir_Arc(int width = 1920, int height = 1080) {
     Ouvrir(toolkit::LessonMenu::Decompo, 2, width, height);
   }
-  lessons::FrmRainbow& w() { return frmRainbow(); }
+  lessons::decomposition::FrmRainbow& w() { return frmRainbow(); }
   // Every drawing of the landscape or the drop starts by clearing its
   // picture: a mark left in the corner of the kept drawing is gone after
   // one, and still there when nothing was drawn.
@@ -247,7 +247,7 @@ class Rainbow : public lesson_test::LessonTest {
   }
   // The top of the bow (700 nm) for the current sun and observer.
   QPoint Sommet_Arc() {
-    const dc::Etat_Arc_En_Ciel& e = dc::Etat_Arc();
+    const dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
     const double yc =
         2 - static_cast<double>(static_cast<float>(dc::Rayon_Arc(700))) * std::tan(e.h);
     return Pixel(*w().picRainbow, w().hscPosition->Value(), yc + dc::Rayon_Arc(700) - 0.5);
@@ -288,11 +288,11 @@ TEST_F(Rainbow, OpensOnTheFrontViewAndDrawsOnce) {
   EXPECT_NEAR(w().hscPosition->Top(), pic.Top() + pic.Height() + 120, 15);
   // Equal units: the scale follows the picture's ratio.
   EXPECT_NEAR(pic.ScaleWidth() / -pic.ScaleHeight(), pic.Width() / pic.Height(), 1e-9);
-  EXPECT_DOUBLE_EQ(-pic.ScaleHeight() / 2, dc::Etat_Arc().Demi_Hauteur_Arc);
+  EXPECT_DOUBLE_EQ(-pic.ScaleHeight() / 2, dc::Arc_En_Ciel().Demi_Hauteur_Arc);
 
   // Sky above, grass below the horizon (also where the arcs went down),
   // the bow's top in red.
-  const double W = dc::Etat_Arc().Demi_Largeur_Arc, H = dc::Etat_Arc().Demi_Hauteur_Arc;
+  const double W = dc::Arc_En_Ciel().Demi_Largeur_Arc, H = dc::Arc_En_Ciel().Demi_Hauteur_Arc;
   EXPECT_EQ(Couleur(pic, Pixel(pic, -0.9 * W, 0.8 * H)), dc::Couleur_Ciel);
   EXPECT_EQ(Couleur(pic, Pixel(pic, 0.9 * W, -0.5 * H)), dc::Couleur_Herbe);
   EXPECT_EQ(Couleur(pic, Pixel(pic, dc::Rayon_Arc(550), -20)), dc::Couleur_Herbe);
@@ -319,7 +319,7 @@ TEST_F(Rainbow, StaysInsideTheUsableHeightOfASmallScreen) {
 TEST_F(Rainbow, AClickOnAColourPicksItsWavelength) {
   Ouvrir_Arc();
   forms::PictureBox& pic = *w().picRainbow;
-  const double W = dc::Etat_Arc().Demi_Largeur_Arc, H = dc::Etat_Arc().Demi_Hauteur_Arc;
+  const double W = dc::Arc_En_Ciel().Demi_Largeur_Arc, H = dc::Arc_En_Ciel().Demi_Hauteur_Arc;
 
   // The red band: the shortest wavelength of that colour.
   Marquer_Goutte();
@@ -411,13 +411,13 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
   EXPECT_NEAR(w().imgMan->Left(), -800, 2);
 
   forms::PictureBox& pic = *w().picRainbow;
-  const double H = dc::Etat_Arc().Demi_Hauteur_Arc;
+  const double H = dc::Arc_En_Ciel().Demi_Hauteur_Arc;
   EXPECT_EQ(Couleur(pic, Pixel(pic, 0, -0.97 * H)), dc::Couleur_Herbe);
   // The lowest drop (400 nm) stands where the optics put it; its outline
   // picks nothing, its ray to the eye picks its colour.
   const plane::Point E{w().imgMan->Width() / 2 - 800, -0.95 * H + w().imgMan->Height()};
   const dc::Goutte_Laterale g =
-      dc::Geometrie_Goutte_Laterale(400, 0, 20, E, dc::Etat_Arc().Demi_Largeur_Arc);
+      dc::Geometrie_Goutte_Laterale(400, 0, 20, E, dc::Arc_En_Ciel().Demi_Largeur_Arc);
   const QPoint bas =
       Pixel(pic, g.centre.x - 20 * std::cos(60 * kDeg), g.centre.y - 20 * std::sin(60 * kDeg));
   QPoint contour(-1, -1);
@@ -453,7 +453,7 @@ TEST_F(Rainbow, SideViewShowsTheDropsAndMovesOnlyTheTree) {
 TEST_F(Rainbow, MagnifiedDropDrawsThePickedRayToTheEdge) {
   Ouvrir_Arc();
   forms::PictureBox& goutte = *w().picGoutte;
-  EXPECT_NEAR(dc::Etat_Arc().Deviation, 41.78, 0.005);
+  EXPECT_NEAR(dc::Arc_En_Ciel().Deviation, 41.78, 0.005);
   // 450 nm leaves from about (309, -400) and runs on to the edge; the other
   // colours stop 500 units after leaving.
   const dc::Trajet_Goutte t = dc::Trajet_Goutte_Agrandie(450, 450, 0);

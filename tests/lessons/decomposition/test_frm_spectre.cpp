@@ -17,18 +17,18 @@
 #include <functional>
 
 #include "forms/testing_services.h"
-#include "lessons/decomposition/frm_couleur.h"
+#include "lessons/decomposition/frm_color_box.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
 #include "toolkit/controls.h"
 
-using lessons::FrmColorBox;
-using lessons::frmColorBox;
-using lessons::FrmSpectre;
-using lessons::frmSpectre;
 using lessons::decomposition::Couleur_RVB_Longueur_Onde;
+using lessons::decomposition::FrmColorBox;
+using lessons::decomposition::frmColorBox;
+using lessons::decomposition::FrmSpectre;
+using lessons::decomposition::frmSpectre;
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "astro/angles.h"
 #include "lessons/lenses/frm_lentilles.h"
-#include "lessons/lenses/lentille_oeil_drawing.h"
+#include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
@@ -39,7 +39,7 @@ int Pixels_Sur_Ligne(const forms::PictureBox& pic, double y, forms::OleColor c) 
 
 class Lentilles : public lesson_test::LessonTest {
  protected:
-  lessons::FrmLentilles& w() { return lessons::frmLentilles(); }
+  lessons::lenses::FrmLentilles& w() { return lessons::lenses::frmLentilles(); }
   // H, half the height of the side view's scale.
   double H() { return w().picLentille->ScaleTop(); }
   forms::PictureBox& vue() { return *w().picLentille; }
@@ -80,8 +80,8 @@ TEST_F(Lentilles, OpensWithTheStartValuesAndGetsThemBackAtTheNextOpening) {
     EXPECT_FALSE(w().imgF[0]->Visible());
     EXPECT_TRUE(w().shpEcran->Visible());
     EXPECT_FALSE(w().imgOeil->Visible());
-    EXPECT_EQ(lessons::Etat_Lentille().Focale, 50);
-    EXPECT_EQ(lessons::Etat_Lentille().X_Ecran, 75);
+    EXPECT_EQ(lessons::lenses::Lentille_Oeil().Focale, 50);
+    EXPECT_EQ(lessons::lenses::Lentille_Oeil().X_Ecran, 75);
 
     // The pupil changes everything, then closes the window.
     Focale(120);
@@ -97,7 +97,7 @@ TEST_F(Lentilles, OpensWithTheStartValuesAndGetsThemBackAtTheNextOpening) {
 }
 
 // A window that watches every drawing of its own load step.
-class Lentilles_Espion : public lessons::FrmLentilles {
+class Lentilles_Espion : public lessons::lenses::FrmLentilles {
  public:
   std::vector<int> focales;  // the slider's value at each change of the pictures
  protected:
@@ -105,7 +105,7 @@ class Lentilles_Espion : public lessons::FrmLentilles {
     auto note = [this] { focales.push_back(sldFocale->Value()); };
     picLentille->surface().SetChangedCallback(note);
     picEcran->surface().SetChangedCallback(note);
-    lessons::FrmLentilles::Lecon_Load();
+    lessons::lenses::FrmLentilles::Lecon_Load();
   }
 };
 
@@ -131,10 +131,10 @@ TEST_F(Lentilles, LabelsFollowTheirControls) {
   QSlider* s = w().sldFocale->slider();
   QTest::keyClick(s, Qt::Key_Home);
   EXPECT_EQ(w().lblFocale->Caption(), "f = 1 cm");
-  EXPECT_EQ(lessons::Etat_Lentille().Focale, 1);
+  EXPECT_EQ(lessons::lenses::Lentille_Oeil().Focale, 1);
   QTest::keyClick(s, Qt::Key_End);
   EXPECT_EQ(w().lblFocale->Caption(), "f = 200 cm");
-  EXPECT_EQ(lessons::Etat_Lentille().Focale, 200);
+  EXPECT_EQ(lessons::lenses::Lentille_Oeil().Focale, 200);
   const struct {
     int n;
     const char* texte;

@@ -28,7 +28,7 @@ const forms::OleColor kRose = forms::RGB(255, 153, 204);
 
 class Oeil : public lesson_test::LessonTest {
  protected:
-  lessons::FrmOeil& w() { return lessons::frmOeil(); }
+  lessons::lenses::FrmOeil& w() { return lessons::lenses::frmOeil(); }
   forms::PictureBox& vue() { return *w().picOeil; }
   void Choisir(int oeil, int lunettes) {
     QTest::mouseClick(w().optOeil[oeil]->button(), Qt::LeftButton);

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(Images_Lentilles, TheLetterFIsYellowWithADarkEdgeOnBlackAndTurnsThrough180Degrees) {
-  const QImage droit = lessons::Image_Lettre_F(false);
-  const QImage tourne = lessons::Image_Lettre_F(true);
+  const QImage droit = lessons::lenses::Image_Lettre_F(false);
+  const QImage tourne = lessons::lenses::Image_Lettre_F(true);
   ASSERT_EQ(droit.size(), QSize(80, 80));
   ASSERT_EQ(tourne.size(), QSize(80, 80));
   const QRgb noir = qRgb(0, 0, 0), jaune = qRgb(255, 255, 0), bord = qRgb(32, 32, 0);
@@ -38,8 +38,8 @@ TEST(Images_Lentilles, TheLetterFIsYellowWithADarkEdgeOnBlackAndTurnsThrough180D
 }
 
 TEST(Images_Lentilles, TheBlurredLetterHasSoftEdges) {
-  const QImage net = lessons::Image_Lettre_F(true);
-  const QImage flou = lessons::Image_Lettre_F_Floue();
+  const QImage net = lessons::lenses::Image_Lettre_F(true);
+  const QImage flou = lessons::lenses::Image_Lettre_F_Floue();
   ASSERT_EQ(flou.size(), net.size());
   // Intermediate shades where the sharp letter has only three colours, and
   // light spread onto the black next to the letter.

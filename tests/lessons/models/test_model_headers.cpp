@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "lessons/colour/model/filtres_colores.h"
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_filters.h"
+#include "lessons/colour/model/colour_synthesis.h"
 #include "lessons/decomposition/model/grating.h"
 #include "lessons/decomposition/model/newton_disc.h"
 #include "lessons/decomposition/model/prism_optics.h"
@@ -17,8 +17,8 @@
 #include "lessons/decomposition/model/spectrum_scales.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
-#include "lessons/lenses/model/lentille_mince.h"
-#include "lessons/lenses/model/oeil_reduit.h"
+#include "lessons/lenses/model/reduced_eye.h"
+#include "lessons/lenses/model/thin_lens.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/model/eclipse_geometry.h"
 #include "lessons/moon/model/moon_phase.h"
@@ -39,10 +39,10 @@ template <typename T>
 constexpr bool kSegment = std::is_same_v<T, plane::Segment>;
 
 TEST(ModelHeaders, EveryLessonUsesTheOnePlanePointAndSegment) {
-  static_assert(kPoint<decltype(L::reflexion::Fleche::pointe)>);
-  static_assert(kSegment<decltype(L::reflexion::Rayon_Incident::trait)>);
-  static_assert(kPoint<decltype(L::ombres::Cone::S)>);
-  static_assert(kPoint<decltype(L::mirage::Direction_Apparente(0, 0, 0))>);
+  static_assert(kPoint<decltype(L::propagation::Fleche::pointe)>);
+  static_assert(kSegment<decltype(L::propagation::Rayon_Incident::trait)>);
+  static_assert(kPoint<decltype(L::propagation::Cone::S)>);
+  static_assert(kPoint<decltype(L::propagation::Direction_Apparente(0, 0, 0))>);
   static_assert(kSegment<decltype(L::propagation::Trait_Vue::s)>);
   static_assert(kPoint<decltype(L::sundial::Ombre_Gnomon::Pied)>);
   static_assert(std::is_same_v<decltype(L::sundial::Arc_Diurne),

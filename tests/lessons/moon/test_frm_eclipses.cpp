@@ -15,7 +15,7 @@
 #include "astro/sun.h"
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
-#include "lessons/moon/eclipse_drawing.h"
+#include "lessons/moon/eclipses_drawing.h"
 #include "lessons/moon/frm_eclipses.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_date_handlers.h"
@@ -23,8 +23,8 @@
 #include "lessons/scale_pixels.h"
 #include "shell/mdi_brivane.h"
 
-using lessons::FrmEclipses;
-using lessons::frmEclipses;
+using lessons::moon::FrmEclipses;
+using lessons::moon::frmEclipses;
 namespace moon = lessons::moon;
 
 namespace {

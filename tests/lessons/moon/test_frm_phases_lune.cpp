@@ -21,8 +21,8 @@
 #include "lessons/moon/moon_drawing.h"
 #include "shell/mdi_brivane.h"
 
-using lessons::FrmPhases_Lune;
-using lessons::frmPhases_Lune;
+using lessons::moon::FrmPhases_Lune;
+using lessons::moon::frmPhases_Lune;
 namespace moon = lessons::moon;
 
 namespace {

@@ -462,9 +462,9 @@ TEST_F(MoonDrawing, EclipseBranchLooksOnlyInsideItsWindowsAndSkipsUntickedBoxes)
   auto* soleil = new forms::CheckBox(w_.client());
   w_.chkEclipse_Sun = soleil;
   int lune = 0, solaire = 0;
-  const lm::Dessins_Eclipses installes = lm::Dessins_Des_Eclipses();
-  lm::Dessins_Des_Eclipses().Trace_Eclipse_Lune = [&](lm::Lecon_Lune&) { ++lune; };
-  lm::Dessins_Des_Eclipses().Trace_Eclipse_Soleil = [&](lm::Lecon_Lune&) { ++solaire; };
+  const lm::Etat_Dessins_Eclipses installes = lm::Dessins_Eclipses();
+  lm::Dessins_Eclipses().Trace_Eclipse_Lune = [&](lm::Lecon_Lune&) { ++lune; };
+  lm::Dessins_Eclipses().Trace_Eclipse_Soleil = [&](lm::Lecon_Lune&) { ++solaire; };
 
   // Exactly 0.1 from opposition: no lunar eclipse is looked for.
   lm::Eclipses().Type_Eclipse_Lune = 2;
@@ -490,7 +490,7 @@ TEST_F(MoonDrawing, EclipseBranchLooksOnlyInsideItsWindowsAndSkipsUntickedBoxes)
   EXPECT_EQ(lune, 2);  // the first two calls only
   EXPECT_EQ(solaire, 1);
 
-  lm::Dessins_Des_Eclipses() = installes;
+  lm::Dessins_Eclipses() = installes;
   lm::Eclipses().Type_Eclipse_Lune = 0;
   lm::Eclipses().Type_Eclipse_Soleil = 0;
 }

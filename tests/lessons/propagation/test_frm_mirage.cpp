@@ -12,8 +12,8 @@
 #include "lessons/scale_pixels.h"
 #include "shell/mdi_brivane.h"
 
-using lessons::FrmMirage;
-using lessons::frmMirage;
+using lessons::propagation::FrmMirage;
+using lessons::propagation::frmMirage;
 
 namespace {
 
@@ -55,15 +55,15 @@ TEST_F(Mirage, HiddenItemOpensAStaticScene) {
   EXPECT_NEAR(y0, 38.95, 0.3);
   EXPECT_NEAR(yT, 131.44, 1);
   // Sky above the ground line, ground below it, the line black.
-  const auto& m = lessons::mirage::Module();
+  const auto& m = lessons::propagation::Mirage();
   EXPECT_EQ(w().picMirage->Point(50, 0.8 * s().ScaleTop()), m.Couleur_Ciel);
   EXPECT_EQ(w().picMirage->Point(50, 0.8 * (s().ScaleTop() + s().ScaleHeight())), m.Couleur_Sol);
   // The straight sight lines end on the tree's top and foot, and both bent
   // rays dip below the ground on their way.
-  EXPECT_TRUE(Couleur_Pres(45, (y0 + yT) / 2, lessons::mirage::kCouleur_Haut));
-  EXPECT_TRUE(Couleur_Pres(45, y0 / 2, lessons::mirage::kCouleur_Pied));
-  EXPECT_GT(Pixels_Sous(lessons::mirage::kCouleur_Haut, -2), 0);
-  EXPECT_GT(Pixels_Sous(lessons::mirage::kCouleur_Pied, -2), 0);
+  EXPECT_TRUE(Couleur_Pres(45, (y0 + yT) / 2, lessons::propagation::kCouleur_Haut));
+  EXPECT_TRUE(Couleur_Pres(45, y0 / 2, lessons::propagation::kCouleur_Pied));
+  EXPECT_GT(Pixels_Sous(lessons::propagation::kCouleur_Haut, -2), 0);
+  EXPECT_GT(Pixels_Sous(lessons::propagation::kCouleur_Pied, -2), 0);
 
   // Static: a mark put on the picture survives a new window size.
   w().picMirage->PSet(20, 100, forms::colors::Red);
@@ -75,10 +75,10 @@ TEST_F(Mirage, HiddenItemOpensAStaticScene) {
 TEST_F(Mirage, NarrowScreenDrawsNoRayToTheFoot) {
   // 800 pixels: no ray of the model reaches the foot; its sight line stays.
   Ouvrir(toolkit::LessonMenu::Propa, 3, 800, 600);
-  EXPECT_EQ(Pixels_Sous(lessons::mirage::kCouleur_Pied, -2), 0);
-  EXPECT_GT(Pixels_Sous(lessons::mirage::kCouleur_Haut, -2), 0);
+  EXPECT_EQ(Pixels_Sous(lessons::propagation::kCouleur_Pied, -2), 0);
+  EXPECT_GT(Pixels_Sous(lessons::propagation::kCouleur_Haut, -2), 0);
   const double y0 = w().imgMan->Height();
-  EXPECT_TRUE(Couleur_Pres(45, y0 / 2, lessons::mirage::kCouleur_Pied));
+  EXPECT_TRUE(Couleur_Pres(45, y0 / 2, lessons::propagation::kCouleur_Pied));
 }
 
 TEST_F(Mirage, WideScreenStillBendsTheTopRayBelowTheGround) {
@@ -87,8 +87,8 @@ TEST_F(Mirage, WideScreenStillBendsTheTopRayBelowTheGround) {
   // climb almost straight to the top and leave nothing green below the
   // ground this side of the tree.
   Ouvrir(toolkit::LessonMenu::Propa, 3, 3840, 2160);
-  EXPECT_GT(Pixels_Sous(lessons::mirage::kCouleur_Haut, -1, 90), 0);
-  EXPECT_GT(Pixels_Sous(lessons::mirage::kCouleur_Pied, -1, 90), 0);
+  EXPECT_GT(Pixels_Sous(lessons::propagation::kCouleur_Haut, -1, 90), 0);
+  EXPECT_GT(Pixels_Sous(lessons::propagation::kCouleur_Pied, -1, 90), 0);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "lessons/propagation/ombres_drawing.h"
 #include "lessons/scale_pixels.h"
 
-using lessons::FrmOmbres;
-using lessons::frmOmbres;
+using lessons::propagation::FrmOmbres;
+using lessons::propagation::frmOmbres;
 
 namespace {
 
@@ -71,17 +71,17 @@ TEST_F(Ombres, OpensWithWhiteLightSphereInTheMiddleAndBeam) {
   EXPECT_EQ(w().hsbPos_Ecran->Value(), 1700);
   EXPECT_FALSE(w().cmdPalette->Enabled());
   EXPECT_EQ(w().picColor->BackColor(), forms::colors::Yellow);
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::White);
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Choisie, forms::colors::Yellow);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::White);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Choisie, forms::colors::Yellow);
   // The white sphere is shown, centred on x = 0.
   EXPECT_TRUE(w().imgObjet[2]->Visible());
   for (int i : {0, 1, 3}) EXPECT_FALSE(w().imgObjet[i]->Visible()) << i;
   EXPECT_NEAR(w().imgObjet[2]->Left() + w().imgObjet[2]->Width() / 2, 0, 1e-6);
   // The cast shadow from similar triangles: 386.5 at this layout.
-  EXPECT_NEAR(lessons::ombres::Etat().Y_Ombre, Ombre_Attendue(true), 1e-6);
-  EXPECT_NEAR(lessons::ombres::Etat().Y_Ombre, 386.5, 0.1);
+  EXPECT_NEAR(lessons::propagation::Ombres().Y_Ombre, Ombre_Attendue(true), 1e-6);
+  EXPECT_NEAR(lessons::propagation::Ombres().Y_Ombre, 386.5, 0.1);
   // The front view: a black disc on a white screen.
-  const double yo = lessons::ombres::Etat().Y_Ombre;
+  const double yo = lessons::propagation::Ombres().Y_Ombre;
   EXPECT_EQ(Ecran(0, 0), forms::colors::Black);
   EXPECT_EQ(Ecran(0.97 * yo, 0), forms::colors::Black);
   EXPECT_EQ(Ecran(1.03 * yo, 0), forms::colors::White);
@@ -114,10 +114,10 @@ TEST_F(Ombres, RightColumnStaysInsideTheUsableHeight) {
 
 TEST_F(Ombres, ShadowFollowsSimilarTrianglesAsTheBarsMove) {
   Ouvrir_Ombres();
-  double avant = lessons::ombres::Etat().Y_Ombre;
+  double avant = lessons::propagation::Ombres().Y_Ombre;
   for (int v : {-1780, -1580, -1380, -1180}) {
     w().hsbPos_Source->SetValue(v);
-    const double yo = lessons::ombres::Etat().Y_Ombre;
+    const double yo = lessons::propagation::Ombres().Y_Ombre;
     EXPECT_NEAR(yo, Ombre_Attendue(true), 1e-6) << "source " << v;
     EXPECT_GT(yo, avant);
     avant = yo;
@@ -126,14 +126,14 @@ TEST_F(Ombres, ShadowFollowsSimilarTrianglesAsTheBarsMove) {
   avant = 0;
   for (int v : {980, 1280, 1580, 1980}) {
     w().hsbPos_Ecran->SetValue(v);
-    const double yo = lessons::ombres::Etat().Y_Ombre;
+    const double yo = lessons::propagation::Ombres().Y_Ombre;
     EXPECT_NEAR(yo, Ombre_Attendue(true), 1e-6) << "screen " << v;
     EXPECT_GT(yo, avant);
     avant = yo;
   }
   // The cylinder: an upright box Y_Ombre wide and 2 Y_Ombre high.
   Choisir(w().optObjet, 1);
-  const double yo = lessons::ombres::Etat().Y_Ombre;
+  const double yo = lessons::propagation::Ombres().Y_Ombre;
   EXPECT_NEAR(yo, Ombre_Attendue(false), 1e-6);
   EXPECT_EQ(Ecran(0.48 * yo, 0), forms::colors::Black);
   EXPECT_EQ(Ecran(0.53 * yo, 0), forms::colors::White);
@@ -152,7 +152,7 @@ TEST_F(Ombres, ResetBringsTheObjectBackToTheMiddle) {
   QTest::mouseClick(w().cmdRAZ->button(), Qt::LeftButton);
   EXPECT_EQ(w().hsbPos_Objet->Value(), 0);
   EXPECT_NEAR(w().imgObjet[2]->Left() + w().imgObjet[2]->Width() / 2, 0, 1e-6);
-  EXPECT_EQ(lessons::ombres::Etat().X_Haut, -50);
+  EXPECT_EQ(lessons::propagation::Ombres().X_Haut, -50);
 }
 
 TEST_F(Ombres, PaletteWorksOnlyUnderColouredLight) {
@@ -163,7 +163,7 @@ TEST_F(Ombres, PaletteWorksOnlyUnderColouredLight) {
   // The first coloured light is yellow.
   Choisir(w().optColor, 1);
   EXPECT_TRUE(w().cmdPalette->Enabled());
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::Yellow);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::Yellow);
   EXPECT_EQ(w().shpColor[0]->FillColor(), forms::colors::Yellow);
   EXPECT_EQ(w().picEcran->BackColor(), forms::colors::Yellow);
 
@@ -178,17 +178,17 @@ TEST_F(Ombres, PaletteWorksOnlyUnderColouredLight) {
     EXPECT_EQ(svc.colorCalls[0].custom[static_cast<std::size_t>(k)], forms::RGB(g, g, g)) << k;
   }
   // Black light: a black swatch, a black screen.
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::Black);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::Black);
   EXPECT_EQ(w().picColor->BackColor(), forms::colors::Black);
-  EXPECT_EQ(Ecran(0.9 * lessons::ombres::Etat().Y_Bord_Ecran, 0), forms::colors::Black);
+  EXPECT_EQ(Ecran(0.9 * lessons::propagation::Ombres().Y_Bord_Ecran, 0), forms::colors::Black);
 
   // Back to white, then coloured again: a kept black counts as none.
   Choisir(w().optColor, 0);
   EXPECT_FALSE(w().cmdPalette->Enabled());
   EXPECT_EQ(w().picColor->BackColor(), forms::colors::White);
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::White);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::White);
   Choisir(w().optColor, 1);
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::Yellow);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::Yellow);
 
   // Cancelling keeps the colour.
   svc.colorAnswers.push_back(kVert);
@@ -197,15 +197,15 @@ TEST_F(Ombres, PaletteWorksOnlyUnderColouredLight) {
   Palette();
   EXPECT_EQ(svc.colorCalls.size(), 3u);
   EXPECT_EQ(svc.colorCalls[2].start, kVert);
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, kVert);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, kVert);
   EXPECT_EQ(w().picColor->BackColor(), kVert);
 
   // A new opening starts again from white light and yellow.
   Fermer(toolkit::LessonMenu::Propa, 2);
   Ouvrir_Ombres();
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::White);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::White);
   Choisir(w().optColor, 1);
-  EXPECT_EQ(lessons::ombres::Etat().Couleur_Source, forms::colors::Yellow);
+  EXPECT_EQ(lessons::propagation::Ombres().Couleur_Source, forms::colors::Yellow);
 }
 
 TEST_F(Ombres, ObjectTakesTheColourOfTheLight) {
@@ -232,7 +232,7 @@ TEST_F(Ombres, ObjectTakesTheColourOfTheLight) {
     EXPECT_GT(qGreen(p), 100);
     EXPECT_EQ(qBlue(p), 0);
     // The lit screen is the light's colour.
-    EXPECT_EQ(Ecran(-0.95 * lessons::ombres::Etat().Y_Bord_Ecran, 0), kVert);
+    EXPECT_EQ(Ecran(-0.95 * lessons::propagation::Ombres().Y_Bord_Ecran, 0), kVert);
   }
 }
 
@@ -262,7 +262,7 @@ Bilan Verifier_Cones(FrmOmbres& w, bool faisceau, forms::OleColor L) {
   const double xS = w.imgSource->Left() + w.imgSource->Width() / 2;
   const double xT = w.hsbPos_Objet->Value() - (sphere ? 50 : 98);
   const double f = w.hsbPos_Ecran->Value();
-  const double yb = 0.9 * lessons::ombres::Etat().Demi_Hauteur_Ombres;
+  const double yb = 0.9 * lessons::propagation::Ombres().Demi_Hauteur_Ombres;
   const double yo = 200 * (f - xS) / (xT - xS);
   auto px = [&](double x) { return s.ToPixelXF(x); };
   auto py = [&](double y) { return s.ToPixelYF(y); };
@@ -331,11 +331,11 @@ TEST_F(Ombres, ConesOverASweepOfTheBars) {
               EXPECT_EQ(b.ombre_faux, 0) << cas;
               // The triangle between the source and the object.
               const double xS = w().imgSource->Left() + w().imgSource->Width() / 2;
-              const double xT = lessons::ombres::Etat().X_Haut;
+              const double xT = lessons::propagation::Ombres().X_Haut;
               EXPECT_EQ(w().picScene->Point((xS + xT) / 2, 0), rayons ? L : kFond) << cas;
               // The screen in the front view is lit, outside the shadow.
-              const double yb = lessons::ombres::Etat().Y_Bord_Ecran;
-              if (lessons::ombres::Etat().Y_Ombre < 0.9 * yb) {
+              const double yb = lessons::propagation::Ombres().Y_Bord_Ecran;
+              if (lessons::propagation::Ombres().Y_Ombre < 0.9 * yb) {
                 EXPECT_EQ(Ecran(-0.95 * yb, 0.95 * yb), L) << cas;
               }
             }

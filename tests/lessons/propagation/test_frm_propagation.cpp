@@ -31,8 +31,8 @@
 #include "lessons/scale_pixels.h"
 #include "toolkit/main_window_link.h"
 
-using lessons::FrmPropagation;
-using lessons::frmPropagation;
+using lessons::propagation::FrmPropagation;
+using lessons::propagation::frmPropagation;
 namespace P = lessons::propagation;
 
 namespace {
@@ -70,9 +70,7 @@ class Propagation : public lesson_test::LessonTest {
   const forms::Surface& S() { return w().picPropa->surface(); }
   QRgb Pixel(double x, double y) { return Vue().pixel(lesson_test::Pixel(*w().picPropa, x, y)); }
   double Pixels_Par_Unite() { return S().XFactor(); }
-  plane::Point Flamme() {
-    return {P::Propagation_Lumiere().X_Flamme, P::Propagation_Lumiere().Y_Flamme};
-  }
+  plane::Point Flamme() { return {P::Propagation().X_Flamme, P::Propagation().Y_Flamme}; }
 
   // Rows of yellow pixels in the column of x, in scale units.
   std::vector<double> Jaunes_Colonne(double x) {
@@ -104,7 +102,7 @@ class Propagation : public lesson_test::LessonTest {
     }
     std::sort(ecrans.begin(), ecrans.end(), [](const E& a, const E& b) { return a.x < b.x; });
     const double ppu = Pixels_Par_Unite();
-    const double hh = P::Propagation_Lumiere().Demi_Hauteur_Propa;
+    const double hh = P::Propagation().Demi_Hauteur_Propa;
     std::ostringstream faux;
     int compares = 0;
     for (double x = -1980; x <= 1980; x += 37) {
@@ -154,11 +152,11 @@ TEST_F(Propagation, OpensWithScreenThreeAloneInTheBeamAndLaysItselfOut) {
   const double rd[] = {0.1, 0.2, 0.3, 0.4, 0.5}, rc[] = {0.9, 0.8, 0.7, 0.6, 0.25};
   const double W = lesson_test::Largeur_Pour(1920), H = lesson_test::Hauteur_Pour(1080);
   const double hh = 2000 / ((W - 3375 - 120) / (H * 4 / 5));
-  EXPECT_NEAR(P::Propagation_Lumiere().Demi_Hauteur_Propa, hh, 1.0);
+  EXPECT_NEAR(P::Propagation().Demi_Hauteur_Propa, hh, 1.0);
   for (int i = 0; i < P::kNombre_Ecrans; ++i) {
     const int d = static_cast<int>(std::floor(451 * rd[i] + 50));
     EXPECT_EQ(w().vsbDiaph[i]->Value(), d) << i;
-    const int m = static_cast<int>(std::nearbyint(d - P::Propagation_Lumiere().Demi_Hauteur_Propa));
+    const int m = static_cast<int>(std::nearbyint(d - P::Propagation().Demi_Hauteur_Propa));
     EXPECT_EQ(w().vsbEcran[i]->Max(), m) << i;
     EXPECT_EQ(w().vsbEcran[i]->Min(), -m) << i;
     EXPECT_EQ(w().vsbEcran[i]->Value(), static_cast<int>(std::floor((2 * m + 1) * rc[i] - m))) << i;
@@ -181,7 +179,7 @@ TEST_F(Propagation, OpensWithScreenThreeAloneInTheBeamAndLaysItselfOut) {
   }
 
   // The flame is on the axis, the candle's centre 60 units below it.
-  EXPECT_NEAR(P::Propagation_Lumiere().Y_Flamme, 0, 1e-3);
+  EXPECT_NEAR(P::Propagation().Y_Flamme, 0, 1e-3);
   forms::ImageCtl* bougie = w().imgBougie[0];
   EXPECT_NEAR(bougie->Top() - bougie->Height() / 2, -60, 0.5);
   EXPECT_NEAR(w().imgOeil->Left() + w().imgOeil->Width(), 1900, 3);
@@ -199,10 +197,10 @@ TEST_F(Propagation, OpensWithScreenThreeAloneInTheBeamAndLaysItselfOut) {
 TEST_F(Propagation, AFirstDrawingBeforeTheSetUpEndsLikeAnyOpening) {
   // The module's values at the start of the run: the click that ticks
   // screen 3 draws before the scale and the flame are set.
-  P::Propagation_Lumiere().Rapport_Propa = 0;
-  P::Propagation_Lumiere().Demi_Hauteur_Propa = 0;
-  P::Propagation_Lumiere().X_Flamme = 0;
-  P::Propagation_Lumiere().Y_Flamme = 0;
+  P::Propagation().Rapport_Propa = 0;
+  P::Propagation().Demi_Hauteur_Propa = 0;
+  P::Propagation().X_Flamme = 0;
+  P::Propagation().Y_Flamme = 0;
   Ouvrir_Lecon();
   const QImage premiere = Vue().copy();
   const QImage trou = w().picTrou->Picture().copy();
@@ -379,7 +377,7 @@ TEST_F(Propagation, TheFillsDoNotLeakThroughTheDottedLines) {
     Poser({{0, 0, 450}, {2, 100, 150}, {4, 80, 60}});
     const plane::Point s = Flamme();
     const double ppu = Pixels_Par_Unite();
-    const double hh = P::Propagation_Lumiere().Demi_Hauteur_Propa;
+    const double hh = P::Propagation().Demi_Hauteur_Propa;
     int sombres = 0;
     // Outside the first cone, every pixel left of screen 1 is dark.
     for (int py = 0; py < Vue().height(); ++py) {
@@ -425,7 +423,7 @@ TEST_F(Propagation, ScreensAreTakenInIndexOrderWhicheverIsTickedFirst) {
 TEST_F(Propagation, ASideViewTooNarrowForTheFlameDrawsNoRay) {
   // About 500 pixels wide: half the candle reaches past the first column.
   Ouvrir_Lecon(500, 768);
-  ASSERT_GE(P::Propagation_Lumiere().X_Flamme, -1600);
+  ASSERT_GE(P::Propagation().X_Flamme, -1600);
   for (bool faisceau : {true, false}) {
     faisceau ? Faisceau() : Rayons();
     w().chkEcran[0]->SetValue(1);
@@ -447,8 +445,8 @@ TEST_F(Propagation, TheResetButtonBringsTheHoleBackToTheAxis) {
   EXPECT_NEAR(w().linEcran[4]->Y2(), 250, 1e-6);
   EXPECT_NEAR(w().linEcran[5]->Y1(), -250, 1e-6);
   EXPECT_NEAR(w().linEcran[4]->X1(), 0, 1e-6);
-  EXPECT_NEAR(w().linEcran[4]->Y1(), P::Propagation_Lumiere().Demi_Hauteur_Propa, 1e-6);
-  EXPECT_NEAR(w().linEcran[5]->Y2(), -P::Propagation_Lumiere().Demi_Hauteur_Propa, 1e-6);
+  EXPECT_NEAR(w().linEcran[4]->Y1(), P::Propagation().Demi_Hauteur_Propa, 1e-6);
+  EXPECT_NEAR(w().linEcran[5]->Y2(), -P::Propagation().Demi_Hauteur_Propa, 1e-6);
 }
 
 TEST_F(Propagation, ScatteringMovesEveryHoleAndKeepsTheRangesOfTheLastScatter) {
@@ -461,7 +459,7 @@ TEST_F(Propagation, ScatteringMovesEveryHoleAndKeepsTheRangesOfTheLastScatter) {
   const QImage cote = w().picPropa->Image();
   P::Trace_Propagation(w());
   EXPECT_EQ(w().picPropa->Image(), cote);
-  EXPECT_EQ(P::Propagation_Lumiere().Redessins_Groupes, 0);
+  EXPECT_EQ(P::Propagation().Redessins_Groupes, 0);
   const double hh = 2000 / (w().picPropa->Width() / w().picPropa->Height());
   const int d[] = {496, 275, 50, 162, 388};
   const double rc[] = {0, 0.1, 0.5, 0.9, 0.999};
@@ -511,7 +509,7 @@ TEST_F(Propagation, DraggingAThumbRedrawsAtEveryStep) {
     const plane::Point s = Flamme();
     const double x = S().FromPixelX(Vue().width() - 1);
     const double y = hauts.back() * (x - s.x) / (0 - s.x);
-    if (y < P::Propagation_Lumiere().Demi_Hauteur_Propa - 5) {
+    if (y < P::Propagation().Demi_Hauteur_Propa - 5) {
       EXPECT_EQ(Pixel(x, y), kJaune) << pas;
     }
   }

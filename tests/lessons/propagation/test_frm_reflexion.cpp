@@ -15,8 +15,8 @@
 #include "lessons/propagation/frm_reflexion.h"
 #include "lessons/scale_pixels.h"
 
-using lessons::FrmReflexion;
-using lessons::frmReflexion;
+using lessons::propagation::FrmReflexion;
+using lessons::propagation::frmReflexion;
 
 namespace {
 

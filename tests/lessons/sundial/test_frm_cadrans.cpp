@@ -21,8 +21,8 @@
 #include "shell/mdi_brivane.h"
 #include "toolkit/main_window_link.h"
 
-using lessons::FrmCadrans;
-using lessons::frmCadrans;
+using lessons::sundial::FrmCadrans;
+using lessons::sundial::frmCadrans;
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
 
-using lessons::FrmCadrans;
-using lessons::frmCadrans;
+using lessons::sundial::FrmCadrans;
+using lessons::sundial::frmCadrans;
 
 namespace {
 

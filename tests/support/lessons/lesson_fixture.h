@@ -6,7 +6,7 @@
 //   class Prisme : public lesson_test::LessonTest {};
 //   TEST_F(Prisme, OpensWithWhiteLight) {
 //     Ouvrir(toolkit::LessonMenu::Decompo, 0);          // 1920 x 1080
-//     auto& w = lessons::frmPrisme();
+//     auto& w = lessons::decomposition::frmPrisme();
 //     ...
 //   }
 //

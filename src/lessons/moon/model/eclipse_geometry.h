@@ -1,7 +1,7 @@
 // The geometry of the eclipse lesson's pictures, free of any widget: where
 // the side view's shadow cones run, what the two close-ups show (radii, the
 // Moon's path and place, the zoom) and where a report opens. The drawing
-// procedures (eclipse_drawing.h) apply it to the window's pictures; each
+// procedures (eclipses_drawing.h) apply it to the window's pictures; each
 // function here is checked without a window.
 #pragma once
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace lessons::mirage {
+namespace lessons::propagation {
 
 double Hauteur_Rayon(double x, double t, double y0, double R) {
   const double s = std::sin(t);
@@ -45,4 +45,4 @@ Rayons_Mirage Calcul_Mirage(double y0, double xT, double yT) {
   return r;
 }
 
-}  // namespace lessons::mirage
+}  // namespace lessons::propagation

@@ -15,7 +15,7 @@
 
 #include "plane/plane.h"
 
-namespace lessons::mirage {
+namespace lessons::propagation {
 
 constexpr double kR = 150;      // curvature scale of the rays
 constexpr double kPas_X = 0.5;  // drawing step along x
@@ -47,4 +47,4 @@ struct Rayons_Mirage {
 };
 Rayons_Mirage Calcul_Mirage(double y0, double xT, double yT);
 
-}  // namespace lessons::mirage
+}  // namespace lessons::propagation

@@ -4,7 +4,7 @@
 
 #include "astro/angles.h"
 
-namespace lessons::reflexion {
+namespace lessons::propagation {
 
 namespace {
 
@@ -33,7 +33,7 @@ plane::Point Pointe(double xa, double x, double xFin, double directionDeg, doubl
 
 }  // namespace
 
-double Demi_Hauteur(double rapport) { return 1000 / rapport; }
+double Demi_Hauteur_Reflexion(double rapport) { return 1000 / rapport; }
 
 int Pas_Rayons(int n) { return static_cast<int>(std::nearbyint(400.0 / (n - 1))); }
 
@@ -114,4 +114,4 @@ Rayon_Diffuse Diffuse(double x, int P, double H) {
   return r;
 }
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

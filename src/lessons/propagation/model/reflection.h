@@ -15,7 +15,7 @@
 
 #include "plane/plane.h"
 
-namespace lessons::reflexion {
+namespace lessons::propagation {
 
 // An arrow head as the barb helper takes it: tip, direction (radians,
 // counter-clockwise from +x), sign (+1 points along the direction, -1
@@ -28,7 +28,7 @@ struct Fleche {
 constexpr double kLongueur_Barbe = 30;
 
 // Half-height of the view's scale for a picture of that width / height.
-double Demi_Hauteur(double rapport);
+double Demi_Hauteur_Reflexion(double rapport);
 
 // Spacing of the points of incidence for n rays asked for:
 // 400 / (n - 1) rounded half to even.
@@ -62,4 +62,4 @@ struct Rayon_Diffuse {
 // P = 0, 90 and -90 give a ray lying flat along the surface to the right.
 Rayon_Diffuse Diffuse(double x, int P, double H);
 
-}  // namespace lessons::reflexion
+}  // namespace lessons::propagation

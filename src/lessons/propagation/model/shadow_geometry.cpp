@@ -1,8 +1,8 @@
 #include "lessons/propagation/model/shadow_geometry.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
-double Demi_Hauteur(double rapport) { return 2000 / rapport; }
+double Demi_Hauteur_Ombres(double rapport) { return 2000 / rapport; }
 
 double Hauteur_Sur_Droite(double xS, double yS, double xP, double yP, double x) {
   const double m = (yP - yS) / (xP - xS);
@@ -53,6 +53,6 @@ Boite Ombre_Portee(double yOmbre, bool sphere) {
   return {-yOmbre / 2, yOmbre, yOmbre / 2, -yOmbre};
 }
 
-Couleur Couleur_Lumiere_Coloree(Couleur choisie) { return choisie == 0 ? kJaune : choisie; }
+Couleur Couleur_Lumiere_Coloree(Couleur choisie) { return choisie == 0 ? kLumiere_Jaune : choisie; }
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

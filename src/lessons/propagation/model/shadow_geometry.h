@@ -16,12 +16,12 @@
 
 #include "plane/plane.h"
 
-namespace lessons::ombres {
+namespace lessons::propagation {
 
 using Couleur = std::int32_t;  // &H00BBGGRR
 
-constexpr Couleur kBlanc = 0xFFFFFF;
-constexpr Couleur kJaune = 0x00FFFF;
+constexpr Couleur kLumiere_Blanche = 0xFFFFFF;
+constexpr Couleur kLumiere_Jaune = 0x00FFFF;
 
 // Half-size of the object and x offset of the grazing points from its
 // centre: the sphere's top, the cylinder's front edge.
@@ -31,19 +31,19 @@ constexpr int kRecul_Cylindre = 98;
 
 // The module's values that one step sets and another reads.
 struct Etat_Ombres {
-  Couleur Couleur_Source = kBlanc;          // the light now used
-  Couleur Couleur_Choisie = kJaune;         // the colour kept for coloured light
-  double Rapport_Ombres = 1;                // width / height of the side view (twips)
-  double Demi_Hauteur_Ombres = 2000;        // half-height of the side view's scale
-  double X_Source = 0, Y_Source = 0;        // S
-  double X_Haut = 0, Y_Haut = kDemi_Objet;  // T
-  double X_Bas = 0, Y_Bas = -kDemi_Objet;   // B
-  double Y_Bord_Ecran = 0;                  // the screen spans -Y_Bord_Ecran..Y_Bord_Ecran
-  double Y_Ombre = 0;                       // half-height of the cast shadow
+  Couleur Couleur_Source = kLumiere_Blanche;  // the light now used
+  Couleur Couleur_Choisie = kLumiere_Jaune;   // the colour kept for coloured light
+  double Rapport_Ombres = 1;                  // width / height of the side view (twips)
+  double Demi_Hauteur_Ombres = 2000;          // half-height of the side view's scale
+  double X_Source = 0, Y_Source = 0;          // S
+  double X_Haut = 0, Y_Haut = kDemi_Objet;    // T
+  double X_Bas = 0, Y_Bas = -kDemi_Objet;     // B
+  double Y_Bord_Ecran = 0;                    // the screen spans -Y_Bord_Ecran..Y_Bord_Ecran
+  double Y_Ombre = 0;                         // half-height of the cast shadow
 };
 
 // Half-height of the side view's scale for a view of that width / height.
-double Demi_Hauteur(double rapport);
+double Demi_Hauteur_Ombres(double rapport);
 
 // Height at x of the line through (xS, yS) and (xP, yP): m x + p.
 double Hauteur_Sur_Droite(double xS, double yS, double xP, double yP, double x);
@@ -89,4 +89,4 @@ Boite Ombre_Portee(double yOmbre, bool sphere);
 // colour of 0 counts as none and gives yellow.
 Couleur Couleur_Lumiere_Coloree(Couleur choisie);
 
-}  // namespace lessons::ombres
+}  // namespace lessons::propagation

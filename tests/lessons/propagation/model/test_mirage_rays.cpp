@@ -9,7 +9,7 @@
 #include "astro/angles.h"
 #include "lessons/propagation/model/mirage_rays.h"
 
-using namespace lessons::mirage;
+using namespace lessons::propagation;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "astro/angles.h"
 #include "lessons/propagation/model/reflection.h"
 
-using namespace lessons::reflexion;
+using namespace lessons::propagation;
 
 namespace {
 

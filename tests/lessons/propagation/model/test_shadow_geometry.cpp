@@ -7,7 +7,7 @@
 
 #include "lessons/propagation/model/shadow_geometry.h"
 
-using namespace lessons::ombres;
+using namespace lessons::propagation;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "lessons/lenses/model/oeil_reduit.h"
+#include "lessons/lenses/model/reduced_eye.h"
 
 #include <cmath>
 
 #include "astro/angles.h"
 
-namespace lessons::oeil {
+namespace lessons::lenses {
 
 namespace {
 
@@ -65,4 +65,4 @@ Echelle Echelle_Oeil(double largeur, double hauteur) {
   return {centre - demiLargeur, kDemiHauteurMin, centre + demiLargeur, -kDemiHauteurMin};
 }
 
-}  // namespace lessons::oeil
+}  // namespace lessons::lenses

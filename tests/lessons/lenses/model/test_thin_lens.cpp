@@ -6,11 +6,11 @@
 #include <set>
 
 #include "astro/angles.h"
-#include "lessons/lenses/model/lentille_mince.h"
+#include "lessons/lenses/model/thin_lens.h"
 
 namespace {
 
-using namespace lessons::lentilles;
+using namespace lessons::lenses;
 
 // Where the ray leaving the lens at height y0 crosses the vertical x.
 double Y_En(double a, double y0, double x) { return a * x + y0; }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_synthesis.h"
 
 using namespace lessons::colour;
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace lessons::lentilles {
+namespace lessons::lenses {
 
 // Edges of the side view and of the rule, cm.
 constexpr double kBancGauche = -50;
@@ -86,4 +86,4 @@ struct Lettre_Vue {
 };
 std::optional<Lettre_Vue> Lettre_F(double e, double focale);
 
-}  // namespace lessons::lentilles
+}  // namespace lessons::lenses

@@ -1,4 +1,4 @@
-#include "lessons/decomposition/frm_couleur.h"
+#include "lessons/decomposition/frm_color_box.h"
 
 #include <cmath>
 
@@ -6,14 +6,12 @@
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/decomposition/frm_spectre.h"
-#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "toolkit/controls.h"
 
-namespace lessons {
-
-namespace dc = lessons::decomposition;
+namespace lessons::decomposition {
 
 namespace {
 
@@ -107,14 +105,14 @@ void FrmColorBox::BuildControls() {
 void FrmColorBox::Form_Load() {
   FrmSpectre& s = frmSpectre();
   // The box needs a visible wavelength: without one it does not open.
-  if (!s.Loaded() || !dc::Longueur_Onde_Visible(s.WL_Sel)) {
+  if (!s.Loaded() || !Longueur_Onde_Visible(s.WL_Sel)) {
     Unload();
     return;
   }
   imgPixel->SetPicture(s.picPixel->Image());
   Ecrire_RVB(s.lblRGB->Caption());
   txtWave->SetText(forms::NumberText(s.WL_Sel));
-  txtFrq->SetText(forms::NumberText(dc::Frequence_THz(s.WL_Sel)));
+  txtFrq->SetText(forms::NumberText(Frequence_THz(s.WL_Sel)));
   vscWave->SetValue(Entier(Nombre(txtWave)));
   vscFrq->SetValue(Entier(Nombre(txtFrq)));
   // Once more in every case, so that a press that rounds to the bar's start
@@ -127,14 +125,14 @@ void FrmColorBox::vscWave_Change() {
   txtWave->SetText(QString::number(l));
   if (!Couplage_En_Cours_) {
     Couplage_En_Cours_ = true;
-    const int f = dc::Frequence_Couplee(l);
+    const int f = Frequence_Couplee(l);
     txtFrq->SetText(QString::number(f));
     vscFrq->SetValue(f);
     Couplage_En_Cours_ = false;
   }
   std::int16_t r = 0, g = 0, b = 0;
-  dc::Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
-  Ecrire_RVB(Texte(dc::Texte_RVB(r, g, b)));
+  Couleur_Longueur_Onde(Nombre(txtWave), r, g, b);
+  Ecrire_RVB(Texte(Texte_RVB(r, g, b)));
   picPixel->SetBackColor(forms::RGB(r, g, b));
   imgPixel->SetPicture(picPixel->Image());
 }
@@ -144,12 +142,12 @@ void FrmColorBox::vscFrq_Change() {
   txtFrq->SetText(QString::number(f));
   if (!Couplage_En_Cours_) {
     Couplage_En_Cours_ = true;
-    const int l = dc::Longueur_Onde_Couplee(f);
+    const int l = Longueur_Onde_Couplee(f);
     txtWave->SetText(QString::number(l));
     vscWave->SetValue(l);
     // Below the frequency of 780 nm the wavelength stays at its bar's end,
     // and its own frequency comes back: the two values always agree.
-    const int gardee = dc::Frequence_Gardee(f);
+    const int gardee = Frequence_Gardee(f);
     if (gardee != f) {
       txtFrq->SetText(QString::number(gardee));
       vscFrq->SetValue(gardee);
@@ -160,7 +158,7 @@ void FrmColorBox::vscFrq_Change() {
 
 void FrmColorBox::cmdOK_Click() {
   const QString nom =
-      Texte(dc::Nom_Echantillon(txtWave->Text().toStdString(), txtFrq->Text().toStdString())) +
+      Texte(Nom_Echantillon(txtWave->Text().toStdString(), txtFrq->Text().toStdString())) +
       QStringLiteral(".bmp");
   // A BMP file, ".bmp" added to a name that does not end in it, a question
   // before replacing a file; a cancel keeps the box open without a word.
@@ -185,4 +183,4 @@ void FrmColorBox::Ecrire_RVB(const QString& texte) {
   lblRGB->SetLeft(imgPixel->Left() + (imgPixel->Width() - lblRGB->Width()) / 2);
 }
 
-}  // namespace lessons
+}  // namespace lessons::decomposition

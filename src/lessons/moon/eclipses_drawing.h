@@ -48,7 +48,7 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm);
 void Trace_Eclipse_Soleil(Lecon_Lune& frm);
 
 // Installs the two close-ups in the position update's eclipse branch
-// (Dessins_Des_Eclipses, moon_drawing.h).
+// (Dessins_Eclipses, moon_drawing.h).
 void Installer_Dessins_Eclipses();
 
 // ---------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "lessons/colour/model/filtres_colores.h"
+#include "lessons/colour/model/colour_filters.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "lessons/lenses/model/oeil_reduit.h"
+#include "lessons/lenses/model/reduced_eye.h"
 
 namespace {
 
-using namespace lessons::oeil;
+using namespace lessons::lenses;
 
 // Height at x of the line from (-34, h) to (V, 0).
 double Sur_La_Droite(double h, double V, double x) { return h * (V - x) / (V + 34); }

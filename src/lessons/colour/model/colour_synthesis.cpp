@@ -1,4 +1,4 @@
-#include "lessons/colour/model/synthese_couleur.h"
+#include "lessons/colour/model/colour_synthesis.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace lessons::oeil {
+namespace lessons::lenses {
 
 // The crystalline lens's plane, the spectacles' plane, where the rays start
 // and where their arrow heads sit.
@@ -78,4 +78,4 @@ constexpr double kXDroite = 50;
 constexpr double kDemiHauteurMin = 45;
 Echelle Echelle_Oeil(double largeur, double hauteur);
 
-}  // namespace lessons::oeil
+}  // namespace lessons::lenses

@@ -1,10 +1,10 @@
-#include "lessons/lenses/model/lentille_mince.h"
+#include "lessons/lenses/model/thin_lens.h"
 
 #include <cmath>
 
 #include "astro/angles.h"
 
-namespace lessons::lentilles {
+namespace lessons::lenses {
 
 double Demi_Hauteur_Banc(double largeur, double hauteur) {
   if (!(largeur > 0) || !std::isfinite(hauteur)) return 0;
@@ -93,4 +93,4 @@ std::optional<Lettre_Vue> Lettre_F(double e, double focale) {
   return Lettre_Vue{std::fabs(50 / g), g < 0};
 }
 
-}  // namespace lessons::lentilles
+}  // namespace lessons::lenses

@@ -15,7 +15,7 @@
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
 
-namespace lessons {
+namespace lessons::decomposition {
 
 class FrmColorBox : public forms::Form {
   Q_OBJECT
@@ -53,4 +53,4 @@ class FrmColorBox : public forms::Form {
 // The one instance of the box (loaded afresh at every opening).
 FrmColorBox& frmColorBox();
 
-}  // namespace lessons
+}  // namespace lessons::decomposition
