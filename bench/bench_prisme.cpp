@@ -34,7 +34,7 @@ void BM_Prisme_Redraw(benchmark::State& state) {
   l.Images({w.picPrisme});
   const int kind = static_cast<int>(state.range(0));
   static const char* const noms[] = {"prisme balayage", "prisme constructions", "prisme angle A",
-                                     "reseau balayage", "reseau 500 rasant", "reseau pas"};
+                                     "reseau balayage", "reseau 500 rasant",    "reseau pas"};
   if (kind == 1)
     for (int k = 0; k < 4; ++k) w.chkOption[k]->SetValue(1);
   if (kind >= 3) {

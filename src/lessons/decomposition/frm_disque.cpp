@@ -1,8 +1,8 @@
 #include "lessons/decomposition/frm_disque.h"
 
 #include "lessons/decomposition/disque_drawing.h"
-#include "lessons/decomposition/model/newton_disc.h"
 #include "lessons/decomposition/disque_pictures.h"
+#include "lessons/decomposition/model/newton_disc.h"
 #include "toolkit/controls.h"
 
 namespace lessons::decomposition {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "lessons/decomposition/frm_spectre.h"
-#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/model/spectrum_scales.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/spectre_drawing.h"
 
 namespace lessons::decomposition {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
+#include "lessons/decomposition/model/wavelength_colour.h"
 
 namespace lessons::decomposition {
 

@@ -161,9 +161,7 @@ TEST(GratingSideRays, RaysBeforeTheScreenArePassedOver) {
 // the zeroth order lies on the incident ray's line. The front view keeps
 // its magnified X = -900 tan theta.
 TEST(GratingSideRays, LeaveTheGratingAtTheirTrueAngle) {
-  const struct {
-    int N, AngI;
-  } kCas[] = {{500, 30}, {500, 0}, {1000, -20}, {2000, -30}, {600, 75}};
+  const struct { int N, AngI; } kCas[] = {{500, 30}, {500, 0}, {1000, -20}, {2000, -30}, {600, 75}};
   for (const auto& c : kCas) {
     const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, c.N);
     // Direction of a drawn segment from the normal, positive to the left,
