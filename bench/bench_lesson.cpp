@@ -39,25 +39,8 @@ std::map<std::pair<int, int>, double>& Premieres() {
   return premieres;
 }
 
-void Cliquer(shell::MdiBrivane& m, toolkit::LessonMenu menu, int index) {
-  switch (menu) {
-    case toolkit::LessonMenu::Propa:
-      m.Mnu_Propa_Click(index);
-      break;
-    case toolkit::LessonMenu::Astro:
-      m.Mnu_Astro_Click(index);
-      break;
-    case toolkit::LessonMenu::Decompo:
-      m.Mnu_Decompo_Click(index);
-      break;
-    case toolkit::LessonMenu::Color:
-      m.Mnu_Color_Click(index);
-      break;
-    case toolkit::LessonMenu::Lentille:
-      m.Mnu_Lentille_Click(index);
-      break;
-  }
-}
+// What the lesson's menu item does when the pupil chooses it.
+void Cliquer(shell::MdiBrivane& m, toolkit::LessonMenu menu, int index) { m.Basculer(menu, index); }
 
 }  // namespace
 

@@ -62,6 +62,8 @@ class MdiBrivane : public QMainWindow {
   void Mnu_Decompo_Click(int Index);
   void Mnu_Color_Click(int Index);
   void Mnu_Lentille_Click(int Index);
+  // What each lesson item's click does, for the item of `menu` at Index.
+  void Basculer(toolkit::LessonMenu menu, int Index);
   void Mnu_End_Click();
   void Mnu_About_Click();
   void Mnu_Web_Click();
@@ -86,7 +88,6 @@ class MdiBrivane : public QMainWindow {
   void BuildMenus();
   // Holds the window to TailleMaximale(), again whenever the screens change.
   void BornerTaille();
-  void Basculer(toolkit::LessonMenu menu, int Index);
 
   QMdiArea* area_ = nullptr;
   int mousePointer_ = 0;

@@ -38,23 +38,8 @@ void LessonTest::Ouvrir(toolkit::LessonMenu menu, int index, int width, int heig
   toolkit::MainWindow().Largeur_Ecran = Largeur_Pour(width);
   toolkit::MainWindow().Hauteur_Ecran = Hauteur_Pour(height);
   shell::MdiBrivane& m = Main();
-  switch (menu) {
-    case toolkit::LessonMenu::Propa:
-      m.Mnu_Propa_Click(index);
-      break;
-    case toolkit::LessonMenu::Astro:
-      m.Mnu_Astro_Click(index);
-      break;
-    case toolkit::LessonMenu::Decompo:
-      m.Mnu_Decompo_Click(index);
-      break;
-    case toolkit::LessonMenu::Color:
-      m.Mnu_Color_Click(index);
-      break;
-    case toolkit::LessonMenu::Lentille:
-      m.Mnu_Lentille_Click(index);
-      break;
-  }
+  // What the lesson's menu item does when the pupil chooses it.
+  m.Basculer(menu, index);
   toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->Loaded()) << "the lesson did not load";
