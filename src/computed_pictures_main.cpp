@@ -12,31 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/decomposition/disque_pictures.h"
-#include "lessons/moon/moon_pictures.h"
-#include "lessons/propagation/mirage_pictures.h"
-#include "lessons/propagation/ombres_pictures.h"
-#include "lessons/propagation/propagation_pictures.h"
-#include "lessons/sundial/sundial_pictures.h"
+#include "shell/computed_pictures.h"
 #include "toolkit/computed_pictures.h"
 
 namespace {
-
-// Asks every lesson for its pictures, so each names its own.
-void Nommer_Les_Images() {
-  lessons::decomposition::Image_Newton();
-  lessons::moon::Photo_Pleine_Lune();
-  lessons::moon::Image_Soleil();
-  lessons::moon::Image_Terre();
-  lessons::moon::Image_Lune();
-  lessons::propagation::Image_Palmier();
-  lessons::propagation::Image_Lampe();
-  lessons::propagation::Image_Objet(0);
-  lessons::propagation::Image_Bougie();
-  lessons::propagation::Image_Oeil();
-  lessons::propagation::Photo_Bougie();
-  lessons::sundial::Image_Soleil();
-}
 
 // The bytes as a string literal: printable characters as they are, the
 // others as octal escapes (three digits when a digit follows).
@@ -96,7 +75,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: brivane_pictures <output.cpp>\n");
     return 2;
   }
-  Nommer_Les_Images();
+  shell::Nommer_Images_Calculees();
   const QByteArray texte = QByteArray::fromStdString(Texte());
   QFile f(QString::fromLocal8Bit(argv[1]));
   if (f.open(QIODevice::ReadOnly) && f.readAll() == texte) return 0;

@@ -8,12 +8,7 @@
 #include <set>
 #include <string>
 
-#include "lessons/decomposition/disque_pictures.h"
-#include "lessons/moon/moon_pictures.h"
-#include "lessons/propagation/mirage_pictures.h"
-#include "lessons/propagation/ombres_pictures.h"
-#include "lessons/propagation/propagation_pictures.h"
-#include "lessons/sundial/sundial_pictures.h"
+#include "shell/computed_pictures.h"
 #include "toolkit/computed_pictures.h"
 
 namespace {
@@ -23,18 +18,7 @@ const char kInconnue[] = "a picture nobody carries";
 
 TEST(ComputedPictures, EveryCarriedPictureIsWhatItsRoutineComputes) {
   // The lessons name their pictures as they first hand them out.
-  lessons::decomposition::Image_Newton();
-  lessons::moon::Photo_Pleine_Lune();
-  lessons::moon::Image_Soleil();
-  lessons::moon::Image_Terre();
-  lessons::moon::Image_Lune();
-  lessons::propagation::Image_Palmier();
-  lessons::propagation::Image_Lampe();
-  lessons::propagation::Image_Objet(0);
-  lessons::propagation::Image_Bougie();
-  lessons::propagation::Image_Oeil();
-  lessons::propagation::Photo_Bougie();
-  lessons::sundial::Image_Soleil();
+  shell::Nommer_Images_Calculees();
 
   int n = 0;
   const toolkit::Image_Emportee* emportees = toolkit::Images_Emportees(n);
