@@ -1,6 +1,7 @@
 // Brivane: start-up of the program.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,6 @@ int main(int argc, char** argv) {
                                           .arg(toolkit::AppInfo::Major)
                                           .arg(toolkit::AppInfo::Minor)
                                           .arg(toolkit::AppInfo::Revision));
-  QApplication::setWindowIcon(forms::ProgramIcon());
 
   // Qt's own dialogs and buttons in French.
   QTranslator qtFrench;
@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     std::_Exit(0);
   };
   mdiBrivane->showMaximized();
+  // The icon is computed pixel by pixel at several sizes: once the window is
+  // on its way to the screen, so the pupil does not wait for it.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(forms::ProgramIcon()); });
   const int rc = app.exec();
   delete mdiBrivane;
   return rc;

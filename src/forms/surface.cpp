@@ -189,7 +189,9 @@ QRgb ApplyDrawMode(int drawMode, QRgb pen, QRgb dst) {
 // ---------------------------------------------------------------------------
 
 Surface::Surface(int pixelWidth, int pixelHeight)
-    : image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32) {
+    : image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32),
+      width_(image_.width()),
+      height_(image_.height()) {
   ResetToPixelsOrTwips();
   PaintBackground();
 }
@@ -207,6 +209,8 @@ void Surface::PainterSlot::End() const {
 }
 
 QPainter& Surface::Painter() {
+  FollowSize();
+  plain_ = false;
   if (!painter_.p) {
     painter_.p = std::make_unique<QPainter>(&image_);
     painter_.p->setRenderHint(QPainter::Antialiasing, false);
@@ -219,58 +223,95 @@ void Surface::ResetToPixelsOrTwips() {
   scaleLeft_ = 0;
   scaleTop_ = 0;
   const double k = scaleMode_ == scale_mode::Pixels ? 1.0 : kTwipsPerPixel;
-  scaleWidth_ = image_.width() * k;
-  scaleHeight_ = image_.height() * k;
+  scaleWidth_ = width_ * k;
+  scaleHeight_ = height_ * k;
 }
 
 void Surface::PaintBackground() {
-  Pixels().fill(PenRgb(backColor_));
+  EndPainting();
+  if (image_.width() != width_ || image_.height() != height_) {
+    // Everything is painted over: nothing of the old drawing to carry.
+    image_ = QImage(width_, height_, QImage::Format_RGB32);
+  }
+  sizePending_ = false;
+  image_.fill(PenRgb(backColor_));
   if (!picture_.isNull()) {
-    QPainter& p = Painter();
+    QPainter p(&image_);
     if (pictureStretch_)
       p.drawImage(image_.rect(), picture_);
     else
       p.drawImage(QPoint(0, 0), picture_);
   }
+  plain_ = true;
 }
 
 void Surface::Resize(int pixelWidth, int pixelHeight) {
   pixelWidth = std::clamp(pixelWidth, 1, 32767);
   pixelHeight = std::clamp(pixelHeight, 1, 32767);
-  if (pixelWidth == image_.width() && pixelHeight == image_.height()) return;
+  if (pixelWidth == width_ && pixelHeight == height_) return;
   EndPainting();
+  // Only the part inside every size the surface goes through survives.
+  if (!sizePending_) {
+    keepWidth_ = image_.width();
+    keepHeight_ = image_.height();
+  }
+  keepWidth_ = std::min(keepWidth_, pixelWidth);
+  keepHeight_ = std::min(keepHeight_, pixelHeight);
+  width_ = pixelWidth;
+  height_ = pixelHeight;
+  sizePending_ = true;
+  // A stretched picture depends on each intermediate size, so it is not
+  // deferred; otherwise the pixels follow at the first use of the drawing.
+  if (!picture_.isNull() && pictureStretch_) FollowSize();
+  if (scaleMode_ != scale_mode::User) ResetToPixelsOrTwips();
+  NotifyChanged();
+}
+
+void Surface::FollowSize() const {
+  if (!sizePending_) return;
+  sizePending_ = false;
+  if (image_.width() == width_ && image_.height() == height_ && keepWidth_ == width_ &&
+      keepHeight_ == height_)
+    return;
+  auto& self = const_cast<Surface&>(*this);
+  if (plain_ && !(pictureStretch_ && !picture_.isNull())) {
+    // Background alone: the same pixels as keeping it and clearing the rest.
+    self.PaintBackground();
+    return;
+  }
   const QImage old = image_;
-  image_ = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
+  image_ = QImage(width_, height_, QImage::Format_RGB32);
   if (picture_.isNull()) {
     // Each pixel written once: the kept part copied, only the new part
     // cleared (the same pixels as clearing all and drawing the old over it).
     const QRgb back = PenRgb(backColor_);
-    const int keepW = std::min(pixelWidth, old.width()), keepH = std::min(pixelHeight, old.height());
-    for (int y = 0; y < pixelHeight; ++y) {
+    for (int y = 0; y < height_; ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
       int from = 0;
-      if (y < keepH) {
-        std::memcpy(row, old.constScanLine(y), static_cast<std::size_t>(keepW) * 4);
-        from = keepW;
+      if (y < keepHeight_) {
+        std::memcpy(row, old.constScanLine(y), static_cast<std::size_t>(keepWidth_) * 4);
+        from = keepWidth_;
       }
-      std::fill(row + from, row + pixelWidth, back);
+      std::fill(row + from, row + width_, back);
     }
   } else {
-    PaintBackground();
-    EndPainting();
+    self.PaintBackground();
+    self.plain_ = false;
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), old);
+    p.drawImage(QPoint(0, 0), old, QRect(0, 0, keepWidth_, keepHeight_));
   }
-  if (scaleMode_ != scale_mode::User) ResetToPixelsOrTwips();
-  NotifyChanged();
 }
 
 void Surface::SwapImage(QImage& other) {
   if (other.isNull()) return;
   EndPainting();
+  FollowSize();
   if (other.format() != QImage::Format_RGB32) other = other.convertToFormat(QImage::Format_RGB32);
   std::swap(image_, other);
+  width_ = image_.width();
+  height_ = image_.height();
+  plain_ = false;
   if (scaleMode_ != scale_mode::User) ResetToPixelsOrTwips();
 }
 
@@ -358,11 +399,11 @@ void Surface::Scale() {
 }
 
 double Surface::XFactor() const {
-  const double f = image_.width() / scaleWidth_;
+  const double f = width_ / scaleWidth_;
   return Finite(f) ? f : 0.0;
 }
 double Surface::YFactor() const {
-  const double f = image_.height() / scaleHeight_;
+  const double f = height_ / scaleHeight_;
   return Finite(f) ? f : 0.0;
 }
 
@@ -410,7 +451,7 @@ double Surface::PixelsToUnitsY(double pixels) const {
 // ---- pixel work ------------------------------------------------------------------
 
 inline void Surface::PlotPx(int x, int y, QRgb color, int mode) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
   row[x] = mode == draw_mode::CopyPen ? color : ApplyDrawMode(mode, color, row[x]);
 }
@@ -698,7 +739,7 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
   if (style == draw_style::Transparent || mode == draw_mode::Nop) return;
   if (!ClipSegment(fx1, fy1, fx2, fy2, -kFar, -kFar, kFar, kFar)) return;
   const int x1 = RoundPx(fx1), y1 = RoundPx(fy1), x2 = RoundPx(fx2), y2 = RoundPx(fy2);
-  const int w = image_.width(), h = image_.height();
+  const int w = width_, h = height_;
 
   if (width > 1) {
     // Wide pens are solid with round ends, as the classic geometric pen.
@@ -842,7 +883,7 @@ void Surface::DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb colo
                            std::clamp(std::nearbyint(p.y()), -kFar, kFar)));
     }
     const std::vector<Capsule> caps =
-        CapsulesOf(whole, closed, width / 2.0, image_.width(), image_.height());
+        CapsulesOf(whole, closed, width / 2.0, width_, height_);
     PaintCapsules(Pixels(), caps.data(), caps.size(), color, mode);
     return;
   }
@@ -874,7 +915,7 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
                     std::clamp(std::nearbyint(p.y()), -kFar, kFar) + 0.5);
   }
   const QRectF bounds = poly.boundingRect();
-  if (!bounds.intersects(QRectF(image_.rect()).adjusted(-1, -1, 1, 1))) return;
+  if (!bounds.intersects(QRectF(0, 0, width_, height_).adjusted(-1, -1, 1, 1))) return;
   if (mode == draw_mode::CopyPen && fillStyle == fill_style::Solid) {
     QPainter& p = Painter();
     p.setPen(Qt::NoPen);
@@ -937,9 +978,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
   if (kind == LineKind::FilledBox) {
     if (drawMode_ == draw_mode::Nop) return;
     const int il = std::max(0, static_cast<int>(l)),
-              ir = std::min(image_.width() - 1, static_cast<int>(r));
+              ir = std::min(width_ - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)),
-              ib = std::min(image_.height() - 1, static_cast<int>(b));
+              ib = std::min(height_ - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
       if (drawMode_ == draw_mode::CopyPen) {
@@ -965,9 +1006,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
     // Fill the inside of the frame; the outline is drawn over it.
     const QRgb fc = PenRgb(fillColor_);
     const int il = std::max(0, static_cast<int>(l)),
-              ir = std::min(image_.width() - 1, static_cast<int>(r));
+              ir = std::min(width_ - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)),
-              ib = std::min(image_.height() - 1, static_cast<int>(b));
+              ib = std::min(height_ - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
       for (int x = il; x <= ir; ++x)
@@ -1038,8 +1079,8 @@ void Surface::Circle(double x, double y, double radius, OleColor color, double s
   if (rx > kFar || ry > kFar) return;
   // A figure wholly outside the surface draws nothing.
   const double reach = std::max(rx, ry) + drawWidth_ + 2;
-  if (cx + reach < 0 || cy + reach < 0 || cx - reach > image_.width() ||
-      cy - reach > image_.height())
+  if (cx + reach < 0 || cy + reach < 0 || cx - reach > width_ ||
+      cy - reach > height_)
     return;
 
   const bool hasStart = !std::isnan(start), hasEnd = !std::isnan(end);
@@ -1106,7 +1147,7 @@ OleColor Surface::Point(double x, double y) const {
   const double fx = ToPixelXF(x), fy = ToPixelYF(y);
   if (!Finite(fx) || !Finite(fy)) return -1;
   const double rx = std::nearbyint(fx), ry = std::nearbyint(fy);
-  if (rx < 0 || ry < 0 || rx >= image_.width() || ry >= image_.height()) return -1;
+  if (rx < 0 || ry < 0 || rx >= width_ || ry >= height_) return -1;
   return FromQRgb(Image().pixel(static_cast<int>(rx), static_cast<int>(ry)));
 }
 
@@ -1268,7 +1309,7 @@ void Surface::Print(const QString& text, bool newline) {
       const double ly = y + i * lineHeight;
       const double ix = std::nearbyint(lx), iy = std::nearbyint(ly);
       if (std::abs(ix) > kFar || std::abs(iy) > kFar) continue;
-      if (iy > image_.height() || iy + lineHeight < 0) continue;
+      if (iy > height_ || iy + lineHeight < 0) continue;
       const TextLine& t = TracedLine(f, fontKey, lines[i]);
       QImage& img = Pixels();
       const int px = static_cast<int>(ix), py = static_cast<int>(iy);
@@ -1311,13 +1352,13 @@ double Surface::TextHeight(const QString& text) const {
 
 void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fillColor,
                               int fillStyle) {
-  const int w = image_.width(), h = image_.height();
+  const int w = width_, h = height_;
   if (px < 0 || py < 0 || px >= w || py >= h) return;
   if (fillStyle == fill_style::Transparent) return;
   const QRgb border = PenRgb(borderColor);
   const QRgb fill = PenRgb(fillColor);
-  const int stride = image_.bytesPerLine() / 4;
   QRgb* bits = reinterpret_cast<QRgb*>(Pixels().bits());
+  const int stride = image_.bytesPerLine() / 4;
   if (bits[static_cast<std::size_t>(py) * stride + px] == border) return;
 
   const bool solid = fillStyle == fill_style::Solid;
@@ -1424,8 +1465,8 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
   const int tw = fm.horizontalAdvance(text);
   // Nothing to do when the turned text cannot reach the surface.
   const int reach = tw + fm.height();
-  if (px + reach < 0 || py + reach < 0 || px - reach > image_.width() ||
-      py - reach > image_.height())
+  if (px + reach < 0 || py + reach < 0 || px - reach > width_ ||
+      py - reach > height_)
     return;
   QPainter& p = Painter();
   p.save();

@@ -126,22 +126,27 @@ class Surface {
   Surface& operator=(const Surface&) = delete;
 
   // ---- size -----------------------------------------------------------
-  int PixelWidth() const { return image_.width(); }
-  int PixelHeight() const { return image_.height(); }
+  int PixelWidth() const { return width_; }
+  int PixelHeight() const { return height_; }
   // New pixel size. The drawing is kept at its top-left, new parts take the
   // background colour; a user scale keeps its corners (so units per pixel
   // change), twips and pixel scales keep their origin and follow the size.
+  // The pixels follow at the next use of the drawing, so a layout that
+  // moves and resizes a box several times costs one new image.
   void Resize(int pixelWidth, int pixelHeight);
 
   // The kept drawing (what Point reads, what the clipboard copies).
   const QImage& Image() const {
     EndPainting();
+    FollowSize();
     return image_;
   }
   // Direct access for pixel work that has no primitive here; call
   // NotifyChanged() afterwards.
   QImage& MutableImage() {
     EndPainting();
+    FollowSize();
+    plain_ = false;
     return image_;
   }
   // Ends the current drawing pass (done by every access to the pixels).
@@ -315,8 +320,12 @@ class Surface {
   QPainter& Painter();
   QImage& Pixels() {
     EndPainting();
+    FollowSize();
+    plain_ = false;
     return image_;
   }
+  // Brings the pixels to the size last asked for (see Resize).
+  void FollowSize() const;
   void ResetToPixelsOrTwips();
   void PaintBackground();
   void DrawSegmentPx(double x1, double y1, double x2, double y2, QRgb color, int width, int style,
@@ -327,7 +336,16 @@ class Surface {
   void PlotPx(int x, int y, QRgb color, int mode);
   void DotPx(double x, double y, QRgb color, int width, int mode);
 
-  QImage image_;
+  // mutable: a read of the drawing may first bring it to its size.
+  mutable QImage image_;
+  // The size asked for; image_ follows it lazily when sizePending_, keeping
+  // its top-left keepWidth_ x keepHeight_ pixels.
+  int width_ = 1, height_ = 1;
+  mutable bool sizePending_ = false;
+  int keepWidth_ = 1, keepHeight_ = 1;
+  // True while the drawing is only the background (and picture), so a
+  // resize can paint it afresh instead of copying it.
+  mutable bool plain_ = false;
   QImage picture_;
   bool pictureStretch_ = false;
   OleColor backColor_ = colors::SysButtonFace;

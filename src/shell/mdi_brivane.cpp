@@ -8,7 +8,6 @@
 #include <QScreen>
 
 #include "forms/form.h"
-#include "forms/program_icon.h"
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/frm_filtres.h"
 #include "lessons/colour/frm_synthese.h"
@@ -129,7 +128,8 @@ void Ferme_Simulations() {
 MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   Quit = [] { QCoreApplication::exit(0); };
   setWindowTitle(toolkit::AppInfo::Title());
-  setWindowIcon(forms::ProgramIcon());
+  // The program's icon comes from the application, set once this window is
+  // shown (see main).
   area_ = new QMdiArea(this);
   area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "astro/angles.h"
@@ -141,6 +142,66 @@ TEST(SurfaceScale, ResizeKeepsEachPixelAndClearsOnlyTheNewPart) {
               << y;
         }
     }
+}
+
+// A layout moves and resizes a box several times before anything is drawn:
+// only what lies inside every size it went through survives, and a drawing
+// left at its background (and picture) shows them over the whole last size.
+TEST(SurfaceScale, SeveralResizesKeepOnlyWhatEverySizeCovered) {
+  struct Case {
+    std::vector<std::pair<int, int>> sizes;
+    int keptW, keptH;
+  };
+  const Case cases[] = {
+      {{{10, 30}, {40, 40}}, 10, 16},
+      {{{40, 5}, {35, 40}}, 20, 5},
+      {{{8, 8}, {9, 9}, {30, 30}}, 8, 8},
+      {{{50, 50}, {60, 20}}, 20, 16},
+      {{{5, 5}, {20, 16}}, 5, 5},  // back at the first size: nothing returns
+  };
+  QImage picture(6, 25, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 255));
+  for (bool withPicture : {false, true})
+    for (bool drawn : {true, false})
+      for (const Case& c : cases) {
+        Surface s = WhitePixels(20, 16);
+        if (withPicture) s.SetPicture(picture);
+        if (drawn)
+          for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x) s.PSet(x, y, RGB(10 * x, 15 * y, 7));
+        for (auto [w, h] : c.sizes) s.Resize(w, h);
+        const auto [lastW, lastH] = c.sizes.back();
+        ASSERT_EQ(s.PixelWidth(), lastW);
+        ASSERT_EQ(s.Image().size(), QSize(lastW, lastH));
+        for (int y = 0; y < lastH; ++y)
+          for (int x = 0; x < lastW; ++x) {
+            OleColor expected = colors::White;
+            if (drawn && x < c.keptW && y < c.keptH)
+              expected = RGB(10 * x, 15 * y, 7);
+            else if (withPicture && x < 6 && y < 25)
+              expected = FromQRgb(qRgb(0, 0, 255));
+            ASSERT_EQ(Px(s, x, y), expected)
+                << c.sizes.size() << " sizes, last " << lastW << "x" << lastH
+                << (withPicture ? " with picture" : "") << (drawn ? " drawn" : " cleared")
+                << " at " << x << "," << y;
+          }
+      }
+}
+
+// Drawing, reading and scale between resizes all see the size last asked for.
+TEST(SurfaceScale, DrawingAfterAResizeUsesTheNewSize) {
+  Surface s = WhitePixels(20, 16);
+  s.Resize(10, 10);
+  s.Resize(60, 40);
+  s.Scale(0, 0, 60, 40);
+  EXPECT_EQ(s.Point(55, 35), colors::White);
+  s.Line(0, 39, 59, 39, colors::Red);
+  EXPECT_EQ(Px(s, 59, 39), colors::Red);
+  s.Resize(30, 40);
+  EXPECT_DOUBLE_EQ(s.XFactor(), 0.5);
+  s.PSet(58, 20, colors::Blue);  // pixel (29, 20)
+  EXPECT_EQ(Px(s, 29, 20), colors::Blue);
+  EXPECT_EQ(Px(s, 29, 39), colors::Red);
 }
 
 TEST(SurfaceDrawing, LinesIncludeBothEndsAndMoveTheCurrentPoint) {
