@@ -882,8 +882,7 @@ void Surface::DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb colo
       whole.append(QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar),
                            std::clamp(std::nearbyint(p.y()), -kFar, kFar)));
     }
-    const std::vector<Capsule> caps =
-        CapsulesOf(whole, closed, width / 2.0, width_, height_);
+    const std::vector<Capsule> caps = CapsulesOf(whole, closed, width / 2.0, width_, height_);
     PaintCapsules(Pixels(), caps.data(), caps.size(), color, mode);
     return;
   }
@@ -977,8 +976,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
   double b = std::clamp(std::nearbyint(std::max(py1, py2)), -kFar, kFar);
   if (kind == LineKind::FilledBox) {
     if (drawMode_ == draw_mode::Nop) return;
-    const int il = std::max(0, static_cast<int>(l)),
-              ir = std::min(width_ - 1, static_cast<int>(r));
+    const int il = std::max(0, static_cast<int>(l)), ir = std::min(width_ - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)),
               ib = std::min(height_ - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
@@ -1005,8 +1003,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
   if (fillStyle_ != fill_style::Transparent) {
     // Fill the inside of the frame; the outline is drawn over it.
     const QRgb fc = PenRgb(fillColor_);
-    const int il = std::max(0, static_cast<int>(l)),
-              ir = std::min(width_ - 1, static_cast<int>(r));
+    const int il = std::max(0, static_cast<int>(l)), ir = std::min(width_ - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)),
               ib = std::min(height_ - 1, static_cast<int>(b));
     for (int y = it; y <= ib; ++y) {
@@ -1079,9 +1076,7 @@ void Surface::Circle(double x, double y, double radius, OleColor color, double s
   if (rx > kFar || ry > kFar) return;
   // A figure wholly outside the surface draws nothing.
   const double reach = std::max(rx, ry) + drawWidth_ + 2;
-  if (cx + reach < 0 || cy + reach < 0 || cx - reach > width_ ||
-      cy - reach > height_)
-    return;
+  if (cx + reach < 0 || cy + reach < 0 || cx - reach > width_ || cy - reach > height_) return;
 
   const bool hasStart = !std::isnan(start), hasEnd = !std::isnan(end);
   const bool isArc = hasStart || hasEnd;
@@ -1465,9 +1460,7 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
   const int tw = fm.horizontalAdvance(text);
   // Nothing to do when the turned text cannot reach the surface.
   const int reach = tw + fm.height();
-  if (px + reach < 0 || py + reach < 0 || px - reach > width_ ||
-      py - reach > height_)
-    return;
+  if (px + reach < 0 || py + reach < 0 || px - reach > width_ || py - reach > height_) return;
   QPainter& p = Painter();
   p.save();
   p.translate(px, py);

@@ -153,10 +153,8 @@ TEST(SurfaceScale, SeveralResizesKeepOnlyWhatEverySizeCovered) {
     int keptW, keptH;
   };
   const Case cases[] = {
-      {{{10, 30}, {40, 40}}, 10, 16},
-      {{{40, 5}, {35, 40}}, 20, 5},
-      {{{8, 8}, {9, 9}, {30, 30}}, 8, 8},
-      {{{50, 50}, {60, 20}}, 20, 16},
+      {{{10, 30}, {40, 40}}, 10, 16},     {{{40, 5}, {35, 40}}, 20, 5},
+      {{{8, 8}, {9, 9}, {30, 30}}, 8, 8}, {{{50, 50}, {60, 20}}, 20, 16},
       {{{5, 5}, {20, 16}}, 5, 5},  // back at the first size: nothing returns
   };
   QImage picture(6, 25, QImage::Format_RGB32);
@@ -182,8 +180,8 @@ TEST(SurfaceScale, SeveralResizesKeepOnlyWhatEverySizeCovered) {
               expected = FromQRgb(qRgb(0, 0, 255));
             ASSERT_EQ(Px(s, x, y), expected)
                 << c.sizes.size() << " sizes, last " << lastW << "x" << lastH
-                << (withPicture ? " with picture" : "") << (drawn ? " drawn" : " cleared")
-                << " at " << x << "," << y;
+                << (withPicture ? " with picture" : "") << (drawn ? " drawn" : " cleared") << " at "
+                << x << "," << y;
           }
       }
 }
@@ -899,8 +897,8 @@ TEST(SurfaceWidePen, VerticalPensExactlyTheirWidthAlongTheirLengthInEveryMode) {
         const bool body = y >= top && y <= bottom;
         const bool inColumns = x >= left && x <= right;
         if (body) {
-          ASSERT_EQ(painted, inColumns) << g.x << "," << g.y1 << " to " << g.y2 << " width "
-                                        << g.w << " at " << x << "," << y;
+          ASSERT_EQ(painted, inColumns) << g.x << "," << g.y1 << " to " << g.y2 << " width " << g.w
+                                        << " at " << x << "," << y;
         } else if (painted) {
           ASSERT_TRUE(inColumns && y >= top - g.w / 2 && y <= bottom + g.w / 2)
               << g.x << "," << g.y1 << " to " << g.y2 << " width " << g.w << " spills to " << x
