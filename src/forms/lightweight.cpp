@@ -300,6 +300,12 @@ QRect LineCtl::PixelRect() const {
                QPoint(WholePx(std::max(px1_, px2_)) + m, WholePx(std::max(py1_, py2_)) + m));
 }
 
+QRect LineCtl::PaintRect() const {
+  // A wide pen's caps and joins reach up to its width past the end points.
+  const int m = borderWidth_ / 2 + 2;
+  return PixelRect().adjusted(-m, -m, m, m);
+}
+
 void LineCtl::Render(QImage& frame) const {
   if (borderStyle_ == 0) return;
   FramePainter s(frame);
@@ -350,6 +356,13 @@ void ShapeCtl::SetBackColor(OleColor c) {
 void ShapeCtl::SetDrawMode(int m) {
   drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m;
   Changed();
+}
+
+QRect ShapeCtl::PaintRect() const {
+  // The border lies inside the rectangle; a wide pen's rounding may spill
+  // a little over it.
+  const int m = borderWidth_ + 2;
+  return PixelRect().adjusted(-m, -m, m, m);
 }
 
 void ShapeCtl::Render(QImage& frame) const {
