@@ -206,7 +206,7 @@ QRegion PictureBox::CoveredRegion() const {
   const QRect all(QPoint(0, 0), surface_.Image().size());
   QRegion covered;
   for (const Lightweight* c : lightweights_)
-    if (c->Visible()) covered += c->PaintRect().intersected(all);
+    if (c->Visible()) covered += c->PaintRegion() & all;
   return covered;
 }
 
