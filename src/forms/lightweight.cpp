@@ -300,6 +300,29 @@ QRect LineCtl::PixelRect() const {
                QPoint(WholePx(std::max(px1_, px2_)) + m, WholePx(std::max(py1_, py2_)) + m));
 }
 
+QRegion LineCtl::PaintRegion() const {
+  // Every pixel of the line lies within half the pen and a pixel of rounding
+  // from the segment between its end points. A long slanting line would
+  // cover a large rectangle for a few pixels: it is taken in bands of rows,
+  // each as wide as the part of the line that can reach it.
+  const double m = borderWidth_ / 2 + 3;
+  const QRect box = QRect(QPoint(WholePx(std::min(px1_, px2_) - m), WholePx(std::min(py1_, py2_) - m)),
+                          QPoint(WholePx(std::max(px1_, px2_) + m), WholePx(std::max(py1_, py2_) + m)));
+  constexpr int kBand = 16;
+  if (box.height() <= 4 * kBand || box.width() <= 4 * kBand || py1_ == py2_) return box;
+  QRegion region;
+  const double dxdy = (px2_ - px1_) / (py2_ - py1_);
+  const double ylo = std::min(py1_, py2_), yhi = std::max(py1_, py2_);
+  const auto xAt = [&](double y) { return px1_ + (std::clamp(y, ylo, yhi) - py1_) * dxdy; };
+  for (int top = box.top(); top <= box.bottom(); top += kBand) {
+    const int bottom = std::min(top + kBand - 1, box.bottom());
+    const double xa = xAt(top - m), xb = xAt(bottom + 1 + m);
+    region += QRect(QPoint(WholePx(std::min(xa, xb) - m), top),
+                    QPoint(WholePx(std::max(xa, xb) + m), bottom));
+  }
+  return region;
+}
+
 void LineCtl::Render(QImage& frame) const {
   if (borderStyle_ == 0) return;
   FramePainter s(frame);
@@ -350,6 +373,13 @@ void ShapeCtl::SetBackColor(OleColor c) {
 void ShapeCtl::SetDrawMode(int m) {
   drawMode_ = (m < 1 || m > 16) ? draw_mode::CopyPen : m;
   Changed();
+}
+
+QRegion ShapeCtl::PaintRegion() const {
+  // The border lies inside the rectangle; a wide pen's rounding may spill
+  // a little over it.
+  const int m = borderWidth_ + 2;
+  return PixelRect().adjusted(-m, -m, m, m);
 }
 
 void ShapeCtl::Render(QImage& frame) const {

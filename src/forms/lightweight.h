@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <limits>
@@ -63,6 +64,9 @@ class Lightweight : public QObject {
   virtual void Render(QImage& frame) const = 0;
   // Screen rectangle in inner-area pixels, for hit tests and repaints.
   virtual QRect PixelRect() const = 0;
+  // Every pixel Render may write lies in this region (the container
+  // composites only there over its drawing).
+  virtual QRegion PaintRegion() const { return PixelRect(); }
   // Images and labels take the mouse; lines and shapes do not.
   virtual bool TakesMouse() const { return false; }
   virtual QString ToolTipText() const { return QString(); }
@@ -180,6 +184,7 @@ class LineCtl : public Lightweight {
 
   void Render(QImage& frame) const override;
   QRect PixelRect() const override;
+  QRegion PaintRegion() const override;
 
  private:
   double px1_ = 0, py1_ = 0, px2_ = 0, py2_ = 0;
@@ -223,6 +228,7 @@ class ShapeCtl : public BoxLightweight {
   void SetDrawMode(int m);
 
   void Render(QImage& frame) const override;
+  QRegion PaintRegion() const override;
 
  private:
   int shape_ = Rectangle;

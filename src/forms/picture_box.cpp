@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <algorithm>
@@ -162,35 +163,64 @@ void PictureBox::Refresh() {
   if (isVisible()) repaint();
 }
 
-const QImage& PictureBox::Composite() const {
+namespace {
+
+// Blits part of an image whose format matches the widget's, one rectangle
+// of the paint region at a time: with a single rectangle as clip the raster
+// engine copies rows straight across, where a clip of several rectangles (a
+// box with child widgets) would send every row through the span blender and
+// Qt's thread pool.
+void BlitRegion(QPainter& p, const QPoint& at, const QImage& image, const QRegion& region) {
+  for (const QRect& r : region) {
+    p.setClipRect(r);
+    p.drawImage(r.topLeft(), image, r.translated(-at));
+  }
+}
+
+}  // namespace
+
+bool PictureBox::AnyLightweightShows() const {
+  return std::any_of(lightweights_.begin(), lightweights_.end(),
+                     [](const Lightweight* c) { return c->Visible(); });
+}
+
+QImage& PictureBox::FrameBuffer() const {
   const QImage& drawing = surface_.Image();
-  bool any = false;
-  for (const Lightweight* c : lightweights_)
-    if (c->Visible()) {
-      any = true;
-      break;
-    }
-  if (!any) return drawing;
   // A new buffer only for a new size, or when a caller still holds the last
   // frame (writing into it would copy it first, only to overwrite it).
   if (frame_.size() != drawing.size() || frame_.format() != drawing.format() ||
       !frame_.isDetached())
     frame_ = QImage(drawing.size(), drawing.format());
-  const qsizetype rowBytes = static_cast<qsizetype>(drawing.width()) * 4;
-  if (frame_.bytesPerLine() == drawing.bytesPerLine()) {
-    std::memcpy(frame_.bits(), drawing.constBits(), static_cast<std::size_t>(drawing.sizeInBytes()));
-  } else {
-    for (int y = 0; y < drawing.height(); ++y)
-      std::memcpy(frame_.scanLine(y), drawing.constScanLine(y), static_cast<std::size_t>(rowBytes));
-  }
+  return frame_;
+}
+
+void PictureBox::CopyDrawing(const QRect& r) const {
+  const QImage& drawing = surface_.Image();
+  const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    std::memcpy(frame_.scanLine(y) + static_cast<std::size_t>(r.left()) * 4,
+                drawing.constScanLine(y) + static_cast<std::size_t>(r.left()) * 4, bytes);
+}
+
+QRegion PictureBox::CoveredRegion() const {
+  const QRect all(QPoint(0, 0), surface_.Image().size());
+  QRegion covered;
+  for (const Lightweight* c : lightweights_)
+    if (c->Visible()) covered += c->PaintRegion() & all;
+  return covered;
+}
+
+QImage PictureBox::RenderFrame() const {
+  const QImage& drawing = surface_.Image();
+  if (!AnyLightweightShows()) return drawing;
+  FrameBuffer();
+  CopyDrawing(drawing.rect());
   for (const Lightweight* c : lightweights_)
     if (c->Visible()) c->Render(frame_);
   return frame_;
 }
 
-QImage PictureBox::RenderFrame() const { return Composite(); }
-
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
   repaintPending_ = false;
   QPainter p(this);
   const int b = BorderPixels();
@@ -216,7 +246,24 @@ void PictureBox::paintEvent(QPaintEvent*) {
       p.drawLine(w - 2, 1, w - 2, h - 2);
     }
   }
-  p.drawImage(QPoint(b, b), Composite());
+  const QImage& drawing = surface_.Image();
+  const QPoint at(b, b);
+  const QRegion inner = e->region() & QRect(at, drawing.size());
+  // The drawing goes straight to the widget; only the rectangles the
+  // lightweight controls may touch are composited first, each from a fresh
+  // copy of the drawing, so the pixels are those of the whole frame.
+  const QRegion covered = CoveredRegion();
+  if (covered.isEmpty()) {
+    BlitRegion(p, at, drawing, inner);
+    return;
+  }
+  FrameBuffer();
+  for (const QRect& r : covered) CopyDrawing(r);
+  for (const Lightweight* c : lightweights_)
+    if (c->Visible()) c->Render(frame_);
+  const QRegion shown = covered.translated(at);
+  BlitRegion(p, at, drawing, inner - shown);
+  BlitRegion(p, at, frame_, inner & shown);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -221,9 +222,13 @@ class PictureBox : public QWidget {
  private:
   void SyncSurfaceSize();
   void ScheduleRepaint();
-  // The composited frame in the kept buffer (or the drawing itself when no
-  // lightweight control shows): what paint and RenderFrame use.
-  const QImage& Composite() const;
+  bool AnyLightweightShows() const;
+  // The kept frame buffer, at the drawing's size and format.
+  QImage& FrameBuffer() const;
+  // The drawing's pixels of one rectangle into the frame buffer.
+  void CopyDrawing(const QRect& r) const;
+  // Every inner-area pixel a visible lightweight control may write.
+  QRegion CoveredRegion() const;
   // AutoSize: the widget's size for a picture of this many pixels.
   void FitToPicture(const QSize& picturePixels);
 

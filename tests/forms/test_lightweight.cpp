@@ -422,5 +422,52 @@ TEST(LineInFrame, DrawnInFrameTwipsOverTheFaceAndGoneWithIt) {
   delete fra;
 }
 
+// The widget shows exactly the composited frame, also where controls were
+// before a redraw, under long slanting wide lines, thick-bordered shapes
+// and a child widget that cuts the paint region in pieces.
+TEST(Lightweight, PaintedWidgetIsTheCompositedFrame) {
+  auto pic = MakeBox(300, 200);
+  pic->SetBorderStyle(0);
+  auto* child = new QWidget(pic.get());
+  child->setAttribute(Qt::WA_OpaquePaintEvent);
+  child->setGeometry(140, 90, 20, 20);
+  auto* line = new LineCtl(pic.get());
+  line->SetBorderWidth(7);
+  line->SetX1(3);
+  line->SetY1(197);
+  line->SetX2(296);
+  line->SetY2(4);
+  auto* shape = new ShapeCtl(pic.get());
+  shape->SetShape(ShapeCtl::Oval);
+  shape->SetBorderWidth(9);
+  shape->SetDrawMode(draw_mode::XorPen);
+  shape->Move(20, 20, 120, 60);
+  auto* label = new LabelCtl(pic.get());
+  label->SetBackStyle(1);
+  label->SetBackColor(colors::Yellow);
+  label->Move(200, 150, 60, 20);
+  label->SetCaption("abc");
+  const auto check = [&] {
+    QImage shown = pic->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage frame = pic->RenderFrame().copy();
+    // The child covers its own rectangle: compare everything else.
+    for (QImage* img : {&shown, &frame})
+      for (int y = 90; y < 110; ++y)
+        for (int x = 140; x < 160; ++x) img->setPixel(x, y, 0xFF000000u);
+    EXPECT_EQ(shown, frame);
+  };
+  for (int k = 0; k < 3; ++k) {
+    pic->SetForeColor(k == 1 ? colors::Blue : colors::Green);
+    pic->SetDrawWidth(3);
+    pic->Line(0, 20 * k, 299, 199 - 20 * k);
+    pic->grab();
+    check();
+    line->SetX1(3 + 40 * k);
+    shape->Move(20 + 50 * k, 20 + 30 * k);
+    label->SetVisible(k != 1);
+  }
+  check();
+}
+
 }  // namespace
 }  // namespace forms
