@@ -306,8 +306,9 @@ QRegion LineCtl::PaintRegion() const {
   // cover a large rectangle for a few pixels: it is taken in bands of rows,
   // each as wide as the part of the line that can reach it.
   const double m = borderWidth_ / 2 + 3;
-  const QRect box = QRect(QPoint(WholePx(std::min(px1_, px2_) - m), WholePx(std::min(py1_, py2_) - m)),
-                          QPoint(WholePx(std::max(px1_, px2_) + m), WholePx(std::max(py1_, py2_) + m)));
+  const QRect box =
+      QRect(QPoint(WholePx(std::min(px1_, px2_) - m), WholePx(std::min(py1_, py2_) - m)),
+            QPoint(WholePx(std::max(px1_, px2_) + m), WholePx(std::max(py1_, py2_) + m)));
   constexpr int kBand = 16;
   if (box.height() <= 4 * kBand || box.width() <= 4 * kBand || py1_ == py2_) return box;
   QRegion region;
