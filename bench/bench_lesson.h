@@ -144,11 +144,7 @@ class Lecon {
     int k = 0;
     Composer();  // what the row's setting up left to paint
     for (auto _ : state) {
-      pire.Debut();
-      evenement(k);
-      const int peintes = Composer();
-      pire.Fin();
-      if (!Verifier(state, peintes)) break;
+      if (!Mesurer(state, pire, evenement, k)) break;
       ++k;
     }
     Etiquette(state, nom, pire);
@@ -166,11 +162,7 @@ class Lecon {
       preparer(k);
       Composer();
       state.ResumeTiming();
-      pire.Debut();
-      evenement(k);
-      const int peintes = Composer();
-      pire.Fin();
-      if (!Verifier(state, peintes)) break;
+      if (!Mesurer(state, pire, evenement, k)) break;
       ++k;
     }
     Etiquette(state, nom, pire);
@@ -191,11 +183,7 @@ class Lecon {
       Ouvrir();
       apres_ouverture();
       state.ResumeTiming();
-      pire.Debut();
-      evenement(k);
-      const int peintes = Composer();
-      pire.Fin();
-      if (!Verifier(state, peintes)) break;
+      if (!Mesurer(state, pire, evenement, k)) break;
       ++k;
     }
     Etiquette(state, nom, pire);
@@ -212,6 +200,17 @@ class Lecon {
   static double Premiere_Ouverture(toolkit::LessonMenu menu, int index);
 
  private:
+  // One timed event and the paint it causes; false (the row stopped with
+  // an error) when it painted none of the named pictures.
+  template <class Evenement>
+  bool Mesurer(benchmark::State& state, Pire& pire, Evenement& evenement, int k) {
+    pire.Debut();
+    evenement(k);
+    const int peintes = Composer();
+    pire.Fin();
+    return Verifier(state, peintes);
+  }
+
   bool Verifier(benchmark::State& state, int peintes);
   static void Etiquette(benchmark::State& state, const std::string& nom, const Pire& pire);
 
