@@ -458,6 +458,26 @@ inline void Surface::PlotPx(int x, int y, QRgb color, int mode) {
 
 namespace {
 
+// Qt's raster engine hands a fill of 96 spans or more (a span is one row's
+// run of pixels) to its thread pool and waits for the threads, which costs
+// more than the fill of a shape a few hundred pixels tall. `paint` is called
+// once a band of rows, under a clip that keeps every fill below that count;
+// the pixels are the ones a single call paints.
+template <typename PaintFn>
+void PaintInBands(QPainter& p, const QRect& area, PaintFn paint) {
+  constexpr int kBandRows = 32;
+  if (area.height() <= kBandRows) {
+    paint(p);
+    return;
+  }
+  for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
+    p.save();
+    p.setClipRect(QRect(area.left(), y, area.width(), kBandRows), Qt::IntersectClip);
+    paint(p);
+    p.restore();
+  }
+}
+
 // Paints the coverage of `paint` (called with a painter set up in surface
 // pixels, white on black, no antialiasing) through the raster operation.
 template <typename PaintFn>
@@ -919,13 +939,16 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
     QPainter& p = Painter();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(color));
-    p.drawPolygon(poly, Qt::OddEvenFill);
+    const QRect area =
+        bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, width_, height_));
+    PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
     return;
   }
   PaintThroughMask(Pixels(), bounds, color, mode, fillStyle, [&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPolygon(poly, Qt::OddEvenFill);
+    const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
   });
 }
 

@@ -2,6 +2,8 @@
 // points, text, raster operations, flood fill and hostile coordinates.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -574,6 +576,64 @@ TEST(SurfacePolygon, FilledWithTheBrushAndOutlinedWithThePen) {
   EXPECT_EQ(Px(s, 5, 15), colors::Red);
   EXPECT_EQ(Px(s, 30, 30), colors::Red);
   EXPECT_EQ(Px(s, 35, 35), colors::White);
+}
+
+// The threads of Qt's thread pool that exist in this process.
+int PooledThreads() {
+  int n = 0;
+  for (const QString& t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs)) {
+    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(t));
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) ++n;
+  }
+  return n;
+}
+
+// A tall concave polygon (several runs a row) filled by copy and by merge:
+// the fill covers exactly what QPainter covers in one call, the outline
+// lies over it as it does alone, and no fill went to Qt's thread pool
+// (which takes any fill of 96 rows or more).
+TEST(SurfacePolygon, TallFillCoversWhatQPainterCoversAndStaysOnItsThread) {
+  const QVector<QPoint> star = {QPoint(10, 5),    QPoint(200, 40),  QPoint(60, 120),
+                                QPoint(220, 400), QPoint(120, 200), QPoint(15, 430),
+                                QPoint(90, 150)};
+  const auto draw = [&](int mode, int fillStyle) {
+    Surface s = WhitePixels(240, 440);
+    s.SetBackColor(colors::Black);
+    s.Cls();
+    s.SetDrawMode(mode);
+    s.SetForeColor(colors::Red);
+    s.SetFillColor(colors::Blue);
+    s.SetFillStyle(fillStyle);
+    s.Polygon(star);
+    return s;
+  };
+  const int modes[] = {draw_mode::CopyPen, draw_mode::MergePen};
+  std::vector<std::pair<Surface, Surface>> drawn;  // outline alone, filled
+  const int threads = PooledThreads();
+  for (const int mode : modes)
+    drawn.emplace_back(draw(mode, fill_style::Transparent), draw(mode, fill_style::Solid));
+  EXPECT_EQ(PooledThreads(), threads);
+  QImage cover(240, 440, QImage::Format_Grayscale8);
+  cover.fill(0);
+  {
+    QPainter p(&cover);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    QPolygonF centres;
+    for (const QPoint& v : star) centres << QPointF(v) + QPointF(0.5, 0.5);  // pixel centres
+    p.drawPolygon(centres, Qt::OddEvenFill);
+  }
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const int mode = modes[k];
+    const auto& [outline, filled] = drawn[k];
+    for (int y = 0; y < 440; ++y)
+      for (int x = 0; x < 240; ++x) {
+        OleColor want = cover.constScanLine(y)[x] ? colors::Blue : colors::Black;
+        if (Px(outline, x, y) != colors::Black)
+          want = mode == draw_mode::CopyPen ? colors::Red : (want | colors::Red);
+        ASSERT_EQ(Px(filled, x, y), want) << "mode " << mode << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
