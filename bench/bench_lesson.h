@@ -8,11 +8,12 @@
 //     auto& w = l.Fenetre<lessons::propagation::FrmOmbres>();
 //     l.Images({w.picScene, w.picEcran});
 //     l.Boucle(state, "source", [&](int k) { w.hsbPos_Source->SetValue(20 * k); });
-//   }                                     // label "source, pire 2.310 ms"
+//   }                   // label "source, mediane 1.820 ms, pire 2.310 ms"
 //
 // Three kinds of row:
 //   - redraws (Boucle): one event after another on a lesson already
-//     running, each timed with its composite; the slowest goes in the label;
+//     running, each timed with its composite; the median and the slowest go
+//     in the label;
 //   - the first event after an opening (Premier_Evenement): the lesson is
 //     closed and opened again, untimed, before each timed event, so every
 //     event meets the window as freshly opened;
@@ -62,8 +63,9 @@ namespace bench {
 // whose task bar takes 40 pixels, shown and on the screen.
 shell::MdiBrivane& Fenetre_1920();
 
-// The slowest single timing of a row, for its label (the label keeps every
-// row's columns the same in the CSV output):
+// The median and the slowest of a row's single timings, for its label (the
+// label keeps every row's columns the same in the CSV output; the row's own
+// time column is the mean, which one slow event can pull up):
 //   bench::Pire pire;
 //   for (auto _ : state) { pire.Debut(); ...; pire.Fin(); }
 //   state.SetLabel(std::string(nom) + pire.Texte());
@@ -72,19 +74,27 @@ class Pire {
   void Debut() { debut_ = std::chrono::steady_clock::now(); }
   void Fin() {
     const std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - debut_;
-    ms_ = std::max(ms_, d.count());
+    ms_.push_back(d.count());
   }
-  double Ms() const { return ms_; }
-  // " pire 3.240 ms"
+  double Ms() const { return ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end()); }
+  double Mediane() const {
+    if (ms_.empty()) return 0;
+    std::vector<double> v = ms_;
+    const std::size_t n = v.size() / 2;
+    std::nth_element(v.begin(), v.begin() + n, v.end());
+    if (v.size() % 2) return v[n];
+    return (v[n] + *std::max_element(v.begin(), v.begin() + n)) / 2;
+  }
+  // " mediane 1.210 ms, pire 3.240 ms"
   std::string Texte() const {
-    char t[32];
-    std::snprintf(t, sizeof t, " pire %.3f ms", ms_);
+    char t[64];
+    std::snprintf(t, sizeof t, " mediane %.3f ms, pire %.3f ms", Mediane(), Ms());
     return t;
   }
 
  private:
   std::chrono::steady_clock::time_point debut_;
-  double ms_ = 0;
+  std::vector<double> ms_;
 };
 
 // One step of a bar or slider from where it stands (up, or down at the top
@@ -137,7 +147,7 @@ class Lecon {
 
   // Redraw rows: evenement(k) for k = 0, 1, ... then Composer, each timed
   // (what the row's setting up left to paint is painted first, untimed);
-  // label "<nom>, pire <ms> ms".
+  // label "<nom>, mediane <ms> ms, pire <ms> ms".
   template <class Evenement>
   void Boucle(benchmark::State& state, const std::string& nom, Evenement evenement) {
     Pire pire;
@@ -192,7 +202,7 @@ class Lecon {
   // The opening row of the lesson: each iteration closes it (untimed) and
   // opens it again from the menu item, drawn. Label: the first opening of
   // the lesson in this process and the slowest timed one,
-  // "premiere 412.000 ms, pire 98.000 ms".
+  // "premiere 412.000 ms, mediane 61.000 ms, pire 98.000 ms".
   void Ouverture(benchmark::State& state);
 
   // The first opening of the lesson of that menu item in this process, ms

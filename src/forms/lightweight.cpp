@@ -429,12 +429,15 @@ void ShapeCtl::Render(QImage& frame) const {
         return;
       }
       const bool thin = s.DrawWidth() <= 1 || penStyle == draw_style::Transparent;
-      QVector<QPoint> poly;
-      for (const QPointF& q :
-           EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * astro::PI, thin))
-        poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
-      if (poly.size() > 2 && poly.front() == poly.back()) poly.removeLast();
-      s.Polygon(poly);
+      Contour& c = contours_[thin ? 0 : 1];
+      if (!c.valid || c.l != l || c.t != t || c.rt != rt || c.b != b) {
+        c = Contour{l, t, rt, b, true, {}};
+        for (const QPointF& q :
+             EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * astro::PI, thin))
+          c.poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
+        if (c.poly.size() > 2 && c.poly.front() == c.poly.back()) c.poly.removeLast();
+      }
+      s.Polygon(c.poly);
     } else if (rounded) {
       s.Polygon(roundPoly);
     } else {

@@ -240,6 +240,14 @@ class ShapeCtl : public BoxLightweight {
   int backStyle_ = 0;
   OleColor backColor_ = colors::SysWindowBackground;
   int drawMode_ = draw_mode::CopyPen;
+  // An oval's outline in frame pixels, kept while the shape keeps its place
+  // and size: one for thin pens (the fill's), one for wide ones.
+  struct Contour {
+    double l = 0, t = 0, rt = 0, b = 0;
+    bool valid = false;
+    QVector<QPoint> poly;
+  };
+  mutable Contour contours_[2];
 };
 
 class LabelCtl : public BoxLightweight, public MouseEvents {

@@ -186,6 +186,31 @@ QRgb ApplyDrawMode(int drawMode, QRgb pen, QRgb dst) {
   return 0xFF000000u | (r & 0xFFFFFFu);
 }
 
+namespace {
+
+// A run of pixels through the raster operation, chosen once for the run
+// rather than at each pixel (the lessons' coloured lights and filters are
+// boxes merged or masked over large areas).
+void ApplyDrawModeRun(int mode, QRgb pen, QRgb* row, int n) {
+  const std::uint32_t p = pen & 0xFFFFFFu;
+  switch (mode) {
+    case draw_mode::MergePen:
+      for (int x = 0; x < n; ++x) row[x] = 0xFF000000u | ((p | row[x]) & 0xFFFFFFu);
+      return;
+    case draw_mode::MaskPen:
+      for (int x = 0; x < n; ++x) row[x] = 0xFF000000u | (p & row[x]);
+      return;
+    case draw_mode::XorPen:
+      for (int x = 0; x < n; ++x) row[x] = 0xFF000000u | ((p ^ row[x]) & 0xFFFFFFu);
+      return;
+    default:
+      for (int x = 0; x < n; ++x) row[x] = ApplyDrawMode(mode, pen, row[x]);
+      return;
+  }
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 
 Surface::Surface(int pixelWidth, int pixelHeight)
@@ -478,21 +503,56 @@ void PaintInBands(QPainter& p, const QRect& area, PaintFn paint) {
   }
 }
 
-// Paints the coverage of `paint` (called with a painter set up in surface
-// pixels, white on black, no antialiasing) through the raster operation.
+// The coverage of `paint` (called with a painter set up in surface pixels,
+// white on black, no antialiasing) over area, as a grayscale mask.
 template <typename PaintFn>
-void PaintThroughMask(QImage& image, const QRectF& bounds, QRgb color, int mode, int fillStyle,
-                      PaintFn paint) {
-  const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image.rect());
-  if (area.isEmpty()) return;
+QImage CoverageMask(const QRect& area, PaintFn paint) {
   QImage mask(area.size(), QImage::Format_Grayscale8);
   mask.fill(0);
-  {
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.translate(-area.x(), -area.y());
-    paint(p);
+  QPainter p(&mask);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.translate(-area.x(), -area.y());
+  paint(p);
+  return mask;
+}
+
+// A lesson's lights and filters are the same few discs, composited again at
+// every redraw with other colours over another drawing: their coverage is
+// kept, a few of them, and used again while the polygon is the same.
+const QImage& PolygonMask(const QPolygonF& poly, const QRect& area) {
+  struct Kept {
+    QPolygonF poly;
+    QRect area;
+    QImage mask;
+  };
+  constexpr std::size_t kKept = 8;
+  constexpr qint64 kLargestKept = 1 << 20;  // pixels
+  thread_local std::vector<Kept> kept;
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    if (kept[i].area == area && kept[i].poly == poly) {
+      // The one used last comes first.
+      std::rotate(kept.begin(), kept.begin() + i, kept.begin() + i + 1);
+      return kept.front().mask;
+    }
+  QImage mask = CoverageMask(area, [&](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
+  });
+  if (qint64(area.width()) * area.height() > kLargestKept) {
+    thread_local QImage alone;
+    alone = std::move(mask);
+    return alone;
   }
+  if (kept.size() == kKept) kept.pop_back();
+  kept.insert(kept.begin(), Kept{poly, area, std::move(mask)});
+  return kept.front().mask;
+}
+
+// Paints the covered pixels of mask (over area) through the raster
+// operation.
+void PaintMask(QImage& image, const QRect& area, const QImage& mask, QRgb color, int mode,
+               int fillStyle) {
   // Solid merge and mask fills are how the lessons mix coloured light over
   // large areas: they get a loop of their own, with the same result as the
   // general one.
@@ -944,12 +1004,10 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
     PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
     return;
   }
-  PaintThroughMask(Pixels(), bounds, color, mode, fillStyle, [&](QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
-    PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
-  });
+  QImage& image = Pixels();
+  const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image.rect());
+  if (area.isEmpty()) return;
+  PaintMask(image, area, PolygonMask(poly, area), color, mode, fillStyle);
 }
 
 void Surface::DotPx(double fx, double fy, QRgb color, int width, int mode) {
@@ -1002,13 +1060,13 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
     const int il = std::max(0, static_cast<int>(l)), ir = std::min(width_ - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)),
               ib = std::min(height_ - 1, static_cast<int>(b));
-    for (int y = it; y <= ib; ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
-      if (drawMode_ == draw_mode::CopyPen) {
-        if (ir >= il) std::fill(row + il, row + ir + 1, c);
-      } else {
-        for (int x = il; x <= ir; ++x) row[x] = ApplyDrawMode(drawMode_, c, row[x]);
-      }
+    QImage& img = Pixels();
+    for (int y = it; y <= ib && ir >= il; ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+      if (drawMode_ == draw_mode::CopyPen)
+        std::fill(row + il, row + ir + 1, c);
+      else
+        ApplyDrawModeRun(drawMode_, c, row + il, ir - il + 1);
     }
     NotifyChanged();
     return;
@@ -1029,8 +1087,16 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
     const int il = std::max(0, static_cast<int>(l)), ir = std::min(width_ - 1, static_cast<int>(r));
     const int it = std::max(0, static_cast<int>(t)),
               ib = std::min(height_ - 1, static_cast<int>(b));
-    for (int y = it; y <= ib; ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(Pixels().scanLine(y));
+    QImage& img = Pixels();
+    for (int y = it; y <= ib && ir >= il; ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+      if (fillStyle_ == fill_style::Solid) {
+        if (drawMode_ == draw_mode::CopyPen)
+          std::fill(row + il, row + ir + 1, fc);
+        else
+          ApplyDrawModeRun(drawMode_, fc, row + il, ir - il + 1);
+        continue;
+      }
       for (int x = il; x <= ir; ++x)
         if (HatchCovers(fillStyle_, x, y))
           row[x] = drawMode_ == draw_mode::CopyPen ? fc : ApplyDrawMode(drawMode_, fc, row[x]);

@@ -281,11 +281,19 @@ TEST(SurfaceDrawing, RasterOperations) {
     s.SetDrawMode(c.mode);
     s.Line(1, 1, 8, 1, c.pen);
     s.PSet(4, 5, c.pen);
+    s.Line(6, 3, 8, 4, c.pen, LineKind::FilledBox);
+    // A box filled solid: the inside takes the fill once, under the outline.
+    s.SetFillStyle(fill_style::Solid);
+    s.SetFillColor(c.pen);
+    s.Line(0, 3, 2, 6, c.pen, LineKind::Box);
     s.SetDrawWidth(3);
     s.Line(1, 8, 8, 8, c.pen);
     EXPECT_EQ(Px(s, 4, 1), c.expected) << "mode " << c.mode;
     EXPECT_EQ(Px(s, 4, 5), c.expected) << "mode " << c.mode;
     EXPECT_EQ(Px(s, 4, 8), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(Px(s, 7, 3), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(Px(s, 8, 4), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(Px(s, 1, 4), c.expected) << "mode " << c.mode;
     EXPECT_EQ(Px(s, 4, 3), c.under) << "mode " << c.mode;
   }
   // Xor twice gives the drawing back, also at the joint of a box.
@@ -633,6 +641,49 @@ TEST(SurfacePolygon, TallFillCoversWhatQPainterCoversAndStaysOnItsThread) {
           want = mode == draw_mode::CopyPen ? colors::Red : (want | colors::Red);
         ASSERT_EQ(Px(filled, x, y), want) << "mode " << mode << " at " << x << "," << y;
       }
+  }
+}
+
+// The coverage of a polygon drawn again is kept: drawn, moved, drawn again
+// in its first place, cut by a smaller surface, each fill is what QPainter
+// covers for that polygon on that surface.
+TEST(SurfacePolygon, KeptCoverageFollowsThePolygonAndTheSurfacesEdge) {
+  const QVector<QPoint> disc = {QPoint(20, 4), QPoint(36, 20), QPoint(20, 36), QPoint(4, 20),
+                                QPoint(20, 28)};
+  const auto moved = [&](int dx) {
+    QVector<QPoint> v = disc;
+    for (QPoint& p : v) p.rx() += dx;
+    return v;
+  };
+  struct Case {
+    QVector<QPoint> poly;
+    int width;
+  };
+  const Case cases[] = {{disc, 60}, {moved(9), 60}, {disc, 60},
+                        {disc, 25}, {moved(3), 25}, {moved(3), 60}};
+  for (const Case& c : cases) {
+    Surface s = WhitePixels(c.width, 40);
+    s.SetBackColor(colors::Black);
+    s.Cls();
+    s.SetDrawMode(draw_mode::MergePen);
+    s.SetDrawStyle(draw_style::Transparent);
+    s.SetFillStyle(fill_style::Solid);
+    s.SetFillColor(colors::Blue);
+    s.Polygon(c.poly);
+    QImage cover(c.width, 40, QImage::Format_Grayscale8);
+    cover.fill(0);
+    {
+      QPainter p(&cover);
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::white);
+      QPolygonF centres;
+      for (const QPoint& v : c.poly) centres << QPointF(v) + QPointF(0.5, 0.5);
+      p.drawPolygon(centres, Qt::OddEvenFill);
+    }
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < c.width; ++x)
+        ASSERT_EQ(Px(s, x, y), cover.constScanLine(y)[x] ? colors::Blue : colors::Black)
+            << "width " << c.width << " first x " << c.poly[0].x() << " at " << x << "," << y;
   }
 }
 
