@@ -346,8 +346,11 @@ void Surface::SetBackColor(OleColor c) {
 }
 
 void Surface::SetPicture(const QImage& picture, bool stretch) {
-  picture_ =
-      picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // An opaque picture stays opaque, so that painting it is a plain copy.
+  picture_ = picture.isNull() ? QImage()
+             : picture.hasAlphaChannel()
+                 ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                 : picture.convertToFormat(QImage::Format_RGB32);
   pictureStretch_ = stretch;
   Cls();
 }

@@ -42,8 +42,12 @@ void Couleur_Lumiere_Objet(FrmColor_Object& w) {
     for (int c = 0; c < 256; ++c)
       table[i][c] = static_cast<unsigned char>(Composante_Eclairee(c, v[i]));
   const QImage source = w.imgTableau.convertToFormat(QImage::Format_RGB32);
-  // Opaque, so already in the form the picture box keeps.
-  QImage eclaire(source.size(), QImage::Format_ARGB32_Premultiplied);
+  // Opaque, so already in the form the picture box keeps (and copies to
+  // its drawing as it is).
+  QImage& eclaire = w.imgEclaire[w.Eclaire_Suivant];
+  w.Eclaire_Suivant ^= 1;
+  if (eclaire.size() != source.size() || eclaire.format() != QImage::Format_RGB32)
+    eclaire = QImage(source.size(), QImage::Format_RGB32);
   for (int y = 0; y < source.height(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
     QRgb* to = reinterpret_cast<QRgb*>(eclaire.scanLine(y));

@@ -29,6 +29,11 @@ class FrmColor_Object : public toolkit::LessonWindow {
   QPointer<forms::PictureBox> picBGColor;  // the room
   QPointer<forms::PictureBox> picTableau;  // the painting, as the light shows it
   QImage imgTableau;                       // the painting in its own colours
+  // The painting as the light shows it, written in turn into one of two
+  // buffers kept from one change of light to the next: the picture box
+  // holds the other, so neither is copied nor allocated again.
+  QImage imgEclaire[2];
+  int Eclaire_Suivant = 0;
   forms::ControlArray<forms::PictureBox> picProjo, picProjo_Hidden;
 
   QPointer<forms::Frame> fraColor;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <vector>
 
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/model/colour_filters.h"
@@ -92,6 +93,22 @@ TEST_F(CouleurObjet, EachLightScalesItsComponentOfThePainting) {
   AttendreEclaire(Vu(), t, 0, 0, 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(w().picProjo_Hidden[i]->BackColor(), 0) << i;
   EXPECT_FALSE(w().vsbColor[0]->Enabled());
+}
+
+// Each change of light is written in turn into one of two buffers the
+// window keeps: the lit painting is right every time, and no change makes
+// a picture of its own.
+TEST_F(CouleurObjet, ChangesOfLightTakeTurnsInTwoKeptBuffers) {
+  const QImage t = Tableau();
+  std::vector<const uchar*> ecrits;
+  for (const int v : {90, 80, 70, 60}) {
+    w().vsbColor[0]->SetValue(v);
+    AttendreEclaire(Vu(), t, v, 100, 100);
+    ecrits.push_back(w().picTableau->Picture().constBits());
+  }
+  EXPECT_NE(ecrits[0], ecrits[1]);
+  EXPECT_EQ(ecrits[0], ecrits[2]);
+  EXPECT_EQ(ecrits[1], ecrits[3]);
 }
 
 TEST_F(CouleurObjet, APictureOfOnesOwnIsCutToTheRoomAndCentred) {
