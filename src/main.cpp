@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "forms/program_icon.h"
 #include "forms/services.h"
 #include "shell/astro_messages.h"
 #include "shell/mdi_brivane.h"
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
 #include "toolkit/main_window_link.h"
+#include "toolkit/program_icon.h"
 
 #ifndef BRIVANE_QT_TRANSLATIONS
 #define BRIVANE_QT_TRANSLATIONS "/usr/share/qt6/translations"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   mdiBrivane->showMaximized();
   // The icon is computed pixel by pixel at several sizes: once the window is
   // on its way to the screen, so the pupil does not wait for it.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(forms::ProgramIcon()); });
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(toolkit::ProgramIcon()); });
   const int rc = app.exec();
   delete mdiBrivane;
   return rc;

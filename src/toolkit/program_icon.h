@@ -5,11 +5,11 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace forms {
+namespace toolkit {
 
 // The icon at one square size in pixels.
 QPixmap ProgramIconPixmap(int size);
 // The icon with the usual sizes, for windows and the about box.
 QIcon ProgramIcon();
 
-}  // namespace forms
+}  // namespace toolkit

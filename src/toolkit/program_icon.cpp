@@ -1,4 +1,4 @@
-#include "forms/program_icon.h"
+#include "toolkit/program_icon.h"
 
 #include <QImage>
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 #include "toolkit/pixel_canvas.h"
 
-namespace forms {
+namespace toolkit {
 
 namespace {
 
@@ -15,15 +15,13 @@ namespace {
 // pixel averages a few points of the layers below, painted one over the
 // other (tile, beam, spectral fan, prism, the light inside the glass).
 
-using toolkit::Rgba;
-
 struct Pt {
   double x, y;
 };
 
 // Paints the colour (r, g, b) 0..255 with opacity a over c (source over).
 void Poser_255(Rgba& c, double r, double g, double b, double a) {
-  toolkit::Poser(c, r / 255, g / 255, b / 255, a);
+  Poser(c, r / 255, g / 255, b / 255, a);
 }
 
 // True when p lies within d of the segment a-b. Most points of the icon are
@@ -108,7 +106,7 @@ QImage Faire_Icone(int size) {
   // 4 x 4 points a pixel for the small sizes, 2 x 2 from 64 pixels up.
   const int n = size < 64 ? 4 : 2;
   const double unite = 64.0 / size;  // grid units per pixel
-  return toolkit::Image_Moyenne(
+  return Image_Moyenne(
       size, size,
       [](double x, double y) {
         return Point_Icone({x, y});
@@ -133,4 +131,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace forms
+}  // namespace toolkit
