@@ -1,18 +1,17 @@
 // Brivane: start-up of the program.
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
-#include "forms/program_icon.h"
 #include "forms/services.h"
 #include "shell/astro_messages.h"
 #include "shell/mdi_brivane.h"
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
 #include "toolkit/main_window_link.h"
+#include "toolkit/program_icon.h"
 
 #ifndef BRIVANE_QT_TRANSLATIONS
 #define BRIVANE_QT_TRANSLATIONS "/usr/share/qt6/translations"
@@ -48,9 +47,11 @@ int main(int argc, char** argv) {
     std::_Exit(0);
   };
   mdiBrivane->showMaximized();
-  // The icon is computed pixel by pixel at several sizes: once the window is
-  // on its way to the screen, so the pupil does not wait for it.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(forms::ProgramIcon()); });
+  // The icon's sizes were computed when the program was built, so it is set
+  // at once; but after the window's map request, since under X11 Qt hands
+  // the server every size of it (some 350 KB) as it is set, which before the
+  // first showing holds the window back by several milliseconds.
+  QApplication::setWindowIcon(toolkit::ProgramIcon());
   const int rc = app.exec();
   delete mdiBrivane;
   return rc;

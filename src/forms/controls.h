@@ -13,7 +13,6 @@
 //   surface.h, picture_box.h, lightweight.h: the drawing half
 //   image_list.h      ImageList: same-sized pictures, mask colour, overlay
 //   picture_files.h   pictures to and from files through the services seam
-//   program_icon.h    the program's icon, drawn in code (the window icon of every form)
 //   number_format.h   numbers as texts with the system's decimal separator
 //                     (the patterns themselves: src/numfmt/, no Qt)
 //

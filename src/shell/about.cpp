@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "forms/basics.h"
-#include "forms/program_icon.h"
 #include "forms/services.h"
 #include "toolkit/main_window_link.h"
+#include "toolkit/program_icon.h"
 
 namespace shell {
 
@@ -52,7 +52,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(Px(5730) - kFrameWidth, Px(5970) - kFrameHeight);
-  setWindowIcon(forms::ProgramIcon());
+  setWindowIcon(toolkit::ProgramIcon());
   setModal(true);
 
   // The etched separator under the texts: a grey line with a white one just
@@ -63,7 +63,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
 
   picIcon = new QLabel(this);
   picIcon->setGeometry(TwipsRect(240, 240, 540, 540));
-  picIcon->setPixmap(forms::ProgramIconPixmap(32));
+  picIcon->setPixmap(toolkit::ProgramIconPixmap(32));
   picIcon->setAlignment(Qt::AlignCenter);
 
   forms::FontSpec titleFont;

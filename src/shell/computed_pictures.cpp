@@ -6,6 +6,7 @@
 #include "lessons/propagation/ombres_pictures.h"
 #include "lessons/propagation/propagation_pictures.h"
 #include "lessons/sundial/sundial_pictures.h"
+#include "toolkit/program_icon.h"
 
 namespace shell {
 
@@ -22,6 +23,7 @@ void Nommer_Images_Calculees() {
   lessons::propagation::Image_Oeil();
   lessons::propagation::Photo_Bougie();
   lessons::sundial::Image_Soleil();
+  toolkit::ProgramIconImages();
 }
 
 }  // namespace shell

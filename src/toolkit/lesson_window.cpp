@@ -1,7 +1,7 @@
 #include "toolkit/lesson_window.h"
 
 #include "forms/controls.h"
-#include "forms/program_icon.h"
+#include "toolkit/program_icon.h"
 
 namespace toolkit {
 
@@ -34,7 +34,7 @@ forms::Frame* LessonWindow::CreerCadreLogo(QWidget* container) {
 
 void LessonWindow::BuildControls() {
   SetCaption(caption_);
-  SetIcon(forms::ProgramIcon());
+  SetIcon(ProgramIcon());
   fraLogo = CreerCadreLogo(client());
   Lecon_Controles();
 }

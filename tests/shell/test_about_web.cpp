@@ -1,8 +1,10 @@
 // The about box (shown modally through the seam, closed by Enter or
-// Escape) and the web-page command with and without a connection.
+// Escape), the web-page command with and without a connection, and the
+// system's answer on the connection.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -126,6 +128,45 @@ TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
     ASSERT_EQ(svc.openedUrls.size(), 1u);
     EXPECT_EQ(svc.openedUrls[0], shell::AdresseParDefaut()) << bad;
   }
+}
+
+// NetworkManager's states, read as Qt reads them, and those that let the
+// page be tried.
+TEST(WebConnection, NetworkManagerStates) {
+  using J = shell::Joignabilite;
+  const struct {
+    quint32 etat;
+    J joignabilite;
+    bool essayee;
+  } cas[] = {
+      {0, J::Inconnue, true},
+      {10, J::Inconnue, true},
+      {20, J::Deconnecte, false},
+      {30, J::Deconnecte, false},
+      {40, J::Inconnue, true},
+      {50, J::Locale, false},
+      {60, J::Site, false},
+      {70, J::EnLigne, true},
+      // Values NetworkManager does not list tell nothing.
+      {1, J::Inconnue, true},
+      {45, J::Inconnue, true},
+      {80, J::Inconnue, true},
+      {0xFFFFFFFFu, J::Inconnue, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.etat);
+    EXPECT_EQ(shell::Joignabilite_NetworkManager(c.etat), c.joignabilite);
+    EXPECT_EQ(shell::Page_Essayee(shell::Joignabilite_NetworkManager(c.etat)), c.essayee);
+  }
+}
+
+TEST(WebConnection, WithoutASystemBusThePageIsTriedAtOnce) {
+  // Read when the program first asks for the system bus.
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/brivane-system-bus");
+  QElapsedTimer t;
+  t.start();
+  EXPECT_TRUE(shell::ConnexionReelle());
+  EXPECT_LT(t.elapsed(), 1000);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "shell/computed_pictures.h"
 #include "toolkit/computed_pictures.h"
+#include "toolkit/program_icon.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ const char kInconnue[] = "a picture nobody carries";
 TEST(ComputedPictures, EveryCarriedPictureIsWhatItsRoutineComputes) {
   // The lessons name their pictures as they first hand them out.
   shell::Nommer_Images_Calculees();
+  // The program sets its icon as it starts, so every size of it must be
+  // carried, not computed there.
+  toolkit::ProgramIcon();
 
   int n = 0;
   const toolkit::Image_Emportee* emportees = toolkit::Images_Emportees(n);

@@ -1,10 +1,10 @@
 #include "lessons/propagation/frm_mirage.h"
 
 #include "forms/controls.h"
-#include "forms/program_icon.h"
 #include "lessons/propagation/mirage_drawing.h"
 #include "lessons/propagation/mirage_pictures.h"
 #include "toolkit/controls.h"
+#include "toolkit/program_icon.h"
 
 namespace lessons::propagation {
 
@@ -26,7 +26,7 @@ void FrmMirage::Lecon_Controles() {
   const QString invite = QStringLiteral("Cliquez sur l'arc-en-ciel");
   imgMan = new forms::ImageCtl(picMirage);
   imgMan->SetStretch(true);
-  imgMan->SetPicture(forms::ProgramIconPixmap(32).toImage());
+  imgMan->SetPicture(toolkit::ProgramIconPixmap(32).toImage());
   imgMan->Move(0, 0, 480, 480);
   imgMan->SetToolTipText(invite);
   imgTree = new forms::ImageCtl(picMirage);

@@ -1,13 +1,14 @@
-#include "forms/program_icon.h"
+#include "toolkit/program_icon.h"
 
 #include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
-namespace forms {
+namespace toolkit {
 
 namespace {
 
@@ -15,15 +16,13 @@ namespace {
 // pixel averages a few points of the layers below, painted one over the
 // other (tile, beam, spectral fan, prism, the light inside the glass).
 
-using toolkit::Rgba;
-
 struct Pt {
   double x, y;
 };
 
 // Paints the colour (r, g, b) 0..255 with opacity a over c (source over).
 void Poser_255(Rgba& c, double r, double g, double b, double a) {
-  toolkit::Poser(c, r / 255, g / 255, b / 255, a);
+  Poser(c, r / 255, g / 255, b / 255, a);
 }
 
 // True when p lies within d of the segment a-b. Most points of the icon are
@@ -108,7 +107,7 @@ QImage Faire_Icone(int size) {
   // 4 x 4 points a pixel for the small sizes, 2 x 2 from 64 pixels up.
   const int n = size < 64 ? 4 : 2;
   const double unite = 64.0 / size;  // grid units per pixel
-  return toolkit::Image_Moyenne(
+  return Image_Moyenne(
       size, size,
       [](double x, double y) {
         return Point_Icone({x, y});
@@ -116,12 +115,38 @@ QImage Faire_Icone(int size) {
       n, unite);
 }
 
+template <int kTaille>
+QImage Faire_Icone_Portee() {
+  return Faire_Icone(kTaille);
+}
+
+// The sizes windows use, each carried under a name of its own.
+struct Taille_Portee {
+  int taille;
+  const char* nom;
+  QImage (*faire)();
+};
+const Taille_Portee kPortees[] = {
+    {16, "icone_16", Faire_Icone_Portee<16>},    {24, "icone_24", Faire_Icone_Portee<24>},
+    {32, "icone_32", Faire_Icone_Portee<32>},    {48, "icone_48", Faire_Icone_Portee<48>},
+    {64, "icone_64", Faire_Icone_Portee<64>},    {128, "icone_128", Faire_Icone_Portee<128>},
+    {256, "icone_256", Faire_Icone_Portee<256>},
+};
+
 }  // namespace
 
+std::vector<QImage> ProgramIconImages() {
+  std::vector<QImage> images;
+  for (const Taille_Portee& t : kPortees) images.push_back(Image_Calculee(t.nom, t.faire));
+  return images;
+}
+
 QPixmap ProgramIconPixmap(int size) {
-  // Each size is computed once, then shared.
-  static std::map<int, QImage> faites;
   size = std::clamp(size, 1, 1024);
+  for (const Taille_Portee& t : kPortees)
+    if (t.taille == size) return QPixmap::fromImage(Image_Calculee(t.nom, t.faire));
+  // Any other size is computed once, then shared.
+  static std::map<int, QImage> faites;
   auto it = faites.find(size);
   if (it == faites.end()) it = faites.emplace(size, Faire_Icone(size)).first;
   return QPixmap::fromImage(it->second);
@@ -129,8 +154,8 @@ QPixmap ProgramIconPixmap(int size) {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(ProgramIconPixmap(size));
+  for (const QImage& image : ProgramIconImages()) icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 
-}  // namespace forms
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+// The program's icon, drawn here in code: a white beam entering a glass
+// prism and leaving it as a fan of spectral colours, on a night-blue tile.
+// The sizes windows use are computed when the program is built and carried
+// in it (computed_pictures.h): the start-up does not compute them.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <vector>
+
+namespace toolkit {
+
+// The icon at the sizes windows use, 16 to 256 pixels: the carried copies.
+std::vector<QImage> ProgramIconImages();
+// The icon at one square size in pixels (1 to 1024): a carried size, or one
+// computed on first use.
+QPixmap ProgramIconPixmap(int size);
+// The icon with the usual sizes, for windows and the about box.
+QIcon ProgramIcon();
+
+}  // namespace toolkit
