@@ -190,7 +190,7 @@ QImage& PictureBox::FrameBuffer() const {
   // frame (writing into it would copy it first, only to overwrite it).
   if (frame_.size() != drawing.size() || frame_.format() != drawing.format() ||
       !frame_.isDetached())
-    frame_ = QImage(drawing.size(), drawing.format());
+    frame_ = NewImage(drawing.width(), drawing.height(), drawing.format());
   return frame_;
 }
 

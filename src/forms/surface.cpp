@@ -1,5 +1,7 @@
 #include "forms/surface.h"
 
+#include <sys/mman.h>
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -105,6 +107,53 @@ struct Mask {
 };
 
 }  // namespace
+
+namespace {
+
+constexpr std::size_t kLargePage = std::size_t(2) << 20;
+
+struct Mapping {
+  void* base;
+  std::size_t length;
+};
+
+void Unmap(void* info) {
+  auto* m = static_cast<Mapping*>(info);
+  munmap(m->base, m->length);
+  delete m;
+}
+
+}  // namespace
+
+QImage NewImage(int width, int height, QImage::Format format) {
+  if (width <= 0 || height <= 0 || format == QImage::Format_Invalid) return QImage();
+  // Lines of whole 32-bit words, as QImage lays out its own.
+  const qsizetype bpp = QImage::toPixelFormat(format).bitsPerPixel();
+  const qsizetype bytesPerLine = (qsizetype(width) * bpp + 31) / 32 * 4;
+  const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+#if defined(MADV_HUGEPAGE)
+  if (bytes >= kLargePage && bytes <= (std::size_t(1) << 31)) {
+    // Whole large pages on a large-page boundary: map one page more, then
+    // give back what lies before and after the aligned part.
+    const std::size_t length = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* raw = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw != MAP_FAILED) {
+      const auto start = reinterpret_cast<std::uintptr_t>(raw);
+      const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
+      const std::size_t head = aligned - start, tail = kLargePage - head;
+      if (head) munmap(raw, head);
+      if (tail) munmap(reinterpret_cast<void*>(aligned + length), tail);
+      auto* m = new Mapping{reinterpret_cast<void*>(aligned), length};
+      madvise(m->base, m->length, MADV_HUGEPAGE);
+      QImage img(static_cast<uchar*>(m->base), width, height, bytesPerLine, format, Unmap, m);
+      if (!img.isNull()) return img;
+      Unmap(m);
+    }
+  }
+#endif
+  return QImage(width, height, format);
+}
 
 bool HatchCovers(int fillStyle, int x, int y) {
   switch (fillStyle) {
@@ -214,7 +263,7 @@ void ApplyDrawModeRun(int mode, QRgb pen, QRgb* row, int n) {
 // ---------------------------------------------------------------------------
 
 Surface::Surface(int pixelWidth, int pixelHeight)
-    : image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32),
+    : image_(NewImage(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32)),
       width_(image_.width()),
       height_(image_.height()) {
   ResetToPixelsOrTwips();
@@ -256,7 +305,7 @@ void Surface::PaintBackground() {
   EndPainting();
   if (image_.width() != width_ || image_.height() != height_) {
     // Everything is painted over: nothing of the old drawing to carry.
-    image_ = QImage(width_, height_, QImage::Format_RGB32);
+    image_ = NewImage(width_, height_, QImage::Format_RGB32);
   }
   sizePending_ = false;
   image_.fill(PenRgb(backColor_));
@@ -305,7 +354,7 @@ void Surface::FollowSize() const {
     return;
   }
   const QImage old = image_;
-  image_ = QImage(width_, height_, QImage::Format_RGB32);
+  image_ = NewImage(width_, height_, QImage::Format_RGB32);
   if (picture_.isNull()) {
     // Each pixel written once: the kept part copied, only the new part
     // cleared (the same pixels as clearing all and drawing the old over it).

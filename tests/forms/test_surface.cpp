@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -685,6 +686,50 @@ TEST(SurfacePolygon, KeptCoverageFollowsThePolygonAndTheSurfacesEdge) {
         ASSERT_EQ(Px(s, x, y), cover.constScanLine(y)[x] ? colors::Blue : colors::Black)
             << "width " << c.width << " first x " << c.poly[0].x() << " at " << x << "," << y;
   }
+}
+
+// New images are laid out as QImage lays out its own, whatever their size;
+// the large ones start on a 2 MB boundary (where large pages can back
+// them), and a copy changed after its original is gone keeps its pixels.
+TEST(NewImageTest, LaidOutAsQtsOwnAndLargeOnesOnALargePageBoundary) {
+  struct Case {
+    int w, h;
+    QImage::Format format;
+    bool large;
+  };
+  const Case cases[] = {
+      {10, 10, QImage::Format_RGB32, false},
+      {1920, 1080, QImage::Format_RGB32, true},
+      {1999, 1100, QImage::Format_Grayscale8, true},
+      {725, 725, QImage::Format_ARGB32_Premultiplied, true},  // just over 2 MB
+      {724, 724, QImage::Format_ARGB32_Premultiplied, false},
+  };
+  for (const Case& c : cases) {
+    QImage img = NewImage(c.w, c.h, c.format);
+    const QImage qt(c.w, c.h, c.format);
+    ASSERT_FALSE(img.isNull()) << c.w << "x" << c.h;
+    EXPECT_EQ(img.size(), qt.size());
+    EXPECT_EQ(img.format(), qt.format());
+    EXPECT_EQ(img.bytesPerLine(), qt.bytesPerLine()) << c.w << "x" << c.h;
+    const auto at = reinterpret_cast<std::uintptr_t>(img.constBits());
+    if (c.large) {
+      EXPECT_EQ(at % (std::uintptr_t(2) << 20), 0u) << c.w << "x" << c.h;
+    }
+    // Red and white as this format keeps them.
+    QImage one(1, 1, c.format);
+    one.fill(Qt::red);
+    const QRgb red = one.pixel(0, 0);
+    one.fill(Qt::white);
+    const QRgb white = one.pixel(0, 0);
+    img.fill(Qt::red);
+    QImage copy = img;
+    copy.fill(Qt::white);
+    EXPECT_EQ(img.pixel(c.w - 1, c.h - 1), red);
+    img = QImage();
+    EXPECT_EQ(copy.pixel(0, 0), white);
+    EXPECT_EQ(copy.pixel(c.w - 1, c.h - 1), white);
+  }
+  EXPECT_TRUE(NewImage(0, 10, QImage::Format_RGB32).isNull());
 }
 
 TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
