@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -111,6 +112,7 @@ struct Mask {
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
+constexpr std::size_t kStagger = 4096;
 
 struct Mapping {
   void* base;
@@ -135,7 +137,7 @@ QImage NewImage(int width, int height, QImage::Format format) {
   if (bytes >= kLargePage && bytes <= (std::size_t(1) << 31)) {
     // Whole large pages on a large-page boundary: map one page more, then
     // give back what lies before and after the aligned part.
-    const std::size_t length = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    const std::size_t length = (bytes + kStagger + kLargePage - 1) / kLargePage * kLargePage;
     void* raw = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw != MAP_FAILED) {
@@ -146,7 +148,14 @@ QImage NewImage(int width, int height, QImage::Format format) {
       if (tail) munmap(reinterpret_cast<void*>(aligned + length), tail);
       auto* m = new Mapping{reinterpret_cast<void*>(aligned), length};
       madvise(m->base, m->length, MADV_HUGEPAGE);
-      QImage img(static_cast<uchar*>(m->base), width, height, bytesPerLine, format, Unmap, m);
+      // Pictures all starting on the same boundary would have their rows at
+      // the same offsets in the caches, and copying one into another (a
+      // frame from its drawing) stalls on it: each starts a few cache lines
+      // further than the last.
+      static std::atomic<unsigned> made{0};
+      const std::size_t offset = (made++ % 60 + 1) * 64 * 17 % kStagger;
+      QImage img(static_cast<uchar*>(m->base) + offset, width, height, bytesPerLine, format, Unmap,
+                 m);
       if (!img.isNull()) return img;
       Unmap(m);
     }

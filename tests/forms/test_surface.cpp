@@ -689,9 +689,10 @@ TEST(SurfacePolygon, KeptCoverageFollowsThePolygonAndTheSurfacesEdge) {
 }
 
 // New images are laid out as QImage lays out its own, whatever their size;
-// the large ones start on a 2 MB boundary (where large pages can back
-// them), and a copy changed after its original is gone keeps its pixels.
-TEST(NewImageTest, LaidOutAsQtsOwnAndLargeOnesOnALargePageBoundary) {
+// the large ones start just past a 2 MB boundary (where large pages can
+// back them), and a copy changed after its original is gone keeps its
+// pixels.
+TEST(NewImageTest, LaidOutAsQtsOwnAndLargeOnesJustPastALargePageBoundary) {
   struct Case {
     int w, h;
     QImage::Format format;
@@ -713,7 +714,8 @@ TEST(NewImageTest, LaidOutAsQtsOwnAndLargeOnesOnALargePageBoundary) {
     EXPECT_EQ(img.bytesPerLine(), qt.bytesPerLine()) << c.w << "x" << c.h;
     const auto at = reinterpret_cast<std::uintptr_t>(img.constBits());
     if (c.large) {
-      EXPECT_EQ(at % (std::uintptr_t(2) << 20), 0u) << c.w << "x" << c.h;
+      EXPECT_EQ(at % 64, 0u) << c.w << "x" << c.h;
+      EXPECT_LT(at % (std::uintptr_t(2) << 20), 4096u) << c.w << "x" << c.h;
     }
     // Red and white as this format keeps them.
     QImage one(1, 1, c.format);
