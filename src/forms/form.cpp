@@ -18,6 +18,7 @@ namespace forms {
 namespace {
 
 QPointer<QMdiArea> g_mdiArea;
+std::function<QMdiArea*()> g_mdiAreaMaker;
 
 // The window widget of a form: hands closing and resizing to the form.
 class FormRoot : public QWidget {
@@ -103,7 +104,11 @@ class KeyPreviewFilter : public QObject {
 }  // namespace
 
 void SetMdiArea(QMdiArea* area) { g_mdiArea = area; }
-QMdiArea* MdiArea() { return g_mdiArea; }
+void SetMdiAreaMaker(std::function<QMdiArea*()> maker) { g_mdiAreaMaker = std::move(maker); }
+QMdiArea* MdiArea() {
+  if (!g_mdiArea && g_mdiAreaMaker) g_mdiArea = g_mdiAreaMaker();
+  return g_mdiArea;
+}
 
 Form::Form(QObject* parent) : QObject(parent) {}
 
@@ -141,7 +146,7 @@ void Form::Load() {
   root->SetClient(client_);
   client_->show();
 
-  const bool asChild = mdiChild_ && g_mdiArea;
+  const bool asChild = mdiChild_ && MdiArea();
   if (asChild) {
     sub_ = g_mdiArea->addSubWindow(root);
     sub_->setAttribute(Qt::WA_DeleteOnClose, true);

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include "forms/form.h"
 #include "lessons/colour/frm_color_object.h"
@@ -130,12 +132,18 @@ MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   setWindowTitle(toolkit::AppInfo::Title());
   // The program's icon comes from the application, set once this window is
   // shown (see main).
-  area_ = new QMdiArea(this);
-  area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
-  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setCentralWidget(area_);
-  forms::SetMdiArea(area_);
+  // Making the lessons' area is a good part of the start-up, and nothing
+  // can be opened in it before the event loop runs: until then a plain face
+  // of the same colour stands in its place, and the area is made at the
+  // loop's first turn (or before, when a lesson is asked for first).
+  face_ = new QWidget(this);
+  face_->setAutoFillBackground(true);
+  QPalette fond = face_->palette();
+  fond.setColor(QPalette::Window, QColor(forms::ToQRgb(kFondPrincipal)));
+  face_->setPalette(fond);
+  setCentralWidget(face_);
+  forms::SetMdiAreaMaker([this] { return mdiArea(); });
+  QTimer::singleShot(0, this, [this] { mdiArea(); });
   BuildMenus();
   BornerTaille();
   auto suivre = [this](QScreen* s) {
@@ -161,7 +169,8 @@ MdiBrivane::~MdiBrivane() {
   // that no lesson is left ticked without a window.
   Ferme_Simulations();
   toolkit::MainWindow().MarkChanged = nullptr;
-  if (forms::MdiArea() == area_) forms::SetMdiArea(nullptr);
+  forms::SetMdiAreaMaker(nullptr);
+  if (area_ && forms::MdiArea() == area_) forms::SetMdiArea(nullptr);
   if (mousePointer_ == forms::kHourglass) QApplication::restoreOverrideCursor();
 }
 
@@ -261,9 +270,25 @@ void MdiBrivane::SetMousePointer(int p) {
   if (p == forms::kHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+QMdiArea* MdiBrivane::mdiArea() {
+  if (area_) return area_;
+  area_ = new QMdiArea(this);
+  area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);  // deletes the face
+  face_ = nullptr;
+  // Shown now, not at the layout's next turn: a lesson may open in it at
+  // once.
+  area_->show();
+  forms::SetMdiArea(area_);
+  return area_;
+}
+
 void MdiBrivane::Basculer(LessonMenu menu, int Index) {
   LessonWindow* window = FenetreLecon(menu, Index);
   if (!window) return;
+  mdiArea();
   SetMousePointer(forms::kHourglass);
   if (toolkit::MainWindow().Menu(menu)[Index].Checked()) {
     window->Unload();

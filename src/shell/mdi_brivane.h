@@ -72,7 +72,9 @@ class MdiBrivane : public QMainWindow {
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int p);
 
-  QMdiArea* mdiArea() const { return area_; }
+  // The lessons' area, made at the first turn of the event loop or when
+  // first asked for, whichever comes first.
+  QMdiArea* mdiArea();
   forms::ControlArray<forms::MenuItem>& MenuArray(toolkit::LessonMenu m);
 
   // How "Quitter" ends the program: at once, with no unload step. The
@@ -90,6 +92,7 @@ class MdiBrivane : public QMainWindow {
   void BornerTaille();
 
   QMdiArea* area_ = nullptr;
+  QWidget* face_ = nullptr;  // stands in the area's place until it is made
   int mousePointer_ = 0;
 };
 
