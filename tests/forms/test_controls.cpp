@@ -7,9 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +29,7 @@
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
+#include "forms/pooled_threads.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
 
@@ -43,16 +42,6 @@ struct Window {
     w->show();
   }
 };
-
-// The threads of Qt's thread pool that exist in this process.
-int PooledThreads() {
-  int n = 0;
-  for (const QString& t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs)) {
-    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(t));
-    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) ++n;
-  }
-  return n;
-}
 
 }  // namespace
 
@@ -328,7 +317,7 @@ TEST(ScrollBarTest, TallBarShowsTheStockPictureAfterEveryMoveAndPaintsOnItsOwnTh
   vsb->SetMax(0);
   vsb->SetLargeChange(5);
   QScrollBar* bar = vsb->bar();
-  const int threads = PooledThreads();
+  const int threads = forms::testing::PooledThreads();
   win.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
   const auto shown = [&] {
@@ -356,7 +345,7 @@ TEST(ScrollBarTest, TallBarShowsTheStockPictureAfterEveryMoveAndPaintsOnItsOwnTh
     move();
     pictures.emplace_back(bar->value(), shown());
   }
-  EXPECT_EQ(PooledThreads(), threads);
+  EXPECT_EQ(forms::testing::PooledThreads(), threads);
 
   QScrollBar stock(Qt::Vertical);
   stock.resize(bar->size());

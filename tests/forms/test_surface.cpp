@@ -2,8 +2,6 @@
 // points, text, raster operations, flood fill and hostile coordinates.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "forms/pooled_threads.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -587,16 +586,6 @@ TEST(SurfacePolygon, FilledWithTheBrushAndOutlinedWithThePen) {
   EXPECT_EQ(Px(s, 35, 35), colors::White);
 }
 
-// The threads of Qt's thread pool that exist in this process.
-int PooledThreads() {
-  int n = 0;
-  for (const QString& t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs)) {
-    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(t));
-    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) ++n;
-  }
-  return n;
-}
-
 // A tall concave polygon (several runs a row) filled by copy and by merge:
 // the fill covers exactly what QPainter covers in one call, the outline
 // lies over it as it does alone, and no fill went to Qt's thread pool
@@ -618,10 +607,10 @@ TEST(SurfacePolygon, TallFillCoversWhatQPainterCoversAndStaysOnItsThread) {
   };
   const int modes[] = {draw_mode::CopyPen, draw_mode::MergePen};
   std::vector<std::pair<Surface, Surface>> drawn;  // outline alone, filled
-  const int threads = PooledThreads();
+  const int threads = forms::testing::PooledThreads();
   for (const int mode : modes)
     drawn.emplace_back(draw(mode, fill_style::Transparent), draw(mode, fill_style::Solid));
-  EXPECT_EQ(PooledThreads(), threads);
+  EXPECT_EQ(testing::PooledThreads(), threads);
   QImage cover(240, 440, QImage::Format_Grayscale8);
   cover.fill(0);
   {
