@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "plane/plane.h"
 #include "toolkit/computed_pictures.h"
 #include "toolkit/pixel_canvas.h"
 
@@ -16,9 +17,7 @@ namespace {
 // pixel averages a few points of the layers below, painted one over the
 // other (tile, beam, spectral fan, prism, the light inside the glass).
 
-struct Pt {
-  double x, y;
-};
+using plane::Point;
 
 // Paints the colour (r, g, b) 0..255 with opacity a over c (source over).
 void Poser_255(Rgba& c, double r, double g, double b, double a) {
@@ -28,7 +27,7 @@ void Poser_255(Rgba& c, double r, double g, double b, double a) {
 // True when p lies within d of the segment a-b. Most points of the icon are
 // far from every segment: a distance is at least its larger component, which
 // settles them without the costly hypot (and without changing any answer).
-bool Pres_Segment(Pt p, Pt a, Pt b, double d) {
+bool Pres_Segment(Point p, Point a, Point b, double d) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double t =
       std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
@@ -39,10 +38,10 @@ bool Pres_Segment(Pt p, Pt a, Pt b, double d) {
 
 // Inside a convex polygon whose vertices turn one way (either way).
 template <std::size_t N>
-bool Dans_Polygone(Pt p, const Pt (&v)[N]) {
+bool Dans_Polygone(Point p, const Point (&v)[N]) {
   int signe = 0;
   for (std::size_t i = 0; i < N; ++i) {
-    const Pt a = v[i], b = v[(i + 1) % N];
+    const Point a = v[i], b = v[(i + 1) % N];
     const double c = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     if (c == 0) continue;
     const int s = c > 0 ? 1 : -1;
@@ -55,7 +54,7 @@ bool Dans_Polygone(Pt p, const Pt (&v)[N]) {
 }
 
 // The rounded tile (1, 1)-(63, 63) with corners of radius 11.
-bool Dans_Tuile(Pt p) {
+bool Dans_Tuile(Point p) {
   const double l = 1, t = 1, r = 63, b = 63, R = 11;
   if (p.x < l || p.x > r || p.y < t || p.y > b) return false;
   const double cx = std::clamp(p.x, l + R, r - R), cy = std::clamp(p.y, t + R, b - R);
@@ -65,7 +64,7 @@ bool Dans_Tuile(Pt p) {
   return std::hypot(p.x - cx, p.y - cy) <= R;
 }
 
-Rgba Point_Icone(Pt p) {
+Rgba Point_Icone(Point p) {
   Rgba c;
   // Tile: night blue, darker downward.
   if (Dans_Tuile(p)) {
@@ -79,17 +78,17 @@ Rgba Point_Icone(Pt p) {
   // Spectral fan leaving the prism.
   static const double fan[6][3] = {{230, 30, 40}, {250, 140, 20}, {250, 230, 40},
                                    {60, 200, 70}, {40, 120, 240}, {140, 60, 220}};
-  const Pt out{39, 33};
+  const Point out{39, 33};
   for (int i = 0; i < 6 && p.x >= 39 && p.y >= 30; ++i) {
     const double y = 30 + i * 6.2;
-    const Pt bande[4] = {out, {63, y}, {63, y + 6.4}, {out.x, out.y + 0.8}};
+    const Point bande[4] = {out, {63, y}, {63, y + 6.4}, {out.x, out.y + 0.8}};
     if (Dans_Polygone(p, bande)) Poser_255(c, fan[i][0], fan[i][1], fan[i][2], 1);
   }
   // The prism over the beams: glass shaded along its diagonal, a white rim.
-  const Pt prisme[3] = {{32, 9}, {51, 49}, {13, 49}};
+  const Point prisme[3] = {{32, 9}, {51, 49}, {13, 49}};
   if (p.x < 12 || p.x > 52 || p.y > 50) return c;
   if (Dans_Polygone(p, prisme)) {
-    const Pt a{13, 9}, b{51, 49};
+    const Point a{13, 9}, b{51, 49};
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double t =
         std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
