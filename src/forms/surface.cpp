@@ -149,9 +149,9 @@ QImage NewImage(int width, int height, QImage::Format format) {
       auto* m = new Mapping{reinterpret_cast<void*>(aligned), length};
       madvise(m->base, m->length, MADV_HUGEPAGE);
       // Pictures all starting on the same boundary would have their rows at
-      // the same offsets in the caches, and copying one into another (a
-      // frame from its drawing) stalls on it: each starts a few cache lines
-      // further than the last.
+      // the same offsets in the caches, which a copy from one into another
+      // (a frame from its drawing) can trip over: each starts a few cache
+      // lines further than the last.
       static std::atomic<unsigned> made{0};
       const std::size_t offset = (made++ % 60 + 1) * 64 * 17 % kStagger;
       QImage img(static_cast<uchar*>(m->base) + offset, width, height, bytesPerLine, format, Unmap,
@@ -580,7 +580,7 @@ QImage CoverageMask(const QRect& area, PaintFn paint) {
 // A lesson's lights and filters are the same few discs, composited again at
 // every redraw with other colours over another drawing: their coverage is
 // kept, a few of them, and used again while the polygon is the same.
-const QImage& PolygonMask(const QPolygonF& poly, const QRect& area) {
+QImage PolygonMask(const QPolygonF& poly, const QRect& area) {
   struct Kept {
     QPolygonF poly;
     QRect area;
@@ -600,11 +600,7 @@ const QImage& PolygonMask(const QPolygonF& poly, const QRect& area) {
     p.setBrush(Qt::white);
     PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
   });
-  if (qint64(area.width()) * area.height() > kLargestKept) {
-    thread_local QImage alone;
-    alone = std::move(mask);
-    return alone;
-  }
+  if (qint64(area.width()) * area.height() > kLargestKept) return mask;
   if (kept.size() == kKept) kept.pop_back();
   kept.insert(kept.begin(), Kept{poly, area, std::move(mask)});
   return kept.front().mask;
@@ -1054,21 +1050,20 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
     poly << QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar) + 0.5,
                     std::clamp(std::nearbyint(p.y()), -kFar, kFar) + 0.5);
   }
-  const QRectF bounds = poly.boundingRect();
-  if (!bounds.intersects(QRectF(0, 0, width_, height_).adjusted(-1, -1, 1, 1))) return;
+  // The rows and columns the fill can reach, on the surface.
+  const QRect area = poly.boundingRect()
+                         .toAlignedRect()
+                         .adjusted(-1, -1, 1, 1)
+                         .intersected(QRect(0, 0, width_, height_));
+  if (area.isEmpty()) return;
   if (mode == draw_mode::CopyPen && fillStyle == fill_style::Solid) {
     QPainter& p = Painter();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(color));
-    const QRect area =
-        bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, width_, height_));
     PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
     return;
   }
-  QImage& image = Pixels();
-  const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image.rect());
-  if (area.isEmpty()) return;
-  PaintMask(image, area, PolygonMask(poly, area), color, mode, fillStyle);
+  PaintMask(Pixels(), area, PolygonMask(poly, area), color, mode, fillStyle);
 }
 
 void Surface::DotPx(double fx, double fy, QRgb color, int width, int mode) {
