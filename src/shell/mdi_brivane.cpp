@@ -136,12 +136,12 @@ MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   // can be opened in it before the event loop runs: until then a plain face
   // of the same colour stands in its place, and the area is made at the
   // loop's first turn (or before, when a lesson is asked for first).
-  face_ = new QWidget(this);
-  face_->setAutoFillBackground(true);
-  QPalette fond = face_->palette();
+  auto* face = new QWidget(this);
+  face->setAutoFillBackground(true);
+  QPalette fond = face->palette();
   fond.setColor(QPalette::Window, QColor(forms::ToQRgb(kFondPrincipal)));
-  face_->setPalette(fond);
-  setCentralWidget(face_);
+  face->setPalette(fond);
+  setCentralWidget(face);
   forms::SetMdiAreaMaker([this] { return mdiArea(); });
   QTimer::singleShot(0, this, [this] { mdiArea(); });
   BuildMenus();
@@ -277,7 +277,6 @@ QMdiArea* MdiBrivane::mdiArea() {
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);  // deletes the face
-  face_ = nullptr;
   // Shown now, not at the layout's next turn: a lesson may open in it at
   // once.
   area_->show();

@@ -92,7 +92,6 @@ class MdiBrivane : public QMainWindow {
   void BornerTaille();
 
   QMdiArea* area_ = nullptr;
-  QWidget* face_ = nullptr;  // stands in the area's place until it is made
   int mousePointer_ = 0;
 };
 
