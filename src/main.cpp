@@ -8,6 +8,7 @@
 #include "forms/services.h"
 #include "shell/astro_messages.h"
 #include "shell/mdi_brivane.h"
+#include "shell/startup.h"
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
 #include "toolkit/main_window_link.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  shell::Installer_Style();
   QApplication::setApplicationName(toolkit::AppInfo::Title());
   QApplication::setOrganizationName(toolkit::AppInfo::Title());
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
