@@ -24,16 +24,9 @@ void Poser_255(Rgba& c, double r, double g, double b, double a) {
   Poser(c, r / 255, g / 255, b / 255, a);
 }
 
-// True when p lies within d of the segment a-b. Most points of the icon are
-// far from every segment: a distance is at least its larger component, which
-// settles them without the costly hypot (and without changing any answer).
+// True when p lies within d of the segment a-b.
 bool Pres_Segment(Point p, Point a, Point b, double d) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double t =
-      std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-  const double ex = p.x - (a.x + t * dx), ey = p.y - (a.y + t * dy);
-  if (std::abs(ex) > d || std::abs(ey) > d) return false;
-  return std::hypot(ex, ey) <= d;
+  return Distance_Segment(p.x, p.y, a.x, a.y, b.x, b.y) <= d;
 }
 
 // Inside a convex polygon whose vertices turn one way (either way).
@@ -88,10 +81,8 @@ Rgba Point_Icone(Point p) {
   const Point prisme[3] = {{32, 9}, {51, 49}, {13, 49}};
   if (p.x < 12 || p.x > 52 || p.y > 50) return c;
   if (Dans_Polygone(p, prisme)) {
-    const Point a{13, 9}, b{51, 49};
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t =
-        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    double t = 0;  // where p lies along the diagonal, 0..1
+    Distance_Segment(p.x, p.y, 13, 9, 51, 49, &t);
     Poser_255(c, 235 + (150 - 235) * t, 245 + (185 - 245) * t, 255 + (225 - 255) * t, 235.0 / 255);
   }
   bool bord = false;  // the nearest side within 0.8
