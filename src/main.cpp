@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "forms/services.h"
 #include "shell/astro_messages.h"
@@ -19,6 +20,10 @@
 #endif
 
 int main(int argc, char** argv) {
+  // While the program has one thread: this changes the environment for a
+  // moment.
+  shell::Ecarter_Lancement_Bus_Vain();
+  std::thread polices = shell::Lire_Configuration_Polices();
   QApplication app(argc, argv);
   shell::Installer_Style();
   QApplication::setApplicationName(toolkit::AppInfo::Title());
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
     std::fflush(nullptr);
     std::_Exit(0);
   };
+  polices.join();
   mdiBrivane->showMaximized();
   // The icon's sizes were computed when the program was built, so it is set
   // at once; but after the window's map request, since under X11 Qt hands
