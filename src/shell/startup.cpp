@@ -158,10 +158,6 @@ void Ecarter_Lancement_Bus_Vain(const std::string& dossierBinaires) {
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
-}  // namespace shell
-
-namespace shell {
-
 std::thread Lire_Configuration_Polices() {
   return std::thread([] { FcInit(); });
 }
