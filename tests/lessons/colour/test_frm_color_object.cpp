@@ -95,20 +95,21 @@ TEST_F(CouleurObjet, EachLightScalesItsComponentOfThePainting) {
   EXPECT_FALSE(w().vsbColor[0]->Enabled());
 }
 
-// Each change of light is written in turn into one of two buffers the
-// window keeps: the lit painting is right every time, and no change makes
-// a picture of its own.
-TEST_F(CouleurObjet, ChangesOfLightTakeTurnsInTwoKeptBuffers) {
+// Change after change of light, the lit painting is right every time, and
+// a picture of an earlier change that someone still holds stays as it was.
+TEST_F(CouleurObjet, EveryChangeOfLightShowsItsOwnPaintingAndLeavesHeldOnesAlone) {
   const QImage t = Tableau();
-  std::vector<const uchar*> ecrits;
-  for (const int v : {90, 80, 70, 60}) {
+  const int forces[] = {90, 80, 70, 60};
+  std::vector<QImage> tenus;
+  for (const int v : forces) {
     w().vsbColor[0]->SetValue(v);
     AttendreEclaire(Vu(), t, v, 100, 100);
-    ecrits.push_back(w().picTableau->Picture().constBits());
+    tenus.push_back(w().picTableau->Picture());
   }
-  EXPECT_NE(ecrits[0], ecrits[1]);
-  EXPECT_EQ(ecrits[0], ecrits[2]);
-  EXPECT_EQ(ecrits[1], ecrits[3]);
+  for (std::size_t k = 0; k < tenus.size(); ++k) {
+    SCOPED_TRACE(forces[k]);
+    AttendreEclaire(tenus[k], t, forces[k], 100, 100);
+  }
 }
 
 TEST_F(CouleurObjet, APictureOfOnesOwnIsCutToTheRoomAndCentred) {
