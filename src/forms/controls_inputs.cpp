@@ -4,14 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEngine>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "forms/controls.h"
@@ -93,84 +88,8 @@ bool RunKeyHandlers(QKeyEvent* e, const std::function<void(int&, int)>& keyDown,
 
 // ---------------------------------------------------------------- ScrollBar
 
-namespace {
-
-// Qt's raster engine hands a fill of 96 spans or more (a span is one row's
-// run of pixels) to its thread pool and waits for the threads; on a scroll
-// bar, a few hundred rows tall and a dozen pixels wide, waking the threads
-// costs more than the fill, and the style fills the whole bar at each move
-// of its thumb. This bar repaints only where its thumb was and where it is,
-// and paints in bands of rows few enough for every fill to stay on the
-// thread that paints. The pixels are the same: each band is the bar drawn
-// whole under a narrower clip.
-class BarBody : public QScrollBar {
- public:
-  static constexpr int kBandRows = 32;
-  static constexpr int kMarge = 3;
-
-  BarBody(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {}
-
- protected:
-  void sliderChange(SliderChange change) override {
-    const int before = shownValue_;
-    shownValue_ = value();
-    // A value at either end may change how the arrows are drawn: all of it.
-    if (change != SliderValueChange || !isVisible() || before == shownValue_ || IsEnd(before) ||
-        IsEnd(shownValue_)) {
-      QScrollBar::sliderChange(change);
-      shownThumb_ = Thumb();
-      return;
-    }
-    const QRect now = Thumb();
-    update(shownThumb_ | now);
-    shownThumb_ = now;
-  }
-
-  void resizeEvent(QResizeEvent* e) override {
-    QScrollBar::resizeEvent(e);
-    shownThumb_ = Thumb();
-  }
-
-  void paintEvent(QPaintEvent* e) override {
-    // The window surface's engine: its system clip is the region being
-    // painted, where the bar lies on the surface. (At a device pixel ratio
-    // other than 1 that clip is scaled: the bar is then painted whole.)
-    QPaintEngine* engine = nullptr;
-    {
-      QPainter probe(this);
-      engine = probe.paintEngine();
-    }
-    const QRegion whole = engine ? engine->systemClip() : QRegion();
-    const QRect box = whole.boundingRect();
-    if (!engine || devicePixelRatioF() != 1.0 || box.height() <= kBandRows)
-      return QScrollBar::paintEvent(e);
-    for (int y = box.top(); y <= box.bottom(); y += kBandRows) {
-      const QRegion band = whole & QRect(box.left(), y, box.width(), kBandRows);
-      if (band.isEmpty()) continue;
-      engine->setSystemClip(band);
-      QScrollBar::paintEvent(e);
-    }
-    engine->setSystemClip(whole);
-  }
-
- private:
-  bool IsEnd(int v) const { return v == minimum() || v == maximum(); }
-  QRect Thumb() const {
-    QStyleOptionSlider opt;
-    initStyleOption(&opt);
-    // The style draws the thumb's edge a pixel outside its rectangle.
-    return style()
-        ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this)
-        .adjusted(-kMarge, -kMarge, kMarge, kMarge);
-  }
-  int shownValue_ = 0;
-  QRect shownThumb_;
-};
-
-}  // namespace
-
 ScrollBar::ScrollBar(QWidget* container, Kind kind) : Control(container) {
-  bar_ = new BarBody(kind == Horizontal ? Qt::Horizontal : Qt::Vertical, this);
+  bar_ = new QScrollBar(kind == Horizontal ? Qt::Horizontal : Qt::Vertical, this);
   bar_->setTracking(true);
   SetBody(bar_);
   Configure();

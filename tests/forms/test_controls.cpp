@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
@@ -29,7 +28,6 @@
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
-#include "forms/pooled_threads.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
 
@@ -298,65 +296,6 @@ TEST(ScrollBarTest, ChangeOnlyOnRealChangesAndScrollWhileDragging) {
   hsb->bar()->setSliderPosition(70);
   hsb->bar()->setSliderDown(false);
   EXPECT_EQ(changes, 4);
-}
-
-// A tall bar moved step by step, by code, by its arrows and its pages, to
-// its ends and back: what the screen shows of it after each move is the
-// stock bar at that value drawn whole, and none of its painting went to
-// Qt's thread pool (which takes any fill of 96 rows or more).
-TEST(ScrollBarTest, TallBarShowsTheStockPictureAfterEveryMoveAndPaintsOnItsOwnThread) {
-  QWidget win;
-  // The window paints no background of its own: the only tall fills are
-  // the bar's.
-  win.setAttribute(Qt::WA_NoSystemBackground);
-  win.setAttribute(Qt::WA_OpaquePaintEvent);
-  win.resize(60, 520);
-  auto* vsb = new forms::VScrollBar(&win);
-  vsb->Move(300, 150, 255, 7200);  // 17 x 480 pixels at (20, 10)
-  vsb->SetMin(35);
-  vsb->SetMax(0);
-  vsb->SetLargeChange(5);
-  QScrollBar* bar = vsb->bar();
-  const int threads = forms::testing::PooledThreads();
-  win.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
-  const auto shown = [&] {
-    QApplication::processEvents();
-    const QPoint at = bar->mapTo(&win, QPoint(0, 0));
-    return win.screen()
-        ->grabWindow(win.winId(), at.x(), at.y(), bar->width(), bar->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  };
-  std::vector<std::pair<int, QImage>> pictures;
-  pictures.emplace_back(bar->value(), shown());
-  const std::vector<std::function<void()>> moves = {
-      [&] { vsb->SetValue(30); },
-      [&] { vsb->SetValue(29); },
-      [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-      [&] { bar->triggerAction(QAbstractSlider::SliderPageStepSub); },
-      [&] { vsb->SetValue(0); },  // an end
-      [&] { vsb->SetValue(1); },
-      [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); },
-      [&] { vsb->SetValue(35); },  // the other end
-      [&] { vsb->SetValue(17); },
-  };
-  for (const auto& move : moves) {
-    move();
-    pictures.emplace_back(bar->value(), shown());
-  }
-  EXPECT_EQ(forms::testing::PooledThreads(), threads);
-
-  QScrollBar stock(Qt::Vertical);
-  stock.resize(bar->size());
-  stock.setRange(bar->minimum(), bar->maximum());
-  stock.setSingleStep(bar->singleStep());
-  stock.setPageStep(bar->pageStep());
-  for (const auto& [value, picture] : pictures) {
-    stock.setValue(value);
-    EXPECT_EQ(picture, stock.grab().toImage().convertToFormat(QImage::Format_RGB32))
-        << "value " << value;
-  }
 }
 
 TEST(ScrollBarTest, MinAboveMaxRunsTheOtherWay) {
