@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "forms/controls.h"
@@ -88,8 +91,47 @@ bool RunKeyHandlers(QKeyEvent* e, const std::function<void(int&, int)>& keyDown,
 
 // ---------------------------------------------------------------- ScrollBar
 
+namespace {
+
+// Qt's scroll bar, made for the keyboard: Qt's refuses the focus, this one
+// takes it from Tab and from a click, as a slider does. Left and Right step
+// toward the arrow at that end (Qt's bar takes them the other way round),
+// and the focus shows as the style shows it on the other controls: a frame
+// around the whole bar.
+class BarBody : public QScrollBar {
+ public:
+  BarBody(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int key = e->key();
+    if (orientation() == Qt::Horizontal && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+      // The right end holds the maximum unless the bar is laid out right to left.
+      const bool towardMaximum = (key == Qt::Key_Right) != isRightToLeft();
+      triggerAction(towardMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+      e->accept();
+      return;
+    }
+    QScrollBar::keyPressEvent(e);
+  }
+
+  void paintEvent(QPaintEvent* e) override {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+};
+
+}  // namespace
+
 ScrollBar::ScrollBar(QWidget* container, Kind kind) : Control(container) {
-  bar_ = new QScrollBar(kind == Horizontal ? Qt::Horizontal : Qt::Vertical, this);
+  bar_ = new BarBody(kind == Horizontal ? Qt::Horizontal : Qt::Vertical, this);
   bar_->setTracking(true);
   SetBody(bar_);
   Configure();

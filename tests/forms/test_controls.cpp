@@ -321,6 +321,100 @@ TEST(ScrollBarTest, MinAboveMaxRunsTheOtherWay) {
   EXPECT_EQ(vsb->Value(), 780);
 }
 
+// With the focus, the keys move a bar as the mouse does: an arrow key as the
+// bar's arrow at that end, Page Up / Page Down as a click beside the thumb
+// on that side, Home and End to the Min and Max ends; one Change a key, no
+// Scroll. Up goes toward the top end (Min) also when Min is above Max.
+TEST(ScrollBarTest, KeysMoveAFocusedBarAsItsArrowsAndPagesDo) {
+  using Kind = forms::ScrollBar::Kind;
+  using A = QAbstractSlider;
+  struct Case {
+    Kind kind;
+    int min, max;
+    Qt::Key key;
+    A::SliderAction mouse;  // the same move by the mouse (none for Home/End)
+    int value;              // from 50, steps of 1 and 10
+  };
+  const Case cases[] = {
+      {Kind::Horizontal, 0, 100, Qt::Key_Right, A::SliderSingleStepAdd, 51},
+      {Kind::Horizontal, 0, 100, Qt::Key_Left, A::SliderSingleStepSub, 49},
+      {Kind::Horizontal, 0, 100, Qt::Key_PageDown, A::SliderPageStepAdd, 60},
+      {Kind::Horizontal, 0, 100, Qt::Key_PageUp, A::SliderPageStepSub, 40},
+      {Kind::Horizontal, 0, 100, Qt::Key_Home, A::SliderToMinimum, 0},
+      {Kind::Horizontal, 0, 100, Qt::Key_End, A::SliderToMaximum, 100},
+      {Kind::Vertical, 0, 100, Qt::Key_Up, A::SliderSingleStepSub, 49},
+      {Kind::Vertical, 0, 100, Qt::Key_Down, A::SliderSingleStepAdd, 51},
+      {Kind::Vertical, 0, 100, Qt::Key_PageUp, A::SliderPageStepSub, 40},
+      {Kind::Vertical, 0, 100, Qt::Key_PageDown, A::SliderPageStepAdd, 60},
+      {Kind::Vertical, 100, 0, Qt::Key_Up, A::SliderSingleStepSub, 51},
+      {Kind::Vertical, 100, 0, Qt::Key_PageDown, A::SliderPageStepAdd, 40},
+      {Kind::Vertical, 100, 0, Qt::Key_Home, A::SliderToMinimum, 100},
+      {Kind::Vertical, 100, 0, Qt::Key_End, A::SliderToMaximum, 0},
+  };
+  Window win;
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  const auto make = [&](const Case& c) {
+    auto* b = new forms::ScrollBar(win.w.get(), c.kind);
+    b->Move(0, 0, c.kind == Kind::Horizontal ? 3000 : 255, c.kind == Kind::Horizontal ? 255 : 3000);
+    b->SetMin(c.min);
+    b->SetMax(c.max);
+    b->SetLargeChange(10);
+    b->SetValue(50);
+    return b;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QTest::toString(c.key));
+    forms::ScrollBar* byKey = make(c);
+    int changes = 0, scrolls = 0;
+    byKey->Change = [&] { ++changes; };
+    byKey->Scroll = [&] { ++scrolls; };
+    byKey->SetFocus();
+    ASSERT_TRUE(byKey->bar()->hasFocus());
+    QTest::keyClick(byKey->bar(), c.key);
+    EXPECT_EQ(byKey->Value(), c.value) << "min " << c.min << " max " << c.max;
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(scrolls, 0);
+    forms::ScrollBar* byMouse = make(c);
+    byMouse->bar()->triggerAction(c.mouse);
+    EXPECT_EQ(byMouse->Value(), byKey->Value());
+    delete byKey;
+    delete byMouse;
+  }
+}
+
+// Tab goes through the bars and sliders of a window in the order they were
+// made, and a bar that Tab gave the focus to shows it.
+TEST(ScrollBarTest, TabReachesEveryBarAndSliderAndTheFocusShows) {
+  Window win;
+  auto* txt = new forms::TextBox(win.w.get());
+  txt->Move(0, 0, 1500, 300);
+  auto* hsb = new forms::HScrollBar(win.w.get());
+  hsb->Move(0, 600, 3000, 255);
+  auto* vsb = new forms::VScrollBar(win.w.get());
+  vsb->Move(3300, 0, 255, 3000);
+  auto* sld = new forms::Slider(win.w.get());
+  sld->Move(0, 1200, 2355, 450);
+  int gotFocus = 0;
+  vsb->GotFocus = [&] { ++gotFocus; };
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  txt->SetFocus();
+  std::vector<QWidget*> order;
+  std::vector<QImage> focused;  // each bar as it shows with the focus
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget());
+    if (order.back() == hsb->bar() || order.back() == vsb->bar())
+      focused.push_back(order.back()->grab().toImage());
+  }
+  EXPECT_EQ(order, (std::vector<QWidget*>{hsb->bar(), vsb->bar(), sld->slider(), txt->edit()}));
+  EXPECT_EQ(gotFocus, 1);
+  ASSERT_EQ(focused.size(), 2u);
+  EXPECT_NE(focused[0], hsb->bar()->grab().toImage()) << "the focus does not show";
+  EXPECT_NE(focused[1], vsb->bar()->grab().toImage()) << "the focus does not show";
+}
+
 // ---------------------------------------------------------------- slider
 
 TEST(SliderTest, CodeRaisesNothingUserScrollsAndClicks) {
