@@ -1,6 +1,6 @@
 // The drawing primitives the lessons lean on at full-screen size: flood
-// fills, fans of thin lines, runs of wide lines and arcs (one painter per
-// drawing pass), opaque shapes composited under a raster operation.
+// fills, fans of thin lines, runs of wide lines and arcs, opaque shapes
+// composited under a raster operation.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

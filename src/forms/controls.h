@@ -2,19 +2,7 @@
 // button, frame, scroll bar, slider, combo box, text box, label, tab control
 // and timer, each keeping the classic event timing over a Qt widget.
 //
-// Map of src/forms/ (calls go downward only):
-//   basics.h          twips, colours, fonts
-//   services.h        message boxes, dialogs, clipboard, clock, random: the seam
-//   (tests/support/forms/testing_services.h: a scripted Services for tests)
-//   controls.h        these widget controls            (controls_*.cpp)
-//   control_array.h   ControlArray<T>: sparse indices, one handler per array
-//   menu.h            MenuItem over a QAction
-//   form.h            Form: the window base (load, show, unload)
-//   surface.h, picture_box.h, lightweight.h: the drawing half
-//   image_list.h      ImageList: same-sized pictures, mask colour, overlay
-//   picture_files.h   pictures to and from files through the services seam
-//   number_format.h   numbers as texts with the system's decimal separator
-//                     (the patterns themselves: src/numfmt/, no Qt)
+// src/forms/README.md maps the folder.
 //
 // Every control is a QWidget created inside its container (a form's client(),
 // a Frame, a TabControl page, a PictureBox) and owned by it: Qt deletes it with

@@ -181,6 +181,29 @@ QRect BoxLightweight::PixelRect() const {
   return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
+// ---- MouseEvents ---------------------------------------------------------------------------
+
+void MouseEvents::Raise(Lightweight::MouseKind kind, int button, int shift, double x,
+                        double y) const {
+  switch (kind) {
+    case Lightweight::MouseKind::Down:
+      if (MouseDown) MouseDown(button, shift, x, y);
+      break;
+    case Lightweight::MouseKind::Move:
+      if (MouseMove) MouseMove(button, shift, x, y);
+      break;
+    case Lightweight::MouseKind::Up:
+      if (MouseUp) MouseUp(button, shift, x, y);
+      break;
+    case Lightweight::MouseKind::Click:
+      if (Click) Click();
+      break;
+    case Lightweight::MouseKind::DblClick:
+      if (DblClick) DblClick();
+      break;
+  }
+}
+
 // ---- ImageCtl ------------------------------------------------------------------------------
 
 ImageCtl::ImageCtl(PictureBox* container) : BoxLightweight(container) {}
@@ -222,26 +245,6 @@ void ImageCtl::Render(QImage& frame) const {
   } else {
     p.setClipRect(r);
     p.drawImage(r.topLeft(), picture_);
-  }
-}
-
-void ImageCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, double y) {
-  switch (kind) {
-    case MouseKind::Down:
-      if (MouseDown) MouseDown(button, shift, x, y);
-      break;
-    case MouseKind::Move:
-      if (MouseMove) MouseMove(button, shift, x, y);
-      break;
-    case MouseKind::Up:
-      if (MouseUp) MouseUp(button, shift, x, y);
-      break;
-    case MouseKind::Click:
-      if (Click) Click();
-      break;
-    case MouseKind::DblClick:
-      if (DblClick) DblClick();
-      break;
   }
 }
 
@@ -612,26 +615,6 @@ void LabelCtl::Render(QImage& frame) const {
   p.setFont(LabelFont(font_));
   p.setPen(enabled_ ? QColor::fromRgb(ToQRgb(foreColor_)) : QColor(128, 128, 128));
   p.drawText(textRect, TextFlags(alignment_, wordWrap_), text);
-}
-
-void LabelCtl::DeliverMouse(MouseKind kind, int button, int shift, double x, double y) {
-  switch (kind) {
-    case MouseKind::Down:
-      if (MouseDown) MouseDown(button, shift, x, y);
-      break;
-    case MouseKind::Move:
-      if (MouseMove) MouseMove(button, shift, x, y);
-      break;
-    case MouseKind::Up:
-      if (MouseUp) MouseUp(button, shift, x, y);
-      break;
-    case MouseKind::Click:
-      if (Click) Click();
-      break;
-    case MouseKind::DblClick:
-      if (DblClick) DblClick();
-      break;
-  }
 }
 
 }  // namespace forms

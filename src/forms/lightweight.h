@@ -129,6 +129,9 @@ struct MouseEvents {
   std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
   std::function<void()> Click;
   std::function<void()> DblClick;
+
+  // Raises the handler of one mouse event from the container.
+  void Raise(Lightweight::MouseKind kind, int button, int shift, double x, double y) const;
 };
 
 class ImageCtl : public BoxLightweight, public MouseEvents {
@@ -149,7 +152,9 @@ class ImageCtl : public BoxLightweight, public MouseEvents {
 
   void Render(QImage& frame) const override;
   bool TakesMouse() const override { return enabled_; }
-  void DeliverMouse(MouseKind kind, int button, int shift, double x, double y) override;
+  void DeliverMouse(MouseKind kind, int button, int shift, double x, double y) override {
+    Raise(kind, button, shift, x, y);
+  }
 
  private:
   QImage picture_;
@@ -288,7 +293,9 @@ class LabelCtl : public BoxLightweight, public MouseEvents {
 
   void Render(QImage& frame) const override;
   bool TakesMouse() const override { return enabled_; }
-  void DeliverMouse(MouseKind kind, int button, int shift, double x, double y) override;
+  void DeliverMouse(MouseKind kind, int button, int shift, double x, double y) override {
+    Raise(kind, button, shift, x, y);
+  }
 
  private:
   void ApplyAutoSize();

@@ -1,15 +1,7 @@
-// The kept drawing of a picture box or a form.
-//
-// Map of the drawing half of the form runtime:
-//   basics.h       twips, colours (&H00BBGGRR), fonts
-//   surface.h      Surface: the kept drawing, its user scale, pen, fill, text,
-//                  and the pixel primitives the toolkit needs (flood fill,
-//                  polygon, turned text)
-//   picture_box.h  PictureBox: the QWidget that shows a Surface, holds the
-//                  lightweight controls and child widgets, turns mouse input
-//                  into scale units
-//   lightweight.h  ImageCtl, LineCtl, ShapeCtl, LabelCtl: composited over
-//                  the kept drawing at paint time, never into it
+// Surface: the kept drawing of a picture box or a form, with its user
+// scale, pen, fill and text, and the pixel primitives the toolkit needs
+// (flood fill, polygon, turned text). src/forms/README.md maps the files
+// that implement it.
 //
 // One rule turns a scale coordinate into a pixel everywhere:
 //   column = (x - ScaleLeft) * pixels per x unit, row = (y - ScaleTop) *
@@ -17,12 +9,12 @@
 // Coordinates that are not finite, or that land further than a million
 // pixels away, are clipped or dropped here; Qt never sees them.
 //
-// Speed: the primitives that need Qt's rasteriser (wide pens, polygons,
-// text) share one painter for a whole drawing pass: it opens at the first of
-// them and stays open until something reads or writes the pixels directly
-// (Image(), MutableImage(), Point, a thin line, a fill, a resize). The
-// pixels are the same as with one painter per primitive; only the set-up
-// cost goes. Nothing to do for callers.
+// Speed: the primitives that draw through Qt's rasteriser (solid polygon
+// fills, turned text) share one painter for a whole drawing pass: it opens
+// at the first of them and stays open until something reads or writes the
+// pixels directly (Image(), MutableImage(), Point, a line, a fill, a
+// resize). The pixels are the same as with one painter per primitive; only
+// the set-up cost goes. Nothing to do for callers.
 #pragma once
 
 #include <QImage>
@@ -328,13 +320,15 @@ class Surface {
   void FollowSize() const;
   void ResetToPixelsOrTwips();
   void PaintBackground();
+  // Pens in pixels (surface_lines.cpp).
   void DrawSegmentPx(double x1, double y1, double x2, double y2, QRgb color, int width, int style,
                      int mode, int* phase, bool skipLast = false);
   void DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb color, int width, int style,
                       int mode);
-  void FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillStyle, int mode);
   void PlotPx(int x, int y, QRgb color, int mode);
   void DotPx(double x, double y, QRgb color, int width, int mode);
+  // Polygon fills in pixels (surface_fills.cpp).
+  void FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillStyle, int mode);
 
   // mutable: a read of the drawing may first bring it to its size.
   mutable QImage image_;

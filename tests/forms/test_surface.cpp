@@ -490,6 +490,39 @@ TEST(SurfaceText, WrittenTextMatchesThePaintersPixelsEveryTime) {
   }
 }
 
+// The fonts and lines kept for text are dropped once there are many: a
+// text written again after thousands of others, in dozens of fonts, lights
+// the same pixels and measures the same.
+TEST(SurfaceText, TextWrittenAgainAfterThousandsOfOthersIsTheSame) {
+  const FontSpec font{"Arial", 12, true};
+  const auto written = [&] {
+    Surface s = WhitePixels(120, 40);
+    s.SetFont(font);
+    s.SetCurrentX(4);
+    s.SetCurrentY(4);
+    s.Print("Sud\nOuest");
+    return std::make_pair(s.Image().copy(), s.TextWidth("Sud\nOuest"));
+  };
+  const auto first = written();
+  Surface other = WhitePixels(120, 40);
+  for (int size = 6; size < 80; ++size) {
+    other.SetFont(FontSpec{"DejaVu Sans", static_cast<double>(size)});
+    other.SetCurrentX(0);
+    other.SetCurrentY(0);
+    other.Print("Nord");
+  }
+  other.SetFont(font);
+  QString many;
+  for (int i = 0; i < 5000; ++i) many += QString::number(i) + "\n";
+  other.TextWidth(many);
+  other.SetCurrentY(0);
+  other.Print(many);
+  const auto again = written();
+  EXPECT_EQ(again.first, first.first);
+  EXPECT_EQ(again.second, first.second);
+  EXPECT_GT(first.second, 0);
+}
+
 TEST(SurfaceText, OpaqueTextIsBackedWithTheBackground) {
   Surface s = WhitePixels(100, 40);
   s.Line(0, 0, 99, 39, colors::Red, LineKind::FilledBox);
@@ -645,8 +678,11 @@ TEST(SurfacePolygon, KeptCoverageFollowsThePolygonAndTheSurfacesEdge) {
     QVector<QPoint> poly;
     int width;
   };
-  const Case cases[] = {{disc, 60}, {moved(9), 60}, {disc, 60},
-                        {disc, 25}, {moved(3), 25}, {moved(3), 60}};
+  std::vector<Case> cases = {{disc, 60}, {moved(9), 60}, {disc, 60},
+                             {disc, 25}, {moved(3), 25}, {moved(3), 60}};
+  // More polygons than are kept, then the first again.
+  for (int dx = 10; dx < 22; ++dx) cases.push_back({moved(dx), 60});
+  cases.push_back({disc, 60});
   for (const Case& c : cases) {
     Surface s = WhitePixels(c.width, 40);
     s.SetBackColor(colors::Black);

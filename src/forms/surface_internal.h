@@ -1,0 +1,26 @@
+// What the surface's own files (surface.cpp, surface_*.cpp) share; nothing
+// else includes it.
+#pragma once
+
+#include <QRgb>
+#include <cmath>
+
+#include "forms/basics.h"
+
+namespace forms::surface_internal {
+
+// Beyond this many pixels a coordinate cannot mean anything on a screen;
+// segments are clipped to it and points beyond it are dropped.
+constexpr double kFar = 1e6;
+
+// The pixel value of a colour: the colour, opaque.
+inline QRgb PenRgb(OleColor c) { return ToQRgb(c) | 0xFF000000u; }
+
+inline bool Finite(double v) { return std::isfinite(v); }
+
+// A run of n pixels through the raster operation, chosen once for the run
+// rather than at each pixel (the lessons' coloured lights and filters are
+// boxes merged or masked over large areas).
+void ApplyDrawModeRun(int mode, QRgb pen, QRgb* row, int n);
+
+}  // namespace forms::surface_internal
