@@ -89,8 +89,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   double Rayon_Orbite = 0.4 * g.Largeur_Plan;
   double px = Rayon_Orbite, py = 0;
   for (double t = 0; t <= kTourEtDemi; t += 0.02) {
-    double x = 0, y = 0;
-    toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, t, 0.85, x, y);
+    const auto [x, y] = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, t, 0.85);
     const forms::OleColor dessous = pic->Point(x, y);
     forms::OleColor c;
     if (dessous == kDemiPlanDessus || dessous == kOrbiteTerreCachee) {
@@ -107,8 +106,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
 
   // The vernal point: the Earth's place from where the Sun is seen at
   // longitude 0.
-  double vx = 0, vy = 0;
-  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, astro::PI, 0.85, vx, vy);
+  const auto [vx, vy] = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, astro::PI, 0.85);
   pic->SetFillStyle(forms::fill_style::Solid);
   pic->SetFillColor(forms::colors::Red);
   pic->Circle(vx, vy, 8, forms::colors::Red);
@@ -125,14 +123,12 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   Rayon_Orbite = 250;
   const double rho = g.Long_Noeud - astro::PI / 2;
   const double Ex = g.X_Terre, Ey = g.Y_Terre;
-  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, 0, 0.9, px, py);
-  px += Ex;
-  py += Ey;
+  const plane::Point debut = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, 0, 0.9);
+  px = debut.x + Ex;
+  py = debut.y + Ey;
   for (double t = 0; t <= kTourEtDemi; t += 0.05) {
-    double x = 0, y = 0;
-    toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, t, 0.9, x, y);
-    x += Ex;
-    y += Ey;
+    const plane::Point q = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, t, 0.9);
+    const double x = q.x + Ex, y = q.y + Ey;
     const forms::OleColor dessous = pic->Point(x, y);
     forms::OleColor c;
     if (dessous == kDemiPlanDessous || dessous == forms::colors::Yellow) {
@@ -151,11 +147,9 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   astro::Noeud_Lune(frm.JJ, g.Long_Noeud);
   double lambda = 0;
   astro::Longitude_Lune(frm.JJ, lambda);
-  double mx = 0, my = 0;
-  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9, mx,
-                                 my);
-  mx += Ex;
-  my += Ey;
+  const plane::Point m =
+      toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9);
+  const double mx = m.x + Ex, my = m.y + Ey;
   if (forms::ImageCtl* lune = frm.imgMoon.find(1)) {
     lune->SetHeight(50);
     lune->SetWidth(50);
@@ -194,7 +188,10 @@ void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {
   astro::Reduire_360(g.Long_Terre);
   g.Long_Terre = g.Long_Terre * astro::DEG;
 
-  toolkit::Point_Ellipse_Tournee(0.4 * g.Largeur_Plan, 0, g.Long_Terre, 0.85, g.X_Terre, g.Y_Terre);
+  const plane::Point terre =
+      toolkit::Point_Ellipse_Tournee(0.4 * g.Largeur_Plan, 0, g.Long_Terre, 0.85);
+  g.X_Terre = terre.x;
+  g.Y_Terre = terre.y;
   if (forms::ImageCtl* terre = frm.imgEarth.find(1))
     terre->Move(g.X_Terre - terre->Width() / 2, g.Y_Terre + terre->Height() / 2);
   if (frm.linPosEarth) {

@@ -119,10 +119,7 @@ void Face_Simple(lessons::decomposition::FrmRainbow& w) {
       e.Rot->Label(texte);
     }
     const double xm = (v.xc - W) / 2, ym = v.yc / 2 + rho - v.s * (W + v.xc) / 2;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    toolkit::Calcul_Pointe_Fleche(xm, ym, std::atan(v.s) - h / 2, 25, 1, x1, y1, x2, y2);
-    pic.Line(xm, ym, x1, y1, forms::colors::White);
-    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    toolkit::Pointe_Fleche(pic, xm, ym, std::atan(v.s) - h / 2, 25, 1, forms::colors::White);
     forms::LineCtl* versOeil = w.linRay[k + 7];
     versOeil->SetBorderColor(dc::Couleur_RVB_Longueur_Onde(lambda));
     Placer_Simple(versOeil, v.xc, v.yc + rho, v.xo, v.yo);
@@ -171,10 +168,7 @@ void Cote_Simple(lessons::decomposition::FrmRainbow& w) {
       e.Rot->Label(texte);
     }
     const double xm = (P1.x - W) / 2, ym = P1.y - std::tan(h) * (xm - P1.x);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    toolkit::Calcul_Pointe_Fleche(xm, ym, -h, 25, 1, x1, y1, x2, y2);
-    pic.Line(xm, ym, x1, y1, forms::colors::White);
-    pic.Line(xm, ym, x2, y2, forms::colors::White);
+    toolkit::Pointe_Fleche(pic, xm, ym, -h, 25, 1, forms::colors::White);
     pic.SetDrawWidth(1);
     dc::Trajet_Goutte dernier;
     for (int mu = 400; mu <= 700; mu += 10) {
