@@ -31,17 +31,13 @@ namespace {
 
 constexpr double kPi = astro::PI;
 
-double Julien(double a, double m, double j, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 // Greatest phases of two well-observed eclipses (UT, rounded to the minute):
 // the total lunar eclipse of 27 July 2018, 20:22, and the total solar
 // eclipse of 21 August 2017, 18:26 (NASA eclipse catalogues, F. Espenak).
-const double kLuneTotale2018 = Julien(2018, 7, 27, 20 + 22 / 60.0);
-const double kSoleilTotal2017 = Julien(2017, 8, 21, 18 + 26 / 60.0);
+const double kLuneTotale2018 = Date_Vers_Jour_Julien(2018, 7, 27, 20 + 22 / 60.0);
+const double kSoleilTotal2017 = Date_Vers_Jour_Julien(2017, 8, 21, 18 + 26 / 60.0);
 
 // ------------------------------------------------------------------ window
 
@@ -82,7 +78,7 @@ TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[1].Checked());
   EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[0].Checked());
   EXPECT_EQ(w().Caption(), "Eclipses de Soleil et de Lune");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2018, 2, 15, 10));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2018, 2, 15, 10));
   EXPECT_EQ(chaines, 1);
   // Lunar eclipses searched, step "1/4 heure", animation stopped.
   EXPECT_TRUE(w().optEclipse[1]->Value());
@@ -267,8 +263,8 @@ TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
     std::int16_t type;
   } cas[] = {
       {"2018-07-27", kLuneTotale2018, moon::LUNE_TOTALE},
-      {"2021-05-26", Julien(2021, 5, 26, 11 + 19 / 60.0), moon::LUNE_TOTALE},
-      {"2021-11-19", Julien(2021, 11, 19, 9 + 3 / 60.0), moon::LUNE_PARTIELLE},
+      {"2021-05-26", Date_Vers_Jour_Julien(2021, 5, 26, 11 + 19 / 60.0), moon::LUNE_TOTALE},
+      {"2021-11-19", Date_Vers_Jour_Julien(2021, 11, 19, 9 + 3 / 60.0), moon::LUNE_PARTIELLE},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -345,12 +341,16 @@ TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
     double depart, attendu;
   } cas[] = {
       // Total lunar eclipses of 31 January and 27 July 2018, 21 January 2019.
-      {"lunaire suivante", 1, 0, 1, Julien(2018, 2, 15, 10), Julien(2018, 7, 27, 20.37)},
-      {"lunaire après l'éclipse", 1, 0, 2, Julien(2018, 2, 15, 10), Julien(2019, 1, 21, 5.2)},
-      {"lunaire précédente", 1, 1, 1, kLuneTotale2018, Julien(2018, 1, 31, 13.5)},
+      {"lunaire suivante", 1, 0, 1, Date_Vers_Jour_Julien(2018, 2, 15, 10),
+       Date_Vers_Jour_Julien(2018, 7, 27, 20.37)},
+      {"lunaire après l'éclipse", 1, 0, 2, Date_Vers_Jour_Julien(2018, 2, 15, 10),
+       Date_Vers_Jour_Julien(2019, 1, 21, 5.2)},
+      {"lunaire précédente", 1, 1, 1, kLuneTotale2018, Date_Vers_Jour_Julien(2018, 1, 31, 13.5)},
       // Total solar eclipse of 21 August 2017, partial of 15 February 2018.
-      {"solaire suivante", 0, 0, 1, Julien(2017, 8, 1, 0), Julien(2017, 8, 21, 18.43)},
-      {"solaire après l'éclipse", 0, 0, 2, Julien(2017, 8, 1, 0), Julien(2018, 2, 15, 20.9)},
+      {"solaire suivante", 0, 0, 1, Date_Vers_Jour_Julien(2017, 8, 1, 0),
+       Date_Vers_Jour_Julien(2017, 8, 21, 18.43)},
+      {"solaire après l'éclipse", 0, 0, 2, Date_Vers_Jour_Julien(2017, 8, 1, 0),
+       Date_Vers_Jour_Julien(2018, 2, 15, 20.9)},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -377,9 +377,9 @@ TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
   // A full-moon search touches neither box.
   w().chkPhase->SetValue(0);
   w().optMoon[2]->SetValue(true);
-  ASSERT_TRUE(moon::Aller_A_Instant(w(), Julien(2018, 2, 15, 10)));
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), Date_Vers_Jour_Julien(2018, 2, 15, 10)));
   w().cmdEclipse[0]->Press();
-  EXPECT_NEAR(w().JJ, Julien(2018, 3, 2, 0.8), 0.05);
+  EXPECT_NEAR(w().JJ, Date_Vers_Jour_Julien(2018, 3, 2, 0.8), 0.05);
   EXPECT_EQ(w().chkPhase->Value(), 0);
   EXPECT_EQ(w().Quant, 2);
   EXPECT_EQ(w().NumMois, 3);

@@ -27,11 +27,7 @@ namespace moon = lessons::moon;
 
 namespace {
 
-double Julien(double a, double m, double j, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 class PhasesLune : public lesson_test::LessonTest {
  protected:
@@ -86,7 +82,7 @@ TEST_F(PhasesLune, OpensAtTheClockInstantWithItsStartingState) {
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[0].Checked());
   EXPECT_EQ(w().Caption(), "Phases de la Lune");
   // The clock instant, taken as UT.
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
   EXPECT_EQ(Jour(), "17");
   EXPECT_EQ(Mois(), "Février");
   EXPECT_EQ(An(), "2009");
@@ -131,7 +127,7 @@ TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
   EXPECT_EQ(w().NumMois, 4);
   EXPECT_EQ(w().Quant, 17);
   EXPECT_DOUBLE_EQ(w().HeureDec, 14.1);  // the minute shown, not the clock's seconds
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 4, 17, 14.1));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 4, 17, 14.1));
   EXPECT_EQ(w().cboDate[0]->ListCount(), 30);
   // 31 chosen in the day list, then February: 31 February is 3 March.
   w().cboDate[0]->SetListIndex(-1);
@@ -141,7 +137,7 @@ TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
   w().cboDate[1]->SetListIndex(1);
   EXPECT_EQ(Jour(), "31");
   EXPECT_EQ(Mois(), "Février");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 3, 3, 14.1));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 3, 3, 14.1));
   EXPECT_EQ(w().cboDate[0]->ListCount(), 28);
   // The hour and minute lists; a day typed into the edit field counts at
   // the next choice in any list.
@@ -151,7 +147,7 @@ TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
   w().cboDate[3]->SetListIndex(-1);
   w().cboDate[3]->SetListIndex(45);
   EXPECT_DOUBLE_EQ(w().HeureDec, 7.75);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 5, 7.75));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 5, 7.75));
 }
 
 TEST_F(PhasesLune, YearBoxKeyFilterAndRangeCheck) {
@@ -164,7 +160,7 @@ TEST_F(PhasesLune, YearBoxKeyFilterAndRangeCheck) {
   EXPECT_EQ(svc.msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
   EXPECT_EQ(svc.msgBoxes[0].flags, 65552);
   EXPECT_EQ(svc.msgBoxes[0].title, "Marvek");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(900, 2, 17, w().HeureDec));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(900, 2, 17, w().HeureDec));
   EXPECT_GT(chaines, avant);
 
   // A 9 in front of 8000: messages for 98000 and 9800, then 980.
@@ -215,13 +211,13 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(Heure(), "12");
   EXPECT_EQ(Minute(), "00");
   EXPECT_EQ(w().HeureDec, 12);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 12));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 12));
   w().cmdMidnight->Press();
   EXPECT_EQ(Heure(), "23");
   EXPECT_EQ(Minute(), "59");
   EXPECT_EQ(w().HeureDec, 23.99999999);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 23.99999999));
-  EXPECT_LT(w().JJ, Julien(2009, 2, 18, 0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 23.99999999));
+  EXPECT_LT(w().JJ, Date_Vers_Jour_Julien(2009, 2, 18, 0));
 
   // Enter in the year box presses the default button "Début année".
   Taper("1999");
@@ -232,7 +228,7 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(An(), "1999");
   EXPECT_EQ(Heure(), "00");
   EXPECT_EQ(Minute(), "00");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(1999, 1, 1, 0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(1999, 1, 1, 0));
   EXPECT_TRUE(svc.msgBoxes.empty());
 
   // "Aujourd'hui" goes back to the clock.
@@ -244,7 +240,7 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(An(), "2010");
   EXPECT_EQ(Heure(), "09");
   EXPECT_EQ(Minute(), "30");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2010, 7, 14, 9.5));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2010, 7, 14, 9.5));
   EXPECT_GT(chaines, avant);
 }
 
@@ -506,7 +502,7 @@ TEST_F(PhasesLune, HeliocentricViewKeepsTheMoonInsideOnEveryScreenShape) {
     EXPECT_NEAR(ux / uy, 1, 0.01);
     const double gauche = pic.ScaleLeft(), droite = gauche + pic.ScaleWidth();
     const double haut = pic.ScaleTop(), bas = haut + pic.ScaleHeight();
-    const double depart = Julien(2024, 1, 1, 0);
+    const double depart = Date_Vers_Jour_Julien(2024, 1, 1, 0);
     for (double jj = depart; jj < depart + 366; jj += 3) {
       w().JJ = jj;
       moon::Chaine_Mise_A_Jour(w());
@@ -626,7 +622,7 @@ TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
   EXPECT_EQ(w().chk3D->Value(), 0);
   EXPECT_TRUE(w().picPhase[0]->Visible());
   EXPECT_EQ(w().PasAnim, 4);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
 }
 
 }  // namespace
