@@ -155,4 +155,8 @@ void Placer_Ligne(forms::LineCtl* l, double x1, double y1, double x2, double y2)
   l->SetY2(y2);
 }
 
+void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b) {
+  Placer_Ligne(l, a.x, a.y, b.x, b.y);
+}
+
 }  // namespace toolkit

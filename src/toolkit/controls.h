@@ -18,6 +18,7 @@
 #include "forms/controls.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
+#include "plane/plane.h"
 
 class QWidget;
 
@@ -97,6 +98,7 @@ forms::CommandButton* Bouton_Image(QWidget* parent, const QImage& image, const Q
 
 // Puts the ends of a line control at (x1, y1) and (x2, y2), pic's units.
 void Placer_Ligne(forms::LineCtl* l, double x1, double y1, double x2, double y2);
+void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b);
 
 // Centres a control horizontally on a reference of the given left and width.
 template <class C>
