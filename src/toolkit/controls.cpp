@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QVector>
 
+#include "forms/number_format.h"
 #include "forms/surface.h"
 
 namespace toolkit {
@@ -77,6 +78,10 @@ QImage Face_Animation(bool enfoncee) {
   }
   return s.Image();
 }
+
+bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
+
+double Nombre(const forms::TextBox* t) { return t ? forms::NumberFromText(t->Text()) : 0; }
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
   auto* f = new forms::Frame(parent);

@@ -70,6 +70,12 @@ forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t,
 forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
                             double h);
 
+// Whether the check box is ticked (Value 1); false with no box.
+bool Coche(const forms::CheckBox* c);
+// The number in a text box, read on the regional settings
+// (forms::NumberFromText); 0 with no box.
+double Nombre(const forms::TextBox* t);
+
 // A frame in parent, captioned and placed (twips).
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h);
 // A label widget in parent, captioned, placed (twips) and aligned, with a

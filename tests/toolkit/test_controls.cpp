@@ -1,9 +1,11 @@
 // The scroll bar and slider factories: the range lands field by field (the
 // small step is not taken for the large one) and before the value, so a
 // start value inside the range is kept whatever range the control had
-// before, and one outside it goes to the nearer end.
+// before, and one outside it goes to the nearer end. What a tick and a text
+// box hold.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QWidget>
 
 #include "forms/controls.h"
@@ -58,6 +60,26 @@ TEST(ControlFactories, SliderTakesTheRangeTicksThenTheValue) {
     EXPECT_EQ(s->TickFrequency(), 10);
     ExpectRange(*s, k);
   }
+}
+
+TEST(ControlReaders, OnlyAFullTickCountsAndABoxIsReadOnTheRegionalSettings) {
+  QWidget parent;
+  forms::CheckBox* c = toolkit::Case(&parent, QStringLiteral("Foyers"), 0, 0, 1000, 255);
+  EXPECT_FALSE(toolkit::Coche(nullptr));
+  for (auto [valeur, cochee] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}}) {
+    c->SetValue(valeur);
+    EXPECT_EQ(toolkit::Coche(c), cochee) << "Value " << valeur;
+  }
+
+  const QLocale avant;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  auto* t = new forms::TextBox(&parent);
+  t->SetText(QStringLiteral("457,5"));
+  EXPECT_EQ(toolkit::Nombre(t), 457.5);
+  t->SetText(QStringLiteral("Text1"));
+  EXPECT_EQ(toolkit::Nombre(t), 0);
+  EXPECT_EQ(toolkit::Nombre(nullptr), 0);
+  QLocale::setDefault(avant);
 }
 
 }  // namespace

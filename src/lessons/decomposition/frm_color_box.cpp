@@ -25,15 +25,7 @@ constexpr double kLargeur_Dessin = 3555;
 constexpr double kLargeur = 4335;
 constexpr double kDecalage = (kLargeur - kLargeur_Dessin) / 2;
 
-// The number in a box, written with the system's decimal separator.
-double Nombre(const forms::TextBox* t) {
-  if (!t) return 0;
-  QString s = t->Text().trimmed();
-  s.replace(forms::DecimalSeparator(), QStringLiteral("."));
-  bool ok = false;
-  const double v = s.toDouble(&ok);
-  return ok ? v : 0;
-}
+using toolkit::Nombre;
 
 int Entier(double v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : 0; }
 

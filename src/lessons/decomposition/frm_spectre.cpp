@@ -60,11 +60,7 @@ forms::LineCtl* Trait(forms::PictureBox* pic, double x1, double y1, double x2, d
   return l;
 }
 
-double Nombre(const forms::TextBox* t) {
-  bool ok = false;
-  const double v = t ? t->Text().trimmed().toDouble(&ok) : 0;
-  return ok ? v : 0;
-}
+using toolkit::Nombre;
 
 }  // namespace
 
