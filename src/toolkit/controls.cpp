@@ -8,6 +8,8 @@
 
 namespace toolkit {
 
+Police Police_Gras() { return Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
+
 forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int largeur, int style) {
   auto* l = new forms::LineCtl(pic);
   l->SetBorderColor(couleur);

@@ -47,6 +47,9 @@ struct Police : forms::FontSpec {
   }
 };
 
+// The lessons' bold caption font: MS Sans Serif, 8.25 points, bold.
+Police Police_Gras();
+
 // A line control in pic, visible, of the colour, width (pixels) and border
 // style (1 solid, 2 dash, 3 dot, ...) given; its ends are placed later.
 forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int largeur = 1,

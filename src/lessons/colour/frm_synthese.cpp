@@ -14,8 +14,6 @@ namespace {
 constexpr int kMerge = forms::draw_mode::MergePen;
 constexpr int kMask = forms::draw_mode::MaskPen;
 
-toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
-
 // The spot bars keep a scroll bar's own range until the load step gives them
 // the triangle's.
 constexpr toolkit::Plage kPlage_Attente{0, 32767, 1, 1};
@@ -60,7 +58,7 @@ void FrmSynthese::Lecon_Controles() {
   for (int i = 0; i < 3; ++i) {
     auto* l = toolkit::Libelle(fraMove, QString::fromUtf8(lumieres[i]), xs[i], 360, 2055, 255,
                                forms::kAlignCenter);
-    l->SetFont(Gras());
+    l->SetFont(toolkit::Police_Gras());
     l->SetForeColor(kTexteLumiere[i]);
     lblLumiere.Set(i, l);
     auto* h = toolkit::Barre_H(fraMove, kPlage_Attente, 0);

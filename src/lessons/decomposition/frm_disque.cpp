@@ -41,7 +41,7 @@ void FrmDisque::Lecon_Controles() {
 
   fraVitesse = toolkit::Cadre(fenetre, QStringLiteral("Vitesse de rotation du disque : "), 420,
                               4500, 3750, 1035);
-  fraVitesse->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  fraVitesse->SetFont(toolkit::Police_Gras());
   hscVitesse = toolkit::Barre_H(fraVitesse, {0, Vitesse_Max_Disque, 5, 20}, 0);
   hscVitesse->Move(240, 420, 3255, 315);
 
