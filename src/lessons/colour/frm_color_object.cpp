@@ -26,13 +26,10 @@ FrmColor_Object& frmColor_Object() {
 void FrmColor_Object::Lecon_Controles() {
   forms::PictureBox* c = client();
 
-  picBGColor = new forms::PictureBox(c);
-  picBGColor->SetAutoRedraw(true);
-  picBGColor->Move(0, 0, 5115, 5655);
+  picBGColor = toolkit::Dessin(c, forms::colors::SysButtonFace, 0, 0, 5115, 5655);
 
   // The painting lies over the room.
-  picTableau = new forms::PictureBox(c);
-  picTableau->SetAutoRedraw(true);
+  picTableau = toolkit::Dessin(c);
   picTableau->SetBorderStyle(0);
   picTableau->Move(0, 0, 2280, 3030);
   picTableau->SetAutoSize(true);

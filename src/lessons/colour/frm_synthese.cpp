@@ -40,11 +40,9 @@ void FrmSynthese::Lecon_Controles() {
   picSynthese->Move(0, 0, 4695, 4335);
   const forms::OleColor design[] = {0x0000FF, 0x00FF00, 0xFF0000};
   for (int i = 0; i < 3; ++i) {
-    auto* s = new forms::ShapeCtl(picSynthese);
-    s->SetShape(forms::ShapeCtl::CircleShape);
+    forms::ShapeCtl* s = toolkit::Figure(picSynthese, forms::ShapeCtl::CircleShape,
+                                         forms::fill_style::Solid, design[i]);
     s->SetBackStyle(1);
-    s->SetFillStyle(forms::fill_style::Solid);
-    s->SetFillColor(design[i]);
     s->SetBorderStyle(0);
     s->SetDrawMode(kMerge);
     shpColor.Set(i, s);

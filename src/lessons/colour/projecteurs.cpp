@@ -14,12 +14,10 @@ constexpr double kLargeur = 1530;
 constexpr double kHauteur[3] = {1605, 1605, 1485};
 
 forms::PictureBox* Boite_Projecteur(QWidget* client, int i, forms::OleColor fond) {
-  auto* p = new forms::PictureBox(client);
+  forms::PictureBox* p = toolkit::Dessin(client, fond);
   p->SetAppearance(0);
-  p->SetAutoRedraw(true);
   p->Move(0, 0, kLargeur, kHauteur[i]);
   p->SetAutoSize(true);
-  p->SetBackColor(fond);
   return p;
 }
 

@@ -54,14 +54,9 @@ QString FrmColorBox::Dossier_Images() { return forms::StartFolder(QString()); }
 void FrmColorBox::BuildControls() {
   QWidget* w = client();
   Couplage_En_Cours_ = false;
-  imgPixel = new forms::ImageCtl(client());
-  imgPixel->SetStretch(true);
-  imgPixel->Move(kDecalage + 1080, 240, 1575, 1575);
-  picPixel = new forms::PictureBox(w);
-  picPixel->SetAutoRedraw(true);
+  imgPixel = toolkit::Image_Etiree(client(), QImage(), kDecalage + 1080, 240, 1575, 1575);
+  picPixel = toolkit::Dessin_Cache(w);
   picPixel->Move(kDecalage + 1860, 120, 1575, 1815);
-  picPixel->SetAutoSize(true);
-  picPixel->SetVisible(false);
   lblRGB = new forms::Label(w);
   lblRGB->SetFont(toolkit::Police("MS Sans Serif", 9.75));
   lblRGB->SetAlignment(forms::kAlignCenter);

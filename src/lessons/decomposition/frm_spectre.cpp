@@ -128,10 +128,7 @@ void FrmSpectre::Lecon_Controles() {
 
   // Colour readout.
   fraColor = toolkit::Cadre(fenetre, QStringLiteral("Couleur : "), 8340, 120, 3615, 1455);
-  picPixel = new forms::PictureBox(fraColor);
-  picPixel->SetAutoRedraw(true);
-  picPixel->Move(180, 300, 975, 975);
-  picPixel->SetBackColor(forms::colors::Black);
+  picPixel = toolkit::Dessin(fraColor, forms::colors::Black, 180, 300, 975, 975);
   picPixel->SetFillStyle(forms::fill_style::Solid);
   linColor.Clear();
   linColor.Set(0, Trait(picPixel, 960, 0, 0, 960, forms::colors::Red));
@@ -145,17 +142,13 @@ void FrmSpectre::Lecon_Controles() {
   lblRGB = Lecture(fraColor, QStringLiteral("Codage RGB"), 1560, 1080, forms::kAlignCenter);
 
   // The spectrum and its copy.
-  picSpectre = new forms::PictureBox(fenetre);
-  picSpectre->SetAutoRedraw(true);
+  picSpectre = toolkit::Dessin(fenetre);
   picSpectre->SetForeColor(forms::colors::White);
   picSpectre->SetToolTipText(
       QStringLiteral("Cliquez sur le spectre pour enregistrer la couleur sélectionnée"));
   picSpectre->Move(840, kHaut_Spectre, 13695, kHauteur_Spectre);
-  picCopy = new forms::PictureBox(fenetre);
-  picCopy->SetAutoRedraw(true);
+  picCopy = toolkit::Dessin_Cache(fenetre);
   picCopy->Move(1320, 1080, 2775, 1695);
-  picCopy->SetAutoSize(true);
-  picCopy->SetVisible(false);
 
   // Band bars and edge texts.
   vscLowWave = toolkit::Barre_V(fenetre, {380, 770, 10, 10}, 380);

@@ -19,10 +19,8 @@ namespace {
 constexpr forms::OleColor kGrisSilhouette = forms::RGB(80, 80, 80);
 
 forms::PictureBox* Gros_Plan(QWidget* fenetre, const QString& bulle) {
-  auto* pic = new forms::PictureBox(fenetre);
+  forms::PictureBox* pic = toolkit::Dessin(fenetre, forms::colors::Black);
   pic->SetAppearance(0);
-  pic->SetBackColor(forms::colors::Black);
-  pic->SetAutoRedraw(true);
   pic->SetToolTipText(bulle);
   return pic;
 }
@@ -112,11 +110,9 @@ void FrmEclipses::Lecon_Controles() {
   forms::PictureBox* lunaire =
       Gros_Plan(client(), QStringLiteral("Cliquez pour afficher les heures de contact"));
   picPhase.Set(2, lunaire);
-  auto* lune = new forms::ImageCtl(lunaire);
-  lune->SetStretch(true);
-  lune->SetPicture(Image_Lune(Eclairage::Plein));
-  lune->Move(0, 0, 1200, 1200);
-  lune->SetToolTipText(QStringLiteral("Cliquez pour afficher les heures de contact"));
+  forms::ImageCtl* lune =
+      toolkit::Image_Etiree(lunaire, Image_Lune(Eclairage::Plein), 1200,
+                            QStringLiteral("Cliquez pour afficher les heures de contact"));
   imgMoon.Set(2, lune);
   Creer_Cadre_Rouge(linBorder, 0, lunaire);
   lblTexte.Clear();
@@ -125,10 +121,8 @@ void FrmEclipses::Lecon_Controles() {
   forms::PictureBox* solaire =
       Gros_Plan(client(), QStringLiteral("Cliquez pour afficher le type de l'éclipse"));
   picPhase.Set(3, solaire);
-  shpMoon = new forms::ShapeCtl(solaire);
-  shpMoon->SetShape(forms::ShapeCtl::CircleShape);
-  shpMoon->SetFillStyle(forms::fill_style::Solid);
-  shpMoon->SetFillColor(forms::RGB(128, 128, 128));
+  shpMoon = toolkit::Figure(solaire, forms::ShapeCtl::CircleShape, forms::fill_style::Solid,
+                            forms::RGB(128, 128, 128));
   shpMoon->SetBorderColor(forms::RGB(128, 128, 128));
   Creer_Cadre_Rouge(linBorder, 4, solaire);
   lblTexte.Set(3, Rapport(solaire, QStringLiteral("eclipse Soleil")));

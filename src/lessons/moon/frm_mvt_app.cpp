@@ -102,19 +102,10 @@ void FrmMvtApp::BuildControls() {
   linSun = ligne(forms::colors::Yellow);
   linMoon = ligne(forms::colors::Red);
 
-  auto image = [fond](const QImage& picture) {
-    auto* img = new forms::ImageCtl(fond);
-    img->SetStretch(true);
-    img->SetPicture(picture);
-    img->Move(0, 0, 240, 240);
-    return img;
-  };
-  imgEarth = image(Image_Terre(Eclairage::Plein));
-  imgEarth->SetToolTipText(QStringLiteral("Terre"));
-  imgSun = image(Image_Soleil());
-  imgSun->SetToolTipText(QStringLiteral("Soleil"));
-  imgMoon = image(Image_Lune(Eclairage::Plein));
-  imgMoon->SetToolTipText(QStringLiteral("Lune"));
+  imgEarth =
+      toolkit::Image_Etiree(fond, Image_Terre(Eclairage::Plein), 240, QStringLiteral("Terre"));
+  imgSun = toolkit::Image_Etiree(fond, Image_Soleil(), 240, QStringLiteral("Soleil"));
+  imgMoon = toolkit::Image_Etiree(fond, Image_Lune(Eclairage::Plein), 240, QStringLiteral("Lune"));
 
   auto etiquette = [fond](const QString& texte, double l, double t, double w, double h,
                           forms::OleColor fondCouleur, bool transparente, bool centree) {

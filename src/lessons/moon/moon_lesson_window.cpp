@@ -13,6 +13,7 @@ namespace lessons::moon {
 namespace {
 
 using toolkit::Etiquette;
+using toolkit::Figure;
 using toolkit::Image_Etiree;
 using toolkit::Ligne;
 
@@ -35,15 +36,11 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   QWidget* fenetre = client();
 
   // Views first: the frames and the phase picture lie over them.
-  auto* plane = new forms::PictureBox(fenetre);
-  plane->SetBackColor(static_cast<forms::OleColor>(0x80000000u));
+  forms::PictureBox* plane = toolkit::Dessin(fenetre, static_cast<forms::OleColor>(0x80000000u));
   plane->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
-  plane->SetAutoRedraw(true);
   picPhase.Set(0, plane);
-  auto* helio = new forms::PictureBox(fenetre);
-  helio->SetBackColor(forms::colors::Black);
+  forms::PictureBox* helio = toolkit::Dessin(fenetre, forms::colors::Black);
   helio->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
-  helio->SetAutoRedraw(true);
   helio->SetVisible(false);
   picPhase.Set(1, helio);
 
@@ -55,16 +52,12 @@ void Fenetre_Lune::Creer_Controles_Communs() {
     l->SetVisible(false);
     linVision.Set(i, l);
   }
-  shpObservateur = new forms::ShapeCtl(plane);
-  shpObservateur->SetShape(forms::ShapeCtl::CircleShape);
-  shpObservateur->SetFillStyle(forms::fill_style::Solid);
-  shpObservateur->SetFillColor(forms::colors::Red);
+  shpObservateur =
+      Figure(plane, forms::ShapeCtl::CircleShape, forms::fill_style::Solid, forms::colors::Red);
   shpObservateur->SetBorderStyle(0);
   shpObservateur->Move(0, 0, 120, 120);
-  Shape1 = new forms::ShapeCtl(plane);
-  Shape1->SetShape(forms::ShapeCtl::CircleShape);
-  Shape1->SetFillStyle(forms::fill_style::Solid);
-  Shape1->SetFillColor(forms::colors::Red);
+  Shape1 =
+      Figure(plane, forms::ShapeCtl::CircleShape, forms::fill_style::Solid, forms::colors::Red);
   Shape1->SetBorderStyle(0);
   Shape1->Move(120, 120, 150, 150);
   Label11 = Inscription(plane, QStringLiteral("Observateur terrestre"), forms::colors::Red, true,
@@ -77,10 +70,8 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   imgEarth.Set(1, Image_Etiree(helio, Image_Terre(Eclairage::Plein), 315, "Terre"));
   imgMoon.Set(1, Image_Etiree(helio, Image_Lune(Eclairage::Plein), 315, "Lune"));
   for (int i = 0; i < 2; ++i) {
-    auto* s = new forms::ShapeCtl(helio);
-    s->SetShape(forms::ShapeCtl::RoundedRectangle);
-    s->SetFillStyle(forms::fill_style::Solid);
-    s->SetFillColor(forms::colors::White);
+    forms::ShapeCtl* s = Figure(helio, forms::ShapeCtl::RoundedRectangle, forms::fill_style::Solid,
+                                forms::colors::White);
     s->Move(60, i == 0 ? 120 : 480, 675, 315);
     shpColor.Set(i, s);
   }

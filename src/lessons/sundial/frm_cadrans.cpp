@@ -88,9 +88,7 @@ void FrmCadrans::Lecon_Controles() {
   QWidget* fenetre = client();
 
   // The sky view first: the frames and the dial view lie over it.
-  picCadran = new forms::PictureBox(fenetre);
-  picCadran->SetAutoRedraw(true);
-  picCadran->SetBackColor(kFondFenetre);
+  picCadran = toolkit::Dessin(fenetre, kFondFenetre);
   picCadran->SetForeColor(kTexteFenetre);
   const Police ms_sans_serif(QStringLiteral("MS Sans Serif"), 9.75);
   const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
@@ -177,9 +175,7 @@ void FrmCadrans::Lecon_Controles() {
   sstOptions->SetTab(0);
 
   // The dial view, in front of the sky view and of the logo.
-  picOmbre = new forms::PictureBox(fenetre);
-  picOmbre->SetAutoRedraw(true);
-  picOmbre->SetBackColor(kFondFenetre);
+  picOmbre = toolkit::Dessin(fenetre, kFondFenetre);
   picOmbre->SetForeColor(kTexteFenetre);
   picOmbre->SetVisible(true);
   lblType_Cadran =
