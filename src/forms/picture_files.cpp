@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,8 +67,9 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
 }
 
 // Qt's reader refuses any image above its allocation limit (128 MB by
-// default: a 33-megapixel photograph). It is raised for one read, to what
-// the declared size needs, and put back afterwards.
+// default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). It is
+// raised for one read, to what the declared size needs, and put back
+// afterwards.
 class AllocationLimit {
  public:
   explicit AllocationLimit(qint64 bytes) : previous_(QImageReader::allocationLimit()) {
@@ -145,6 +148,24 @@ bool BmpComplete(const QByteArray& data) {
   return pixelBytes >= 0 && height <= pixelBytes / stride;
 }
 
+// The bytes a pixel takes in the image the reader will decode to (eight for
+// a 16-bit PNG), never fewer than four: a reader may widen an indexed or
+// grey picture while it decodes.
+qint64 DecodedBytesPerPixel(const QImageReader& reader) {
+  const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+  return std::max<qint64>(4, (bits + 7) / 8);
+}
+
+// The wait pointer over the whole program for as long as it lives, put back
+// however the scope is left.
+class WaitPointer {
+ public:
+  WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
 }  // namespace
 
 QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
@@ -206,7 +227,7 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
     reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
   QImage img;
   {
-    const AllocationLimit limit(pixels * 4);
+    const AllocationLimit limit(pixels * DecodedBytesPerPixel(reader));
     img = reader.read();
   }
   if (img.isNull()) {
@@ -254,8 +275,8 @@ QString WithFormatExtension(const QString& path, const QString& format) {
 QString UnusableSaveName(const QString& path) {
   if (path.contains('"'))
     return QStringLiteral(
-               "Le nom %1 contient un guillemet (\"), qu'un nom de fichier ne peut "
-               "pas contenir.")
+               "Le nom %1 contient un guillemet (\"), que la boîte de dialogue "
+               "d'enregistrement ne peut pas prendre.")
         .arg(Quoted(path));
   return QString();
 }
@@ -304,6 +325,8 @@ QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, 
   const QString name = services().GetOpenFileName(owner, title, filter, StartFolder(dir));
   if (chosen) *chosen = name;
   if (name.isEmpty()) return QImage();
+  // Decoding a large picture takes a while: the wait pointer says so.
+  const WaitPointer wait;
   return services().LoadPicture(name, error, part);
 }
 

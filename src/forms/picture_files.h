@@ -59,8 +59,7 @@ bool WritePictureFile(const QImage& image, const QString& path, const QString& f
 // "name.bmp"), so that a file's content always matches its name.
 QString WithFormatExtension(const QString& path, const QString& format);
 // Why a name typed in a save dialog cannot be used ("" when it can): a
-// '"', which Qt's dialog reads as the quotes of a list of several names, and
-// which Windows refuses in a file name.
+// '"', which Qt's dialog reads as the quotes of a list of several names.
 QString UnusableSaveName(const QString& path);
 // The folder a file dialog starts in: dir when it is an existing folder,
 // else the user's Pictures folder, else the home folder.
