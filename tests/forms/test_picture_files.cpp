@@ -19,6 +19,7 @@
 #include <new>
 #include <vector>
 
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/picture_samples.h"
 #include "forms/services.h"

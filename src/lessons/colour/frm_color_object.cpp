@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/colour/color_object_drawing.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "forms/number_format.h"
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/decomposition/frm_spectre.h"
