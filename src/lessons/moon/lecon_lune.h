@@ -68,6 +68,10 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // The window's own redraw of the flat view (picPhase(0)), run when the
   // flat view comes back.
   virtual void Trace_Vue_Plane() = 0;
+  // Width (twips) of the part of the heliocentric view (picPhase(1)), from
+  // its left edge, that no other panel of the window covers; the view is
+  // laid out in it. The whole picture unless the window says otherwise.
+  virtual double Largeur_Libre_Vue_Heliocentrique() const;
 };
 
 // The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).
