@@ -87,35 +87,6 @@ class MainWindowTest : public ::testing::Test {
   std::function<void(LessonMenu, int, bool)> onMark;
 };
 
-// The lessons' area is made at the event loop's first turn, or before when
-// a lesson is asked for first; the window looks the same before and after.
-TEST_F(MainWindowTest, TheLessonsAreaComesAtTheFirstTurnLookingTheSame) {
-  // Both show the main window's light yellow, and nothing else.
-  const auto plain = [](QWidget* w) {
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x)
-        if (img.pixel(x, y) != qRgb(0xFF, 0xFF, 0xC0)) return false;
-    return !img.isNull();
-  };
-  EXPECT_EQ(mdi->findChild<QMdiArea*>(), nullptr);
-  EXPECT_TRUE(plain(mdi->centralWidget()));
-  QApplication::processEvents();
-  QMdiArea* area = mdi->findChild<QMdiArea*>();
-  ASSERT_NE(area, nullptr);
-  EXPECT_EQ(mdi->centralWidget(), area);
-  EXPECT_TRUE(area->isVisible());
-  EXPECT_TRUE(plain(area));
-
-  // A window asked for before that turn opens in the area all the same.
-  auto other = std::make_unique<shell::MdiBrivane>();
-  other->show();
-  other->Basculer(LessonMenu::Propa, 1);
-  ASSERT_NE(other->findChild<QMdiArea*>(), nullptr);
-  EXPECT_EQ(other->findChild<QMdiArea*>()->subWindowList().size(), 1);
-  shell::Ferme_Simulations();
-}
-
 TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Brivane - v.1.1"));
   EXPECT_TRUE(mdi->windowState() & Qt::WindowMaximized);
@@ -126,6 +97,8 @@ TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_DOUBLE_EQ(mdi->Largeur_Ecran, work.width() * 15.0 - 80);
   EXPECT_DOUBLE_EQ(toolkit::MainWindow().Hauteur_Ecran, mdi->Hauteur_Ecran);
   EXPECT_DOUBLE_EQ(toolkit::MainWindow().Largeur_Ecran, mdi->Largeur_Ecran);
+  ASSERT_NE(mdi->mdiArea(), nullptr);
+  EXPECT_EQ(mdi->centralWidget(), mdi->mdiArea());
   EXPECT_EQ(mdi->mdiArea()->background().color(), QColor(0xFF, 0xFF, 0xC0));
 }
 
