@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 #include "forms/testing_services.h"
 #include "shell/mdi_brivane.h"
@@ -263,6 +264,77 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
   EXPECT_TRUE(mdi->close());
   EXPECT_FALSE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(Ticked().empty());
+}
+
+// A lesson is laid out for the whole work area: the three small buttons
+// the maximised lesson puts at the right of the menu bar are clicked along
+// their whole width, and none of them restores or minimises it; the one
+// that closes it runs its unload step.
+TEST_F(MainWindowTest, TheMenuBarButtonsOfALessonOnlyCloseIt) {
+  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Propa, 1);
+  auto ouvrir = [&] {
+    mdi->Mnu_Propa[1]->Trigger();
+    QApplication::processEvents();
+  };
+  ouvrir();
+  ASSERT_TRUE(w->Loaded());
+  QWidget* boutons = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(boutons, nullptr);
+  ASSERT_TRUE(boutons->isVisible());
+  const int largeur = boutons->width();
+  int fermetures = 0;
+  for (int x = 0; x < largeur; ++x) {
+    SCOPED_TRACE(x);
+    boutons = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(boutons, nullptr);
+    QTest::mouseClick(boutons, Qt::LeftButton, Qt::NoModifier, QPoint(x, boutons->height() / 2));
+    QApplication::processEvents();
+    if (!w->Loaded()) {
+      ++fermetures;
+      EXPECT_TRUE(Ticked().empty());
+      EXPECT_EQ(OpenChildren(), 0);
+      ouvrir();
+      ASSERT_TRUE(w->Loaded());
+      continue;
+    }
+    EXPECT_TRUE(w->subWindow()->isMaximized());
+    EXPECT_EQ(w->subWindow()->size(), mdi->mdiArea()->viewport()->size());
+    if (!w->subWindow()->isMaximized()) w->subWindow()->showMaximized();
+  }
+  EXPECT_GT(fermetures, 0);
+}
+
+// Nor does the lesson's system menu (the icon at the left of the menu bar)
+// offer a way to shrink any lesson; its close entry runs the unload step.
+TEST_F(MainWindowTest, TheSystemMenuOfEveryLessonOnlyClosesIt) {
+  for (const Item& it : kVisibleItems) {
+    SCOPED_TRACE(it.caption);
+    mdi->MenuArray(it.menu)[it.index]->Trigger();
+    toolkit::LessonWindow* w = shell::FenetreLecon(it.menu, it.index);
+    ASSERT_TRUE(w->Loaded());
+    QMdiSubWindow* sub = w->subWindow();
+    ASSERT_NE(sub->systemMenu(), nullptr);
+    QAction* fermer = nullptr;
+    for (QAction* a : sub->systemMenu()->actions()) {
+      if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      if (a->shortcut() == QKeySequence(QKeySequence::Close)) {
+        fermer = a;
+        continue;
+      }
+      SCOPED_TRACE(a->text().toStdString());
+      a->trigger();
+      QApplication::processEvents();
+      ASSERT_TRUE(w->Loaded());
+      EXPECT_TRUE(sub->isMaximized());
+      EXPECT_TRUE(sub->isVisible());
+      if (!sub->isMaximized()) sub->showMaximized();
+    }
+    ASSERT_NE(fermer, nullptr);
+    fermer->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_TRUE(Ticked().empty());
+  }
 }
 
 TEST_F(MainWindowTest, ClosingALessonByItsCloseBoxUnticksIt) {
