@@ -125,26 +125,23 @@ const Taille_Portee kPortees[] = {
 
 }  // namespace
 
-std::vector<QImage> ProgramIconImages() {
-  std::vector<QImage> images;
-  for (const Taille_Portee& t : kPortees) images.push_back(Image_Calculee(t.nom, t.faire));
-  return images;
-}
-
-QPixmap ProgramIconPixmap(int size) {
+QImage ProgramIconImage(int size) {
   size = std::clamp(size, 1, 1024);
   for (const Taille_Portee& t : kPortees)
-    if (t.taille == size) return QPixmap::fromImage(Image_Calculee(t.nom, t.faire));
+    if (t.taille == size) return Image_Calculee(t.nom, t.faire);
   // Any other size is computed once, then shared.
   static std::map<int, QImage> faites;
   auto it = faites.find(size);
   if (it == faites.end()) it = faites.emplace(size, Faire_Icone(size)).first;
-  return QPixmap::fromImage(it->second);
+  return it->second;
 }
+
+QPixmap ProgramIconPixmap(int size) { return QPixmap::fromImage(ProgramIconImage(size)); }
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const QImage& image : ProgramIconImages()) icon.addPixmap(QPixmap::fromImage(image));
+  for (const Taille_Portee& t : kPortees)
+    icon.addPixmap(QPixmap::fromImage(Image_Calculee(t.nom, t.faire)));
   return icon;
 }
 

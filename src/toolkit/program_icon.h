@@ -7,14 +7,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <vector>
 
 namespace toolkit {
 
-// The icon at the sizes windows use, 16 to 256 pixels: the carried copies.
-std::vector<QImage> ProgramIconImages();
 // The icon at one square size in pixels (1 to 1024): a carried size, or one
 // computed on first use.
+QImage ProgramIconImage(int size);
 QPixmap ProgramIconPixmap(int size);
 // The icon with the usual sizes, for windows and the about box.
 QIcon ProgramIcon();
