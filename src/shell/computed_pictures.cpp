@@ -38,8 +38,6 @@ const std::vector<Image_Emportee>& Images_Emportees() {
       {"icone_32", [] { return toolkit::ProgramIconImage(32); }},
       {"icone_48", [] { return toolkit::ProgramIconImage(48); }},
       {"icone_64", [] { return toolkit::ProgramIconImage(64); }},
-      {"icone_128", [] { return toolkit::ProgramIconImage(128); }},
-      {"icone_256", [] { return toolkit::ProgramIconImage(256); }},
   };
   return images;
 }

@@ -110,17 +110,16 @@ QImage Faire_Icone_Portee() {
   return Faire_Icone(kTaille);
 }
 
-// The sizes windows use, each carried under a name of its own.
+// The sizes window managers use, each carried under a name of its own.
 struct Taille_Portee {
   int taille;
   const char* nom;
   QImage (*faire)();
 };
 const Taille_Portee kPortees[] = {
-    {16, "icone_16", Faire_Icone_Portee<16>},    {24, "icone_24", Faire_Icone_Portee<24>},
-    {32, "icone_32", Faire_Icone_Portee<32>},    {48, "icone_48", Faire_Icone_Portee<48>},
-    {64, "icone_64", Faire_Icone_Portee<64>},    {128, "icone_128", Faire_Icone_Portee<128>},
-    {256, "icone_256", Faire_Icone_Portee<256>},
+    {16, "icone_16", Faire_Icone_Portee<16>}, {24, "icone_24", Faire_Icone_Portee<24>},
+    {32, "icone_32", Faire_Icone_Portee<32>}, {48, "icone_48", Faire_Icone_Portee<48>},
+    {64, "icone_64", Faire_Icone_Portee<64>},
 };
 
 }  // namespace

@@ -1,16 +1,18 @@
 // A picture carried in the program: its bytes (a header, then the lines) give
 // back the very image, read where they lie; bytes that hold no picture give
 // none; a carried name is read in place, a name the program does not carry is
-// computed.
+// computed. The program's icon is carried at the sizes window managers use.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QResource>
 #include <cstring>
 #include <vector>
 
 #include "toolkit/computed_pictures.h"
+#include "toolkit/program_icon.h"
 
 namespace {
 
@@ -151,6 +153,17 @@ TEST(ComputedPictures, AnUnknownNameIsComputedThere) {
   });
   EXPECT_EQ(img.size(), QSize(3, 2));
   EXPECT_EQ(img.pixel(2, 1), qRgb(1, 2, 3));
+}
+
+TEST(ProgramIcon, CarriesTheSizesWindowManagersUse) {
+  const QList<QSize> tailles = toolkit::ProgramIcon().availableSizes();
+  EXPECT_EQ(tailles, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  for (const QSize& t : tailles) {
+    SCOPED_TRACE(t.width());
+    const QImage img = toolkit::ProgramIconImage(t.width());
+    EXPECT_EQ(img.size(), t);
+    EXPECT_TRUE(Lue_En_Place(img)) << "computed as the program starts";
+  }
 }
 
 }  // namespace
