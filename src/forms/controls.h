@@ -12,7 +12,8 @@
 //   form.h            Form: the window base (load, show, unload)
 //   surface.h, picture_box.h, lightweight.h: the drawing half
 //   image_list.h      ImageList: same-sized pictures, mask colour, overlay
-//   picture_files.h   pictures to and from files through the services seam
+//   picture_files.h   pictures to and from files, names, file-dialog filters
+//   picture_dialogs.h opening and saving a picture: dialog, then file (above services)
 //   number_format.h   numbers as texts with the system's decimal separator
 //                     (the patterns themselves: src/numfmt/, no Qt)
 //

@@ -72,9 +72,8 @@ class MdiBrivane : public QMainWindow {
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int p);
 
-  // The lessons' area, made at the first turn of the event loop or when
-  // first asked for, whichever comes first.
-  QMdiArea* mdiArea();
+  // The lessons' area.
+  QMdiArea* mdiArea() const { return area_; }
   forms::ControlArray<forms::MenuItem>& MenuArray(toolkit::LessonMenu m);
 
   // How "Quitter" ends the program: at once, with no unload step. The

@@ -4,6 +4,7 @@
 // when offline, a message naming the page when no browser could open it.
 #pragma once
 
+#include <QNetworkInformation>
 #include <QString>
 
 class QWidget;
@@ -20,23 +21,18 @@ QString AdresseParDefaut();
 // services seam, which the program wires to ConnexionReelle).
 bool Test_Connexion_Internet();
 
-// The system's answer, from NetworkManager on the system bus (what Qt's
-// network information reads on Linux), asked only when the command is used
-// and waited for at most a second: connected to the Internet means yes;
-// disconnected, local-network-only and site-only (captive) states mean not.
-// Where the system offers no way to tell (no system bus, no NetworkManager,
-// no answer in time, a state in between), the page is tried all the same
-// (the browser then says what is wrong) rather than refusing a command that
-// may well work.
+// The system's answer, from Qt's network information, whose backend is
+// loaded only when the command is used: connected to the Internet
+// means yes; disconnected, local-network-only and site-only (captive)
+// reachability mean not. Where the system offers no way to tell (no
+// backend, or a reachability it does not know), the page is tried all the
+// same (the browser then says what is wrong) rather than refusing a command
+// that may well work.
 bool ConnexionReelle();
 
-// NetworkManager's state (its property "State", NM_STATE_...) read as Qt's
-// network information reads it: unknown, asleep, connecting and any value
-// it does not list tell nothing.
-enum class Joignabilite { Inconnue, Deconnecte, Locale, Site, EnLigne };
-Joignabilite Joignabilite_NetworkManager(quint32 etat);
-// Whether the page is tried: online, or the system cannot tell.
-bool Page_Essayee(Joignabilite joignabilite);
+// Whether the page is tried for a reachability: online, or the system
+// cannot tell.
+bool Page_Essayee(QNetworkInformation::Reachability joignabilite);
 
 // "Visiter le site de l'auteur".
 void Mnu_Web_Click(QWidget* owner);

@@ -1,5 +1,7 @@
 #include "toolkit/lesson_window.h"
 
+#include <QMdiSubWindow>
+
 #include "forms/controls.h"
 #include "toolkit/program_icon.h"
 
@@ -35,6 +37,12 @@ forms::Frame* LessonWindow::CreerCadreLogo(QWidget* container) {
 void LessonWindow::BuildControls() {
   SetCaption(caption_);
   SetIcon(ProgramIcon());
+  // Laid out for the whole work area, a lesson is only ever shown
+  // maximised: its window has a close button and no restore or minimise
+  // button, nor those entries in its system menu.
+  if (QMdiSubWindow* sub = subWindow())
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   fraLogo = CreerCadreLogo(client());
   Lecon_Controles();
 }

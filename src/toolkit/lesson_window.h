@@ -3,6 +3,8 @@
 // A lesson window is a child window of the main window, made once for the
 // whole run and opened and closed from the lesson menu. Its load step
 // maximises it and ticks its menu item; its unload step unticks the item.
+// It stays maximised: it offers no restore or minimise button, only the
+// close button, which unloads it.
 // Its controls are rebuilt from their design values at every opening; the
 // lesson's module state (members of the window object, drawing objects) is
 // kept from one opening to the next.

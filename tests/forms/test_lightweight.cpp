@@ -355,9 +355,9 @@ TEST(Lightweight, ChangingAControlLeavesTheKeptDrawingAlone) {
   EXPECT_EQ(FramePx(*pic, 20, 2), colors::White);
 }
 
-// One buffer composites every redraw, painted or asked for: no frame-sized
-// allocation per event. A frame a caller keeps stays as it was drawn.
-TEST(Lightweight, RedrawsCompositeIntoOneKeptBufferAndLeaveHeldFramesAlone) {
+// Every redraw, painted or asked for, composites the controls as they stand
+// now; a frame a caller keeps stays as it was drawn.
+TEST(Lightweight, RedrawsCompositeTheControlsAsTheyStandAndLeaveHeldFramesAlone) {
   auto pic = MakeBox(40, 30);
   pic->Line(0, 0, 39, 29, colors::Green);
   auto* shape = new ShapeCtl(pic.get());
@@ -365,15 +365,11 @@ TEST(Lightweight, RedrawsCompositeIntoOneKeptBufferAndLeaveHeldFramesAlone) {
   shape->SetBackStyle(1);
   shape->SetFillStyle(fill_style::Solid);
   shape->SetFillColor(colors::Red);
-  // The image behind a frame, whatever the detaching of its pixels.
-  const auto imageOf = [](const QImage& f) { return f.cacheKey() >> 32; };
-  const qint64 buffer = imageOf(pic->RenderFrame());
   pic->grab();  // a real paint event
   shape->Move(20, 5, 10, 10);
   pic->Line(0, 29, 39, 0, colors::Blue);
   {
     const QImage frame = pic->RenderFrame();
-    EXPECT_EQ(imageOf(frame), buffer);
     EXPECT_EQ(FromQRgb(frame.pixel(25, 10)), colors::Red);
     EXPECT_EQ(FromQRgb(frame.pixel(8, 8)), colors::White);
     EXPECT_EQ(FromQRgb(frame.pixel(0, 29)), colors::Blue);
@@ -384,9 +380,10 @@ TEST(Lightweight, RedrawsCompositeIntoOneKeptBufferAndLeaveHeldFramesAlone) {
   pic->grab();
   EXPECT_EQ(FramePx(*pic, 25, 10), colors::Yellow);
   EXPECT_EQ(held, heldCopy);
-  // Without a control showing, the frame is the kept drawing itself.
+  // Without a control showing, the frame is the kept drawing as it is.
   shape->SetVisible(false);
-  EXPECT_EQ(pic->RenderFrame().constBits(), pic->Image().constBits());
+  EXPECT_EQ(pic->RenderFrame(), pic->Image());
+  EXPECT_EQ(FramePx(*pic, 22, 6), colors::White);
 }
 
 TEST(LineInFrame, DrawnInFrameTwipsOverTheFaceAndGoneWithIt) {

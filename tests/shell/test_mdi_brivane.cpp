@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 #include "forms/testing_services.h"
 #include "shell/mdi_brivane.h"
@@ -87,35 +88,6 @@ class MainWindowTest : public ::testing::Test {
   std::function<void(LessonMenu, int, bool)> onMark;
 };
 
-// The lessons' area is made at the event loop's first turn, or before when
-// a lesson is asked for first; the window looks the same before and after.
-TEST_F(MainWindowTest, TheLessonsAreaComesAtTheFirstTurnLookingTheSame) {
-  // Both show the main window's light yellow, and nothing else.
-  const auto plain = [](QWidget* w) {
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x)
-        if (img.pixel(x, y) != qRgb(0xFF, 0xFF, 0xC0)) return false;
-    return !img.isNull();
-  };
-  EXPECT_EQ(mdi->findChild<QMdiArea*>(), nullptr);
-  EXPECT_TRUE(plain(mdi->centralWidget()));
-  QApplication::processEvents();
-  QMdiArea* area = mdi->findChild<QMdiArea*>();
-  ASSERT_NE(area, nullptr);
-  EXPECT_EQ(mdi->centralWidget(), area);
-  EXPECT_TRUE(area->isVisible());
-  EXPECT_TRUE(plain(area));
-
-  // A window asked for before that turn opens in the area all the same.
-  auto other = std::make_unique<shell::MdiBrivane>();
-  other->show();
-  other->Basculer(LessonMenu::Propa, 1);
-  ASSERT_NE(other->findChild<QMdiArea*>(), nullptr);
-  EXPECT_EQ(other->findChild<QMdiArea*>()->subWindowList().size(), 1);
-  shell::Ferme_Simulations();
-}
-
 TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Brivane - v.1.1"));
   EXPECT_TRUE(mdi->windowState() & Qt::WindowMaximized);
@@ -126,6 +98,8 @@ TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_DOUBLE_EQ(mdi->Largeur_Ecran, work.width() * 15.0 - 80);
   EXPECT_DOUBLE_EQ(toolkit::MainWindow().Hauteur_Ecran, mdi->Hauteur_Ecran);
   EXPECT_DOUBLE_EQ(toolkit::MainWindow().Largeur_Ecran, mdi->Largeur_Ecran);
+  ASSERT_NE(mdi->mdiArea(), nullptr);
+  EXPECT_EQ(mdi->centralWidget(), mdi->mdiArea());
   EXPECT_EQ(mdi->mdiArea()->background().color(), QColor(0xFF, 0xFF, 0xC0));
 }
 
@@ -290,6 +264,77 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
   EXPECT_TRUE(mdi->close());
   EXPECT_FALSE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(Ticked().empty());
+}
+
+// A lesson is laid out for the whole work area: the three small buttons
+// the maximised lesson puts at the right of the menu bar are clicked along
+// their whole width, and none of them restores or minimises it; the one
+// that closes it runs its unload step.
+TEST_F(MainWindowTest, TheMenuBarButtonsOfALessonOnlyCloseIt) {
+  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Propa, 1);
+  auto ouvrir = [&] {
+    mdi->Mnu_Propa[1]->Trigger();
+    QApplication::processEvents();
+  };
+  ouvrir();
+  ASSERT_TRUE(w->Loaded());
+  QWidget* boutons = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(boutons, nullptr);
+  ASSERT_TRUE(boutons->isVisible());
+  const int largeur = boutons->width();
+  int fermetures = 0;
+  for (int x = 0; x < largeur; ++x) {
+    SCOPED_TRACE(x);
+    boutons = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(boutons, nullptr);
+    QTest::mouseClick(boutons, Qt::LeftButton, Qt::NoModifier, QPoint(x, boutons->height() / 2));
+    QApplication::processEvents();
+    if (!w->Loaded()) {
+      ++fermetures;
+      EXPECT_TRUE(Ticked().empty());
+      EXPECT_EQ(OpenChildren(), 0);
+      ouvrir();
+      ASSERT_TRUE(w->Loaded());
+      continue;
+    }
+    EXPECT_TRUE(w->subWindow()->isMaximized());
+    EXPECT_EQ(w->subWindow()->size(), mdi->mdiArea()->viewport()->size());
+    if (!w->subWindow()->isMaximized()) w->subWindow()->showMaximized();
+  }
+  EXPECT_GT(fermetures, 0);
+}
+
+// Nor does the lesson's system menu (the icon at the left of the menu bar)
+// offer a way to shrink any lesson; its close entry runs the unload step.
+TEST_F(MainWindowTest, TheSystemMenuOfEveryLessonOnlyClosesIt) {
+  for (const Item& it : kVisibleItems) {
+    SCOPED_TRACE(it.caption);
+    mdi->MenuArray(it.menu)[it.index]->Trigger();
+    toolkit::LessonWindow* w = shell::FenetreLecon(it.menu, it.index);
+    ASSERT_TRUE(w->Loaded());
+    QMdiSubWindow* sub = w->subWindow();
+    ASSERT_NE(sub->systemMenu(), nullptr);
+    QAction* fermer = nullptr;
+    for (QAction* a : sub->systemMenu()->actions()) {
+      if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      if (a->shortcut() == QKeySequence(QKeySequence::Close)) {
+        fermer = a;
+        continue;
+      }
+      SCOPED_TRACE(a->text().toStdString());
+      a->trigger();
+      QApplication::processEvents();
+      ASSERT_TRUE(w->Loaded());
+      EXPECT_TRUE(sub->isMaximized());
+      EXPECT_TRUE(sub->isVisible());
+      if (!sub->isMaximized()) sub->showMaximized();
+    }
+    ASSERT_NE(fermer, nullptr);
+    fermer->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_TRUE(Ticked().empty());
+  }
 }
 
 TEST_F(MainWindowTest, ClosingALessonByItsCloseBoxUnticksIt) {

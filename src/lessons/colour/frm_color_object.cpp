@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/colour/color_object_drawing.h"
@@ -99,11 +100,20 @@ void FrmColor_Object::cmdOpen_Click() {
   const int ha =
       static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
   if (wa < 1 || ha < 1) return;
-  // A cancel or any failure ends here, silently, the painting as it was.
-  QImage image = forms::OpenPicture(widget(), QStringLiteral("Choisir une image"),
-                                    QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
-                                    forms::ProgramFolder(), nullptr, nullptr, QSize(wa, ha));
-  if (image.isNull()) return;
+  // A cancel or any failure ends here, the painting as it was; a file that
+  // is refused says why, so that it is not taken for a click that did
+  // nothing.
+  const QString titre = QStringLiteral("Choisir une image");
+  QString erreur;
+  QImage image =
+      forms::OpenPicture(widget(), titre, QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
+                         forms::ProgramFolder(), &erreur, nullptr, QSize(wa, ha));
+  if (image.isNull()) {
+    if (!erreur.isEmpty())
+      forms::MsgBox(QStringLiteral("L'image n'a pas été ouverte.\n") + erreur, forms::mb::Critical,
+                    titre);
+    return;
+  }
   if (image.width() > wa || image.height() > ha)
     image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));
   imgTableau = image;

@@ -151,11 +151,11 @@ void FrmSynthese::optSynthese_Click(int Index) {
   static const char* const cases[2][3] = {{"Rouge", "Vert", "Bleu"}, {"Jaune", "Cyan", "Magenta"}};
   static const char* const titres[2][3] = {{"Lumière rouge", "Lumière verte", "Lumière bleue"},
                                            {"Filtre jaune", "Filtre cyan", "Filtre magenta"}};
-  // Pure yellow vanishes on the grey face: the yellow texts take a darker
-  // yellow, as readable as the magenta beside them (the filter itself stays
-  // RGB(255, 255, 0)).
-  const forms::OleColor textes[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)},
-                                        {RGB(168, 144, 0), RGB(0, 255, 255), RGB(255, 0, 255)}};
+  // Pure yellow, green and cyan vanish on the grey face: their texts take a
+  // darker shade of the same hue, as readable as the magenta beside them
+  // (the lights and filters themselves stay pure).
+  const forms::OleColor textes[2][3] = {{RGB(255, 0, 0), RGB(0, 168, 0), RGB(0, 0, 255)},
+                                        {RGB(168, 144, 0), RGB(0, 160, 160), RGB(255, 0, 255)}};
   const int m = additive ? 0 : 1;
   for (int i = 0; i < 3; ++i) {
     chkColor[i]->SetCaption(QString::fromUtf8(cases[m][i]));

@@ -1,11 +1,12 @@
 #include "lessons/decomposition/frm_color_box.h"
 
 #include <cmath>
+#include <utility>
 
 #include "forms/number_format.h"
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
-#include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
@@ -49,6 +50,19 @@ FrmColorBox& frmColorBox() {
   return *box;
 }
 
+std::optional<Echantillon_Enregistre> FrmColorBox::Enregistrer_Couleur(double L,
+                                                                       const QImage& Echantillon,
+                                                                       const QString& Texte_RVB) {
+  FrmColorBox& b = frmColorBox();
+  b.Longueur_Onde_ = L;
+  b.Echantillon_ = Echantillon;
+  b.Texte_RVB_ = Texte_RVB;
+  b.Enregistre_.reset();
+  b.ShowModal();
+  b.Echantillon_ = QImage();
+  return std::exchange(b.Enregistre_, std::nullopt);
+}
+
 QString FrmColorBox::Dossier_Images() { return forms::StartFolder(QString()); }
 
 void FrmColorBox::BuildControls() {
@@ -90,16 +104,15 @@ void FrmColorBox::BuildControls() {
 }
 
 void FrmColorBox::Form_Load() {
-  FrmSpectre& s = frmSpectre();
   // The box needs a visible wavelength: without one it does not open.
-  if (!s.Loaded() || !Longueur_Onde_Visible(s.WL_Sel)) {
+  if (!Longueur_Onde_Visible(Longueur_Onde_)) {
     Unload();
     return;
   }
-  imgPixel->SetPicture(s.picPixel->Image());
-  Ecrire_RVB(s.lblRGB->Caption());
-  txtWave->SetText(forms::NumberText(s.WL_Sel));
-  txtFrq->SetText(forms::NumberText(Frequence_THz(s.WL_Sel)));
+  imgPixel->SetPicture(Echantillon_);
+  Ecrire_RVB(Texte_RVB_);
+  txtWave->SetText(forms::NumberText(Longueur_Onde_));
+  txtFrq->SetText(forms::NumberText(Frequence_THz(Longueur_Onde_)));
   vscWave->SetValue(Entier(Nombre(txtWave)));
   vscFrq->SetValue(Entier(Nombre(txtFrq)));
   // Once more in every case, so that a press that rounds to the bar's start
@@ -157,8 +170,7 @@ void FrmColorBox::cmdOK_Click() {
     forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
                   forms::mb::Critical, kTitre);
   if (r != forms::SaveResult::Saved) return;
-  FrmSpectre& s = frmSpectre();
-  if (s.Loaded()) s.Couleur_Enregistree(Entier(Nombre(txtWave)), Entier(Nombre(txtFrq)));
+  Enregistre_ = Echantillon_Enregistre{Entier(Nombre(txtWave)), Entier(Nombre(txtFrq))};
   Unload();
 }
 

@@ -384,7 +384,8 @@ void FrmSpectre::picPixel_Click() {
 
 void FrmSpectre::Ouvrir_Boite_Couleur() {
   if (!Longueur_Onde_Visible(WL_Sel)) return;
-  frmColorBox().ShowModal();
+  if (const auto e = FrmColorBox::Enregistrer_Couleur(WL_Sel, picPixel->Image(), lblRGB->Caption()))
+    Couleur_Enregistree(e->Longueur_Onde, e->Frequence);
 }
 
 // -------------------------------------------------------------------- copy

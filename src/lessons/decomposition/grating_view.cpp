@@ -27,10 +27,7 @@ void Pointe(forms::PictureBox& pic, double x, double y, double a, double L, form
   toolkit::Pointe_Fleche(pic, x, y, a, L, 1, c);
 }
 
-// The front view of the orders of one sign. Each line takes, channel by
-// channel, the brighter of its own colour and of what the screen already
-// shows 4 units outward (left for the positive orders, right for the
-// negative ones).
+// The colours of each order's run of wavelengths, worked out once.
 const std::vector<forms::OleColor>& Couleurs_Ordre(Etat_Dispersion& etat, int k) {
   const std::size_t a = static_cast<std::size_t>(k < 0 ? -k : k);
   if (etat.Couleurs_Ordre.size() < a) etat.Couleurs_Ordre.resize(a);
@@ -40,13 +37,20 @@ const std::vector<forms::OleColor>& Couleurs_Ordre(Etat_Dispersion& etat, int k)
   return c;
 }
 
+// The front view of the orders of one sign. Each line takes, channel by
+// channel, the brighter of its own colour and of what the screen already
+// shows 4 units outward (left for the positive orders, right for the
+// negative ones; nothing where that falls outside the picture). A pen two
+// pixels wide lights its own column and the next one; where the next
+// wavelength of the same order lands further away, the columns between
+// take this line's colour too, so that a spectrum has no gap.
 //
 // Where orders are dense, consecutive lines fall on the same pixel column,
 // up to five times over. A line whose successor lands on its very column
 // (same pixels, the pen being placed by the rounded pixel) and does not read
 // it is covered before anything looks at it: it is passed over, which leaves
 // the picture exactly as drawing it would. So are lines wholly off the
-// picture.
+// picture with nothing to fill toward it.
 void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
                  Etat_Dispersion& etat) {
   toolkit::RVB& rvb = *etat.Rvb;
@@ -60,8 +64,16 @@ void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
   for (std::size_t j = 0; j < n; ++j) {
     const Ligne_Spectre& l = lignes[j];
     const int colonne = suivante;
+    const bool meme_ordre = j + 1 < n && lignes[j + 1].k == l.k;
     if (j + 1 < n) suivante = surface.ToPixelX(lignes[j + 1].X);
-    if (colonne < -4 || colonne > largeur + 4) continue;
+    // The columns between this line's pen and the next line's, if any.
+    int de = 0, a = -1;
+    if (meme_ordre) {
+      de = std::min(colonne, suivante) + 2;
+      a = std::max(colonne, suivante) - 1;
+    }
+    const bool remplir = de <= a && a >= 0 && de < largeur;
+    if ((colonne < -4 || colonne > largeur + 4) && !remplir) continue;
     // A pen two pixels wide lights at most the columns next to its own; the
     // next line's read, three columns or more away, leaves them unread.
     if (j + 1 < n && suivante == colonne &&
@@ -70,26 +82,26 @@ void Vue_De_Face(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe,
     const forms::OleColor propre = Couleurs_Ordre(etat, l.k)[static_cast<std::size_t>(l.Rang)];
     std::int16_t R = propre & 255, G = (propre >> 8) & 255, B = (propre >> 16) & 255;
     const forms::OleColor P = pic.Point(l.X - 4 * Signe, 0);
-    if (P != 0) {
+    if (P != 0 && P != -1) {
       rvb.SetCouleur(P);
       R = std::max<std::int16_t>(R, rvb.Rouge());
       G = std::max<std::int16_t>(G, rvb.Vert());
       B = std::max<std::int16_t>(B, rvb.Bleu());
     }
-    pic.Line(l.X, 150, l.X, -50, forms::RGB(R, G, B));
+    const forms::OleColor C = forms::RGB(R, G, B);
+    pic.Line(l.X, 150, l.X, -50, C);
+    if (remplir)
+      pic.Line(surface.FromPixelX(de), 150, surface.FromPixelX(a), -50, C,
+               forms::LineKind::FilledBox);
   }
 }
 
 // The side rays of the orders of one sign, each leaving the grating at its
-// own direction, in the colour the front view shows 4 units outward of
-// where that order's line lies.
+// own direction in its wavelength's colour.
 void Rayons_De_Cote(forms::PictureBox& pic, const Geometrie_Reseau& g, int Signe) {
   pic.SetDrawWidth(1);
   for (const Ligne_Spectre& l : Rayons_Lateraux(g, Signe)) {
-    forms::OleColor C = pic.Point(l.X - 4 * Signe, 0);
-    // Within 4 units of the picture's edge the read falls outside it: the
-    // line itself gives the colour there.
-    if (C == -1) C = pic.Point(l.X, 0);
+    const forms::OleColor C = Couleur_RVB_Longueur_Onde(l.Lambda);
     const Rayon_Lateral r = Rayon_Vue_De_Cote(l.Theta);
     pic.Line(r.Depart.x, r.Depart.y, r.Arrivee.x, r.Arrivee.y, C);
     Pointe(pic, r.Milieu.x, r.Milieu.y, l.Theta + astro::PI / 2, 15, C);
@@ -103,22 +115,26 @@ void Trace_Reseau(FrmPrisme& w) {
   Etat_Dispersion& etat = Dispersion();
   if (!etat.Rvb) etat.Rvb = std::make_unique<toolkit::RVB>();
 
-  // 1. Cleared, in the grating's scale.
+  // 1. Cleared, in the grating's scale, with equal units on both axes.
   pic.Cls();
   pic.SetAutoRedraw(true);
-  pic.Scale(-1000, 200, 1000, -1000);
+  const Cadre_Reseau cadre =
+      Cadre_Vue_Reseau(pic.surface().PixelWidth(), pic.surface().PixelHeight());
+  const double W = cadre.Demi_Largeur;
+  pic.Scale(-W, kReseau_Haut, W, cadre.Bas);
   pic.SetForeColor(kBlanc);
-  const Geometrie_Reseau g = Geometrie_Du_Reseau(w.vscAngI->Value(), w.sldPas->Value());
+  const Geometrie_Reseau g = Geometrie_Du_Reseau(w.vscAngI->Value(), w.sldPas->Value(), cadre);
   etat.Pas_Trace = g.N;
 
   // 2. The grating, a short white bar.
   pic.SetDrawStyle(forms::draw_style::Solid);
   pic.SetDrawWidth(1);
-  pic.Line(-200, kReseau_Face_Y, 200, kReseau_Y, kBlanc, forms::LineKind::FilledBox);
+  pic.Line(-kReseau_Demi_Barre, kReseau_Face_Y, kReseau_Demi_Barre, kReseau_Y, kBlanc,
+           forms::LineKind::FilledBox);
 
   // 3. The normal, broken where the front view lies.
   pic.SetDrawStyle(forms::draw_style::Dot);
-  pic.Line(0, -1000, 0, kEcran_Y, kBlanc);
+  pic.Line(0, cadre.Bas, 0, kEcran_Y, kBlanc);
   pic.Line(0, -100, 0, 200, kBlanc);
 
   // 4. Its label, right of the bar, its lower edge on the bar's.
@@ -134,7 +150,7 @@ void Trace_Reseau(FrmPrisme& w) {
   Pointe(pic, g.M.x, g.M.y, g.i + astro::PI / 2, 30, kBlanc);
 
   // 7. The screen, and the caption of its front view.
-  pic.Line(-1000, kEcran_Y, 1000, kEcran_Y, kBlanc);
+  pic.Line(-W, kEcran_Y, W, kEcran_Y, kBlanc);
   const QString ecran = QStringLiteral("Ecran - Vue de face");
   pic.SetCurrentX(-pic.TextWidth(ecran) / 2);
   pic.SetCurrentY(-100 - std::fabs(pic.TextHeight(ecran)) / 2);
@@ -142,7 +158,7 @@ void Trace_Reseau(FrmPrisme& w) {
 
   // 8. The zeroth order: white light passes straight on.
   if (g.Ordre_Zero) {
-    if (std::fabs(g.X0) <= kReseau_Demi_Largeur) {
+    if (std::fabs(g.X0) <= W) {
       pic.SetDrawWidth(2);
       pic.Line(g.X0, 150, g.X0, -50, kBlanc);
     }
@@ -152,8 +168,8 @@ void Trace_Reseau(FrmPrisme& w) {
     Pointe(pic, r.Milieu.x, r.Milieu.y, g.Theta0 + astro::PI / 2, 30, kBlanc);
   }
 
-  // 9-12. The positive orders, then the negative ones: each side's rays
-  // read the finished front view of that side.
+  // 9-12. The positive orders, then the negative ones, each front view
+  // before its side's rays.
   Vue_De_Face(pic, g, +1, etat);
   Rayons_De_Cote(pic, g, +1);
   Vue_De_Face(pic, g, -1, etat);
@@ -162,7 +178,7 @@ void Trace_Reseau(FrmPrisme& w) {
   // 13. The frame of the front view, over the lines at its edges.
   pic.SetFillStyle(forms::fill_style::Transparent);
   pic.SetDrawWidth(5);
-  pic.Line(-995, 200, 995, -100, kBlanc, forms::LineKind::Box);
+  pic.Line(5 - W, kReseau_Haut, W - 5, -100, kBlanc, forms::LineKind::Box);
   pic.SetDrawWidth(1);
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/moon/frm_eclipses.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "astro/phases.h"
@@ -202,6 +203,18 @@ void FrmEclipses::Lecon_Load() {
 }
 
 void FrmEclipses::Trace_Vue_Plane() { Trace_Vue_Laterale(*this); }
+
+double FrmEclipses::Largeur_Libre_Vue_Heliocentrique() const {
+  const forms::PictureBox* helio = picPhase.find(1);
+  if (!helio) return 0;
+  // The close-ups keep their column whether shown or not: the view does not
+  // move when one is ticked.
+  double libre = helio->Width();
+  for (int i : {2, 3})
+    if (const forms::PictureBox* gros_plan = picPhase.find(i))
+      libre = std::min(libre, gros_plan->Left() - helio->Left());
+  return libre;
+}
 
 void FrmEclipses::cmdEclipse_Click(int Index) {
   const auto sens = static_cast<std::int16_t>(Index);

@@ -1,7 +1,12 @@
 #include "lessons/moon/frm_mvt_app.h"
 
+#include <QEvent>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "astro/angles.h"
@@ -40,6 +45,42 @@ plane::Point Place(plane::Point C, double a, double t0, double phi, double e) {
 
 void Centrer(forms::ImageCtl* img, plane::Point p) {
   if (img) img->Move(p.x - img->Width() / 2, p.y - img->Height() / 2);
+}
+
+// Calls back when the watched window's frame changes size (a window
+// manager framing it once it shows).
+class Suivi_Cadre : public QObject {
+ public:
+  Suivi_Cadre(QWidget* fenetre, std::function<void(QSize)> changement)
+      : QObject(fenetre), fenetre_(fenetre), changement_(std::move(changement)) {
+    fenetre->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == fenetre_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        fenetre_->isVisible())
+      changement_(fenetre_->frameGeometry().size());
+    return false;
+  }
+
+ private:
+  QWidget* fenetre_;
+  std::function<void(QSize)> changement_;
+};
+
+// The top-left corner of a frame of size cadre in the first of zone's
+// corners (lower right, lower left, upper right, upper left) where it meets
+// none of occupes; the lower right when each meets one.
+QPoint Coin_Libre(const QRect& zone, const QSize& cadre, const std::vector<QRect>& occupes) {
+  const int droite = zone.left() + zone.width() - cadre.width();
+  const int bas = zone.top() + zone.height() - cadre.height();
+  const QPoint coins[4] = {{droite, bas}, {zone.left(), bas}, {droite, zone.top()}, zone.topLeft()};
+  for (const QPoint& coin : coins) {
+    const QRect r(coin, cadre);
+    bool libre = true;
+    for (const QRect& o : occupes) libre = libre && !r.intersects(o);
+    if (libre) return coin;
+  }
+  return coins[0];
 }
 
 }  // namespace
@@ -148,8 +189,21 @@ void FrmMvtApp::Form_Load() {
   flottante_ = std::make_unique<toolkit::FrmFlottante>();
   flottante_->Device(*this);
   flottante_->SetOnTop(true);
-  SetLeft(500);
-  SetTop(1350);
+  // Not shown yet, the window has no frame of its own: it is placed as if
+  // it had one like the main window's, and again once its own is known.
+  if (QWidget* w = widget()) {
+    QSize cadre = w->frameGeometry().size();
+    const auto* lecon = dynamic_cast<const forms::Form*>(Lecon_Lune_Ouverte());
+    if (const QWidget* l = lecon ? lecon->widget() : nullptr) {
+      const QWidget* principale = l->window();
+      cadre += principale->frameGeometry().size() - principale->geometry().size();
+    }
+    Placer(cadre);
+    // Watches this loading's window, and goes with it.
+    new Suivi_Cadre(w, [this](QSize c) {
+      if (c != cadre_place_) Placer(c);
+    });
+  }
   // The client area follows the window's size only once the window shows;
   // give it that size now so that the figure is drawn at its final scale.
   if (QWidget* w = widget())
@@ -157,6 +211,23 @@ void FrmMvtApp::Form_Load() {
   Trace_Fond_Sphere_Celeste(*this);
   const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
   Place_Soleil_Lune_Sphere(*this, lecon ? lecon->JJ : 0.0);
+}
+
+void FrmMvtApp::Placer(const QSize& cadre) {
+  cadre_place_ = cadre;
+  const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
+  const QRect zone = lecon ? lecon->Zone_Visible() : QRect();
+  if (zone.isEmpty()) {
+    Move(500, 1350);  // no lesson to leave uncovered: the design place
+    return;
+  }
+  const QPoint coin = Coin_Libre(zone, cadre, lecon->Rectangles_Controles());
+  const double gauche = forms::PixelsToTwips(coin.x()), haut = forms::PixelsToTwips(coin.y());
+  const QWidget* w = widget();
+  if (w && w->isVisible())  // the frame is known: the window keeps its size within it
+    Move(gauche, haut, forms::PixelsToTwips(cadre.width()), forms::PixelsToTwips(cadre.height()));
+  else
+    Move(gauche, haut);
 }
 
 void FrmMvtApp::Form_Unload(int& Cancel) {

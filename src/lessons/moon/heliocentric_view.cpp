@@ -46,15 +46,18 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   forms::PictureBox* pic = frm.picPhase.find(1);
   if (!pic) return;
 
-  // A fresh black sky (setting the background clears the drawing too).
-  Preparer_Vue_Heliocentrique(*pic);
-  const double SW = pic->ScaleWidth(), SH = pic->ScaleHeight();
+  // A fresh black sky (setting the background clears the drawing too), the
+  // view laid out in the part of the picture the window leaves free, the
+  // Sun at its centre.
+  Preparer_Vue_Heliocentrique(*pic, frm.Largeur_Libre_Vue_Heliocentrique());
+  const double SH = pic->ScaleHeight();
+  const double Largeur_Libre = -2 * pic->ScaleLeft();
 
   // The plane of the lesson's scale (4000 units wide); on a wider picture
   // the sky around it grows, not the plane.
   Etat_Vue_Heliocentrique g;
   g.Hauteur_Plan = 0.9 * SH;
-  g.Largeur_Plan = 0.9 * std::min(SW, 4000.0);
+  g.Largeur_Plan = 0.9 * std::min(Largeur_Libre, 4000.0);
 
   // The ecliptic plane, outlined with the picture's pen as it stands.
   toolkit::Polygone& poly = Polygone_Vue();
@@ -76,7 +79,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   pic->SetFontName(QStringLiteral("MS Sans Serif"));
   pic->SetFontSize(10);
   pic->SetFontBold(false);
-  Texte_Rouge(*pic, kAvisEchelle, -SW / 2, SH / 2 - pic->TextHeight(kAvisEchelle));
+  Texte_Rouge(*pic, kAvisEchelle, pic->ScaleLeft(), SH / 2 - pic->TextHeight(kAvisEchelle));
   pic->SetFontBold(true);
   const QString plan = QStringLiteral("Plan de l'écliptique ");
   Texte_Rouge(*pic, plan, -g.Largeur_Plan / 2, g.Hauteur_Plan / 2 - pic->TextHeight(plan));

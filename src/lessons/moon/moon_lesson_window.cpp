@@ -145,6 +145,36 @@ void Fenetre_Lune::Placer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& ligne
   place(3, W - 100, 0, W - 100, H);
 }
 
+QRect Fenetre_Lune::Zone_Visible() const {
+  const QWidget* fenetre = client();
+  if (!fenetre || !fenetre->isVisible()) return {};
+  QRect zone(fenetre->mapToGlobal(QPoint(0, 0)), fenetre->size());
+  for (const QWidget* p = fenetre->parentWidget(); p; p = p->parentWidget())
+    zone &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+  return zone;
+}
+
+std::vector<QRect> Fenetre_Lune::Rectangles_Controles() const {
+  std::vector<QRect> rectangles;
+  const QWidget* fenetre = client();
+  if (!fenetre) return rectangles;
+  // Everything on the window but the two views, which fill what is left.
+  for (const QWidget* c : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (c == picPhase.find(0) || c == picPhase.find(1)) continue;
+    rectangles.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+  }
+  // The legends drawn over the views, whichever view shows.
+  const forms::BoxLightweight* legendes[] = {Label11, Shape1,           Label6,
+                                             Label7,  shpColor.find(0), shpColor.find(1)};
+  for (const forms::BoxLightweight* l : legendes) {
+    if (!l || !l->Container()) continue;
+    const forms::PictureBox& vue = *l->Container();
+    const QPoint interieur = vue.mapToGlobal(QPoint(vue.BorderPixels(), vue.BorderPixels()));
+    rectangles.push_back(l->PixelRect().translated(interieur));
+  }
+  return rectangles;
+}
+
 void Fenetre_Lune::Lecon_Unload(int& Cancel) {
   (void)Cancel;  // the closing is never cancelled
   Form_Unload_Commun(*this);

@@ -83,9 +83,6 @@ class Prisme : public lesson_test::LessonTest {
       out.insert(lessons::decomposition::Couleur_RVB_Longueur_Onde(nm));
     return out;
   }
-  // The x at height y of the side ray whose line lies at X on the front
-  // view (X = -900 tan theta): the ray leaves I = (0, -700) at theta.
-  static double Cote(double X, double y) { return (y + 700) * X / 900; }
   // The column nearest x (scale units) on the row of y whose colour passes
   // `ok`, searched 3 pixels either side; its x in scale units, or NaN.
   template <class F>
@@ -98,6 +95,84 @@ class Prisme : public lesson_test::LessonTest {
         if (q >= 0 && q < img.width() && ok(forms::FromQRgb(img.pixel(q, py))))
           return s.FromPixelX(q);
     return std::nan("");
+  }
+  // The direction from the normal (positive to the left) of the ray drawn in
+  // colour c that leaves I near theta, measured on the picture in pixels: a
+  // least-squares line through the middle of its pixels on each row between
+  // the grating and the screen, away from its arrow head; NaN when too few
+  // rows show it.
+  double Angle_Trace(forms::OleColor c, double theta) {
+    const forms::Surface& s = pic().surface();
+    const QImage& img = pic().Image();
+    double n = 0, sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (int py = s.ToPixelY(-230); py <= s.ToPixelY(-670); ++py) {
+      const double y = s.FromPixelY(py);
+      if (std::fabs(y + 445) < 20) continue;
+      const int px = s.ToPixelX(-(y + 700) * std::tan(theta));
+      double somme = 0;
+      int m = 0;
+      for (int q = px - 8; q <= px + 8; ++q)
+        if (q >= 0 && q < img.width() && forms::FromQRgb(img.pixel(q, py)) == c) {
+          somme += q;
+          ++m;
+        }
+      if (m == 0) continue;
+      const double x = somme / m;
+      n += 1;
+      sy += py;
+      sx += x;
+      syy += double(py) * py;
+      sxy += py * x;
+    }
+    if (n < 50) return std::nan("");
+    // Pixel rows run down, the scale's y up: dx / dy in pixels is tan theta.
+    return std::atan((n * sxy - sx * sy) / (n * syy - sy * sy));
+  }
+  // The side rays the grating equation sends onto the side view's screen
+  // line y = -200 inside the picture: order k of lambda (every 50 nm from
+  // 380) leaves I = (0, -700) at theta, sin theta = sin i + k lambda / d,
+  // and meets that line at x = -500 tan theta.
+  struct Rayon_Oracle {
+    int k;
+    int nm;
+    double theta;
+    double X;  // where the front view shows it, -900 tan theta
+  };
+  std::vector<Rayon_Oracle> Rayons_Oracle(int N, int AngI) {
+    std::vector<Rayon_Oracle> out;
+    const double d = 1e-3 / N, demi = pic().ScaleWidth() / 2;
+    for (int k = -20; k <= 20; ++k)
+      for (int nm = 380; nm <= 780 && k != 0; nm += 50) {
+        const double s = std::sin(AngI * kDeg) + k * nm * 1e-9 / d;
+        if (std::fabs(s) >= 1) continue;
+        const double t = std::tan(std::asin(s));
+        if (500 * std::fabs(t) <= demi) out.push_back({k, nm, std::asin(s), -900 * t});
+      }
+    return out;
+  }
+  // Whether the ray r shows in its wavelength's colour on its line through
+  // I at three heights between its arrow head and the screen.
+  bool Rayon_Trace(const Rayon_Oracle& r) {
+    const forms::OleColor c = lessons::decomposition::Couleur_RVB_Longueur_Onde(r.nm);
+    for (double y : {-390.0, -320.0, -250.0})
+      if (std::isnan(Trouver(-(y + 700) * std::tan(r.theta), y,
+                             [c](forms::OleColor v) { return v == c; })))
+        return false;
+    return true;
+  }
+  // The grating (N, i) drawn, and each ray of the oracle that passes
+  // `garder` checked to show in its colour; how many were checked.
+  template <class F>
+  int Rayons_Verifies(int N, int AngI, F garder) {
+    Reseau(N, AngI);
+    int n = 0;
+    for (const Rayon_Oracle& r : Rayons_Oracle(N, AngI)) {
+      if (!garder(r)) continue;
+      EXPECT_TRUE(Rayon_Trace(r)) << pic().surface().PixelWidth() << " px, N=" << N << " i=" << AngI
+                                  << " k=" << r.k << " " << r.nm;
+      ++n;
+    }
+    return n;
   }
   // Runs of non-black pixels down the picture's column at x (scale units).
   int Runs_At(double x) {
@@ -313,69 +388,191 @@ TEST_F(Prisme, OverlappingOrdersMixTheirColours) {
   EXPECT_TRUE(Spectrum(595, 605, 1).count(seul)) << std::hex << seul;
 }
 
-// The side view is to scale: light that is not diffracted goes on in the
-// incident ray's direction, and each order leaves at the angle of the
-// grating equation sin theta - sin i = k lambda / d. The angle is measured
-// on the picture between two heights of the drawn ray.
+// The side view is to scale, equal units on both axes: light that is not
+// diffracted goes on in the incident ray's direction, and each order leaves
+// at the angle of the grating equation sin theta - sin i = k lambda / d,
+// measured on the drawn pixels.
 TEST_F(Prisme, SideRaysAreDrawnAtTheirTrueAngles) {
+  struct Rayon {
+    int N, AngI, k, nm;
+  };
+  const Rayon kRayons[] = {{1000, 0, 1, 380},   {1000, 0, 1, 730},   {1000, 0, -1, 780},
+                           {1000, 0, 2, 430},   {500, 30, 0, 0},     {500, 30, -1, 580},
+                           {1000, -20, 2, 580}, {1000, -20, -1, 530}};
   for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
     Ouvrir_Prisme(width, height);
-    Reseau(500, 30);
-    const double d = 1e-3 / 500, i = 30 * kDeg;
-    struct Rayon {
-      int k;
-      double nm;
-    };
-    for (const Rayon r : {Rayon{0, 0}, Rayon{-1, 580}, Rayon{-1, 380}, Rayon{1, 430}}) {
-      const double theta = std::asin(std::sin(i) + r.k * r.nm * 1e-9 / d);
-      auto on_ray = [&](forms::OleColor c) {
-        return r.k == 0 ? c == forms::colors::White : (c != 0 && c != forms::colors::White);
-      };
-      const double y1 = -540, y2 = -240;
-      const double x1 = Trouver(-(y1 + 700) * std::tan(theta), y1, on_ray);
-      const double x2 = Trouver(-(y2 + 700) * std::tan(theta), y2, on_ray);
-      ASSERT_FALSE(std::isnan(x1) || std::isnan(x2)) << width << " k=" << r.k << " " << r.nm;
-      const double drawn = std::atan2(-(x2 - x1), y2 - y1);
-      EXPECT_NEAR(drawn / kDeg, theta / kDeg, 1.0) << width << " k=" << r.k << " " << r.nm;
+    for (const Rayon& r : kRayons) {
+      Reseau(r.N, r.AngI);
+      const double s = pic().surface().XFactor(), t = -pic().surface().YFactor();
+      EXPECT_NEAR(s, t, 1e-9 * s) << width;
+      const double theta = std::asin(std::sin(r.AngI * kDeg) + r.k * r.nm * 1e-9 * r.N * 1e3);
+      const forms::OleColor c =
+          r.k == 0 ? forms::colors::White : lessons::decomposition::Couleur_RVB_Longueur_Onde(r.nm);
+      EXPECT_NEAR(Angle_Trace(c, theta) / kDeg, theta / kDeg, 0.2)
+          << width << " N=" << r.N << " i=" << r.AngI << " k=" << r.k << " " << r.nm;
     }
     // The zeroth order ends on the screen line where the incident ray's
     // line meets it, 500 tan 30 left of the normal.
-    const double fin = Trouver(-495 * std::tan(i), -205,
+    Reseau(500, 30);
+    const double fin = Trouver(-495 * std::tan(30 * kDeg), -205,
                                [](forms::OleColor c) { return c == forms::colors::White; });
-    EXPECT_NEAR(fin, -495 * std::tan(i), 2.5 / pic().surface().XFactor()) << width;
+    EXPECT_NEAR(fin, -495 * std::tan(30 * kDeg), 2.5 / pic().surface().XFactor()) << width;
     Fermer(toolkit::LessonMenu::Decompo, 0);
   }
 }
 
-// At N = 500, i = -80 degrees order 1 comes onto the screen at 484 nm: its
-// side rays from 530 nm on are drawn, in the colours of the screen.
-TEST_F(Prisme, SideRaysOfAnOrderThatComesOntoTheScreen) {
-  Ouvrir_Prisme();
-  Reseau(500, -80);
-  const double s = std::sin(-80 * kDeg) + 530e-9 / 2e-6;
-  const double X = -900 * s / std::sqrt(1 - s * s);
-  ASSERT_LT(std::fabs(X), 1000);
-  // Three quarters of the way up the side ray, on its line through I.
-  const double x = Trouver(Cote(X, -322.5), -322.5, [](forms::OleColor c) {
-    const Rgb v = Split(c);
-    return v.r + v.g + v.b > 100;
-  });
-  EXPECT_FALSE(std::isnan(x));
+// Each side ray is drawn in its wavelength's colour, whatever the front
+// view shows near its line: at opening (1000 lines per mm, i = 0) the 730 nm
+// ray of order -1, whose line lies where the front view is dark; at 600
+// lines per mm and 31 degrees order 1 at 380 nm, whose line lies at the
+// picture's left edge.
+TEST_F(Prisme, SideRaysTakeTheirWavelengthsColour) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    // The rays the front view can show; the others are the next test's.
+    for (auto [N, AngI] : {std::pair{1000, 0}, std::pair{600, 31}, std::pair{500, 0}})
+      EXPECT_GE(
+          Rayons_Verifies(N, AngI, [](const Rayon_Oracle& r) { return std::fabs(r.X) <= 1000; }), 8)
+          << width << " N=" << N;
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
 }
 
-// N = 600, i = 31 degrees: order 1 at 380 nm lands 0.8 unit inside the left
-// edge, so the read 4 units further out falls outside the picture; the ray
-// takes the screen's colour where it lands, not the colour of nothing.
-TEST_F(Prisme, SideRayAtTheEdgeTakesTheScreensColour) {
-  Ouvrir_Prisme();
-  Reseau(600, 31);
-  const double s = std::sin(31 * kDeg) + 380e-9 * 600e3;
-  const double X = -900 * s / std::sqrt(1 - s * s);
-  ASSERT_GT(X, -1000);
-  ASSERT_LT(X, -996);
-  const forms::OleColor ray = pic().Point(Cote(X, -322.5), -322.5);
-  EXPECT_NE(ray, forms::colors::White);
-  EXPECT_NE(ray, 0);
+// Every 50-nm side ray that meets the side view's screen line inside the
+// picture is drawn, also where the front view cannot show it: at 2000 lines
+// per mm and i = 0 order 1 leaves at 49.5 degrees (380 nm) and 59.3 (430);
+// at 1000 lines per mm and 20 degrees order 1 from 380 to 530 nm; at 500
+// lines per mm and -80 degrees order 1 from 380 nm, before it comes onto
+// the front view at 484 nm.
+TEST_F(Prisme, SideRaysReachTheSideViewsScreen) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    for (auto [N, AngI] :
+         {std::pair{2000, 0}, std::pair{1000, 20}, std::pair{1000, 0}, std::pair{500, -80}}) {
+      Rayons_Verifies(N, AngI, [](const Rayon_Oracle&) { return true; });
+      int hors_face = 0;
+      for (const Rayon_Oracle& r : Rayons_Oracle(N, AngI)) hors_face += std::fabs(r.X) > 1000;
+      EXPECT_GE(hors_face, 2) << N << " " << AngI;
+    }
+    // The front view keeps its magnified place: order 1 at 380 nm at
+    // X = -900 tan theta, 2000 lines per mm at -30 degrees.
+    Reseau(2000, -30);
+    const double s = std::sin(-30 * kDeg) + 0.76;
+    const Rgb c = Split(pic().Point(-900 * s / std::sqrt(1 - s * s), 0));
+    EXPECT_GT(c.r + c.b, 100) << width;
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
+}
+
+// A continuous spectrum has no gap: on the front view every column between
+// the ends of an order shows light, and where one first order lies alone,
+// the colour of a wavelength the grating equation sends within a pixel and
+// a half of it, give or take 1 nm (the red ends of both first orders at
+// 1000 lines per mm are spread more than a pixel a nanometre).
+TEST_F(Prisme, FrontViewSpectraHaveNoGaps) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    for (auto [N, AngI] : {std::pair{1000, 0}, std::pair{1000, 20}, std::pair{500, 0}}) {
+      Reseau(N, AngI);
+      const forms::Surface& sf = pic().surface();
+      const QImage& img = pic().Image();
+      const double d = 1e-3 / N, sin_i = std::sin(AngI * kDeg);
+      // Inside the frame, clear of its 5-pixel border.
+      const double bord = pic().ScaleWidth() / 2 - 5 - 6 / sf.XFactor();
+      // The span of order k on the front view, from 380 nm to its last
+      // wavelength, and the wavelength at X.
+      auto X_de = [&](int k, double nm) {
+        const double s = sin_i + k * nm * 1e-9 / d;
+        return std::fabs(s) < 1 ? -900 * s / std::sqrt(1 - s * s) : std::nan("");
+      };
+      auto nm_en = [&](int k, double X) {
+        const double th = std::atan(-X / 900);
+        return (std::sin(th) - sin_i) * d / (k * 1e-9);
+      };
+      struct Plage {
+        int k;
+        double a, b;
+      };
+      std::vector<Plage> plages;
+      for (int k = -10; k <= 10; ++k) {
+        if (k == 0) continue;
+        double a = X_de(k, 380), b = a;
+        for (double nm = 380; nm <= 780; nm += 0.25)
+          if (!std::isnan(X_de(k, nm))) b = X_de(k, nm);
+        if (std::isnan(a)) continue;
+        plages.push_back({k, std::min(a, b), std::max(a, b)});
+      }
+      const double X0 = -900 * std::tan(AngI * kDeg);
+      int seuls = 0;
+      for (int col = sf.ToPixelX(-bord); col <= sf.ToPixelX(bord); ++col) {
+        const double x = sf.FromPixelX(col);
+        const Plage* dedans = nullptr;
+        int n = 0;
+        bool pres = std::fabs(x - X0) < 8;
+        for (const Plage& p : plages) {
+          const double marge = 3 / sf.XFactor();
+          if (x > p.a + marge && x < p.b - marge) {
+            dedans = &p;
+            ++n;
+          }
+          if (x > p.a - 8 && x < p.b + 8 && !(x > p.a + 8 && x < p.b - 8)) pres = true;
+        }
+        if (n == 0) continue;
+        for (double y : {120.0, 0.0, -30.0}) {
+          const forms::OleColor c = forms::FromQRgb(img.pixel(col, sf.ToPixelY(y)));
+          ASSERT_NE(c, 0) << width << " N=" << N << " i=" << AngI << " black at x=" << x
+                          << " y=" << y;
+        }
+        // Alone, away from other orders and the zeroth: its own colours.
+        if (n != 1 || std::abs(dedans->k) != 1) continue;
+        bool autre = pres;
+        for (const Plage& p : plages)
+          if (&p != dedans && x > p.a - 8 && x < p.b + 8) autre = true;
+        if (autre) continue;
+        // The wavelengths a pixel and a half either side, and 1 nm more.
+        const double u = nm_en(dedans->k, x - 1.5 / sf.XFactor()),
+                     v = nm_en(dedans->k, x + 1.5 / sf.XFactor());
+        const double nm = nm_en(dedans->k, x);
+        const forms::OleColor c = forms::FromQRgb(img.pixel(col, sf.ToPixelY(0)));
+        bool proche = false;
+        for (int l = static_cast<int>(std::floor(std::min(u, v))) - 1; l <= std::max(u, v) + 1; ++l)
+          proche = proche || c == lessons::decomposition::Couleur_RVB_Longueur_Onde(l);
+        EXPECT_TRUE(proche) << width << " N=" << N << " i=" << AngI << " x=" << x << " " << nm
+                            << " nm: " << std::hex << c;
+        ++seuls;
+      }
+      EXPECT_GT(seuls, 50) << width << " N=" << N << " i=" << AngI;
+    }
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
+}
+
+// At grazing incidence the zeroth order leaves from the grating's bar, where
+// its line crosses the bar's end, and shows on every column from there to
+// the picture's edge.
+TEST_F(Prisme, GrazingRaysLeaveFromTheGrating) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    for (int AngI : {88, 89, -88, -89}) {
+      Reseau(1000, AngI);
+      const forms::Surface& sf = pic().surface();
+      const QImage& img = pic().Image();
+      const double t = std::tan(AngI * kDeg), cote = AngI > 0 ? -1 : 1;
+      const double bout = 200 + 3 / sf.XFactor(), bord = pic().ScaleWidth() / 2 - 10;
+      int manque = 0;
+      for (int col = sf.ToPixelX(cote * bout); col != sf.ToPixelX(cote * bord);
+           col += static_cast<int>(cote)) {
+        const double x = sf.FromPixelX(col);
+        const int py = sf.ToPixelY(-700 - x / t);
+        bool blanc = false;
+        for (int q = py - 2; q <= py + 2 && !blanc; ++q)
+          blanc = forms::FromQRgb(img.pixel(col, q)) == forms::colors::White;
+        manque += !blanc;
+      }
+      EXPECT_EQ(manque, 0) << width << " i=" << AngI;
+    }
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
 }
 
 // ----- prism options -----------------------------------------------------------

@@ -1,7 +1,8 @@
 // The rainbow window driven offscreen through its real handlers and mouse
 // events, opened from its menu item at a 1920 x 1080 layout: what the load
 // draws, the pick of a wavelength by a click on the landscape, the sun's
-// height, the observer's place and the side view.
+// height, the observer's place and the side view; and both views read from
+// their pixels and held against the optics of the bow.
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
@@ -12,8 +13,9 @@
 #include <QSlider>
 #include <QTest>
 #include <cmath>
-#include <cstring>
-#include <memory>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "astro/angles.h"
 #include "lessons/decomposition/frm_rainbow.h"
@@ -22,8 +24,6 @@
 #include "lessons/decomposition/rainbow_drawing.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
-#include "toolkit/controls.h"
-#include "toolkit/geometry.h"
 #include "toolkit/main_window_link.h"
 
 namespace dc = lessons::decomposition;
@@ -40,173 +40,163 @@ forms::OleColor Couleur(const forms::PictureBox& pic, QPoint p) {
   return forms::RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
-// ------------------------------------------------------- the plain drawing
+// ------------------------------------------------------------ the physics
 //
-// The landscape drawn the straightforward way: every primitive in the order
-// the picture is built (the clear, then the sky colour; the horizon before
-// and after the bow and after the note; the grass by a flood fill from below
-// the horizon). The window takes shortcuts to redraw fast; its frames must
-// be these to the last byte.
-
-void Placer_Simple(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
-  l->SetX1(x1);
-  l->SetY1(y1);
-  l->SetX2(x2);
-  l->SetY2(y2);
-}
-
-void Note_Simple(forms::PictureBox& pic, double W, double y) {
-  const QString note = QString::fromUtf8(dc::kNote_Echelle);
-  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
-  pic.SetForeColor(forms::colors::Black);
-  pic.SetCurrentX(W - pic.TextWidth(note));
-  pic.SetCurrentY(y);
-  pic.Print(note);
-}
-
-void Inonder_Simple(forms::PictureBox& pic, float x, float y) {
-  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
-  pic.SetFillStyle(forms::fill_style::Solid);
-  pic.SetFillColor(e.Couleur_Herbe);
-  pic.SetForeColor(forms::colors::Black);
-  e.Paint->Device(pic);
-  e.Paint->Flood(x, y);
-}
-
-void Face_Simple(lessons::decomposition::FrmRainbow& w) {
-  forms::PictureBox& pic = *w.picRainbow;
-  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
-  const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
-  pic.SetDrawStyle(forms::draw_style::Solid);
-  pic.SetDrawWidth(2);
-  pic.Line(-W, 0, W, 0, forms::colors::Black);
-  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
-  const double tNote = std::fabs(pic.TextHeight(QString::fromUtf8(dc::kNote_Echelle)));
-  w.imgTree->SetLeft(-0.8 * H);
-  w.imgTree->SetTop(w.imgTree->Height());
-  const auto position = static_cast<std::int16_t>(w.hscPosition->Value());
-  const dc::Vue_Face v = dc::Geometrie_Vue_Face(position, h, H, W, w.imgMan->Height());
-  w.imgMan->SetLeft(v.xo - w.imgMan->Width() / 2);
-  w.imgMan->SetTop(v.yo);
-  pic.SetDrawWidth(4);
-  const double marge = 4 * std::fabs(pic.ScaleHeight()) / std::max(1, pic.Image().height());
-  for (int lambda : dc::Longueurs_Onde_Arcs()) {
-    const float rho = static_cast<float>(dc::Rayon_Arc(lambda));
-    const double sous = (-v.yc - marge) / rho;
-    const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
-    pic.Circle(v.xc, v.yc, rho, dc::Couleur_RVB_Longueur_Onde(lambda), debut,
-               static_cast<float>(astro::PI) - debut);
+// Descartes' ray: light that leaves a drop after one internal reflection
+// makes the angle 4r - 2i with the sunlight (i the incidence, sin i = n sin
+// r); where that angle is largest over i (the deviation least) the leaving
+// rays bunch up: the angle of the bow, seen from the eye, round the
+// antisolar point. The index is the one the lesson draws with, 1.328 +
+// 1.2e4 / lambda^2 (lambda in nm), which spreads the colours far more than
+// water does.
+double Angle_Arc(double lambda) {
+  const double n = 1.328 + 1.2e4 / (lambda * lambda);
+  const auto angle = [n](double i) { return 4 * std::asin(std::sin(i) / n) - 2 * i; };
+  double a = 0, b = astro::PI / 2;  // the angle rises, then falls
+  for (int k = 0; k < 100; ++k) {
+    const double u = a + (b - a) / 3, v = b - (b - a) / 3;
+    if (angle(u) < angle(v))
+      a = u;
+    else
+      b = v;
   }
-  pic.SetDrawWidth(2);
-  pic.Line(-W, 0, W, 0, forms::colors::Black);
-  Inonder_Simple(pic, -950, -100);
-  Note_Simple(pic, W, -H + tNote);
-  pic.SetDrawWidth(2);
-  pic.Line(-W, 0, W, 0, forms::colors::Black);
-  for (int k = 0; k <= 6; ++k) {
-    const int lambda = 700 - 50 * k;
-    const double rho = dc::Rayon_Arc(lambda);
-    Placer_Simple(w.linRay[k], -W, rho - v.s * (W + v.xc), v.xc, v.yc + rho);
-    if (lambda == 700) {
-      const QString texte = QString::fromUtf8(dc::kLumiere_Solaire);
-      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
-      pic.SetForeColor(forms::colors::Black);
-      const double tTexte = std::fabs(pic.TextHeight(texte));
-      e.Rot->Device(pic);
-      e.Rot->SetAngle(static_cast<std::int16_t>(std::nearbyint(std::atan(v.m) / kDeg)));
-      pic.SetCurrentX(v.xc + (-H - (v.yc + rho)) / v.m);
-      pic.SetCurrentY(-H + 1.7 * tTexte);
-      e.Rot->Label(texte);
-    }
-    const double xm = (v.xc - W) / 2, ym = v.yc / 2 + rho - v.s * (W + v.xc) / 2;
-    toolkit::Pointe_Fleche(pic, xm, ym, std::atan(v.s) - h / 2, 25, 1, forms::colors::White);
-    forms::LineCtl* versOeil = w.linRay[k + 7];
-    versOeil->SetBorderColor(dc::Couleur_RVB_Longueur_Onde(lambda));
-    Placer_Simple(versOeil, v.xc, v.yc + rho, v.xo, v.yo);
-  }
-  Placer_Simple(w.linObservateur, v.xo, v.yo - w.imgMan->Height(), v.xc, 0);
+  return angle((a + b) / 2);
 }
 
-void Cote_Simple(lessons::decomposition::FrmRainbow& w) {
-  forms::PictureBox& pic = *w.picRainbow;
-  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
-  const double H = e.Demi_Hauteur_Arc, W = e.Demi_Largeur_Arc, h = e.h;
-  pic.SetDrawStyle(forms::draw_style::Solid);
-  pic.SetDrawWidth(2);
-  pic.Line(-W, -0.95 * H, W, -0.95 * H, forms::colors::Black);
-  Inonder_Simple(pic, -950, static_cast<float>(-0.96 * H));
-  const QString note = QString::fromUtf8(dc::kNote_Echelle);
-  pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
-  Note_Simple(pic, W, -H + 1.05 * std::fabs(pic.TextHeight(note)));
-  const double R = static_cast<float>(w.sldDrop[0]->Value());
-  pic.SetDrawWidth(1);
-  pic.SetFillStyle(forms::fill_style::Transparent);
-  pic.SetFillColor(e.Couleur_Goutte);
-  w.imgTree->SetLeft(static_cast<std::int16_t>(400 - w.hscPosition->Value()));
-  w.imgTree->SetTop(-0.95 * H + w.imgTree->Height());
-  const plane::Point E{w.imgMan->Width() / 2 - 800, -0.95 * H + w.imgMan->Height()};
-  w.imgMan->SetLeft(E.x - w.imgMan->Width() / 2);
-  w.imgMan->SetTop(E.y);
-  for (double lambda : dc::Longueurs_Onde_Gouttes(w.sldDrop[1]->Value())) {
-    const forms::OleColor C = dc::Couleur_RVB_Longueur_Onde(lambda);
-    const dc::Goutte_Laterale g = dc::Geometrie_Goutte_Laterale(lambda, h, R, E, W);
-    const plane::Point P1 = g.trajet.P1, P3 = g.trajet.P3;
-    pic.SetDrawStyle(forms::draw_style::Solid);
-    pic.SetDrawWidth(1);
-    pic.Circle(g.centre.x, g.centre.y, R, e.Couleur_Goutte);
-    pic.SetDrawWidth(2);
-    pic.Line(P3.x, P3.y, E.x, E.y, C);
-    pic.Line(-W, g.yL, P1.x, P1.y, forms::colors::White);
-    if (lambda == 700) {
-      const QString texte = QString::fromUtf8(dc::kLumiere_Solaire);
-      pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
-      pic.SetForeColor(forms::colors::Black);
-      e.Rot->Device(pic);
-      e.Rot->SetAngle(static_cast<std::int16_t>(std::nearbyint(-h / kDeg)));
-      pic.SetCurrentX(-W);
-      pic.SetCurrentY(g.yL + 1.2 * std::fabs(pic.TextHeight(texte)));
-      e.Rot->Label(texte);
+// ------------------------------------------------------------- the pixels
+
+QRgb Rvb(forms::OleColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The wavelength (nm) whose colour a pixel shows, the shortest of those of
+// that colour; 0 for a colour that is no wavelength's.
+int Lambda_Lue(QRgb p) {
+  static const std::map<QRgb, int> table = [] {
+    std::map<QRgb, int> t;
+    for (int nm = 780; nm >= 380; --nm) t[Rvb(dc::Couleur_RVB_Longueur_Onde(nm))] = nm;
+    t.erase(qRgb(0, 0, 0));
+    return t;
+  }();
+  const auto it = table.find(p | 0xFF000000u);
+  return it == table.end() ? 0 : it->second;
+}
+
+bool Est(QRgb p, forms::OleColor c) { return (p | 0xFF000000u) == Rvb(c); }
+
+// The rows of a black line drawn across the picture near row y (what is
+// drawn over it may hide a little of it).
+std::vector<int> Rangees_Noires(const QImage& img, int y) {
+  std::vector<int> rangees;
+  for (int j = std::max(0, y - 4); j <= std::min(img.height() - 1, y + 4); ++j) {
+    int noirs = 0;
+    for (int i = 0; i < img.width(); ++i) noirs += Est(img.pixel(i, j), 0);
+    if (noirs >= 0.9 * img.width()) rangees.push_back(j);
+  }
+  return rangees;
+}
+
+// Under the line of the ground the grass leaves no sky; in the front view
+// it hides the lower halves of the bow's circles too.
+void Attendre_Herbe_Sous(const QImage& img, int sous, bool sans_arc, const std::string& cas) {
+  int ciel = 0, arc = 0;
+  for (int j = sous + 1; j < img.height(); ++j)
+    for (int i = 0; i < img.width(); ++i) {
+      const QRgb p = img.pixel(i, j);
+      if (Est(p, dc::Couleur_Herbe)) continue;
+      ciel += Est(p, dc::Couleur_Ciel);
+      arc += Lambda_Lue(p) != 0;
     }
-    const double xm = (P1.x - W) / 2, ym = P1.y - std::tan(h) * (xm - P1.x);
-    toolkit::Pointe_Fleche(pic, xm, ym, -h, 25, 1, forms::colors::White);
-    pic.SetDrawWidth(1);
-    dc::Trajet_Goutte dernier;
-    for (int mu = 400; mu <= 700; mu += 10) {
-      const dc::Trajet_Goutte t = dc::Trajet(g.centre, R, h, dc::Descartes_Dessin(mu));
-      const forms::OleColor Cm = dc::Couleur_RVB_Longueur_Onde(mu);
-      pic.Line(t.P1.x, t.P1.y, t.P2.x, t.P2.y, Cm);
-      pic.Line(t.P2.x, t.P2.y, t.P3.x, t.P3.y, Cm);
-      dernier = t;
-    }
-    pic.SetDrawStyle(forms::draw_style::Dot);
-    pic.Line(dernier.P1.x, dernier.P1.y, g.Q.x, g.Q.y, forms::colors::White);
-    pic.Line(dernier.P3.x, dernier.P3.y, g.Q.x, g.Q.y, forms::colors::White);
-    pic.SetDrawStyle(forms::draw_style::Solid);
+  EXPECT_EQ(ciel, 0) << cas << ": sky under the ground line";
+  if (sans_arc) {
+    EXPECT_EQ(arc, 0) << cas << ": the bow under the horizon";
   }
 }
 
-void Paysage_Simple(lessons::decomposition::FrmRainbow& w) {
-  forms::PictureBox& pic = *w.picRainbow;
-  dc::Etat_Arc_En_Ciel& e = dc::Arc_En_Ciel();
-  pic.Cls();
-  const dc::Demi_Tailles t = dc::Echelle_Paysage(pic.Width(), pic.Height());
-  pic.Scale(-t.W, t.H, t.W, -t.H);
-  pic.SetBackColor(e.Couleur_Ciel);
-  if (w.optAffichage[0]->Value())
-    Face_Simple(w);
-  else
-    Cote_Simple(w);
+// The bow of the front view read from its pixels: the centre of its
+// circles and the radius of its outer edge (pixels), and the wavelengths met
+// going down the vertical through the centre from the sky above.
+struct Arc_Lu {
+  double x = 0, y = 0, rayon = 0;
+  std::vector<int> vertical;
+};
+
+Arc_Lu Lire_Arc(const QImage& img, int horizon) {
+  Arc_Lu a;
+  // The outer edge: the first pixel of the bow in each column, from above.
+  std::vector<QPoint> bord;
+  int haut = img.height();
+  for (int i = 0; i < img.width(); ++i)
+    for (int j = 0; j < horizon - 2; ++j)
+      if (Lambda_Lue(img.pixel(i, j))) {
+        bord.push_back({i, j});
+        haut = std::min(haut, j);
+        break;
+      }
+  if (bord.empty()) return a;
+  // The top of the circle: the middle of the columns where the edge is
+  // highest.
+  double somme = 0;
+  int n = 0;
+  for (const QPoint& p : bord) {
+    if (p.y() != haut) continue;
+    somme += p.x();
+    ++n;
+  }
+  a.x = somme / n + 0.5;
+  // (x - xc)^2 + y^2 = 2 y yc + (R^2 - yc^2): least squares for yc and
+  // R^2 - yc^2 over the whole edge.
+  double s11 = 0, s12 = 0, s22 = 0, t1 = 0, t2 = 0;
+  for (const QPoint& p : bord) {
+    const double x = p.x() + 0.5 - a.x, y = p.y() + 0.5, z = x * x + y * y;
+    s11 += 4 * y * y;
+    s12 += 2 * y;
+    s22 += 1;
+    t1 += 2 * y * z;
+    t2 += z;
+  }
+  const double det = s11 * s22 - s12 * s12;
+  a.y = (t1 * s22 - t2 * s12) / det;
+  const double k = (s11 * t2 - s12 * t1) / det;
+  a.rayon = std::sqrt(k + a.y * a.y);
+  const int colonne = static_cast<int>(a.x);
+  for (int j = haut; j < horizon - 2 && Lambda_Lue(img.pixel(colonne, j)); ++j)
+    a.vertical.push_back(Lambda_Lue(img.pixel(colonne, j)));
+  if (haut > 0) {
+    EXPECT_TRUE(Est(img.pixel(colonne, haut - 1), dc::Couleur_Ciel));
+  }
+  return a;
 }
 
-// Where two frames first differ, for the failure message.
-std::string Premier_Ecart(const QImage& a, const QImage& b) {
-  if (a.size() != b.size() || a.format() != b.format()) return "size or format";
-  for (int y = 0; y < a.height(); ++y)
-    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), a.bytesPerLine()) != 0)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, y) != b.pixel(x, y))
-          return "pixel " + std::to_string(x) + "," + std::to_string(y);
-  return "none";
+// A straight line of one colour read from the pixels of the columns i0 to
+// i1: the row it crosses each column at (the middle of its pixels there),
+// fitted by least squares, row = a + b column.
+struct Droite_Lue {
+  double a = 0, b = 0;
+  int colonnes = 0;
+};
+
+Droite_Lue Lire_Droite(const QImage& img, QRgb couleur, int i0, int i1) {
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  Droite_Lue d;
+  for (int i = i0; i <= i1; ++i) {
+    double rangs = 0;
+    int n = 0;
+    for (int j = 0; j < img.height(); ++j) {
+      if ((img.pixel(i, j) | 0xFF000000u) != couleur) continue;
+      rangs += j;
+      ++n;
+    }
+    if (n == 0) continue;
+    const double x = i, y = rangs / n;
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+    ++d.colonnes;
+  }
+  if (d.colonnes < 2) return d;
+  d.b = (d.colonnes * sxy - sx * sy) / (d.colonnes * sxx - sx * sx);
+  d.a = (sy - d.b * sx) / d.colonnes;
+  return d;
 }
 
 class Rainbow : public lesson_test::LessonTest {
@@ -468,52 +458,147 @@ TEST_F(Rainbow, MagnifiedDropDrawsThePickedRayToTheEdge) {
   EXPECT_EQ(dc::Texte_Deviation(9.999, "."), "Déviation : D = 10.0°");
 }
 
-// The frames the window composites after each change are those of the
-// plain drawing, byte for byte, over the sun's heights (centre above the
-// horizon, just below it, far below), the observer's places (both ends of
-// the bar included) and both views, on a large and a small screen.
+// What the window draws after each change, read from its pixels and held
+// against the physics of the bow: over the sun's heights (on the horizon,
+// a little above it, high), the observer's places (both ends of the bar
+// included) and both views, on a large and a small screen.
 class RainbowFrames : public Rainbow, public ::testing::WithParamInterface<QSize> {
  protected:
-  // The frame and the kept drawing as the window left them, then as the
-  // plain drawing makes them.
-  void Comparer(const std::string& cas) {
+  // The front view as it stands: the horizon, the grass under it, and the
+  // bow, which the function returns.
+  Arc_Lu Face(const std::string& cas) {
     forms::PictureBox& pic = *w().picRainbow;
-    const QImage trace = pic.Image().copy(), cadre = pic.RenderFrame();
-    Paysage_Simple(w());
-    EXPECT_TRUE(pic.Image() == trace) << cas << ": " << Premier_Ecart(pic.Image(), trace);
-    const QImage simple = pic.RenderFrame();
-    EXPECT_TRUE(simple == cadre) << cas << ": " << Premier_Ecart(simple, cadre);
+    const QImage img = pic.Image();
+    const std::vector<int> horizon = Rangees_Noires(img, Pixel(pic, 0, 0).y());
+    EXPECT_FALSE(horizon.empty()) << cas << ": no horizon";
+    if (horizon.empty()) return {};
+    Attendre_Herbe_Sous(img, horizon.back(), true, cas);
+    // The note on the grass, right of the middle, is the same at every
+    // redraw of the same picture.
+    const int milieu = Pixel(pic, dc::Arc_En_Ciel().Demi_Largeur_Arc / 2, 0).x();
+    const QImage note = img.copy(milieu, horizon.back() + 1, img.width() - milieu,
+                                 img.height() - horizon.back() - 1);
+    if (note_.isNull()) note_ = note;
+    EXPECT_TRUE(note == note_) << cas << ": the note changed";
+    const Arc_Lu arc = Lire_Arc(img, horizon.front());
+    EXPECT_GT(arc.rayon, 0) << cas << ": no bow";
+    // The bow reaches down to the horizon: on the row just above it, the
+    // outer edge is where the circle crosses that row.
+    const int r = horizon.front() - 1;
+    const double demi = std::sqrt(arc.rayon * arc.rayon - std::pow(arc.y - (r + 0.5), 2));
+    int gauche = 0, droite = img.width() - 1;
+    while (gauche < arc.x && !Lambda_Lue(img.pixel(gauche, r))) ++gauche;
+    while (droite > arc.x && !Lambda_Lue(img.pixel(droite, r))) --droite;
+    if (arc.x - demi > 0) {
+      EXPECT_NEAR(gauche + 0.5, arc.x - demi, 2) << cas << ": left foot";
+    }
+    if (arc.x + demi < img.width()) {
+      EXPECT_NEAR(droite + 0.5, arc.x + demi, 2) << cas << ": right foot";
+    }
+    // Red outside, violet inside: going in, the bow's angle (Descartes)
+    // never grows, from the red end to the violet one.
+    EXPECT_FALSE(arc.vertical.empty()) << cas;
+    if (arc.vertical.empty()) return arc;
+    EXPECT_GE(arc.vertical.front(), 645) << cas << ": not red outside";
+    EXPECT_EQ(arc.vertical.back(), 400) << cas << ": not violet inside";
+    for (std::size_t k = 1; k < arc.vertical.size(); ++k)
+      EXPECT_LE(Angle_Arc(arc.vertical[k]), Angle_Arc(arc.vertical[k - 1]))
+          << cas << ": " << arc.vertical[k - 1] << " nm outside " << arc.vertical[k] << " nm";
+    return arc;
   }
+  // The observer's eye, in pixels.
+  QPointF Oeil() {
+    const forms::ImageCtl& man = *w().imgMan;
+    const QPoint p = Pixel(*w().picRainbow, man.Left() + man.Width() / 2, man.Top());
+    return QPointF(p.x() + 0.5, p.y() + 0.5);
+  }
+  QImage note_;
 };
 
-TEST_P(RainbowFrames, FrontViewDrawsThePlainDrawingsPixels) {
+TEST_P(RainbowFrames, FrontViewBowStandsRoundTheAntisolarPoint) {
   Ouvrir_Arc(GetParam().width(), GetParam().height());
-  for (int hauteur : {0, 1, 2, 9, 21, 34, 35}) {
+  forms::PictureBox& pic = *w().picRainbow;
+  const int hauteurs[] = {0, 1, 9, 21, 35};
+  std::map<int, double> centreY;
+  double rayon0 = 0, ecart0 = 0;
+  // The first redraw writes the note afresh.
+  dc::Arc_En_Ciel().Note_Place = QRect();
+  for (int hauteur : hauteurs) {
     w().vscHauteur->SetValue(hauteur);
-    for (int position : {-500, -450, -100, 0, 50, 350, 750, 800}) {
+    for (int position : {-500, -450, 0, 350, 800}) {
       w().hscPosition->SetValue(position);
-      Comparer("h " + std::to_string(hauteur) + " position " + std::to_string(position));
+      const std::string cas =
+          "h " + std::to_string(hauteur) + " position " + std::to_string(position);
+      const Arc_Lu arc = Face(cas);
+      // The bow keeps its size whatever the sun and the place, and goes
+      // where the observer goes.
+      const double ecart = arc.x - Oeil().x();
+      if (rayon0 == 0) {
+        rayon0 = arc.rayon;
+        ecart0 = ecart;
+      }
+      EXPECT_NEAR(arc.rayon, rayon0, 1.5) << cas;
+      EXPECT_NEAR(ecart, ecart0, 1.5) << cas;
+      if (position == 0) centreY[hauteur] = arc.y;
     }
   }
+  // The antisolar point lies as far below the horizon as the sun stands
+  // above it: on the horizon with the sun, then sinking as tan h.
+  const double horizon = Pixel(pic, 0, 0).y() + 0.5;
+  EXPECT_NEAR(centreY[0], horizon, 2.5);
+  const double distance = (centreY[35] - centreY[0]) / std::tan(35 * kDeg);
+  for (int hauteur : hauteurs)
+    EXPECT_NEAR(centreY[hauteur] - centreY[0], distance * std::tan(hauteur * kDeg), 2.0) << hauteur;
+
+  // Back to the front view after the side one.
+  w().optAffichage[1]->SetValue(true);
+  w().optAffichage[0]->SetValue(true);
+  EXPECT_NEAR(Face("front again").rayon, rayon0, 1.5);
 }
 
-TEST_P(RainbowFrames, SideViewDrawsThePlainDrawingsPixels) {
+TEST_P(RainbowFrames, SideViewSendsEachColourToTheEyeAtItsBowAngle) {
   Ouvrir_Arc(GetParam().width(), GetParam().height());
+  forms::PictureBox& pic = *w().picRainbow;
   w().optAffichage[1]->SetValue(true);
+  const double H = dc::Arc_En_Ciel().Demi_Hauteur_Arc;
   const struct {
     int hauteur, rayon, gouttes;
-  } cas[] = {{0, 20, 7}, {0, 100, 17}, {12, 60, 1}, {35, 100, 2}, {35, 20, 17}};
+  } cas[] = {{0, 20, 7}, {0, 100, 17}, {12, 60, 1}, {35, 100, 2}, {35, 20, 17}, {20, 40, 5}};
   for (const auto& c : cas) {
     w().vscHauteur->SetValue(c.hauteur);
     w().sldDrop[0]->SetValue(c.rayon);
     w().sldDrop[1]->SetValue(c.gouttes);
     w().sldDrop_Scroll(1);
-    Comparer("h " + std::to_string(c.hauteur) + " R " + std::to_string(c.rayon) + " N " +
-             std::to_string(c.gouttes));
+    const std::string nom = "h " + std::to_string(c.hauteur) + " R " + std::to_string(c.rayon) +
+                            " N " + std::to_string(c.gouttes);
+    const QImage img = pic.Image();
+    const std::vector<int> sol = Rangees_Noires(img, Pixel(pic, 0, -0.95 * H).y());
+    ASSERT_FALSE(sol.empty()) << nom << ": no ground line";
+    Attendre_Herbe_Sous(img, sol.back(), false, nom);
+
+    // The drops: N wavelengths evenly from 700 down to 400 nm. Each one
+    // the eye sees at the angle of the bow for its colour round the
+    // antisolar point, h below the horizon: at D - h above the horizontal.
+    std::vector<double> lambdas{700};
+    for (int k = 1; k < c.gouttes; ++k) lambdas.push_back(700 - 300.0 * k / (c.gouttes - 1));
+    const QPointF oeil = Oeil();
+    const int i0 = Pixel(pic, -400, 0).x(), i1 = Pixel(pic, 600, 0).x();
+    int vues = 0;
+    for (double lambda : lambdas) {
+      const QRgb couleur = Rvb(dc::Couleur_RVB_Longueur_Onde(lambda));
+      int memes = 0;
+      for (double autre : lambdas) memes += Rvb(dc::Couleur_RVB_Longueur_Onde(autre)) == couleur;
+      if (memes > 1) continue;  // a ray that cannot be told from another
+      const Droite_Lue d = Lire_Droite(img, couleur, i0, i1);
+      SCOPED_TRACE(nom + ", " + std::to_string(lambda) + " nm");
+      ASSERT_GT(d.colonnes, (i1 - i0) / 2) << "no ray of that colour";
+      const double attendu = Angle_Arc(lambda) - c.hauteur * kDeg;
+      EXPECT_NEAR(std::atan(-d.b) / kDeg, attendu / kDeg, 0.3);
+      EXPECT_NEAR(d.a + d.b * oeil.x(), oeil.y(), 3) << "the ray misses the eye";
+      ++vues;
+    }
+    EXPECT_GT(vues, 0) << nom;
   }
-  // Back to the front view after the side one.
-  w().optAffichage[0]->SetValue(true);
-  Comparer("front again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RainbowFrames,

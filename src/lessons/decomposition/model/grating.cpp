@@ -20,23 +20,37 @@ int Nombre_Ordres(double i, double d) {
   return static_cast<int>(std::nearbyint(d * (1 + std::fabs(std::sin(i))) / 4e-7));
 }
 
-Geometrie_Reseau Geometrie_Du_Reseau(int AngI, int N) {
+Cadre_Reseau Cadre_Vue_Reseau(double largeur, double hauteur) {
+  Cadre_Reseau c;
+  if (!std::isfinite(largeur) || !std::isfinite(hauteur) || largeur <= 0 || hauteur <= 0) return c;
+  const double rapport = largeur / hauteur;
+  const double hauteur_unites = 2 * kReseau_Demi_Largeur / rapport;
+  if (hauteur_unites >= kReseau_Haut - kReseau_Bas)
+    c.Bas = kReseau_Haut - hauteur_unites;
+  else
+    c.Demi_Largeur = (kReseau_Haut - kReseau_Bas) * rapport / 2;
+  return c;
+}
+
+Geometrie_Reseau Geometrie_Du_Reseau(int AngI, int N, const Cadre_Reseau& Cadre) {
   Geometrie_Reseau g;
   g.i = AngI * astro::DEG;
   g.N = N;
   g.d = 0.001 / N;
   g.K = Nombre_Ordres(g.i, g.d);
+  g.Cadre = Cadre;
   const plane::Point I{0, kReseau_Y};
   const double s = Signe(g.i);
+  const double W = Cadre.Demi_Largeur;
   if (std::fabs(g.i) == kDemiPi) {
-    g.S = {s * kReseau_Demi_Largeur, kReseau_Y};
+    g.S = {s * W, kReseau_Y};
   } else {
     // From the bottom edge, or from the side edge when the ray is too flat.
-    const double xs = 300 * std::tan(g.i);
-    if (std::fabs(xs) < kReseau_Demi_Largeur)
-      g.S = {xs, -1000};
+    const double xs = (kReseau_Y - Cadre.Bas) * std::tan(g.i);
+    if (std::fabs(xs) < W)
+      g.S = {xs, Cadre.Bas};
     else
-      g.S = {s * kReseau_Demi_Largeur, kReseau_Y - s * kReseau_Demi_Largeur / std::tan(g.i)};
+      g.S = {s * W, kReseau_Y - s * W / std::tan(g.i)};
   }
   g.M = {(g.S.x + I.x) / 2, (g.S.y + I.y) / 2};
   if (std::fabs(g.i) < kDemiPi) {
@@ -74,7 +88,13 @@ bool Direction_Ordre(double i, double d, int k, double Lambda, double& Theta, do
 Rayon_Lateral Rayon_Vue_De_Cote(double Theta) {
   const double t = std::tan(Theta);
   Rayon_Lateral r;
-  r.Depart = {-(kReseau_Face_Y - kReseau_Y) * t, kReseau_Face_Y};
+  // Out through the bar's face, or through its end when the ray is flatter
+  // than the bar's diagonal.
+  const double x_face = -(kReseau_Face_Y - kReseau_Y) * t;
+  if (std::fabs(x_face) <= kReseau_Demi_Barre)
+    r.Depart = {x_face, kReseau_Face_Y};
+  else
+    r.Depart = {-Signe(t) * kReseau_Demi_Barre, kReseau_Y + kReseau_Demi_Barre / std::fabs(t)};
   r.Arrivee = {-(kEcran_Y - kReseau_Y) * t, kEcran_Y};
   r.Milieu = {(r.Depart.x + r.Arrivee.x) / 2, (r.Depart.y + r.Arrivee.y) / 2};
   return r;
@@ -115,21 +135,15 @@ void Lignes_Vue_De_Face(const Geometrie_Reseau& g, int Signe, std::vector<Ligne_
 
 std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe) {
   std::vector<Ligne_Spectre> v;
-  bool sur_ecran = false;
   const double sin_i = std::sin(g.i);
   for (int a = 1; a <= g.K; ++a) {
     const int k = Signe * a;
-    for (int Lambda = 380; Lambda <= 780; ++Lambda) {
+    for (int Lambda = 380; Lambda <= 780; Lambda += 50) {
       Ligne_Spectre l{k, static_cast<double>(Lambda), 0, 0, 0};
       double s = 0;
       if (!Direction(sin_i, g.d, k, Lambda, s, l.X)) continue;
       l.Theta = std::asin(s);
-      if (std::fabs(l.X) > kReseau_Demi_Largeur) {
-        if (sur_ecran) return v;
-        continue;
-      }
-      sur_ecran = true;
-      if ((Lambda - 380) % 50 == 0) v.push_back(l);
+      if (std::fabs(Rayon_Vue_De_Cote(l.Theta).Arrivee.x) <= g.Cadre.Demi_Largeur) v.push_back(l);
     }
   }
   return v;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/angles.h"
@@ -117,43 +118,110 @@ TEST(GratingOrders, FrontViewRunsOrderByOrderInFinerSteps) {
     }
 }
 
-std::vector<int> Longueurs(const std::vector<dec::Ligne_Spectre>& v, int k) {
-  std::vector<int> out;
-  for (const auto& l : v)
-    if (l.k == k) out.push_back(static_cast<int>(l.Lambda));
+// The oracle of the side view: the ray of order k for lambda leaves I =
+// (0, -700) at theta and meets the screen line y = -200 at -500 tan theta;
+// it is drawn when that point lies inside the picture, |x| <= W.
+std::vector<std::pair<int, int>> Rayons_Oracle(int N, int AngI, int Signe, double W) {
+  std::vector<std::pair<int, int>> out;
+  if (std::abs(AngI) == 90) return out;
+  const double d = 1e-3 / N;
+  for (int a = 1; a <= 40; ++a)
+    for (int nm = 380; nm <= 780; nm += 50) {
+      const double s = std::sin(AngI * kDeg) + Signe * a * nm * 1e-9 / d;
+      if (std::fabs(s) >= 1) continue;
+      if (500 * std::fabs(std::tan(std::asin(s))) <= W) out.push_back({Signe * a, nm});
+    }
   return out;
 }
 
-TEST(GratingSideRays, EndAtTheFirstRayThatLeavesTheScreen) {
-  const std::vector<int> tout = {380, 430, 480, 530, 580, 630, 680, 730, 780};
-  const std::vector<int> jusqua730 = {380, 430, 480, 530, 580, 630, 680, 730};
-  {
-    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(0, 1000);
-    for (int s : {+1, -1}) {
-      const auto v = dec::Rayons_Lateraux(g, s);
-      EXPECT_EQ(Longueurs(v, s), jusqua730);
-      EXPECT_TRUE(Longueurs(v, 2 * s).empty());
-    }
-  }
-  {
-    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(0, 500);
-    const auto v = dec::Rayons_Lateraux(g, +1);
-    EXPECT_EQ(Longueurs(v, 1), tout);
-    EXPECT_EQ(Longueurs(v, 2), jusqua730);
-    EXPECT_TRUE(Longueurs(v, 3).empty());
-  }
-  // Order 1 wholly off the screen: no side ray.
-  EXPECT_TRUE(dec::Rayons_Lateraux(dec::Geometrie_Du_Reseau(0, 2000), +1).empty());
+std::vector<std::pair<int, int>> Rayons(const dec::Geometrie_Reseau& g, int Signe) {
+  std::vector<std::pair<int, int>> out;
+  for (const auto& l : dec::Rayons_Lateraux(g, Signe))
+    out.push_back({l.k, static_cast<int>(l.Lambda)});
+  return out;
 }
 
-// Order 1 at i = -80 degrees comes onto the screen at 484 nm: its side rays
-// start there instead of being cut off by the rays that miss the screen.
-TEST(GratingSideRays, RaysBeforeTheScreenArePassedOver) {
-  const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(-80, 500);
-  const auto v = dec::Rayons_Lateraux(g, +1);
-  EXPECT_EQ(Longueurs(v, 1), (std::vector<int>{530, 580, 630, 680, 730, 780}));
-  for (const auto& l : v) EXPECT_LE(std::fabs(l.X), 1000) << l.k << " " << l.Lambda;
-  EXPECT_FALSE(Longueurs(v, 2).empty());
+// Every 50-nm ray of an order that meets the side view's screen line inside
+// the picture is drawn, also where the front view (|X| <= 1000, about 48
+// degrees) cannot show it; none that leaves the picture before the screen.
+TEST(GratingSideRays, EveryRayThatMeetsTheScreenLineIsDrawn) {
+  using V = std::vector<std::pair<int, int>>;
+  const struct {
+    int N, AngI, Signe;
+    V rayons;
+  } kCas[] = {
+      {1000,
+       0,
+       +1,
+       {{1, 380},
+        {1, 430},
+        {1, 480},
+        {1, 530},
+        {1, 580},
+        {1, 630},
+        {1, 680},
+        {1, 730},
+        {1, 780},
+        {2, 380},
+        {2, 430}}},
+      {2000, 0, +1, {{1, 380}, {1, 430}}},
+      {2000, 0, -1, {{-1, 380}, {-1, 430}}},
+      {1000, 20, +1, {{1, 380}, {1, 430}, {1, 480}, {1, 530}}},
+      {1000, 90, -1, {}},
+  };
+  for (const auto& c : kCas)
+    EXPECT_EQ(Rayons(dec::Geometrie_Du_Reseau(c.AngI, c.N), c.Signe), c.rayons)
+        << "N=" << c.N << " i=" << c.AngI << " sign " << c.Signe;
+  for (const double W : {1000.0, 1300.0})
+    for (int N = 500; N <= 2000; N += 100)
+      for (int AngI = -90; AngI <= 90; AngI += 3)
+        for (int s : {+1, -1}) {
+          const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(AngI, N, {W, -1000});
+          ASSERT_EQ(Rayons(g, s), Rayons_Oracle(N, AngI, s, W))
+              << "W=" << W << " N=" << N << " i=" << AngI << " sign " << s;
+        }
+}
+
+// Every ray leaves from the drawn bar (x from -200 to 200, y from -700 to
+// -690) on its line through I: through the bar's face, or through its end
+// when it runs flatter than the bar's diagonal, as the zeroth order does at
+// grazing incidence.
+TEST(GratingSideRays, LeaveFromTheGratingsBar) {
+  for (double deg = -89.9; deg <= 89.9; deg += 0.1) {
+    const double theta = deg * kDeg;
+    const dec::Rayon_Lateral r = dec::Rayon_Vue_De_Cote(theta);
+    const double x = r.Depart.x, y = r.Depart.y;
+    ASSERT_NEAR(x, -(y + 700) * std::tan(theta), 1e-6 * (1 + std::fabs(x))) << deg;
+    ASSERT_LE(std::fabs(x), 200 + 1e-9) << deg;
+    ASSERT_GE(y, -700 - 1e-9) << deg;
+    ASSERT_LE(y, -690 + 1e-9) << deg;
+    // On the outline: the face or an end.
+    ASSERT_TRUE(std::fabs(y + 690) < 1e-9 || std::fabs(std::fabs(x) - 200) < 1e-9) << deg;
+  }
+  const dec::Rayon_Lateral rasant = dec::Rayon_Vue_De_Cote(89 * kDeg);
+  EXPECT_DOUBLE_EQ(rasant.Depart.x, -200);
+  EXPECT_NEAR(rasant.Depart.y, -700 + 200 / std::tan(89 * kDeg), 1e-9);
+  EXPECT_DOUBLE_EQ(dec::Rayon_Vue_De_Cote(-88 * kDeg).Depart.x, 200);
+}
+
+// Equal units on both axes, and the drawing's own extent (x from -1000 to
+// 1000, y from 200 to -1000) always inside the picture.
+TEST(GratingFrame, KeepsEqualUnitsAroundTheDrawing) {
+  const struct {
+    double largeur, hauteur, W, Bas;
+  } kCas[] = {{1646, 1003, 1000, 200 - 2000 * 1003.0 / 1646},
+              {1092, 688, 1000, 200 - 2000 * 688.0 / 1092},
+              {1000, 600, 1000, -1000},
+              {2286, 1003, 600 * 2286.0 / 1003, -1000},
+              {0, 600, 1000, -1000}};
+  for (const auto& c : kCas) {
+    const dec::Cadre_Reseau f = dec::Cadre_Vue_Reseau(c.largeur, c.hauteur);
+    EXPECT_NEAR(f.Demi_Largeur, c.W, 1e-9) << c.largeur << "x" << c.hauteur;
+    EXPECT_NEAR(f.Bas, c.Bas, 1e-9) << c.largeur << "x" << c.hauteur;
+    if (c.largeur > 0) {
+      EXPECT_NEAR(2 * f.Demi_Largeur / (200 - f.Bas), c.largeur / c.hauteur, 1e-12);
+    }
+  }
 }
 
 // The side view is drawn to scale: each ray leaves I = (0, -700) at the
@@ -198,13 +266,21 @@ TEST(GratingSideRays, LeaveTheGratingAtTheirTrueAngle) {
 }
 
 TEST(GratingIncidentRay, StartsOnTheEdgeItCrosses) {
+  // The picture's extent: the plain one, or one that reaches further down
+  // or further to each side.
+  const dec::Cadre_Reseau plain, bas{1000, -1100}, large{1200, -1000};
   const struct {
     int AngI;
+    dec::Cadre_Reseau f;
     double x, y;
-  } kCas[] = {{0, 0, -1000},        {90, 1000, -700},     {-90, -1000, -700},
-              {30, 173.205, -1000}, {80, 1000, -876.327}, {-80, -1000, -876.327}};
+  } kCas[] = {{0, plain, 0, -1000},         {90, plain, 1000, -700},
+              {-90, plain, -1000, -700},    {30, plain, 173.205, -1000},
+              {80, plain, 1000, -876.327},  {-80, plain, -1000, -876.327},
+              {0, bas, 0, -1100},           {30, bas, 230.940, -1100},
+              {-70, bas, -1000, -1063.970}, {-70, large, -824.243, -1000},
+              {90, large, 1200, -700}};
   for (const auto& c : kCas) {
-    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, 1000);
+    const dec::Geometrie_Reseau g = dec::Geometrie_Du_Reseau(c.AngI, 1000, c.f);
     EXPECT_NEAR(g.S.x, c.x, 1e-3) << c.AngI;
     EXPECT_NEAR(g.S.y, c.y, 1e-3) << c.AngI;
     // The source lies along the incidence from the normal below the grating.
