@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
 
   // The desktop services, with what needs more than Qt Widgets.
   forms::DesktopServices& desktop = forms::desktopServices();
-  desktop.isOnlineHook = [] { return shell::ConnexionReelle(); };
-  desktop.colorDialogHook = toolkit::DialogueCouleurReel;
+  desktop.isOnlineHook = [] { return shell::Connexion_Reelle(); };
+  desktop.colorDialogHook = toolkit::Dialogue_Couleur_Reel;
 
   shell::Installer_Messages_Astronomie();
 

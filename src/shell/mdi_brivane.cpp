@@ -104,7 +104,7 @@ LessonWindow& (*const kOrdreFermeture[])() = {
 
 }  // namespace
 
-QSize TailleMaximale() {
+QSize Taille_Maximale() {
   QSize plus(1024, 768);  // no screen yet: the start-up's own fallback
   const QList<QScreen*> ecrans = QGuiApplication::screens();
   if (!ecrans.isEmpty()) plus = QSize(0, 0);
@@ -112,7 +112,7 @@ QSize TailleMaximale() {
   return plus * 3;
 }
 
-LessonWindow* FenetreLecon(LessonMenu menu, int Index) {
+LessonWindow* Fenetre_Lecon(LessonMenu menu, int Index) {
   for (const Lecon& l : kLecons)
     if (l.menu == menu && l.index == Index) return &l.window();
   return nullptr;
@@ -136,16 +136,16 @@ MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   setCentralWidget(area_);
   forms::SetMdiArea(area_);
   BuildMenus();
-  BornerTaille();
+  Borner_Taille();
   auto suivre = [this](QScreen* s) {
-    connect(s, &QScreen::geometryChanged, this, [this] { BornerTaille(); });
+    connect(s, &QScreen::geometryChanged, this, [this] { Borner_Taille(); });
   };
   for (QScreen* s : QGuiApplication::screens()) suivre(s);
   connect(qApp, &QGuiApplication::screenAdded, this, [this, suivre](QScreen* s) {
     suivre(s);
-    BornerTaille();
+    Borner_Taille();
   });
-  connect(qApp, &QGuiApplication::screenRemoved, this, [this] { BornerTaille(); });
+  connect(qApp, &QGuiApplication::screenRemoved, this, [this] { Borner_Taille(); });
 
   // The menu shows the lessons' marks; the marks are the record.
   toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int Index, bool on) {
@@ -251,7 +251,7 @@ void MdiBrivane::MDIForm_Load() {
                      .arg(toolkit::AppInfo::Minor));
 }
 
-void MdiBrivane::BornerTaille() { setMaximumSize(TailleMaximale()); }
+void MdiBrivane::Borner_Taille() { setMaximumSize(Taille_Maximale()); }
 
 void MdiBrivane::SetMousePointer(int p) {
   if (p == mousePointer_) return;
@@ -261,7 +261,7 @@ void MdiBrivane::SetMousePointer(int p) {
 }
 
 void MdiBrivane::Basculer(LessonMenu menu, int Index) {
-  LessonWindow* window = FenetreLecon(menu, Index);
+  LessonWindow* window = Fenetre_Lecon(menu, Index);
   if (!window) return;
   SetMousePointer(forms::kHourglass);
   if (toolkit::MainWindow().Menu(menu)[Index].Checked()) {

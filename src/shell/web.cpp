@@ -7,9 +7,9 @@
 
 namespace shell {
 
-QString AdresseParDefaut() { return QStringLiteral("https://brivane.example.org/"); }
+QString Adresse_Par_Defaut() { return QStringLiteral("https://brivane.example.org/"); }
 
-bool AdresseWeb(const QString& adresse) {
+bool Adresse_Web(const QString& adresse) {
   const QUrl url(adresse, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   return url.isValid() && !url.host().isEmpty() &&
@@ -19,10 +19,10 @@ bool AdresseWeb(const QString& adresse) {
 QString Adresse_Site_Auteur() {
   QSettings settings;
   const QString adresse =
-      settings.value(QStringLiteral("web/adresse"), AdresseParDefaut()).toString().trimmed();
+      settings.value(QStringLiteral("web/adresse"), Adresse_Par_Defaut()).toString().trimmed();
   // The setting only names a web page: anything else (a file, a program, a
   // scheme of another kind) would have the desktop open what it names.
-  return AdresseWeb(adresse) ? adresse : AdresseParDefaut();
+  return Adresse_Web(adresse) ? adresse : Adresse_Par_Defaut();
 }
 
 bool Test_Connexion_Internet() { return forms::services().IsOnline(); }
@@ -41,7 +41,7 @@ bool Page_Essayee(QNetworkInformation::Reachability joignabilite) {
   return true;
 }
 
-bool ConnexionReelle() {
+bool Connexion_Reelle() {
   // Loaded when first needed: the program's start pays nothing for it.
   if (!QNetworkInformation::instance()) QNetworkInformation::loadDefaultBackend();
   const QNetworkInformation* info = QNetworkInformation::instance();

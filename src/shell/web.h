@@ -14,11 +14,11 @@ namespace shell {
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
 QString Adresse_Site_Auteur();
-bool AdresseWeb(const QString& adresse);
-QString AdresseParDefaut();
+bool Adresse_Web(const QString& adresse);
+QString Adresse_Par_Defaut();
 
 // True when the system reports a connection to the Internet (through the
-// services seam, which the program wires to ConnexionReelle).
+// services seam, which the program wires to Connexion_Reelle).
 bool Test_Connexion_Internet();
 
 // The system's answer, from Qt's network information, whose backend is
@@ -28,7 +28,7 @@ bool Test_Connexion_Internet();
 // backend, or a reachability it does not know), the page is tried all the
 // same (the browser then says what is wrong) rather than refusing a command
 // that may well work.
-bool ConnexionReelle();
+bool Connexion_Reelle();
 
 // Whether the page is tried for a reachability: online, or the system
 // cannot tell.

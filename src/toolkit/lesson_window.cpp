@@ -14,7 +14,7 @@ LessonWindow::LessonWindow(const QString& caption, LessonMenu menu, int index)
 
 MenuMark& LessonWindow::MenuItem() const { return MainWindow().Menu(menu_)[index_]; }
 
-forms::Frame* LessonWindow::CreerCadreLogo(QWidget* container) {
+forms::Frame* LessonWindow::Creer_Cadre_Logo(QWidget* container) {
   auto* frame = new forms::Frame(container);
   frame->SetBorderStyle(0);
   frame->SetCaption(QString());
@@ -43,7 +43,7 @@ void LessonWindow::BuildControls() {
   if (QMdiSubWindow* sub = subWindow())
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  fraLogo = CreerCadreLogo(client());
+  fraLogo = Creer_Cadre_Logo(client());
   Lecon_Controles();
 }
 

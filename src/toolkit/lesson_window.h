@@ -66,7 +66,7 @@ class LessonWindow : public forms::Form {
   static double Hauteur_Ecran() { return MainWindow().Hauteur_Ecran; }
 
   // A borderless logo frame with "BRIVANE" in red, 24-point bold, centred.
-  static forms::Frame* CreerCadreLogo(QWidget* container);
+  static forms::Frame* Creer_Cadre_Logo(QWidget* container);
 
   // The logo frame of the open window (null while closed).
   forms::Frame* fraLogo = nullptr;

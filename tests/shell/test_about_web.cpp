@@ -92,7 +92,7 @@ TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
 TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
   svc.online = true;
   shell::Mnu_Web_Click(nullptr);
-  EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::AdresseParDefaut()});
+  EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
   {
     QSettings settings;
     settings.setValue(QStringLiteral("web/adresse"), QStringLiteral("https://exemple.fr/brivane"));
@@ -110,7 +110,7 @@ TEST_F(WebCommand, APageThatCannotBeOpenedIsSaid) {
   ASSERT_EQ(svc.openedUrls.size(), 1u);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
-  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(shell::AdresseParDefaut()));
+  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(shell::Adresse_Par_Defaut()));
   EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
 }
 
@@ -125,7 +125,7 @@ TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
     svc.openedUrls.clear();
     shell::Mnu_Web_Click(nullptr);
     ASSERT_EQ(svc.openedUrls.size(), 1u);
-    EXPECT_EQ(svc.openedUrls[0], shell::AdresseParDefaut()) << bad;
+    EXPECT_EQ(svc.openedUrls[0], shell::Adresse_Par_Defaut()) << bad;
   }
 }
 
@@ -151,7 +151,7 @@ TEST(WebConnection, WithNoWayToTellThePageIsTried) {
   // No system bus, so no network-information backend can answer (read when
   // the bus is first asked for).
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/brivane-system-bus");
-  EXPECT_TRUE(shell::ConnexionReelle());
+  EXPECT_TRUE(shell::Connexion_Reelle());
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, TheWindowAndItsLessonsStayWithinThreeScreensEachWay) {
   QSize ecran(0, 0);
   for (const QScreen* s : QGuiApplication::screens()) ecran = ecran.expandedTo(s->size());
   const QSize borne = ecran * 3;
-  EXPECT_EQ(shell::TailleMaximale(), borne);
+  EXPECT_EQ(shell::Taille_Maximale(), borne);
   EXPECT_EQ(mdi->maximumSize(), borne);
 
   // Dragged, or resized by a script, far past the screens: held at the bound,
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, TheWindowAndItsLessonsStayWithinThreeScreensEachWay) {
   mdi->resize(20000, 20000);
   EXPECT_EQ(mdi->size(), borne);
   mdi->Mnu_Decompo[1]->Trigger();  // "Spectre de lumière"
-  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Decompo, 1);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(LessonMenu::Decompo, 1);
   ASSERT_TRUE(w && w->Loaded());
   EXPECT_LE(w->subWindow()->width(), borne.width());
   EXPECT_LE(w->subWindow()->height(), borne.height());
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {
     forms::MenuItem* item = mdi->MenuArray(it.menu)[it.index];
     item->Trigger();
     ASSERT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{it.menu, it.index}}));
-    toolkit::LessonWindow* w = shell::FenetreLecon(it.menu, it.index);
+    toolkit::LessonWindow* w = shell::Fenetre_Lecon(it.menu, it.index);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->Loaded());
     EXPECT_EQ(w->Caption(), QString::fromUtf8(it.caption));
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {
 
 TEST_F(MainWindowTest, ChoosingAnotherItemClosesTheOpenLessonFirst) {
   mdi->Mnu_Astro[0]->Trigger();
-  toolkit::LessonWindow* phases = shell::FenetreLecon(LessonMenu::Astro, 0);
+  toolkit::LessonWindow* phases = shell::Fenetre_Lecon(LessonMenu::Astro, 0);
   ASSERT_TRUE(phases->Loaded());
 
   // Follow the marks: the phase lesson's untick comes before the eclipse
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, ChoosingAnotherItemClosesTheOpenLessonFirst) {
   onMark = [&](LessonMenu m, int i, bool on) { marks.emplace_back(m, i, on); };
   mdi->Mnu_Astro[1]->Trigger();
   EXPECT_FALSE(phases->Loaded());
-  EXPECT_TRUE(shell::FenetreLecon(LessonMenu::Astro, 1)->Loaded());
+  EXPECT_TRUE(shell::Fenetre_Lecon(LessonMenu::Astro, 1)->Loaded());
   EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Astro, 1}}));
   ASSERT_GE(marks.size(), 2u);
   EXPECT_EQ(marks.front(), std::make_tuple(LessonMenu::Astro, 0, false));
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, FermeSimulationsClosesInItsFixedOrder) {
                       {LessonMenu::Color, 3},
                       {LessonMenu::Propa, 3},
                       {LessonMenu::Propa, 0}};
-  for (auto [m, i] : opened) shell::FenetreLecon(m, i)->Show();
+  for (auto [m, i] : opened) shell::Fenetre_Lecon(m, i)->Show();
   std::vector<W> unticked;
   onMark = [&](LessonMenu m, int i, bool on) {
     if (!on) unticked.emplace_back(m, i);
@@ -254,15 +254,15 @@ TEST_F(MainWindowTest, QuitterRunsNoUnloadStep) {
   mdi->Mnu_Decompo[2]->Trigger();
   mdi->Mnu_End->Trigger();
   EXPECT_EQ(quits, 1);
-  EXPECT_TRUE(shell::FenetreLecon(LessonMenu::Decompo, 2)->Loaded());
+  EXPECT_TRUE(shell::Fenetre_Lecon(LessonMenu::Decompo, 2)->Loaded());
   EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Decompo, 2}}));
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
   mdi->Mnu_Color[1]->Trigger();
-  ASSERT_TRUE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
+  ASSERT_TRUE(shell::Fenetre_Lecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(mdi->close());
-  EXPECT_FALSE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
+  EXPECT_FALSE(shell::Fenetre_Lecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(Ticked().empty());
 }
 
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
 // their whole width, and none of them restores or minimises it; the one
 // that closes it runs its unload step.
 TEST_F(MainWindowTest, TheMenuBarButtonsOfALessonOnlyCloseIt) {
-  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Propa, 1);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(LessonMenu::Propa, 1);
   auto ouvrir = [&] {
     mdi->Mnu_Propa[1]->Trigger();
     QApplication::processEvents();
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, TheSystemMenuOfEveryLessonOnlyClosesIt) {
   for (const Item& it : kVisibleItems) {
     SCOPED_TRACE(it.caption);
     mdi->MenuArray(it.menu)[it.index]->Trigger();
-    toolkit::LessonWindow* w = shell::FenetreLecon(it.menu, it.index);
+    toolkit::LessonWindow* w = shell::Fenetre_Lecon(it.menu, it.index);
     ASSERT_TRUE(w->Loaded());
     QMdiSubWindow* sub = w->subWindow();
     ASSERT_NE(sub->systemMenu(), nullptr);
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, TheSystemMenuOfEveryLessonOnlyClosesIt) {
 
 TEST_F(MainWindowTest, ClosingALessonByItsCloseBoxUnticksIt) {
   mdi->Mnu_Propa[1]->Trigger();
-  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Propa, 1);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(LessonMenu::Propa, 1);
   ASSERT_NE(w->subWindow(), nullptr);
   w->subWindow()->close();
   EXPECT_FALSE(w->Loaded());
