@@ -334,7 +334,10 @@ class Frame : public Control {
 // then runs the other way (Min at the left or top end). Change follows every
 // real change of Value (by code, by a click, by a key, at the end of a drag),
 // except while design values are set (DesignScope); Scroll follows each move
-// of the thumb while it is dragged.
+// of the thumb while it is dragged. The bar takes the focus in its window's
+// tab order and from a click; with it, the arrow keys move it by SmallChange
+// as its arrows do, Page Up and Page Down by LargeChange as a click beside
+// the thumb does, Home to the Min end and End to the Max end.
 class ScrollBar : public Control {
   Q_OBJECT
  public:

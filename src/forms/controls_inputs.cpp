@@ -4,14 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEngine>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "forms/controls.h"
@@ -95,76 +93,39 @@ bool RunKeyHandlers(QKeyEvent* e, const std::function<void(int&, int)>& keyDown,
 
 namespace {
 
-// Qt's raster engine hands a fill of 96 spans or more (a span is one row's
-// run of pixels) to its thread pool and waits for the threads; on a scroll
-// bar, a few hundred rows tall and a dozen pixels wide, waking the threads
-// costs more than the fill, and the style fills the whole bar at each move
-// of its thumb. This bar repaints only where its thumb was and where it is,
-// and paints in bands of rows few enough for every fill to stay on the
-// thread that paints. The pixels are the same: each band is the bar drawn
-// whole under a narrower clip.
+// Qt's scroll bar, made for the keyboard: Qt's refuses the focus, this one
+// takes it from Tab and from a click, as a slider does. Left and Right step
+// toward the arrow at that end (Qt's bar takes them the other way round),
+// and the focus shows as the style shows it on the other controls: a frame
+// around the whole bar.
 class BarBody : public QScrollBar {
  public:
-  static constexpr int kBandRows = 32;
-  static constexpr int kMarge = 3;
-
-  BarBody(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {}
-
- protected:
-  void sliderChange(SliderChange change) override {
-    const int before = shownValue_;
-    shownValue_ = value();
-    // A value at either end may change how the arrows are drawn: all of it.
-    if (change != SliderValueChange || !isVisible() || before == shownValue_ || IsEnd(before) ||
-        IsEnd(shownValue_)) {
-      QScrollBar::sliderChange(change);
-      shownThumb_ = Thumb();
-      return;
-    }
-    const QRect now = Thumb();
-    update(shownThumb_ | now);
-    shownThumb_ = now;
+  BarBody(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {
+    setFocusPolicy(Qt::StrongFocus);
   }
 
-  void resizeEvent(QResizeEvent* e) override {
-    QScrollBar::resizeEvent(e);
-    shownThumb_ = Thumb();
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int key = e->key();
+    if (orientation() == Qt::Horizontal && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+      // The right end holds the maximum unless the bar is laid out right to left.
+      const bool towardMaximum = (key == Qt::Key_Right) != isRightToLeft();
+      triggerAction(towardMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+      e->accept();
+      return;
+    }
+    QScrollBar::keyPressEvent(e);
   }
 
   void paintEvent(QPaintEvent* e) override {
-    // The window surface's engine: its system clip is the region being
-    // painted, where the bar lies on the surface. (At a device pixel ratio
-    // other than 1 that clip is scaled: the bar is then painted whole.)
-    QPaintEngine* engine = nullptr;
-    {
-      QPainter probe(this);
-      engine = probe.paintEngine();
-    }
-    const QRegion whole = engine ? engine->systemClip() : QRegion();
-    const QRect box = whole.boundingRect();
-    if (!engine || devicePixelRatioF() != 1.0 || box.height() <= kBandRows)
-      return QScrollBar::paintEvent(e);
-    for (int y = box.top(); y <= box.bottom(); y += kBandRows) {
-      const QRegion band = whole & QRect(box.left(), y, box.width(), kBandRows);
-      if (band.isEmpty()) continue;
-      engine->setSystemClip(band);
-      QScrollBar::paintEvent(e);
-    }
-    engine->setSystemClip(whole);
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
   }
-
- private:
-  bool IsEnd(int v) const { return v == minimum() || v == maximum(); }
-  QRect Thumb() const {
-    QStyleOptionSlider opt;
-    initStyleOption(&opt);
-    // The style draws the thumb's edge a pixel outside its rectangle.
-    return style()
-        ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this)
-        .adjusted(-kMarge, -kMarge, kMarge, kMarge);
-  }
-  int shownValue_ = 0;
-  QRect shownThumb_;
 };
 
 }  // namespace

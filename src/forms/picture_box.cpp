@@ -165,11 +165,10 @@ void PictureBox::Refresh() {
 
 namespace {
 
-// Blits part of an image whose format matches the widget's, one rectangle
-// of the paint region at a time: with a single rectangle as clip the raster
-// engine copies rows straight across, where a clip of several rectangles (a
-// box with child widgets) would send every row through the span blender and
-// Qt's thread pool.
+// Copies the image into the widget one rectangle of the region at a time,
+// each under a clip of that rectangle alone: a copy clipped to one rectangle
+// goes row by row straight across, where the whole region as clip (a box
+// with child widgets has holes) would be tested along every row.
 void BlitRegion(QPainter& p, const QPoint& at, const QImage& image, const QRegion& region) {
   for (const QRect& r : region) {
     p.setClipRect(r);
@@ -190,7 +189,7 @@ QImage& PictureBox::FrameBuffer() const {
   // frame (writing into it would copy it first, only to overwrite it).
   if (frame_.size() != drawing.size() || frame_.format() != drawing.format() ||
       !frame_.isDetached())
-    frame_ = NewImage(drawing.width(), drawing.height(), drawing.format());
+    frame_ = QImage(drawing.size(), drawing.format());
   return frame_;
 }
 

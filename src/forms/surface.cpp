@@ -1,7 +1,5 @@
 #include "forms/surface.h"
 
-#include <sys/mman.h>
-
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -11,7 +9,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -108,61 +105,6 @@ struct Mask {
 };
 
 }  // namespace
-
-namespace {
-
-constexpr std::size_t kLargePage = std::size_t(2) << 20;
-constexpr std::size_t kStagger = 4096;
-
-struct Mapping {
-  void* base;
-  std::size_t length;
-};
-
-void Unmap(void* info) {
-  auto* m = static_cast<Mapping*>(info);
-  munmap(m->base, m->length);
-  delete m;
-}
-
-}  // namespace
-
-QImage NewImage(int width, int height, QImage::Format format) {
-  if (width <= 0 || height <= 0 || format == QImage::Format_Invalid) return QImage();
-  // Lines of whole 32-bit words, as QImage lays out its own.
-  const qsizetype bpp = QImage::toPixelFormat(format).bitsPerPixel();
-  const qsizetype bytesPerLine = (qsizetype(width) * bpp + 31) / 32 * 4;
-  const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
-#if defined(MADV_HUGEPAGE)
-  if (bytes >= kLargePage && bytes <= (std::size_t(1) << 31)) {
-    // Whole large pages on a large-page boundary: map one page more, then
-    // give back what lies before and after the aligned part.
-    const std::size_t length = (bytes + kStagger + kLargePage - 1) / kLargePage * kLargePage;
-    void* raw = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw != MAP_FAILED) {
-      const auto start = reinterpret_cast<std::uintptr_t>(raw);
-      const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
-      const std::size_t head = aligned - start, tail = kLargePage - head;
-      if (head) munmap(raw, head);
-      if (tail) munmap(reinterpret_cast<void*>(aligned + length), tail);
-      auto* m = new Mapping{reinterpret_cast<void*>(aligned), length};
-      madvise(m->base, m->length, MADV_HUGEPAGE);
-      // Pictures all starting on the same boundary would have their rows at
-      // the same offsets in the caches, which a copy from one into another
-      // (a frame from its drawing) can trip over: each starts a few cache
-      // lines further than the last.
-      static std::atomic<unsigned> made{0};
-      const std::size_t offset = (made++ % 60 + 1) * 64 * 17 % kStagger;
-      QImage img(static_cast<uchar*>(m->base) + offset, width, height, bytesPerLine, format, Unmap,
-                 m);
-      if (!img.isNull()) return img;
-      Unmap(m);
-    }
-  }
-#endif
-  return QImage(width, height, format);
-}
 
 bool HatchCovers(int fillStyle, int x, int y) {
   switch (fillStyle) {
@@ -272,7 +214,7 @@ void ApplyDrawModeRun(int mode, QRgb pen, QRgb* row, int n) {
 // ---------------------------------------------------------------------------
 
 Surface::Surface(int pixelWidth, int pixelHeight)
-    : image_(NewImage(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32)),
+    : image_(std::max(1, pixelWidth), std::max(1, pixelHeight), QImage::Format_RGB32),
       width_(image_.width()),
       height_(image_.height()) {
   ResetToPixelsOrTwips();
@@ -314,7 +256,7 @@ void Surface::PaintBackground() {
   EndPainting();
   if (image_.width() != width_ || image_.height() != height_) {
     // Everything is painted over: nothing of the old drawing to carry.
-    image_ = NewImage(width_, height_, QImage::Format_RGB32);
+    image_ = QImage(width_, height_, QImage::Format_RGB32);
   }
   sizePending_ = false;
   image_.fill(PenRgb(backColor_));
@@ -363,7 +305,7 @@ void Surface::FollowSize() const {
     return;
   }
   const QImage old = image_;
-  image_ = NewImage(width_, height_, QImage::Format_RGB32);
+  image_ = QImage(width_, height_, QImage::Format_RGB32);
   if (picture_.isNull()) {
     // Each pixel written once: the kept part copied, only the new part
     // cleared (the same pixels as clearing all and drawing the old over it).
@@ -544,26 +486,6 @@ inline void Surface::PlotPx(int x, int y, QRgb color, int mode) {
 
 namespace {
 
-// Qt's raster engine hands a fill of 96 spans or more (a span is one row's
-// run of pixels) to its thread pool and waits for the threads, which costs
-// more than the fill of a shape a few hundred pixels tall. `paint` is called
-// once a band of rows, under a clip that keeps every fill below that count;
-// the pixels are the ones a single call paints.
-template <typename PaintFn>
-void PaintInBands(QPainter& p, const QRect& area, PaintFn paint) {
-  constexpr int kBandRows = 32;
-  if (area.height() <= kBandRows) {
-    paint(p);
-    return;
-  }
-  for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
-    p.save();
-    p.setClipRect(QRect(area.left(), y, area.width(), kBandRows), Qt::IntersectClip);
-    paint(p);
-    p.restore();
-  }
-}
-
 // The coverage of `paint` (called with a painter set up in surface pixels,
 // white on black, no antialiasing) over area, as a grayscale mask.
 template <typename PaintFn>
@@ -598,7 +520,7 @@ QImage PolygonMask(const QPolygonF& poly, const QRect& area) {
   QImage mask = CoverageMask(area, [&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
+    p.drawPolygon(poly, Qt::OddEvenFill);
   });
   if (qint64(area.width()) * area.height() > kLargestKept) return mask;
   if (kept.size() == kKept) kept.pop_back();
@@ -1060,7 +982,7 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
     QPainter& p = Painter();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgb(color));
-    PaintInBands(p, area, [&](QPainter& q) { q.drawPolygon(poly, Qt::OddEvenFill); });
+    p.drawPolygon(poly, Qt::OddEvenFill);
     return;
   }
   PaintMask(Pixels(), area, PolygonMask(poly, area), color, mode, fillStyle);

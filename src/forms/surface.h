@@ -108,13 +108,6 @@ bool HatchCovers(int fillStyle, int x, int y);
 // pixel `dst` (both 0xRRGGBB, alpha ignored; the result is opaque).
 QRgb ApplyDrawMode(int drawMode, QRgb pen, QRgb dst);
 
-// A new image of that size and format, its pixels not yet set, as
-// QImage(width, height, format) gives. A picture of a few megabytes is
-// placed on memory the system may give in large pages: a lesson's drawings
-// are filled whole at its opening, and taking that memory 4 KB at a time
-// was a good part of the wait.
-QImage NewImage(int width, int height, QImage::Format format);
-
 // Points of an ellipse centred on the pixel position (cx, cy) with radii
 // rx, ry, from parameter t0 over span radians, counter-clockwise on the
 // screen. thin: whole pixels forming one clean 8-connected chain, for

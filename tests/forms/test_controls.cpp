@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
@@ -29,7 +28,6 @@
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
-#include "forms/pooled_threads.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
 
@@ -300,65 +298,6 @@ TEST(ScrollBarTest, ChangeOnlyOnRealChangesAndScrollWhileDragging) {
   EXPECT_EQ(changes, 4);
 }
 
-// A tall bar moved step by step, by code, by its arrows and its pages, to
-// its ends and back: what the screen shows of it after each move is the
-// stock bar at that value drawn whole, and none of its painting went to
-// Qt's thread pool (which takes any fill of 96 rows or more).
-TEST(ScrollBarTest, TallBarShowsTheStockPictureAfterEveryMoveAndPaintsOnItsOwnThread) {
-  QWidget win;
-  // The window paints no background of its own: the only tall fills are
-  // the bar's.
-  win.setAttribute(Qt::WA_NoSystemBackground);
-  win.setAttribute(Qt::WA_OpaquePaintEvent);
-  win.resize(60, 520);
-  auto* vsb = new forms::VScrollBar(&win);
-  vsb->Move(300, 150, 255, 7200);  // 17 x 480 pixels at (20, 10)
-  vsb->SetMin(35);
-  vsb->SetMax(0);
-  vsb->SetLargeChange(5);
-  QScrollBar* bar = vsb->bar();
-  const int threads = forms::testing::PooledThreads();
-  win.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
-  const auto shown = [&] {
-    QApplication::processEvents();
-    const QPoint at = bar->mapTo(&win, QPoint(0, 0));
-    return win.screen()
-        ->grabWindow(win.winId(), at.x(), at.y(), bar->width(), bar->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  };
-  std::vector<std::pair<int, QImage>> pictures;
-  pictures.emplace_back(bar->value(), shown());
-  const std::vector<std::function<void()>> moves = {
-      [&] { vsb->SetValue(30); },
-      [&] { vsb->SetValue(29); },
-      [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-      [&] { bar->triggerAction(QAbstractSlider::SliderPageStepSub); },
-      [&] { vsb->SetValue(0); },  // an end
-      [&] { vsb->SetValue(1); },
-      [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); },
-      [&] { vsb->SetValue(35); },  // the other end
-      [&] { vsb->SetValue(17); },
-  };
-  for (const auto& move : moves) {
-    move();
-    pictures.emplace_back(bar->value(), shown());
-  }
-  EXPECT_EQ(forms::testing::PooledThreads(), threads);
-
-  QScrollBar stock(Qt::Vertical);
-  stock.resize(bar->size());
-  stock.setRange(bar->minimum(), bar->maximum());
-  stock.setSingleStep(bar->singleStep());
-  stock.setPageStep(bar->pageStep());
-  for (const auto& [value, picture] : pictures) {
-    stock.setValue(value);
-    EXPECT_EQ(picture, stock.grab().toImage().convertToFormat(QImage::Format_RGB32))
-        << "value " << value;
-  }
-}
-
 TEST(ScrollBarTest, MinAboveMaxRunsTheOtherWay) {
   Window win;
   auto* vsb = new forms::VScrollBar(win.w.get());
@@ -380,6 +319,100 @@ TEST(ScrollBarTest, MinAboveMaxRunsTheOtherWay) {
   EXPECT_EQ(vsb->Value(), 380);
   vsb->SetValue(5000);  // beyond Min (780)
   EXPECT_EQ(vsb->Value(), 780);
+}
+
+// With the focus, the keys move a bar as the mouse does: an arrow key as the
+// bar's arrow at that end, Page Up / Page Down as a click beside the thumb
+// on that side, Home and End to the Min and Max ends; one Change a key, no
+// Scroll. Up goes toward the top end (Min) also when Min is above Max.
+TEST(ScrollBarTest, KeysMoveAFocusedBarAsItsArrowsAndPagesDo) {
+  using Kind = forms::ScrollBar::Kind;
+  using A = QAbstractSlider;
+  struct Case {
+    Kind kind;
+    int min, max;
+    Qt::Key key;
+    A::SliderAction mouse;  // the same move by the mouse (none for Home/End)
+    int value;              // from 50, steps of 1 and 10
+  };
+  const Case cases[] = {
+      {Kind::Horizontal, 0, 100, Qt::Key_Right, A::SliderSingleStepAdd, 51},
+      {Kind::Horizontal, 0, 100, Qt::Key_Left, A::SliderSingleStepSub, 49},
+      {Kind::Horizontal, 0, 100, Qt::Key_PageDown, A::SliderPageStepAdd, 60},
+      {Kind::Horizontal, 0, 100, Qt::Key_PageUp, A::SliderPageStepSub, 40},
+      {Kind::Horizontal, 0, 100, Qt::Key_Home, A::SliderToMinimum, 0},
+      {Kind::Horizontal, 0, 100, Qt::Key_End, A::SliderToMaximum, 100},
+      {Kind::Vertical, 0, 100, Qt::Key_Up, A::SliderSingleStepSub, 49},
+      {Kind::Vertical, 0, 100, Qt::Key_Down, A::SliderSingleStepAdd, 51},
+      {Kind::Vertical, 0, 100, Qt::Key_PageUp, A::SliderPageStepSub, 40},
+      {Kind::Vertical, 0, 100, Qt::Key_PageDown, A::SliderPageStepAdd, 60},
+      {Kind::Vertical, 100, 0, Qt::Key_Up, A::SliderSingleStepSub, 51},
+      {Kind::Vertical, 100, 0, Qt::Key_PageDown, A::SliderPageStepAdd, 40},
+      {Kind::Vertical, 100, 0, Qt::Key_Home, A::SliderToMinimum, 100},
+      {Kind::Vertical, 100, 0, Qt::Key_End, A::SliderToMaximum, 0},
+  };
+  Window win;
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  const auto make = [&](const Case& c) {
+    auto* b = new forms::ScrollBar(win.w.get(), c.kind);
+    b->Move(0, 0, c.kind == Kind::Horizontal ? 3000 : 255, c.kind == Kind::Horizontal ? 255 : 3000);
+    b->SetMin(c.min);
+    b->SetMax(c.max);
+    b->SetLargeChange(10);
+    b->SetValue(50);
+    return b;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QTest::toString(c.key));
+    forms::ScrollBar* byKey = make(c);
+    int changes = 0, scrolls = 0;
+    byKey->Change = [&] { ++changes; };
+    byKey->Scroll = [&] { ++scrolls; };
+    byKey->SetFocus();
+    ASSERT_TRUE(byKey->bar()->hasFocus());
+    QTest::keyClick(byKey->bar(), c.key);
+    EXPECT_EQ(byKey->Value(), c.value) << "min " << c.min << " max " << c.max;
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(scrolls, 0);
+    forms::ScrollBar* byMouse = make(c);
+    byMouse->bar()->triggerAction(c.mouse);
+    EXPECT_EQ(byMouse->Value(), byKey->Value());
+    delete byKey;
+    delete byMouse;
+  }
+}
+
+// Tab goes through the bars and sliders of a window in the order they were
+// made, and a bar that Tab gave the focus to shows it.
+TEST(ScrollBarTest, TabReachesEveryBarAndSliderAndTheFocusShows) {
+  Window win;
+  auto* txt = new forms::TextBox(win.w.get());
+  txt->Move(0, 0, 1500, 300);
+  auto* hsb = new forms::HScrollBar(win.w.get());
+  hsb->Move(0, 600, 3000, 255);
+  auto* vsb = new forms::VScrollBar(win.w.get());
+  vsb->Move(3300, 0, 255, 3000);
+  auto* sld = new forms::Slider(win.w.get());
+  sld->Move(0, 1200, 2355, 450);
+  int gotFocus = 0;
+  vsb->GotFocus = [&] { ++gotFocus; };
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  txt->SetFocus();
+  std::vector<QWidget*> order;
+  std::vector<QImage> focused;  // each bar as it shows with the focus
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget());
+    if (order.back() == hsb->bar() || order.back() == vsb->bar())
+      focused.push_back(order.back()->grab().toImage());
+  }
+  EXPECT_EQ(order, (std::vector<QWidget*>{hsb->bar(), vsb->bar(), sld->slider(), txt->edit()}));
+  EXPECT_EQ(gotFocus, 1);
+  ASSERT_EQ(focused.size(), 2u);
+  EXPECT_NE(focused[0], hsb->bar()->grab().toImage()) << "the focus does not show";
+  EXPECT_NE(focused[1], vsb->bar()->grab().toImage()) << "the focus does not show";
 }
 
 // ---------------------------------------------------------------- slider

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "astro/angles.h"
-#include "forms/pooled_threads.h"
 #include "forms/surface.h"
 
 namespace forms {
@@ -587,10 +586,9 @@ TEST(SurfacePolygon, FilledWithTheBrushAndOutlinedWithThePen) {
 }
 
 // A tall concave polygon (several runs a row) filled by copy and by merge:
-// the fill covers exactly what QPainter covers in one call, the outline
-// lies over it as it does alone, and no fill went to Qt's thread pool
-// (which takes any fill of 96 rows or more).
-TEST(SurfacePolygon, TallFillCoversWhatQPainterCoversAndStaysOnItsThread) {
+// the fill covers exactly what QPainter covers, and the outline lies over it
+// as it does alone.
+TEST(SurfacePolygon, TallConcaveFillCoversWhatQPainterCovers) {
   const QVector<QPoint> star = {QPoint(10, 5),    QPoint(200, 40),  QPoint(60, 120),
                                 QPoint(220, 400), QPoint(120, 200), QPoint(15, 430),
                                 QPoint(90, 150)};
@@ -607,10 +605,8 @@ TEST(SurfacePolygon, TallFillCoversWhatQPainterCoversAndStaysOnItsThread) {
   };
   const int modes[] = {draw_mode::CopyPen, draw_mode::MergePen};
   std::vector<std::pair<Surface, Surface>> drawn;  // outline alone, filled
-  const int threads = forms::testing::PooledThreads();
   for (const int mode : modes)
     drawn.emplace_back(draw(mode, fill_style::Transparent), draw(mode, fill_style::Solid));
-  EXPECT_EQ(testing::PooledThreads(), threads);
   QImage cover(240, 440, QImage::Format_Grayscale8);
   cover.fill(0);
   {
@@ -675,52 +671,6 @@ TEST(SurfacePolygon, KeptCoverageFollowsThePolygonAndTheSurfacesEdge) {
         ASSERT_EQ(Px(s, x, y), cover.constScanLine(y)[x] ? colors::Blue : colors::Black)
             << "width " << c.width << " first x " << c.poly[0].x() << " at " << x << "," << y;
   }
-}
-
-// New images are laid out as QImage lays out its own, whatever their size;
-// the large ones start just past a 2 MB boundary (where large pages can
-// back them), and a copy changed after its original is gone keeps its
-// pixels.
-TEST(NewImageTest, LaidOutAsQtsOwnAndLargeOnesJustPastALargePageBoundary) {
-  struct Case {
-    int w, h;
-    QImage::Format format;
-    bool large;
-  };
-  const Case cases[] = {
-      {10, 10, QImage::Format_RGB32, false},
-      {1920, 1080, QImage::Format_RGB32, true},
-      {1999, 1100, QImage::Format_Grayscale8, true},
-      {725, 725, QImage::Format_ARGB32_Premultiplied, true},  // just over 2 MB
-      {724, 724, QImage::Format_ARGB32_Premultiplied, false},
-  };
-  for (const Case& c : cases) {
-    QImage img = NewImage(c.w, c.h, c.format);
-    const QImage qt(c.w, c.h, c.format);
-    ASSERT_FALSE(img.isNull()) << c.w << "x" << c.h;
-    EXPECT_EQ(img.size(), qt.size());
-    EXPECT_EQ(img.format(), qt.format());
-    EXPECT_EQ(img.bytesPerLine(), qt.bytesPerLine()) << c.w << "x" << c.h;
-    const auto at = reinterpret_cast<std::uintptr_t>(img.constBits());
-    if (c.large) {
-      EXPECT_EQ(at % 64, 0u) << c.w << "x" << c.h;
-      EXPECT_LT(at % (std::uintptr_t(2) << 20), 4096u) << c.w << "x" << c.h;
-    }
-    // Red and white as this format keeps them.
-    QImage one(1, 1, c.format);
-    one.fill(Qt::red);
-    const QRgb red = one.pixel(0, 0);
-    one.fill(Qt::white);
-    const QRgb white = one.pixel(0, 0);
-    img.fill(Qt::red);
-    QImage copy = img;
-    copy.fill(Qt::white);
-    EXPECT_EQ(img.pixel(c.w - 1, c.h - 1), red);
-    img = QImage();
-    EXPECT_EQ(copy.pixel(0, 0), white);
-    EXPECT_EQ(copy.pixel(c.w - 1, c.h - 1), white);
-  }
-  EXPECT_TRUE(NewImage(0, 10, QImage::Format_RGB32).isNull());
 }
 
 TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
