@@ -21,11 +21,7 @@ constexpr int kIndex = 1;
 // The layout of a 1920 x 1080 screen whose task bar takes 30 pixels.
 constexpr int kBarre = 30;
 
-double Julien(double a, double m, double j, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 void Le_27_Juillet_2018(forms::testing::ScriptedServices& svc) {
   svc.now = {2018, 7, 27, 12, 0, 0, 0};
@@ -43,8 +39,8 @@ void BM_EclipseInstantChange(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
   auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
   l.Images({w.picPhase[0], w.picPhase[2], w.picPhase[3]});
-  const double centre = state.range(0) == 0 ? Julien(2018, 7, 27, 20 + 22 / 60.0)
-                                            : Julien(2017, 8, 21, 18 + 26 / 60.0);
+  const double centre = state.range(0) == 0 ? Date_Vers_Jour_Julien(2018, 7, 27, 20 + 22 / 60.0)
+                                            : Date_Vers_Jour_Julien(2017, 8, 21, 18 + 26 / 60.0);
   // Quarter-hour steps across the three hours around the maximum.
   l.Boucle(state, "side view " + std::to_string(w.picPhase[0]->surface().PixelWidth()) + " px",
            [&](int k) { moon::Aller_A_Instant(w, centre + (k % 24 - 12) / 96.0); });

@@ -18,9 +18,8 @@ struct Date_Affichee {
 
 const std::vector<Date_Affichee>& Dates() {
   static const std::vector<Date_Affichee> dates = [] {
-    double debut = 0, fin = 0;
-    astro::Date_Vers_Jour_Julien(-4712, 1, 1, 0, debut);
-    astro::Date_Vers_Jour_Julien(8000, 12, 31, 23.99, fin);
+    const double debut = astro::Date_Vers_Jour_Julien(-4712, 1, 1, 0);
+    const double fin = astro::Date_Vers_Jour_Julien(8000, 12, 31, 23.99);
     std::mt19937 gen(12712);
     std::uniform_real_distribution<double> jours(debut, fin);
     std::vector<Date_Affichee> v;

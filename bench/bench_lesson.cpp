@@ -92,7 +92,7 @@ int Lecon::Composer() {
 }
 
 void Lecon::Fermer() {
-  toolkit::LessonWindow* w = shell::FenetreLecon(menu_, index_);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(menu_, index_);
   if (w && w->Loaded()) Cliquer(Fenetre_1920(), menu_, index_);
   // The closed window's widgets go, as when the event loop gets control
   // back between two clicks on the menu.
@@ -113,7 +113,7 @@ double Lecon::Ouvrir() {
   Cliquer(m, menu_, index_);
   Composer();
   const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - debut;
-  fenetre_ = shell::FenetreLecon(menu_, index_);
+  fenetre_ = shell::Fenetre_Lecon(menu_, index_);
   if (!fenetre_ || !fenetre_->Loaded() || static_cast<Compteur*>(compteur_.get())->total == avant) {
     std::fprintf(stderr, "bench: the lesson %d/%d did not open and paint from its menu item\n",
                  static_cast<int>(menu_), index_);

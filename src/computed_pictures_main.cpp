@@ -1,15 +1,21 @@
 // brivane_pictures: computes, at build time, the pictures the lessons
-// compute in code and writes them as a source file the program is linked
-// with, so no lesson computes them again when it opens.
+// compute in code, and writes each one as a file (toolkit/computed_pictures.h)
+// with the resource list that names them all, which the build compiles into
+// the program.
 //
-//   brivane_pictures <output.cpp>
+//   brivane_pictures <folder>
 //
-// The file is rewritten only when its text changes.
+// writes <folder>/<name> for every picture of shell::Images_Emportees() and
+// <folder>/pictures.qrc. A file is rewritten only when its bytes change; the
+// list is rewritten whenever one of them is, so the resources are compiled
+// again.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <cstdio>
-#include <cstring>
+#include <set>
 #include <string>
 
 #include "shell/computed_pictures.h"
@@ -17,72 +23,58 @@
 
 namespace {
 
-// The bytes as a string literal: printable characters as they are, the
-// others as octal escapes (three digits when a digit follows).
-std::string Litteral(const QByteArray& octets) {
-  std::string t = "\"";
-  int colonne = 0;
-  for (qsizetype i = 0; i < octets.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(octets[i]);
-    const bool chiffre_suit = i + 1 < octets.size() && octets[i + 1] >= '0' && octets[i + 1] <= '7';
-    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"' && c != '?') {
-      t += static_cast<char>(c);
-      ++colonne;
-    } else {
-      char e[8];
-      std::snprintf(e, sizeof e, chiffre_suit ? "\\%03o" : "\\%o", c);
-      t += e;
-      colonne += static_cast<int>(std::strlen(e));
-    }
-    if (colonne >= 96 && i + 1 < octets.size()) {
-      t += "\"\n\"";
-      colonne = 0;
-    }
-  }
-  return t + "\"";
+// A name is a file name and a resource path as it is.
+bool Nom_Valide(const std::string& nom) {
+  if (nom.empty()) return false;
+  for (char c : nom)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
 }
 
-std::string Texte() {
-  std::string t =
-      "// Written by brivane_pictures at build time: the pictures the lessons compute.\n"
-      "#include \"toolkit/computed_pictures.h\"\n\nnamespace {\n\n";
-  std::string table;
-  int k = 0;
-  for (const auto& [nom, faire] : toolkit::Images_Nommees()) {
-    const QImage img = faire();
-    QByteArray brut;
-    for (int y = 0; y < img.height(); ++y)
-      brut.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.bytesPerLine());
-    const std::string d = "d" + std::to_string(k);
-    // Aligned as a QImage's lines must be.
-    t += "alignas(16) const char " + d + "[] =\n" + Litteral(brut) + ";\n\n";
-    table += "    {\"" + nom + "\", " + std::to_string(img.width()) + ", " +
-             std::to_string(img.height()) + ", " + std::to_string(int(img.format())) + ", " +
-             std::to_string(img.bytesPerLine()) + ", reinterpret_cast<const unsigned char*>(" + d +
-             ")},\n";
-    ++k;
+// Writes octets to chemin unless it holds them already; true when written.
+bool Ecrire(const QString& chemin, const QByteArray& octets, bool toujours, bool& erreur) {
+  QFile lu(chemin);
+  if (!toujours && lu.open(QIODevice::ReadOnly) && lu.readAll() == octets) return false;
+  QSaveFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
+    std::fprintf(stderr, "brivane_pictures: cannot write %s\n", qPrintable(chemin));
+    erreur = true;
   }
-  t += "const toolkit::Image_Emportee kImages[] = {\n" + table + "};\n\n}  // namespace\n\n";
-  t += "const toolkit::Image_Emportee* toolkit::Images_Emportees(int& n) {\n  n = " +
-       std::to_string(k) + ";\n  return kImages;\n}\n";
-  return t;
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: brivane_pictures <output.cpp>\n");
+    std::fprintf(stderr, "usage: brivane_pictures <folder>\n");
     return 2;
   }
-  shell::Nommer_Images_Calculees();
-  const QByteArray texte = QByteArray::fromStdString(Texte());
-  QFile f(QString::fromLocal8Bit(argv[1]));
-  if (f.open(QIODevice::ReadOnly) && f.readAll() == texte) return 0;
-  f.close();
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texte) != texte.size()) {
-    std::fprintf(stderr, "brivane_pictures: cannot write %s\n", argv[1]);
+  const QString dossier = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(dossier)) {
+    std::fprintf(stderr, "brivane_pictures: cannot make %s\n", argv[1]);
     return 1;
   }
-  return 0;
+  QByteArray qrc =
+      "<!DOCTYPE RCC><RCC version=\"1.0\">\n"
+      "<!-- Written by brivane_pictures at build time: the pictures the lessons compute. -->\n"
+      "<qresource prefix=\"/pictures\">\n";
+  std::set<std::string> vus;
+  bool erreur = false, change = false;
+  for (const shell::Image_Emportee& e : shell::Images_Emportees()) {
+    if (!Nom_Valide(e.nom) || !vus.insert(e.nom).second) {
+      std::fprintf(stderr, "brivane_pictures: bad or repeated name \"%s\"\n", e.nom);
+      return 1;
+    }
+    const QByteArray octets = toolkit::Octets_Image(e.image());
+    if (octets.isEmpty()) {
+      std::fprintf(stderr, "brivane_pictures: \"%s\" is no picture that can be carried\n", e.nom);
+      return 1;
+    }
+    change |= Ecrire(dossier + QLatin1Char('/') + QLatin1String(e.nom), octets, false, erreur);
+    qrc += "    <file>" + QByteArray(e.nom) + "</file>\n";
+  }
+  qrc += "</qresource>\n</RCC>\n";
+  Ecrire(dossier + QStringLiteral("/pictures.qrc"), qrc, change, erreur);
+  return erreur ? 1 : 0;
 }

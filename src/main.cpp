@@ -4,12 +4,10 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "forms/services.h"
 #include "shell/astro_messages.h"
 #include "shell/mdi_brivane.h"
-#include "shell/startup.h"
 #include "shell/web.h"
 #include "toolkit/colour_dialog.h"
 #include "toolkit/main_window_link.h"
@@ -20,18 +18,15 @@
 #endif
 
 int main(int argc, char** argv) {
-  // While the program has one thread: this changes the environment for a
-  // moment.
-  shell::Ecarter_Lancement_Bus_Vain();
-  std::thread polices = shell::Lire_Configuration_Polices();
   QApplication app(argc, argv);
-  shell::Installer_Style();
   QApplication::setApplicationName(toolkit::AppInfo::Title());
   QApplication::setOrganizationName(toolkit::AppInfo::Title());
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                           .arg(toolkit::AppInfo::Major)
                                           .arg(toolkit::AppInfo::Minor)
                                           .arg(toolkit::AppInfo::Revision));
+  // Every window of the program, the main window first, carries its icon.
+  QApplication::setWindowIcon(toolkit::ProgramIcon());
 
   // Qt's own dialogs and buttons in French.
   QTranslator qtFrench;
@@ -42,25 +37,17 @@ int main(int argc, char** argv) {
 
   // The desktop services, with what needs more than Qt Widgets.
   forms::DesktopServices& desktop = forms::desktopServices();
-  desktop.isOnlineHook = [] { return shell::ConnexionReelle(); };
-  desktop.colorDialogHook = toolkit::DialogueCouleurReel;
+  desktop.isOnlineHook = [] { return shell::Connexion_Reelle(); };
+  desktop.colorDialogHook = toolkit::Dialogue_Couleur_Reel;
 
   shell::Installer_Messages_Astronomie();
 
-  auto* mdiBrivane = new shell::MdiBrivane;
+  shell::MdiBrivane mdiBrivane;
   // "Quitter" ends the program at once: no unload step, no window closing.
-  mdiBrivane->Quit = [] {
+  mdiBrivane.Quit = [] {
     std::fflush(nullptr);
     std::_Exit(0);
   };
-  polices.join();
-  mdiBrivane->showMaximized();
-  // The icon's sizes were computed when the program was built, so it is set
-  // at once; but after the window's map request, since under X11 Qt hands
-  // the server every size of it (some 350 KB) as it is set, which before the
-  // first showing holds the window back by several milliseconds.
-  QApplication::setWindowIcon(toolkit::ProgramIcon());
-  const int rc = app.exec();
-  delete mdiBrivane;
-  return rc;
+  mdiBrivane.showMaximized();
+  return app.exec();
 }

@@ -23,7 +23,7 @@ int16_t ArrondiEntier16(double v) {
 
 }  // namespace
 
-void Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure, double& JJ) {
+double Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure) {
   int16_t Y = ArrondiEntier16(Annee);
   int16_t M = ArrondiEntier16(Mois);
   if (Mois == 1 || Mois == 2) {
@@ -41,7 +41,7 @@ void Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure,
   const double H = Jour + Heure / 24.0;
   const int16_t y4716 = static_cast<int16_t>(Y + 4716);
   const int16_t m1 = static_cast<int16_t>(M + 1);
-  JJ = std::floor(365.25 * y4716) + std::floor(30.6001 * m1) + H + B - 1524.5;
+  return std::floor(365.25 * y4716) + std::floor(30.6001 * m1) + H + B - 1524.5;
 }
 
 void Jour_Julien_Vers_Date(double JJ, double& Annee, double& Mois, double& Jour, double& Heure) {

@@ -6,7 +6,7 @@ namespace astro {
 
 // Julian day of a date and hour. The Julian calendar is used up to
 // 9 December 1582, the Gregorian one from 10 December 1582.
-void Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure, double& JJ);
+double Date_Vers_Jour_Julien(double Annee, double Mois, double Jour, double Heure);
 
 // Calendar date and decimal hour of a Julian day; Gregorian from
 // JD 2299161 (15 October 1582). Jour is the whole day of the month.

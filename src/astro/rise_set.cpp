@@ -87,8 +87,7 @@ void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, do
   double jour;
   double heure;
   Jour_Julien_Vers_Date(JD, annee, mois, jour, heure);
-  double D0;
-  Date_Vers_Jour_Julien(annee, mois, jour, 0, D0);
+  const double D0 = Date_Vers_Jour_Julien(annee, mois, jour, 0);
 
   const double Theta0 = Temps_Sideral_Apparent(D0) / HEURES_PAR_RADIAN;
 

@@ -36,8 +36,7 @@ void Date_Systeme(Lecon_Datee& frm, double& JJ) {
   frm.Quant = now.Day;
   // The clock's local time is taken as UT, as the lessons always have.
   frm.HeureDec = now.Hour + now.Minute / 60.0 + now.Second / 3600.0;
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec, jj);
+  const double jj = astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
   JJ = jj;
   frm.JJ = jj;
   Afficher_JJ(frm);

@@ -9,12 +9,6 @@ namespace dated {
 
 namespace {
 
-double Julien(double annee, double mois, double jour, double heure) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(annee, mois, jour, heure, jj);
-  return jj;
-}
-
 QString Texte_Combo(Lecon_Datee& frm, int i) {
   forms::ComboBox* c = frm.cboDate.find(i);
   return c ? c->Text() : QString();
@@ -117,7 +111,7 @@ void Date_Choisie(Lecon_Datee& frm, int Index) {
   frm.Quant = Valeur_Debut_Texte(Texte_Combo(frm, 0));
   frm.HeureDec =
       Valeur_Debut_Texte(Texte_Combo(frm, 2)) + Valeur_Debut_Texte(Texte_Combo(frm, 3)) / 60;
-  frm.JJ = Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
+  frm.JJ = astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
   // After JJ: the day list follows the month chosen.
   if (Index == 1) Ajuster_Jours(frm);
 }
@@ -126,7 +120,7 @@ void Date_Midi(Lecon_Datee& frm) {
   if (auto* c = frm.cboDate.find(2)) c->SetText(QStringLiteral("12"));
   if (auto* c = frm.cboDate.find(3)) c->SetText(QStringLiteral("00"));
   frm.HeureDec = 12;
-  frm.JJ = Julien(frm.Annee, frm.NumMois, frm.Quant, 12);
+  frm.JJ = astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, 12);
 }
 
 void Date_Fin_Du_Jour(Lecon_Datee& frm) {
@@ -134,7 +128,7 @@ void Date_Fin_Du_Jour(Lecon_Datee& frm) {
   if (auto* c = frm.cboDate.find(3)) c->SetText(QStringLiteral("59"));
   // The end of the day, a hair before the next midnight.
   frm.HeureDec = 23.99999999;
-  frm.JJ = Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
+  frm.JJ = astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
 }
 
 void Date_Aujourd_Hui(Lecon_Datee& frm) {
@@ -146,7 +140,7 @@ void Date_Debut_Annee(Lecon_Datee& frm) {
   frm.NumMois = 1;
   frm.Quant = 1;
   frm.HeureDec = 0;
-  frm.JJ = Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
+  frm.JJ = astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
   Afficher_Date(frm, frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
 }
 
@@ -177,7 +171,7 @@ bool Annee_Changee(Lecon_Datee& frm) {
   if (Annee_Dans_Plage(v)) {
     frm.Annee = v;
     Ajuster_Jours(frm);
-    frm.JJ = Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
+    frm.JJ = astro::Date_Vers_Jour_Julien(frm.Annee, frm.NumMois, frm.Quant, frm.HeureDec);
     return true;
   }
   {

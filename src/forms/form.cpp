@@ -18,7 +18,6 @@ namespace forms {
 namespace {
 
 QPointer<QMdiArea> g_mdiArea;
-std::function<QMdiArea*()> g_mdiAreaMaker;
 
 // The window widget of a form: hands closing and resizing to the form.
 class FormRoot : public QWidget {
@@ -104,11 +103,7 @@ class KeyPreviewFilter : public QObject {
 }  // namespace
 
 void SetMdiArea(QMdiArea* area) { g_mdiArea = area; }
-void SetMdiAreaMaker(std::function<QMdiArea*()> maker) { g_mdiAreaMaker = std::move(maker); }
-QMdiArea* MdiArea() {
-  if (!g_mdiArea && g_mdiAreaMaker) g_mdiArea = g_mdiAreaMaker();
-  return g_mdiArea;
-}
+QMdiArea* MdiArea() { return g_mdiArea; }
 
 Form::Form(QObject* parent) : QObject(parent) {}
 

@@ -56,9 +56,6 @@ namespace forms {
 
 // The MDI area that holds the lesson windows (set by the main window).
 void SetMdiArea(QMdiArea* area);
-// How the main window makes its area when it is first needed, if it has
-// not made it yet (nullptr: no such main window).
-void SetMdiAreaMaker(std::function<QMdiArea*()> maker);
 QMdiArea* MdiArea();
 
 // Window states.

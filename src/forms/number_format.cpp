@@ -18,4 +18,12 @@ QString NumberText(double x) {
   return QString::fromStdString(numfmt::Shortest(x, DecimalSeparatorUtf8()));
 }
 
+double NumberFromText(const QString& text) {
+  QString s = text.trimmed();
+  s.replace(DecimalSeparator(), QStringLiteral("."));
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  return ok ? v : 0;
+}
+
 }  // namespace forms

@@ -11,10 +11,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include "forms/services.h"
 
 namespace forms {
 
@@ -22,10 +21,6 @@ namespace {
 
 void SetError(QString* error, const QString& text) {
   if (error) *error = text;
-}
-
-QString Quoted(const QString& path) {
-  return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(path));
 }
 
 // Extensions that name the same kind of file.
@@ -65,8 +60,9 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
 }
 
 // Qt's reader refuses any image above its allocation limit (128 MB by
-// default: a 33-megapixel photograph). It is raised for one read, to what
-// the declared size needs, and put back afterwards.
+// default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). It is
+// raised for one read, to what the declared size needs, and put back
+// afterwards.
 class AllocationLimit {
  public:
   explicit AllocationLimit(qint64 bytes) : previous_(QImageReader::allocationLimit()) {
@@ -145,33 +141,41 @@ bool BmpComplete(const QByteArray& data) {
   return pixelBytes >= 0 && height <= pixelBytes / stride;
 }
 
+// The bytes a pixel takes in the image the reader will decode to (eight for
+// a 16-bit PNG), never fewer than four: a reader may widen an indexed or
+// grey picture while it decodes.
+qint64 DecodedBytesPerPixel(const QImageReader& reader) {
+  const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+  return std::max<qint64>(4, (bits + 7) / 8);
+}
+
 }  // namespace
 
 QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
   SetError(error, QString());
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) {
-    SetError(error, QStringLiteral("Le fichier %1 est introuvable.").arg(Quoted(path)));
+    SetError(error, QStringLiteral("Le fichier %1 est introuvable.").arg(QuotedFileName(path)));
     return QImage();
   }
   if (!info.isFile()) {
-    SetError(error, QStringLiteral("%1 n'est pas un fichier.").arg(Quoted(path)));
+    SetError(error, QStringLiteral("%1 n'est pas un fichier.").arg(QuotedFileName(path)));
     return QImage();
   }
   if (info.size() > maxBytes) {
-    SetError(error, QStringLiteral("Le fichier %1 est trop volumineux.").arg(Quoted(path)));
+    SetError(error, QStringLiteral("Le fichier %1 est trop volumineux.").arg(QuotedFileName(path)));
     return QImage();
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    SetError(error, QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(Quoted(path)));
+    SetError(error, QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path)));
     return QImage();
   }
   // At most one byte more than allowed: a file that grows meanwhile is
   // still refused.
   QByteArray bytes = file.read(maxBytes + 1);
   if (bytes.size() > maxBytes) {
-    SetError(error, QStringLiteral("Le fichier %1 est trop volumineux.").arg(Quoted(path)));
+    SetError(error, QStringLiteral("Le fichier %1 est trop volumineux.").arg(QuotedFileName(path)));
     return QImage();
   }
   QBuffer buffer(&bytes);
@@ -179,7 +183,7 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   const QString notAPicture =
-      QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(Quoted(path));
+      QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(QuotedFileName(path));
   if (!reader.canRead()) {
     SetError(error, notAPicture);
     return QImage();
@@ -190,14 +194,15 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
   const qint64 pixels = declared.isValid() ? qint64(declared.width()) * declared.height() : 0;
   if (pixels > kMaxPicturePixels) {
     SetError(error, QStringLiteral("L'image %1 est trop grande (%2 × %3 pixels).")
-                        .arg(Quoted(path))
+                        .arg(QuotedFileName(path))
                         .arg(declared.width())
                         .arg(declared.height()));
     return QImage();
   }
   const QByteArray format = reader.format();
   if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes))) {
-    SetError(error, QStringLiteral("Le fichier %1 est incomplet ou endommagé.").arg(Quoted(path)));
+    SetError(error,
+             QStringLiteral("Le fichier %1 est incomplet ou endommagé.").arg(QuotedFileName(path)));
     return QImage();
   }
   // Only the part wanted is decoded where the format can do so (JPEG);
@@ -206,7 +211,7 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
     reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
   QImage img;
   {
-    const AllocationLimit limit(pixels * 4);
+    const AllocationLimit limit(pixels * DecodedBytesPerPixel(reader));
     img = reader.read();
   }
   if (img.isNull()) {
@@ -234,7 +239,8 @@ bool WritePictureFile(const QImage& image, const QString& path, const QString& f
     if (writer.write(image) && file.commit()) return true;
     file.cancelWriting();
   }
-  SetError(error, QStringLiteral("Le fichier %1 ne peut pas être enregistré.").arg(Quoted(path)));
+  SetError(error,
+           QStringLiteral("Le fichier %1 ne peut pas être enregistré.").arg(QuotedFileName(path)));
   return false;
 }
 
@@ -254,10 +260,14 @@ QString WithFormatExtension(const QString& path, const QString& format) {
 QString UnusableSaveName(const QString& path) {
   if (path.contains('"'))
     return QStringLiteral(
-               "Le nom %1 contient un guillemet (\"), qu'un nom de fichier ne peut "
-               "pas contenir.")
-        .arg(Quoted(path));
+               "Le nom %1 contient un guillemet (\"), que la boîte de dialogue "
+               "d'enregistrement ne peut pas prendre.")
+        .arg(QuotedFileName(path));
   return QString();
+}
+
+QString QuotedFileName(const QString& path) {
+  return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(path));
 }
 
 QString StartFolder(const QString& dir) {
@@ -296,39 +306,6 @@ void ConfigureFileDialog(QFileDialog& dialog, const QString& classicFilter, cons
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setDirectory(StartFolder(dir));
-}
-
-QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
-                   QString* error, QString* chosen, const QSize& part) {
-  SetError(error, QString());
-  const QString name = services().GetOpenFileName(owner, title, filter, StartFolder(dir));
-  if (chosen) *chosen = name;
-  if (name.isEmpty()) return QImage();
-  return services().LoadPicture(name, error, part);
-}
-
-SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,
-                       const QString& filter, const QString& dir, const QString& defaultName,
-                       const QString& format, QString* error, QString* saved) {
-  SetError(error, QString());
-  if (saved) saved->clear();
-  QString name = services().GetSaveFileName(owner, title, filter, StartFolder(dir), defaultName);
-  if (name.isEmpty()) return SaveResult::Cancelled;
-  const QString unusable = UnusableSaveName(name);
-  if (!unusable.isEmpty()) {
-    SetError(error, unusable);
-    return SaveResult::Failed;
-  }
-  name = WithFormatExtension(name, format);
-  if (services().FileExists(name)) {
-    const int answer = services().MsgBox(
-        QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(Quoted(name)),
-        mb::YesNo + mb::Exclamation + mb::DefaultButton2);
-    if (answer != mb::Yes) return SaveResult::Cancelled;
-  }
-  if (!services().SavePictureFile(image, name, format, error)) return SaveResult::Failed;
-  if (saved) *saved = name;
-  return SaveResult::Saved;
 }
 
 }  // namespace forms

@@ -1,28 +1,20 @@
-// Pictures to and from files, through the services seam.
+// Picture files: reading and writing them, the names a save gives them, the
+// filters and start folder of the file dialogs. Below the services seam (the
+// desktop services read and write pictures through these); the dialog flows
+// that open or save a picture are in picture_dialogs.h, above it.
 //
-//   // open (the painting of the object-colour lesson)
-//   const QImage img = forms::OpenPicture(frm.widget(), "Ouvrir une image",
-//                                         "Images (*.bmp;*.jpg)|*.bmp;*.jpg",
-//                                         forms::ProgramFolder());
-//   if (!img.isNull()) picTableau->SetPicture(img);   // a failure changes nothing
+//   QString error;
+//   const QImage img = forms::ReadPictureFile(path, &error, forms::kMaxPictureFileBytes,
+//                                             QSize(1500, 800));   // top-left part only
+//   if (img.isNull()) ... error says why, in French ...
 //
-//   // save (the colour sample), BMP whatever the name, ".bmp" added when
-//   // the name does not end in it, a question before replacing a file
-//   if (forms::SavePicture(frm.widget(), imgPixel->Picture(), "", "Images (*.bmp)|*.bmp",
-//                          forms::ProgramFolder(), "457nm656THz", "BMP") !=
-//                          forms::SaveResult::Saved)
-//     return;  // cancelled or failed: the box stays open
-//
-// The dialogs are forms::services().GetOpenFileName / GetSaveFileName (tests
-// answer them with ScriptedServices); the files are read and written by
-// forms::services().LoadPicture / SavePictureFile (ScriptedServices can
-// answer those too, or let them reach the disk). Reading takes regular files
-// only, at most kMaxPictureFileBytes, and decodes from the content into a
-// new image of at most kMaxPicturePixels, only the top-left part asked for
-// where the format allows it; a JPEG or BMP file cut short is refused; writing goes through a
-// temporary file that replaces the target only once complete. Dialogs start in the folder given, or
-// in the user's Pictures folder when it does not exist; their filters match extensions in any case,
-// ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
+// Reading takes regular files only, at most kMaxPictureFileBytes, and decodes
+// from the content into a new image of at most kMaxPicturePixels, only the
+// top-left part asked for where the format allows it; a JPEG or BMP file cut
+// short is refused; writing goes through a temporary file that replaces the
+// target only once complete. Dialogs start in the folder given, or in the
+// user's Pictures folder when it does not exist; their filters match
+// extensions in any case, ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
 #pragma once
 
 #include <QImage>
@@ -30,7 +22,6 @@
 #include <QStringList>
 
 class QFileDialog;
-class QWidget;
 
 namespace forms {
 
@@ -59,14 +50,15 @@ bool WritePictureFile(const QImage& image, const QString& path, const QString& f
 // "name.bmp"), so that a file's content always matches its name.
 QString WithFormatExtension(const QString& path, const QString& format);
 // Why a name typed in a save dialog cannot be used ("" when it can): a
-// '"', which Qt's dialog reads as the quotes of a list of several names, and
-// which Windows refuses in a file name.
+// '"', which Qt's dialog reads as the quotes of a list of several names.
 QString UnusableSaveName(const QString& path);
 // The folder a file dialog starts in: dir when it is an existing folder,
 // else the user's Pictures folder, else the home folder.
 QString StartFolder(const QString& dir);
 // The folder of the program.
 QString ProgramFolder();
+// A file's name as the messages write it: « /a/b.bmp ».
+QString QuotedFileName(const QString& path);
 
 // The patterns of a classic filter ("Images (*.bmp;*.jpg)|*.bmp;*.jpg") with
 // their aliases: "*.bmp", "*.jpg", "*.jpeg".
@@ -76,22 +68,5 @@ bool FilterAccepts(const QString& classic, const QString& fileName);
 // Sets a Qt file dialog up as the desktop services show it: the filter with
 // its aliases, matched in any case, starting in StartFolder(dir).
 void ConfigureFileDialog(QFileDialog& dialog, const QString& classicFilter, const QString& dir);
-
-enum class SaveResult { Saved, Cancelled, Failed };
-
-// The open dialog then the file: null when cancelled or failed (*error
-// empty when cancelled). *chosen receives the name picked. A non-empty `part`
-// is the most of the picture's top-left corner the caller can show.
-QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
-                   QString* error = nullptr, QString* chosen = nullptr,
-                   const QSize& part = QSize());
-// The save dialog then the file, in `format`, under the name given by
-// WithFormatExtension. A name that UnusableSaveName refuses fails with its
-// reason, and nothing is written. A file that exists is replaced only if the
-// user says so (the answer No counts as cancelled). *saved receives the name
-// written.
-SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,
-                       const QString& filter, const QString& dir, const QString& defaultName,
-                       const QString& format, QString* error = nullptr, QString* saved = nullptr);
 
 }  // namespace forms

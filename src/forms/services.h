@@ -89,7 +89,7 @@ class Services {
   // File dialogs; filter in the classic form (see QtFilterFromClassic); an
   // empty result means cancelled. The save dialog does not ask before
   // replacing a file: the caller does, once it knows the final name
-  // (forms::SavePicture, picture_files.h).
+  // (forms::SavePicture, picture_dialogs.h).
   virtual QString GetOpenFileName(QWidget* owner, const QString& title, const QString& filter,
                                   const QString& dir) = 0;
   virtual QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,

@@ -25,7 +25,7 @@ constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 31;
 
 // A strip of one plain colour.
-QWidget* MakeStrip(QWidget* parent, const QRect& r, const QColor& colour) {
+QWidget* Creer_Bande(QWidget* parent, const QRect& r, const QColor& colour) {
   auto* w = new QWidget(parent);
   w->setGeometry(r);
   QPalette pal = w->palette();
@@ -35,7 +35,7 @@ QWidget* MakeStrip(QWidget* parent, const QRect& r, const QColor& colour) {
   return w;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QRect& r, const forms::FontSpec& font) {
+QLabel* Creer_Texte(QWidget* parent, const QRect& r, const forms::FontSpec& font) {
   auto* l = new QLabel(parent);
   l->setGeometry(r);
   l->setFont(forms::ToQFont(font));
@@ -57,9 +57,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
 
   // The etched separator under the texts: a grey line with a white one just
   // below it, made first so that everything else lies over it.
-  MakeStrip(this, QRect(QPoint(Px(90), Px(2445)), QPoint(Px(5654), Px(2445))),
-            QColor(0x80, 0x80, 0x80));
-  MakeStrip(this, QRect(QPoint(Px(105), Px(2460)), QPoint(Px(5654), Px(2460) + 1)), Qt::white);
+  Creer_Bande(this, QRect(QPoint(Px(90), Px(2445)), QPoint(Px(5654), Px(2445))),
+              QColor(0x80, 0x80, 0x80));
+  Creer_Bande(this, QRect(QPoint(Px(105), Px(2460)), QPoint(Px(5654), Px(2460) + 1)), Qt::white);
 
   picIcon = new QLabel(this);
   picIcon->setGeometry(TwipsRect(240, 240, 540, 540));
@@ -69,9 +69,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   forms::FontSpec titleFont;
   titleFont.Size = 13.5;
   titleFont.Bold = true;
-  lblTitle = MakeLabel(this, TwipsRect(1050, 240, 3885, 480), titleFont);
-  lblVersion = MakeLabel(this, TwipsRect(1050, 780, 3885, 225), forms::FontSpec{});
-  lblDescription = MakeLabel(this, TwipsRect(1050, 1125, 3885, 1110), forms::FontSpec{});
+  lblTitle = Creer_Texte(this, TwipsRect(1050, 240, 3885, 480), titleFont);
+  lblVersion = Creer_Texte(this, TwipsRect(1050, 780, 3885, 225), forms::FontSpec{});
+  lblDescription = Creer_Texte(this, TwipsRect(1050, 1125, 3885, 1110), forms::FontSpec{});
   lblDescription->setWordWrap(true);
   lblDescription->setText(QStringLiteral(
       "Brivane est un logiciel pédagogique de sciences physiques traitant de la partie Lumière du "

@@ -1,11 +1,21 @@
-// The pictures the lessons compute in code, named all at once: each lesson
-// names its pictures as it first hands them out, so asking for every one of
-// them fills the toolkit's list of named pictures. The build's picture
-// generator computes that list; a test checks the carried copies against it.
+// Every picture the program carries, in one list: the name it is carried
+// under (toolkit/computed_pictures.h) and the lesson's function that hands it
+// out. The build's picture generator (src/computed_pictures_main.cpp) writes
+// each one from a program without the carried copies, where the function
+// computes it; a test checks that each function hands out the copy carried
+// under its name.
 #pragma once
+
+#include <QImage>
+#include <vector>
 
 namespace shell {
 
-void Nommer_Images_Calculees();
+struct Image_Emportee {
+  const char* nom;
+  QImage (*image)();
+};
+
+const std::vector<Image_Emportee>& Images_Emportees();
 
 }  // namespace shell

@@ -5,9 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPalette>
 #include <QScreen>
-#include <QTimer>
 
 #include "forms/form.h"
 #include "lessons/colour/frm_color_object.h"
@@ -106,7 +104,7 @@ LessonWindow& (*const kOrdreFermeture[])() = {
 
 }  // namespace
 
-QSize TailleMaximale() {
+QSize Taille_Maximale() {
   QSize plus(1024, 768);  // no screen yet: the start-up's own fallback
   const QList<QScreen*> ecrans = QGuiApplication::screens();
   if (!ecrans.isEmpty()) plus = QSize(0, 0);
@@ -114,7 +112,7 @@ QSize TailleMaximale() {
   return plus * 3;
 }
 
-LessonWindow* FenetreLecon(LessonMenu menu, int Index) {
+LessonWindow* Fenetre_Lecon(LessonMenu menu, int Index) {
   for (const Lecon& l : kLecons)
     if (l.menu == menu && l.index == Index) return &l.window();
   return nullptr;
@@ -130,31 +128,24 @@ void Ferme_Simulations() {
 MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   Quit = [] { QCoreApplication::exit(0); };
   setWindowTitle(toolkit::AppInfo::Title());
-  // The program's icon comes from the application, set once this window is
-  // shown (see main).
-  // Making the lessons' area is a good part of the start-up, and nothing
-  // can be opened in it before the event loop runs: until then a plain face
-  // of the same colour stands in its place, and the area is made at the
-  // loop's first turn (or before, when a lesson is asked for first).
-  auto* face = new QWidget(this);
-  face->setAutoFillBackground(true);
-  QPalette fond = face->palette();
-  fond.setColor(QPalette::Window, QColor(forms::ToQRgb(kFondPrincipal)));
-  face->setPalette(fond);
-  setCentralWidget(face);
-  forms::SetMdiAreaMaker([this] { return mdiArea(); });
-  QTimer::singleShot(0, this, [this] { mdiArea(); });
+  // The program's icon comes from the application (see main).
+  area_ = new QMdiArea(this);
+  area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  forms::SetMdiArea(area_);
   BuildMenus();
-  BornerTaille();
+  Borner_Taille();
   auto suivre = [this](QScreen* s) {
-    connect(s, &QScreen::geometryChanged, this, [this] { BornerTaille(); });
+    connect(s, &QScreen::geometryChanged, this, [this] { Borner_Taille(); });
   };
   for (QScreen* s : QGuiApplication::screens()) suivre(s);
   connect(qApp, &QGuiApplication::screenAdded, this, [this, suivre](QScreen* s) {
     suivre(s);
-    BornerTaille();
+    Borner_Taille();
   });
-  connect(qApp, &QGuiApplication::screenRemoved, this, [this] { BornerTaille(); });
+  connect(qApp, &QGuiApplication::screenRemoved, this, [this] { Borner_Taille(); });
 
   // The menu shows the lessons' marks; the marks are the record.
   toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int Index, bool on) {
@@ -169,8 +160,7 @@ MdiBrivane::~MdiBrivane() {
   // that no lesson is left ticked without a window.
   Ferme_Simulations();
   toolkit::MainWindow().MarkChanged = nullptr;
-  forms::SetMdiAreaMaker(nullptr);
-  if (area_ && forms::MdiArea() == area_) forms::SetMdiArea(nullptr);
+  if (forms::MdiArea() == area_) forms::SetMdiArea(nullptr);
   if (mousePointer_ == forms::kHourglass) QApplication::restoreOverrideCursor();
 }
 
@@ -261,7 +251,7 @@ void MdiBrivane::MDIForm_Load() {
                      .arg(toolkit::AppInfo::Minor));
 }
 
-void MdiBrivane::BornerTaille() { setMaximumSize(TailleMaximale()); }
+void MdiBrivane::Borner_Taille() { setMaximumSize(Taille_Maximale()); }
 
 void MdiBrivane::SetMousePointer(int p) {
   if (p == mousePointer_) return;
@@ -270,24 +260,9 @@ void MdiBrivane::SetMousePointer(int p) {
   if (p == forms::kHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-QMdiArea* MdiBrivane::mdiArea() {
-  if (area_) return area_;
-  area_ = new QMdiArea(this);
-  area_->setBackground(QBrush(QColor(forms::ToQRgb(kFondPrincipal))));
-  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setCentralWidget(area_);  // deletes the face
-  // Shown now, not at the layout's next turn: a lesson may open in it at
-  // once.
-  area_->show();
-  forms::SetMdiArea(area_);
-  return area_;
-}
-
 void MdiBrivane::Basculer(LessonMenu menu, int Index) {
-  LessonWindow* window = FenetreLecon(menu, Index);
+  LessonWindow* window = Fenetre_Lecon(menu, Index);
   if (!window) return;
-  mdiArea();
   SetMousePointer(forms::kHourglass);
   if (toolkit::MainWindow().Menu(menu)[Index].Checked()) {
     window->Unload();

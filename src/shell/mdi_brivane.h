@@ -28,7 +28,7 @@ constexpr forms::OleColor kFondPrincipal = 0x00C0FFFF;
 // each way. Beyond the screens a bigger window shows nothing more and costs
 // memory and time: its buffer and every lesson's drawing surfaces follow its
 // size.
-QSize TailleMaximale();
+QSize Taille_Maximale();
 
 class MdiBrivane : public QMainWindow {
   Q_OBJECT
@@ -72,9 +72,8 @@ class MdiBrivane : public QMainWindow {
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int p);
 
-  // The lessons' area, made at the first turn of the event loop or when
-  // first asked for, whichever comes first.
-  QMdiArea* mdiArea();
+  // The lessons' area.
+  QMdiArea* mdiArea() const { return area_; }
   forms::ControlArray<forms::MenuItem>& MenuArray(toolkit::LessonMenu m);
 
   // How "Quitter" ends the program: at once, with no unload step. The
@@ -88,15 +87,15 @@ class MdiBrivane : public QMainWindow {
  private:
   void MDIForm_Load();
   void BuildMenus();
-  // Holds the window to TailleMaximale(), again whenever the screens change.
-  void BornerTaille();
+  // Holds the window to Taille_Maximale(), again whenever the screens change.
+  void Borner_Taille();
 
   QMdiArea* area_ = nullptr;
   int mousePointer_ = 0;
 };
 
 // The lesson window of a menu item (null for an index without one).
-toolkit::LessonWindow* FenetreLecon(toolkit::LessonMenu menu, int Index);
+toolkit::LessonWindow* Fenetre_Lecon(toolkit::LessonMenu menu, int Index);
 
 // Unloads the sixteen lesson windows in the fixed order; a window that is
 // not open stays closed.

@@ -4,6 +4,7 @@
 // when offline, a message naming the page when no browser could open it.
 #pragma once
 
+#include <QNetworkInformation>
 #include <QString>
 
 class QWidget;
@@ -13,30 +14,25 @@ namespace shell {
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
 QString Adresse_Site_Auteur();
-bool AdresseWeb(const QString& adresse);
-QString AdresseParDefaut();
+bool Adresse_Web(const QString& adresse);
+QString Adresse_Par_Defaut();
 
 // True when the system reports a connection to the Internet (through the
-// services seam, which the program wires to ConnexionReelle).
+// services seam, which the program wires to Connexion_Reelle).
 bool Test_Connexion_Internet();
 
-// The system's answer, from NetworkManager on the system bus (what Qt's
-// network information reads on Linux), asked only when the command is used
-// and waited for at most a second: connected to the Internet means yes;
-// disconnected, local-network-only and site-only (captive) states mean not.
-// Where the system offers no way to tell (no system bus, no NetworkManager,
-// no answer in time, a state in between), the page is tried all the same
-// (the browser then says what is wrong) rather than refusing a command that
-// may well work.
-bool ConnexionReelle();
+// The system's answer, from Qt's network information, whose backend is
+// loaded only when the command is used: connected to the Internet
+// means yes; disconnected, local-network-only and site-only (captive)
+// reachability mean not. Where the system offers no way to tell (no
+// backend, or a reachability it does not know), the page is tried all the
+// same (the browser then says what is wrong) rather than refusing a command
+// that may well work.
+bool Connexion_Reelle();
 
-// NetworkManager's state (its property "State", NM_STATE_...) read as Qt's
-// network information reads it: unknown, asleep, connecting and any value
-// it does not list tell nothing.
-enum class Joignabilite { Inconnue, Deconnecte, Locale, Site, EnLigne };
-Joignabilite Joignabilite_NetworkManager(quint32 etat);
-// Whether the page is tried: online, or the system cannot tell.
-bool Page_Essayee(Joignabilite joignabilite);
+// Whether the page is tried for a reachability: online, or the system
+// cannot tell.
+bool Page_Essayee(QNetworkInformation::Reachability joignabilite);
 
 // "Visiter le site de l'auteur".
 void Mnu_Web_Click(QWidget* owner);

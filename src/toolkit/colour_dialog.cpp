@@ -18,13 +18,13 @@ void Remplir_Gris(forms::CustomColors& custom) {
   }
 }
 
-QString TitreChoixCouleur() {
+QString Titre_Choix_Couleur() {
   return QStringLiteral("Brivane v.%1.%2 - Choix de la couleur")
       .arg(AppInfo::Major)
       .arg(AppInfo::Minor);
 }
 
-QPoint PositionCentree(int W, int H, int w, int h) {
+QPoint Position_Centree(int W, int H, int w, int h) {
   // C++ integer division truncates toward zero, as the placement wants.
   return QPoint((W - w) / 2, (H - h) / 2);
 }
@@ -32,14 +32,14 @@ QPoint PositionCentree(int W, int H, int w, int h) {
 bool Choisir_Couleur(QWidget* owner, forms::OleColor& colour, forms::CustomColors& custom) {
   Remplir_Gris(custom);
   const std::optional<forms::OleColor> choice =
-      forms::services().ChooseColor(owner, colour, custom, PreparerDialogueCouleur);
+      forms::services().ChooseColor(owner, colour, custom, Preparer_Dialogue_Couleur);
   if (!choice) return false;
   colour = *choice;
   return true;
 }
 
-void PreparerDialogueCouleur(QColorDialog& dlg) {
-  dlg.setWindowTitle(TitreChoixCouleur());
+void Preparer_Dialogue_Couleur(QColorDialog& dlg) {
+  dlg.setWindowTitle(Titre_Choix_Couleur());
   if (auto* box = dlg.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
       ok->setText(QStringLiteral("Appliquer"));
@@ -62,25 +62,25 @@ void PreparerDialogueCouleur(QColorDialog& dlg) {
   if (screen) {
     const QRect sg = screen->geometry();
     const QSize sz = dlg.frameGeometry().size().expandedTo(dlg.size());
-    dlg.move(sg.topLeft() + PositionCentree(sg.width(), sg.height(), sz.width(), sz.height()));
+    dlg.move(sg.topLeft() + Position_Centree(sg.width(), sg.height(), sz.width(), sz.height()));
   }
 }
 
-QColorDialog* CreerDialogueCouleur(QWidget* owner, forms::OleColor start,
-                                   const forms::CustomColors& custom) {
+QColorDialog* Creer_Dialogue_Couleur(QWidget* owner, forms::OleColor start,
+                                     const forms::CustomColors& custom) {
   for (int k = 0; k < 16; ++k)
     QColorDialog::setCustomColor(k, QColor(forms::ToQRgb(custom[static_cast<std::size_t>(k)])));
   auto* dlg = new QColorDialog(owner);
   dlg->setOption(QColorDialog::DontUseNativeDialog, true);
   dlg->setCurrentColor(QColor(forms::ToQRgb(start)));
-  PreparerDialogueCouleur(*dlg);
+  Preparer_Dialogue_Couleur(*dlg);
   return dlg;
 }
 
-std::optional<forms::OleColor> DialogueCouleurReel(
+std::optional<forms::OleColor> Dialogue_Couleur_Reel(
     QWidget* owner, forms::OleColor start, forms::CustomColors& custom,
     const std::function<void(QColorDialog&)>& setup) {
-  QColorDialog* dlg = CreerDialogueCouleur(owner, start, custom);
+  QColorDialog* dlg = Creer_Dialogue_Couleur(owner, start, custom);
   if (setup) setup(*dlg);
   const int result = dlg->exec();
   const QColor chosen = dlg->currentColor();

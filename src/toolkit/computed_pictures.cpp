@@ -1,74 +1,83 @@
 #include "toolkit/computed_pictures.h"
 
-#include <map>
-#include <mutex>
+#include <QResource>
+#include <algorithm>
+#include <cstring>
 
 namespace toolkit {
 
 namespace {
 
-struct Registre {
-  Registre() {
-    int n = 0;
-    const Image_Emportee* images = Images_Emportees(n);
-    for (int i = 0; i < n; ++i) emportees.emplace(images[i].nom, &images[i]);
-  }
-  std::mutex verrou;
-  std::map<std::string, const Image_Emportee*> emportees;
-  std::vector<std::pair<std::string, QImage (*)()>> nommees;
+// "BRVI" read as a word in the machine's byte order.
+constexpr quint32 kMarque = 0x49565242;
+
+struct En_Tete {
+  quint32 marque;
+  qint32 largeur, hauteur, format, octets_par_ligne;
 };
+static_assert(sizeof(En_Tete) == 20, "five words, no padding");
+// The lines follow the header: aligned on a word when the file is.
+static_assert(sizeof(En_Tete) % 4 == 0, "lines aligned as the header");
 
-Registre& Le_Registre() {
-  static Registre r;
-  return r;
-}
-
-// The carried lines as an image, read where they are: a QImage over
-// constant data copies them only when it is changed.
-QImage Deballer(const Image_Emportee& e) {
-  QImage img(e.donnees, e.largeur, e.hauteur, e.octets_par_ligne,
-             static_cast<QImage::Format>(e.format));
-  // A carried copy that does not fit is not used: the routine computes it.
-  if (img.isNull() || img.bytesPerLine() != e.octets_par_ligne) return {};
-  return img;
+bool A_Table_De_Couleurs(QImage::Format f) {
+  return f == QImage::Format_Mono || f == QImage::Format_MonoLSB || f == QImage::Format_Indexed8;
 }
 
 }  // namespace
 
+QString Chemin_Image_Portee(const char* nom) {
+  return QStringLiteral(":/pictures/") + QLatin1String(nom);
+}
+
 QImage Image_Calculee(const char* nom, QImage (*faire)()) {
-  Registre& r = Le_Registre();
-  {
-    std::lock_guard<std::mutex> garde(r.verrou);
-    bool connue = false;
-    for (const auto& n : r.nommees) connue = connue || n.first == nom;
-    if (!connue) r.nommees.emplace_back(nom, faire);
-  }
   QImage img = Image_Portee(nom);
   return img.isNull() ? faire() : img;
 }
 
-std::vector<std::pair<std::string, QImage (*)()>> Images_Nommees() {
-  Registre& r = Le_Registre();
-  std::lock_guard<std::mutex> garde(r.verrou);
-  return r.nommees;
+QImage Image_Portee(const char* nom) {
+  const QResource r(Chemin_Image_Portee(nom));
+  // Compressed bytes would have to be unpacked into a copy: such a resource
+  // is not the carried copy this reads.
+  if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression) return {};
+  return Image_Sur_Octets(r.data(), r.size());
 }
 
-QImage Image_Portee(const std::string& nom) {
-  Registre& r = Le_Registre();
-  const Image_Emportee* e = nullptr;
-  {
-    std::lock_guard<std::mutex> garde(r.verrou);
-    auto it = r.emportees.find(nom);
-    if (it != r.emportees.end()) e = it->second;
+QByteArray Octets_Image(const QImage& image) {
+  if (image.isNull() || A_Table_De_Couleurs(image.format())) return {};
+  const En_Tete e{kMarque, image.width(), image.height(), static_cast<qint32>(image.format()),
+                  static_cast<qint32>(image.bytesPerLine())};
+  QByteArray octets(reinterpret_cast<const char*>(&e), sizeof e);
+  octets.reserve(sizeof e + image.sizeInBytes());
+  for (int y = 0; y < image.height(); ++y)
+    octets.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.bytesPerLine());
+  return octets;
+}
+
+QImage Image_Sur_Octets(const uchar* octets, qint64 n) {
+  En_Tete e;
+  if (!octets || n < qint64(sizeof e)) return {};
+  std::memcpy(&e, octets, sizeof e);
+  if (e.marque != kMarque || e.largeur <= 0 || e.hauteur <= 0 || e.octets_par_ligne <= 0 ||
+      e.format <= QImage::Format_Invalid || e.format >= QImage::NImageFormats)
+    return {};
+  const auto format = static_cast<QImage::Format>(e.format);
+  if (A_Table_De_Couleurs(format) || n != qint64(sizeof e) + qint64(e.hauteur) * e.octets_par_ligne)
+    return {};
+  const uchar* lignes = octets + sizeof e;
+  // QImage reads its lines by words: they must start on a word.
+  if (reinterpret_cast<quintptr>(lignes) % alignof(quint32) == 0) {
+    QImage img(lignes, e.largeur, e.hauteur, e.octets_par_ligne, format);
+    if (img.isNull() || img.bytesPerLine() != e.octets_par_ligne) return {};
+    return img;
   }
-  return e ? Deballer(*e) : QImage();
-}
-
-// Weak: the definition in the file the build writes, when the program is
-// linked with it, takes the place of this one.
-__attribute__((weak)) const Image_Emportee* Images_Emportees(int& n) {
-  n = 0;
-  return nullptr;
+  QImage img(e.largeur, e.hauteur, format);
+  if (img.isNull()) return {};
+  const qsizetype utiles = (qsizetype(e.largeur) * img.depth() + 7) / 8;
+  if (utiles > e.octets_par_ligne) return {};
+  for (int y = 0; y < e.hauteur; ++y)
+    std::memcpy(img.scanLine(y), lignes + qsizetype(y) * e.octets_par_ligne,
+                std::min<qsizetype>(img.bytesPerLine(), e.octets_par_ligne));
+  return img;
 }
 
 }  // namespace toolkit

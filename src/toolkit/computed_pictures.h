@@ -1,40 +1,43 @@
 // Pictures computed in code that never change are computed once, when the
-// program is built, and carried in it: a lesson names each one and gives the
-// routine that computes it,
+// program is built, and carried in it as Qt resources: a lesson names each
+// one and gives the routine that computes it,
 //
 //   static const QImage img = toolkit::Image_Calculee("newton", Faire_Newton);
 //
 // and gets the carried copy, byte for byte what the routine gives, read in
-// place where the program holds it (no copy until someone changes it). A program built without the
-// carried pictures (the build's own generator, brivane_pictures) computes them there and then.
+// place where the program holds it (no copy until someone changes it). A
+// program without the resource (the build's own generator, brivane_pictures)
+// computes the picture there and then.
+//
+// Each picture is one resource, :/pictures/<name>, stored uncompressed: a
+// header of five 32-bit words in the machine's byte order (a mark, the
+// width, the height, the QImage format and the length of a line), then the
+// image's lines one after the other, as a QImage holds them in memory.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
-#include <string>
-#include <utility>
-#include <vector>
+#include <QString>
+#include <QtGlobal>
 
 namespace toolkit {
 
 // The picture named nom: the carried copy if the program has one, else faire().
 QImage Image_Calculee(const char* nom, QImage (*faire)());
 
-// Every picture named so far in this run, with its routine.
-std::vector<std::pair<std::string, QImage (*)()>> Images_Nommees();
-
 // The carried copy of the picture named nom, or a null image.
-QImage Image_Portee(const std::string& nom);
+QImage Image_Portee(const char* nom);
 
-// One carried picture: its size, QImage format and line length, and its
-// scan lines one after the other.
-struct Image_Emportee {
-  const char* nom;
-  int largeur, hauteur, format, octets_par_ligne;
-  const unsigned char* donnees;
-};
+// Where the picture named nom is carried: ":/pictures/" + nom.
+QString Chemin_Image_Portee(const char* nom);
 
-// The carried pictures, n of them. The file the build writes defines this;
-// a program linked without it (the generator) has none.
-const Image_Emportee* Images_Emportees(int& n);
+// The bytes of a carried picture: the header, then the lines. An empty
+// array for an image that cannot be carried (null, or with a colour table).
+QByteArray Octets_Image(const QImage& image);
+
+// The picture held by the n bytes at octets, read where they are (copied
+// only when they are not aligned as a QImage's lines must be); a null image
+// when they do not hold one.
+QImage Image_Sur_Octets(const uchar* octets, qint64 n);
 
 }  // namespace toolkit

@@ -3,9 +3,34 @@
 #include <QPoint>
 #include <QVector>
 
+#include "forms/number_format.h"
 #include "forms/surface.h"
 
 namespace toolkit {
+
+Police Police_Gras() { return Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
+
+forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond) {
+  auto* pic = new forms::PictureBox(parent);
+  pic->SetAutoRedraw(true);
+  pic->SetBackColor(fond);
+  return pic;
+}
+
+forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, double t, double w,
+                          double h) {
+  forms::PictureBox* pic = Dessin(parent, fond);
+  pic->Move(l, t, w, h);
+  return pic;
+}
+
+forms::PictureBox* Dessin_Cache(QWidget* parent) {
+  auto* pic = new forms::PictureBox(parent);
+  pic->SetAutoRedraw(true);
+  pic->SetAutoSize(true);
+  pic->SetVisible(false);
+  return pic;
+}
 
 forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int largeur, int style) {
   auto* l = new forms::LineCtl(pic);
@@ -17,12 +42,26 @@ forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int large
 
 forms::ImageCtl* Image_Etiree(forms::PictureBox* pic, const QImage& image, double size,
                               const QString& bulle) {
+  return Image_Etiree(pic, image, 0, 0, size, size, bulle);
+}
+
+forms::ImageCtl* Image_Etiree(forms::PictureBox* pic, const QImage& image, double l, double t,
+                              double w, double h, const QString& bulle) {
   auto* img = new forms::ImageCtl(pic);
   img->SetStretch(true);
   img->SetPicture(image);
-  img->Move(0, 0, size, size);
+  img->Move(l, t, w, h);
   img->SetToolTipText(bulle);
   return img;
+}
+
+forms::ShapeCtl* Figure(forms::PictureBox* pic, int forme, int remplissage,
+                        forms::OleColor couleur) {
+  auto* s = new forms::ShapeCtl(pic);
+  s->SetShape(forme);
+  s->SetFillStyle(remplissage);
+  s->SetFillColor(couleur);
+  return s;
 }
 
 forms::LabelCtl* Etiquette(forms::PictureBox* pic, const QString& texte,
@@ -77,6 +116,10 @@ QImage Face_Animation(bool enfoncee) {
   }
   return s.Image();
 }
+
+bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
+
+double Nombre(const forms::TextBox* t) { return t ? forms::NumberFromText(t->Text()) : 0; }
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
   auto* f = new forms::Frame(parent);
@@ -153,6 +196,10 @@ void Placer_Ligne(forms::LineCtl* l, double x1, double y1, double x2, double y2)
   l->SetY1(y1);
   l->SetX2(x2);
   l->SetY2(y2);
+}
+
+void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b) {
+  Placer_Ligne(l, a.x, a.y, b.x, b.y);
 }
 
 }  // namespace toolkit

@@ -1,9 +1,11 @@
 // Small helpers every lesson needs when it builds its controls: a font
-// description in one expression, the usual lightweight controls and
-// buttons made at their design values, scroll bars and sliders from one
-// range, placing helpers, and the animation button's faces. A window that
-// needs a variant calls the helper and sets the one property after.
+// description in one expression, the usual picture boxes, lightweight
+// controls and buttons made at their design values, scroll bars and sliders
+// from one range, placing helpers, what a tick or a text box holds, and the
+// animation button's faces. A window that needs a variant calls the helper
+// and sets the one property after.
 //
+//   picEcran = toolkit::Dessin(fenetre, forms::colors::White, 0, 0, 3375, 3375);
 //   lblInfo = toolkit::Etiquette(picCadran, texte, toolkit::Police("Arial", 12, true),
 //                                forms::colors::Red);
 //   linRayon = toolkit::Ligne(picCadran, forms::colors::Yellow, 3);
@@ -18,6 +20,7 @@
 #include "forms/controls.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
+#include "plane/plane.h"
 
 class QWidget;
 
@@ -46,6 +49,18 @@ struct Police : forms::FontSpec {
   }
 };
 
+// The lessons' bold caption font: MS Sans Serif, 8.25 points, bold.
+Police Police_Gras();
+
+// A picture box in parent keeping its drawing (AutoRedraw) on the background
+// fond; placed later, or placed here (twips of parent).
+forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond = forms::colors::SysButtonFace);
+forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, double t, double w,
+                          double h);
+// A hidden picture box in parent that takes the size of each picture set in
+// it: a drawing made to be copied elsewhere (the clipboard, an image).
+forms::PictureBox* Dessin_Cache(QWidget* parent);
+
 // A line control in pic, visible, of the colour, width (pixels) and border
 // style (1 solid, 2 dash, 3 dot, ...) given; its ends are placed later.
 forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int largeur = 1,
@@ -54,7 +69,15 @@ forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int large
 // An image control in pic showing image stretched to size x size (pic's
 // units) at the top-left corner, with its tooltip.
 forms::ImageCtl* Image_Etiree(forms::PictureBox* pic, const QImage& image, double size,
-                              const QString& bulle);
+                              const QString& bulle = QString());
+// The same stretched to the box l, t, w, h (pic's units).
+forms::ImageCtl* Image_Etiree(forms::PictureBox* pic, const QImage& image, double l, double t,
+                              double w, double h, const QString& bulle = QString());
+
+// A shape control in pic (forms::ShapeCtl::Rectangle, CircleShape, ...)
+// filled in the fill style (forms::fill_style) and colour given; placed later.
+forms::ShapeCtl* Figure(forms::PictureBox* pic, int forme, int remplissage,
+                        forms::OleColor couleur);
 
 // A label in pic with a transparent back, sized to its text, at (0, 0).
 forms::LabelCtl* Etiquette(forms::PictureBox* pic, const QString& texte,
@@ -68,6 +91,12 @@ forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t,
                       int valeur = 0);
 forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
                             double h);
+
+// Whether the check box is ticked (Value 1); false with no box.
+bool Coche(const forms::CheckBox* c);
+// The number in a text box, read on the regional settings
+// (forms::NumberFromText); 0 with no box.
+double Nombre(const forms::TextBox* t);
 
 // A frame in parent, captioned and placed (twips).
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h);
@@ -97,6 +126,7 @@ forms::CommandButton* Bouton_Image(QWidget* parent, const QImage& image, const Q
 
 // Puts the ends of a line control at (x1, y1) and (x2, y2), pic's units.
 void Placer_Ligne(forms::LineCtl* l, double x1, double y1, double x2, double y2);
+void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b);
 
 // Centres a control horizontally on a reference of the given left and width.
 template <class C>

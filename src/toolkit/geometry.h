@@ -5,7 +5,6 @@
 // axis points up.
 #pragma once
 
-#include "astro/angles.h"
 #include "forms/basics.h"
 #include "plane/plane.h"
 
@@ -15,13 +14,7 @@ class PictureBox;
 
 namespace toolkit {
 
-// The program's own pi and degree factor (astro/angles.h), under the names
-// the drawings use.
-constexpr double kPi = astro::PI;
-constexpr double kDegre = astro::DEG;
-
 using plane::Calcul_Pointe_Fleche;
-using plane::Minimum_Deux_Valeurs;
 using plane::Point_Ellipse_Tournee;
 
 // Draws the arrow head whose tip is (x, y) (see Calcul_Pointe_Fleche: along

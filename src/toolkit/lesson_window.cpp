@@ -1,5 +1,7 @@
 #include "toolkit/lesson_window.h"
 
+#include <QMdiSubWindow>
+
 #include "forms/controls.h"
 #include "toolkit/program_icon.h"
 
@@ -12,7 +14,7 @@ LessonWindow::LessonWindow(const QString& caption, LessonMenu menu, int index)
 
 MenuMark& LessonWindow::MenuItem() const { return MainWindow().Menu(menu_)[index_]; }
 
-forms::Frame* LessonWindow::CreerCadreLogo(QWidget* container) {
+forms::Frame* LessonWindow::Creer_Cadre_Logo(QWidget* container) {
   auto* frame = new forms::Frame(container);
   frame->SetBorderStyle(0);
   frame->SetCaption(QString());
@@ -35,7 +37,13 @@ forms::Frame* LessonWindow::CreerCadreLogo(QWidget* container) {
 void LessonWindow::BuildControls() {
   SetCaption(caption_);
   SetIcon(ProgramIcon());
-  fraLogo = CreerCadreLogo(client());
+  // Laid out for the whole work area, a lesson is only ever shown
+  // maximised: its window has a close button and no restore or minimise
+  // button, nor those entries in its system menu.
+  if (QMdiSubWindow* sub = subWindow())
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  fraLogo = Creer_Cadre_Logo(client());
   Lecon_Controles();
 }
 

@@ -3,6 +3,8 @@
 // A lesson window is a child window of the main window, made once for the
 // whole run and opened and closed from the lesson menu. Its load step
 // maximises it and ticks its menu item; its unload step unticks the item.
+// It stays maximised: it offers no restore or minimise button, only the
+// close button, which unloads it.
 // Its controls are rebuilt from their design values at every opening; the
 // lesson's module state (members of the window object, drawing objects) is
 // kept from one opening to the next.
@@ -64,7 +66,7 @@ class LessonWindow : public forms::Form {
   static double Hauteur_Ecran() { return MainWindow().Hauteur_Ecran; }
 
   // A borderless logo frame with "BRIVANE" in red, 24-point bold, centred.
-  static forms::Frame* CreerCadreLogo(QWidget* container);
+  static forms::Frame* Creer_Cadre_Logo(QWidget* container);
 
   // The logo frame of the open window (null while closed).
   forms::Frame* fraLogo = nullptr;

@@ -75,7 +75,8 @@ inline double Couverture_Disque(int i, int j, double cx, double cy, double r) {
   return in / double(kPoints * kPoints);
 }
 
-// A colour with its coverage, premultiplied, components 0..1.
+// A colour with its coverage, components 0..1: premultiplied for Poser and
+// Image_Moyenne; a picture that blends its own way may keep it straight.
 struct Rgba {
   double r = 0, g = 0, b = 0, a = 0;
 };

@@ -110,41 +110,37 @@ QImage Faire_Icone_Portee() {
   return Faire_Icone(kTaille);
 }
 
-// The sizes windows use, each carried under a name of its own.
+// The sizes window managers use, each carried under a name of its own.
 struct Taille_Portee {
   int taille;
   const char* nom;
   QImage (*faire)();
 };
 const Taille_Portee kPortees[] = {
-    {16, "icone_16", Faire_Icone_Portee<16>},    {24, "icone_24", Faire_Icone_Portee<24>},
-    {32, "icone_32", Faire_Icone_Portee<32>},    {48, "icone_48", Faire_Icone_Portee<48>},
-    {64, "icone_64", Faire_Icone_Portee<64>},    {128, "icone_128", Faire_Icone_Portee<128>},
-    {256, "icone_256", Faire_Icone_Portee<256>},
+    {16, "icone_16", Faire_Icone_Portee<16>}, {24, "icone_24", Faire_Icone_Portee<24>},
+    {32, "icone_32", Faire_Icone_Portee<32>}, {48, "icone_48", Faire_Icone_Portee<48>},
+    {64, "icone_64", Faire_Icone_Portee<64>},
 };
 
 }  // namespace
 
-std::vector<QImage> ProgramIconImages() {
-  std::vector<QImage> images;
-  for (const Taille_Portee& t : kPortees) images.push_back(Image_Calculee(t.nom, t.faire));
-  return images;
-}
-
-QPixmap ProgramIconPixmap(int size) {
+QImage ProgramIconImage(int size) {
   size = std::clamp(size, 1, 1024);
   for (const Taille_Portee& t : kPortees)
-    if (t.taille == size) return QPixmap::fromImage(Image_Calculee(t.nom, t.faire));
+    if (t.taille == size) return Image_Calculee(t.nom, t.faire);
   // Any other size is computed once, then shared.
   static std::map<int, QImage> faites;
   auto it = faites.find(size);
   if (it == faites.end()) it = faites.emplace(size, Faire_Icone(size)).first;
-  return QPixmap::fromImage(it->second);
+  return it->second;
 }
+
+QPixmap ProgramIconPixmap(int size) { return QPixmap::fromImage(ProgramIconImage(size)); }
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const QImage& image : ProgramIconImages()) icon.addPixmap(QPixmap::fromImage(image));
+  for (const Taille_Portee& t : kPortees)
+    icon.addPixmap(QPixmap::fromImage(Image_Calculee(t.nom, t.faire)));
   return icon;
 }
 

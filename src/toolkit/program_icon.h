@@ -1,22 +1,22 @@
 // The program's icon, drawn here in code: a white beam entering a glass
 // prism and leaving it as a fan of spectral colours, on a night-blue tile.
-// The sizes windows use are computed when the program is built and carried
-// in it (computed_pictures.h): the start-up does not compute them.
+// The sizes window managers use, 16 to 64 pixels, are computed when the
+// program is built and carried in it (computed_pictures.h): the start-up
+// does not compute them.
 #pragma once
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <vector>
 
 namespace toolkit {
 
-// The icon at the sizes windows use, 16 to 256 pixels: the carried copies.
-std::vector<QImage> ProgramIconImages();
 // The icon at one square size in pixels (1 to 1024): a carried size, or one
 // computed on first use.
+QImage ProgramIconImage(int size);
 QPixmap ProgramIconPixmap(int size);
-// The icon with the usual sizes, for windows and the about box.
+// The icon with the carried sizes (16, 24, 32, 48 and 64 pixels), for
+// windows and the about box.
 QIcon ProgramIcon();
 
 }  // namespace toolkit

@@ -13,11 +13,7 @@ struct Date {
   double annee, mois, jour, heure;
 };
 
-double VersJJ(const Date& d) {
-  double jj = -1e9;
-  Date_Vers_Jour_Julien(d.annee, d.mois, d.jour, d.heure, jj);
-  return jj;
-}
+double VersJJ(const Date& d) { return Date_Vers_Jour_Julien(d.annee, d.mois, d.jour, d.heure); }
 
 Date VersDate(double jj) {
   Date d{-1, -1, -1, -1};

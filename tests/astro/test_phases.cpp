@@ -113,8 +113,7 @@ double K0(double x, double j0, double annee) {
 }
 
 bool Chercher_Phase_Initiale(int16_t sens, double annee, double jj, int16_t phase, double& r) {
-  double j0 = 0;
-  Date_Vers_Jour_Julien(annee, 1, 1, 0, j0);
+  const double j0 = Date_Vers_Jour_Julien(annee, 1, 1, 0);
   double x = jj;
   for (int passe = 0; passe < 1000; ++passe) {
     const double k = K0(x, j0, annee) + 0.25 * phase;
@@ -133,8 +132,7 @@ bool Chercher_Phase_Initiale(int16_t sens, double annee, double jj, int16_t phas
 }
 
 bool Duree_Lunaison_Initiale(double jj, double annee, double& l) {
-  double j0 = 0;
-  Date_Vers_Jour_Julien(annee, 1, 1, 0, j0);
+  const double j0 = Date_Vers_Jour_Julien(annee, 1, 1, 0);
   double x = jj, s = 0;
   int passe = 0;
   for (;;) {
@@ -167,9 +165,8 @@ bool Duree_Lunaison_Initiale(double jj, double annee, double& l) {
 TEST(ChercherPhase, IdentiqueALaRechercheInitiale1583a2200) {
   std::mt19937_64 alea(1583);
   std::uniform_real_distribution<double> u(0, 1);
-  double debut = 0, fin = 0;
-  Date_Vers_Jour_Julien(1583, 1, 1, 0, debut);
-  Date_Vers_Jour_Julien(2200, 12, 31, 23.9, fin);
+  const double debut = Date_Vers_Jour_Julien(1583, 1, 1, 0);
+  const double fin = Date_Vers_Jour_Julien(2200, 12, 31, 23.9);
   for (int i = 0; i < 1500; ++i) {
     const double jj = debut + (fin - debut) * u(alea);
     double annee = 0, mois = 0, jour = 0, heure = 0;

@@ -37,7 +37,7 @@ class FenetreTest : public Lecon_Datee {
       vus.push_back(vu);
       Annee = Valeur_Debut_Texte(txtYear->Text());
       Ajuster_Jours(*this);
-      astro::Date_Vers_Jour_Julien(Annee, NumMois, Quant, HeureDec, JJ);
+      JJ = astro::Date_Vers_Jour_Julien(Annee, NumMois, Quant, HeureDec);
     };
   }
   struct Vu {
@@ -119,8 +119,7 @@ TEST(DateSysteme, ReadsTheClockAsUtAndShowsIt) {
   EXPECT_EQ(w.cboDate[0]->Text(), "17");
   EXPECT_EQ(w.cboDate[1]->Text(), "Février");
   EXPECT_EQ(w.txtYear->Text(), "2009");
-  double attendu = 0;
-  astro::Date_Vers_Jour_Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0, attendu);
+  const double attendu = astro::Date_Vers_Jour_Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0);
   EXPECT_DOUBLE_EQ(jj, attendu);
   EXPECT_DOUBLE_EQ(w.JJ, attendu);
   EXPECT_EQ(w.Annee, 2009);

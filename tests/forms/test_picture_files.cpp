@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -15,14 +16,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
+#include <new>
+#include <vector>
 
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
+#include "forms/picture_samples.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
 
 namespace forms {
 namespace {
+
+using picture_samples::Declaring;
+using picture_samples::Encoded;
 
 QImage Filled(int w, int h, QRgb c) {
   QImage img(w, h, QImage::Format_RGB32);
@@ -34,20 +41,6 @@ QByteArray FormatOnDisk(const QString& path) {
   QImageReader r(path);
   r.setDecideFormatFromContent(true);
   return r.format();
-}
-
-// A colour picture in a given format, as a camera or a painting program
-// writes it; a flat colour compresses to little, however large.
-QByteArray Encoded(const QImage& img, const char* format, int quality = -1,
-                   bool progressive = false) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  writer.setQuality(quality);
-  writer.setProgressiveScanWrite(progressive);
-  EXPECT_TRUE(writer.write(img)) << writer.errorString().toStdString();
-  return bytes;
 }
 
 // A large picture of one colour, cheap to make: one byte a pixel. Qt writes
@@ -65,33 +58,6 @@ QImage Detailed(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
   return img;
-}
-
-quint32 Crc32(const QByteArray& data) {
-  quint32 c = 0xFFFFFFFFu;
-  for (const char ch : data) {
-    c ^= static_cast<unsigned char>(ch);
-    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-  }
-  return ~c;
-}
-
-// The same file with the size its header declares replaced: the JPEG frame
-// header, or the PNG header chunk (with its checksum made right again).
-QByteArray Declaring(QByteArray file, int w, int h) {
-  if (file.startsWith("\x89PNG")) {
-    // Signature (8), length (4), "IHDR", width, height... then the CRC of
-    // the type and the 13 bytes of data.
-    qToBigEndian<quint32>(w, file.data() + 16);
-    qToBigEndian<quint32>(h, file.data() + 20);
-    qToBigEndian<quint32>(Crc32(file.mid(12, 17)), file.data() + 29);
-    return file;
-  }
-  const int sof = file.indexOf("\xFF\xC0");
-  EXPECT_GT(sof, 0);
-  qToBigEndian<quint16>(h, file.data() + sof + 5);
-  qToBigEndian<quint16>(w, file.data() + sof + 7);
-  return file;
 }
 
 struct PictureFiles : ::testing::Test {
@@ -149,6 +115,35 @@ TEST_F(PictureFiles, AFailedOpenReturnsNothingAndACancelSaysNothing) {
   EXPECT_EQ(OpenPicture(nullptr, "", "", dir.path()).size(), QSize(3, 3));
 }
 
+// A picture decoded through the real decoder, the pointer seen while it is.
+struct PointerWatch : testing::ScriptedServices {
+  std::vector<bool> waiting;  // one per picture decoded
+  bool fail = false;          // a decoder that throws (out of memory)
+  QImage LoadPicture(const QString& path, QString* error, const QSize& part) override {
+    waiting.push_back(QApplication::overrideCursor() &&
+                      QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    if (fail) throw std::bad_alloc();
+    return Services::LoadPicture(path, error, part);
+  }
+};
+
+TEST_F(PictureFiles, TheWaitPointerShowsWhileAPictureIsDecodedAndGoesOnEveryPath) {
+  PointerWatch watch;  // answers in place of svc while it lives
+  ASSERT_TRUE(Filled(30, 20, qRgb(1, 2, 3)).save(Path("bon.png"), "PNG"));
+  Write("faux.jpg", "not a picture at all");
+  watch.openFileNames = {Path("bon.png"), Path("faux.jpg"), "", Path("bon.png")};
+  EXPECT_FALSE(OpenPicture(nullptr, "", "", dir.path()).isNull());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(OpenPicture(nullptr, "", "", dir.path()).isNull());  // refused
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(OpenPicture(nullptr, "", "", dir.path()).isNull());  // cancelled: nothing decoded
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  watch.fail = true;
+  EXPECT_THROW(OpenPicture(nullptr, "", "", dir.path()), std::bad_alloc);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(watch.waiting, (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
   // 48 and 49 megapixels: each above what Qt's reader allows by default. The
   // JPEG decodes only its top-left part; the PNG is decoded whole, then cut.
@@ -180,6 +175,29 @@ TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
     }
   }
   // The limit raised for these reads is put back.
+  EXPECT_EQ(QImageReader::allocationLimit(), 128);
+}
+
+// A scanner's or a camera's 16-bit export decodes to eight bytes a pixel:
+// it opens up to the pixel count an 8-bit picture does.
+TEST_F(PictureFiles, ASixteenBitPngOpensAsLargeAsAnEightBitOne) {
+  {
+    // 16.8 megapixels: 134 MB decoded, above Qt's default limit.
+    QImage scan(4200, 4000, QImage::Format_RGBA64);
+    scan.fill(QColor::fromRgba64(qRgba64(0x1010, 0x8080, 0xF0F0, 0xFFFF)));
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        scan.setPixelColor(x, y, QColor::fromRgba64(qRgba64(0xFFFF, 0x4040, 0, 0xFFFF)));
+    Write("scan.png", Encoded(scan, "png", 80));  // quick to write
+  }
+  QImageReader probe(Path("scan.png"));
+  ASSERT_EQ(QImage::toPixelFormat(probe.imageFormat()).bitsPerPixel(), 64);  // 16 bits a channel
+  QString error;
+  const QImage img = ReadPictureFile(Path("scan.png"), &error, kMaxPictureFileBytes, {900, 700});
+  ASSERT_EQ(img.size(), QSize(900, 700)) << error.toStdString();
+  EXPECT_TRUE(error.isEmpty());
+  EXPECT_EQ(img.pixel(0, 0), qRgb(0xFF, 0x40, 0x00));
+  EXPECT_EQ(img.pixel(899, 699), qRgb(0x10, 0x80, 0xF0));
   EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
@@ -284,7 +302,12 @@ TEST_F(PictureFiles, ANameWithAQuoteIsRefusedAndNothingIsWritten) {
   QString error;
   EXPECT_EQ(SavePicture(nullptr, Filled(2, 2, 0), "", "", dir.path(), "", "BMP", &error),
             SaveResult::Failed);
-  EXPECT_TRUE(error.contains("guillemet")) << error.toStdString();
+  // What stops it is the dialog: a file name may hold a quote on Linux.
+  EXPECT_EQ(error.toStdString(),
+            QString("Le nom « %1 » contient un guillemet (\"), que la boîte de dialogue "
+                    "d'enregistrement ne peut pas prendre.")
+                .arg(QDir::toNativeSeparators(Path("a\"b.bmp")))
+                .toStdString());
   EXPECT_TRUE(svc.savedPictures.empty());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

@@ -24,22 +24,21 @@ TEST(CalculPointeFleche, BarbEndsForDirectionAndSign) {
       {kPi / 2, -1, 5, h, -5, h},    // pointing down
   };
   for (const auto& c : cases) {
-    double x1, y1, x2, y2;
-    plane::Calcul_Pointe_Fleche(0, 0, c.a, 10, c.s, x1, y1, x2, y2);
+    const plane::Barbes b = plane::Calcul_Pointe_Fleche(0, 0, c.a, 10, c.s);
     SCOPED_TRACE(testing::Message() << "a=" << c.a << " s=" << c.s);
-    EXPECT_NEAR(x1, c.x1, 1e-9);
-    EXPECT_NEAR(y1, c.y1, 1e-9);
-    EXPECT_NEAR(x2, c.x2, 1e-9);
-    EXPECT_NEAR(y2, c.y2, 1e-9);
+    EXPECT_NEAR(b.p1.x, c.x1, 1e-9);
+    EXPECT_NEAR(b.p1.y, c.y1, 1e-9);
+    EXPECT_NEAR(b.p2.x, c.x2, 1e-9);
+    EXPECT_NEAR(b.p2.y, c.y2, 1e-9);
   }
 }
 
 TEST(CalculPointeFleche, BarbsAreLongAndMakeThirtyDegreesWithTheShaft) {
   for (double a = -3; a <= 3; a += 0.7) {
     for (double s : {1.0, -1.0}) {
-      double x1, y1, x2, y2;
       const double x = 3, y = -2, L = 7;
-      plane::Calcul_Pointe_Fleche(x, y, a, L, s, x1, y1, x2, y2);
+      const auto [p1, p2] = plane::Calcul_Pointe_Fleche(x, y, a, L, s);
+      const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
       // The head points along s * direction: each barb runs back from the
       // tip at 30 degrees to the opposite of that direction.
       const double bx = -s * std::cos(a), by = -s * std::sin(a);
@@ -69,8 +68,7 @@ TEST(PointEllipseTournee, AxesRotationAndDegenerateEccentricities) {
       {10, 0.3, kPi / 2, 1, 0, 0},
   };
   for (const auto& c : cases) {
-    double x = 99, y = 99;
-    plane::Point_Ellipse_Tournee(c.a, c.t0, c.phi, c.e, x, y);
+    const auto [x, y] = plane::Point_Ellipse_Tournee(c.a, c.t0, c.phi, c.e);
     SCOPED_TRACE(testing::Message()
                  << "a=" << c.a << " t0=" << c.t0 << " phi=" << c.phi << " e=" << c.e);
     EXPECT_NEAR(x, c.x, 1e-9);

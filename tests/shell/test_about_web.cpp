@@ -1,10 +1,9 @@
 // The about box (shown modally through the seam, closed by Enter or
-// Escape), the web-page command with and without a connection, and the
-// system's answer on the connection.
+// Escape), the web-page command with and without a connection, and what the
+// system's reachability makes of it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +92,7 @@ TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
 TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
   svc.online = true;
   shell::Mnu_Web_Click(nullptr);
-  EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::AdresseParDefaut()});
+  EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
   {
     QSettings settings;
     settings.setValue(QStringLiteral("web/adresse"), QStringLiteral("https://exemple.fr/brivane"));
@@ -111,7 +110,7 @@ TEST_F(WebCommand, APageThatCannotBeOpenedIsSaid) {
   ASSERT_EQ(svc.openedUrls.size(), 1u);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
-  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(shell::AdresseParDefaut()));
+  EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(shell::Adresse_Par_Defaut()));
   EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
 }
 
@@ -126,47 +125,33 @@ TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
     svc.openedUrls.clear();
     shell::Mnu_Web_Click(nullptr);
     ASSERT_EQ(svc.openedUrls.size(), 1u);
-    EXPECT_EQ(svc.openedUrls[0], shell::AdresseParDefaut()) << bad;
+    EXPECT_EQ(svc.openedUrls[0], shell::Adresse_Par_Defaut()) << bad;
   }
 }
 
-// NetworkManager's states, read as Qt reads them, and those that let the
-// page be tried.
-TEST(WebConnection, NetworkManagerStates) {
-  using J = shell::Joignabilite;
+// What the system's reachability makes of the command: the page is tried
+// online or when the system cannot tell, and refused on a network that does
+// not reach the Internet.
+TEST(WebConnection, ReachabilityDecidesWhetherThePageIsTried) {
+  using R = QNetworkInformation::Reachability;
   const struct {
-    quint32 etat;
-    J joignabilite;
+    R joignabilite;
     bool essayee;
   } cas[] = {
-      {0, J::Inconnue, true},
-      {10, J::Inconnue, true},
-      {20, J::Deconnecte, false},
-      {30, J::Deconnecte, false},
-      {40, J::Inconnue, true},
-      {50, J::Locale, false},
-      {60, J::Site, false},
-      {70, J::EnLigne, true},
-      // Values NetworkManager does not list tell nothing.
-      {1, J::Inconnue, true},
-      {45, J::Inconnue, true},
-      {80, J::Inconnue, true},
-      {0xFFFFFFFFu, J::Inconnue, true},
+      {R::Online, true}, {R::Unknown, true}, {R::Disconnected, false},
+      {R::Local, false}, {R::Site, false},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.etat);
-    EXPECT_EQ(shell::Joignabilite_NetworkManager(c.etat), c.joignabilite);
-    EXPECT_EQ(shell::Page_Essayee(shell::Joignabilite_NetworkManager(c.etat)), c.essayee);
+    SCOPED_TRACE(static_cast<int>(c.joignabilite));
+    EXPECT_EQ(shell::Page_Essayee(c.joignabilite), c.essayee);
   }
 }
 
-TEST(WebConnection, WithoutASystemBusThePageIsTriedAtOnce) {
-  // Read when the program first asks for the system bus.
+TEST(WebConnection, WithNoWayToTellThePageIsTried) {
+  // No system bus, so no network-information backend can answer (read when
+  // the bus is first asked for).
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/brivane-system-bus");
-  QElapsedTimer t;
-  t.start();
-  EXPECT_TRUE(shell::ConnexionReelle());
-  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_TRUE(shell::Connexion_Reelle());
 }
 
 }  // namespace

@@ -1,62 +1,67 @@
 // The pictures computed at build time and carried in the program: each one is
-// byte for byte what its lesson's routine computes, and every picture a
-// lesson names is carried.
+// byte for byte what its lesson's routine computes, and every lesson hands out
+// the copy carried under the name the list gives it, read where the program
+// holds it.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QImage>
-#include <cstring>
+#include <QProcess>
+#include <QResource>
+#include <QTemporaryDir>
 #include <set>
-#include <string>
 
 #include "shell/computed_pictures.h"
 #include "toolkit/computed_pictures.h"
-#include "toolkit/program_icon.h"
 
 namespace {
 
-// A picture no lesson has, computed by a test.
-const char kInconnue[] = "a picture nobody carries";
-
 TEST(ComputedPictures, EveryCarriedPictureIsWhatItsRoutineComputes) {
-  // The lessons name their pictures as they first hand them out.
-  shell::Nommer_Images_Calculees();
-  // The program sets its icon as it starts, so every size of it must be
-  // carried, not computed there.
-  toolkit::ProgramIcon();
+  // The generator computes every picture again, in a program without the
+  // carried copies, where each lesson's function runs its routine.
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  QProcess generateur;
+  generateur.start(QStringLiteral(BRIVANE_PICTURES), {dossier.path()});
+  ASSERT_TRUE(generateur.waitForFinished(-1));
+  ASSERT_EQ(generateur.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(generateur.exitCode(), 0) << generateur.readAllStandardError().toStdString();
 
-  int n = 0;
-  const toolkit::Image_Emportee* emportees = toolkit::Images_Emportees(n);
-  std::set<std::string> portees;
-  for (int i = 0; i < n; ++i) portees.insert(emportees[i].nom);
-
-  std::set<std::string> nommes;
-  for (const auto& [nom, faire] : toolkit::Images_Nommees()) {
-    if (nom == kInconnue) continue;
-    nommes.insert(nom);
-    SCOPED_TRACE(nom);
-    EXPECT_EQ(portees.count(nom), 1u) << "not carried";
-    const QImage portee = toolkit::Image_Portee(nom);
-    const QImage calculee = faire();
-    ASSERT_FALSE(portee.isNull());
-    ASSERT_EQ(portee.format(), calculee.format());
-    ASSERT_EQ(portee.size(), calculee.size());
-    for (int y = 0; y < calculee.height(); ++y)
-      ASSERT_EQ(0, std::memcmp(portee.constScanLine(y), calculee.constScanLine(y),
-                               static_cast<std::size_t>(calculee.bytesPerLine())))
-          << "line " << y;
+  std::set<QString> nommes;
+  for (const shell::Image_Emportee& e : shell::Images_Emportees()) {
+    SCOPED_TRACE(e.nom);
+    nommes.insert(QString::fromLatin1(e.nom));
+    QFile f(dossier.filePath(QString::fromLatin1(e.nom)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray calcule = f.readAll();
+    const QResource r(toolkit::Chemin_Image_Portee(e.nom));
+    ASSERT_TRUE(r.isValid()) << "not carried";
+    ASSERT_EQ(r.compressionAlgorithm(), QResource::NoCompression);
+    const QByteArray porte = QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()),
+                                                     static_cast<qsizetype>(r.size()));
+    ASSERT_EQ(porte.size(), calcule.size());
+    EXPECT_TRUE(porte == calcule) << "the carried copy is not what the routine computes";
   }
-  EXPECT_EQ(nommes, portees) << "a carried picture no lesson names";
+  const QStringList portes = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+  EXPECT_EQ(std::set<QString>(portes.begin(), portes.end()), nommes)
+      << "a carried picture the list does not name";
 }
 
-TEST(ComputedPictures, AnUnknownNameIsComputedThere) {
-  EXPECT_TRUE(toolkit::Image_Portee("no such picture").isNull());
-  const QImage img = toolkit::Image_Calculee(kInconnue, [] {
-    QImage i(3, 2, QImage::Format_RGB32);
-    i.fill(qRgb(1, 2, 3));
-    return i;
-  });
-  EXPECT_EQ(img.size(), QSize(3, 2));
-  EXPECT_EQ(img.pixel(2, 1), qRgb(1, 2, 3));
+TEST(ComputedPictures, EveryLessonHandsOutTheCopyCarriedUnderItsName) {
+  for (const shell::Image_Emportee& e : shell::Images_Emportees()) {
+    SCOPED_TRACE(e.nom);
+    const QResource r(toolkit::Chemin_Image_Portee(e.nom));
+    ASSERT_TRUE(r.isValid()) << "not carried";
+    // Pixels inside this very resource: the lesson asked for the name the
+    // list gives, and the picture was neither computed nor copied.
+    const QImage img = e.image();
+    ASSERT_FALSE(img.isNull());
+    const auto debut = reinterpret_cast<quintptr>(r.data());
+    const auto pixels = reinterpret_cast<quintptr>(img.constBits());
+    EXPECT_TRUE(pixels > debut && pixels < debut + r.size());
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 #include "forms/testing_services.h"
 #include "shell/mdi_brivane.h"
@@ -87,35 +88,6 @@ class MainWindowTest : public ::testing::Test {
   std::function<void(LessonMenu, int, bool)> onMark;
 };
 
-// The lessons' area is made at the event loop's first turn, or before when
-// a lesson is asked for first; the window looks the same before and after.
-TEST_F(MainWindowTest, TheLessonsAreaComesAtTheFirstTurnLookingTheSame) {
-  // Both show the main window's light yellow, and nothing else.
-  const auto plain = [](QWidget* w) {
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x)
-        if (img.pixel(x, y) != qRgb(0xFF, 0xFF, 0xC0)) return false;
-    return !img.isNull();
-  };
-  EXPECT_EQ(mdi->findChild<QMdiArea*>(), nullptr);
-  EXPECT_TRUE(plain(mdi->centralWidget()));
-  QApplication::processEvents();
-  QMdiArea* area = mdi->findChild<QMdiArea*>();
-  ASSERT_NE(area, nullptr);
-  EXPECT_EQ(mdi->centralWidget(), area);
-  EXPECT_TRUE(area->isVisible());
-  EXPECT_TRUE(plain(area));
-
-  // A window asked for before that turn opens in the area all the same.
-  auto other = std::make_unique<shell::MdiBrivane>();
-  other->show();
-  other->Basculer(LessonMenu::Propa, 1);
-  ASSERT_NE(other->findChild<QMdiArea*>(), nullptr);
-  EXPECT_EQ(other->findChild<QMdiArea*>()->subWindowList().size(), 1);
-  shell::Ferme_Simulations();
-}
-
 TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Brivane - v.1.1"));
   EXPECT_TRUE(mdi->windowState() & Qt::WindowMaximized);
@@ -126,6 +98,8 @@ TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
   EXPECT_DOUBLE_EQ(mdi->Largeur_Ecran, work.width() * 15.0 - 80);
   EXPECT_DOUBLE_EQ(toolkit::MainWindow().Hauteur_Ecran, mdi->Hauteur_Ecran);
   EXPECT_DOUBLE_EQ(toolkit::MainWindow().Largeur_Ecran, mdi->Largeur_Ecran);
+  ASSERT_NE(mdi->mdiArea(), nullptr);
+  EXPECT_EQ(mdi->centralWidget(), mdi->mdiArea());
   EXPECT_EQ(mdi->mdiArea()->background().color(), QColor(0xFF, 0xFF, 0xC0));
 }
 
@@ -133,7 +107,7 @@ TEST_F(MainWindowTest, TheWindowAndItsLessonsStayWithinThreeScreensEachWay) {
   QSize ecran(0, 0);
   for (const QScreen* s : QGuiApplication::screens()) ecran = ecran.expandedTo(s->size());
   const QSize borne = ecran * 3;
-  EXPECT_EQ(shell::TailleMaximale(), borne);
+  EXPECT_EQ(shell::Taille_Maximale(), borne);
   EXPECT_EQ(mdi->maximumSize(), borne);
 
   // Dragged, or resized by a script, far past the screens: held at the bound,
@@ -142,7 +116,7 @@ TEST_F(MainWindowTest, TheWindowAndItsLessonsStayWithinThreeScreensEachWay) {
   mdi->resize(20000, 20000);
   EXPECT_EQ(mdi->size(), borne);
   mdi->Mnu_Decompo[1]->Trigger();  // "Spectre de lumière"
-  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Decompo, 1);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(LessonMenu::Decompo, 1);
   ASSERT_TRUE(w && w->Loaded());
   EXPECT_LE(w->subWindow()->width(), borne.width());
   EXPECT_LE(w->subWindow()->height(), borne.height());
@@ -196,7 +170,7 @@ TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {
     forms::MenuItem* item = mdi->MenuArray(it.menu)[it.index];
     item->Trigger();
     ASSERT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{it.menu, it.index}}));
-    toolkit::LessonWindow* w = shell::FenetreLecon(it.menu, it.index);
+    toolkit::LessonWindow* w = shell::Fenetre_Lecon(it.menu, it.index);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->Loaded());
     EXPECT_EQ(w->Caption(), QString::fromUtf8(it.caption));
@@ -215,7 +189,7 @@ TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {
 
 TEST_F(MainWindowTest, ChoosingAnotherItemClosesTheOpenLessonFirst) {
   mdi->Mnu_Astro[0]->Trigger();
-  toolkit::LessonWindow* phases = shell::FenetreLecon(LessonMenu::Astro, 0);
+  toolkit::LessonWindow* phases = shell::Fenetre_Lecon(LessonMenu::Astro, 0);
   ASSERT_TRUE(phases->Loaded());
 
   // Follow the marks: the phase lesson's untick comes before the eclipse
@@ -224,7 +198,7 @@ TEST_F(MainWindowTest, ChoosingAnotherItemClosesTheOpenLessonFirst) {
   onMark = [&](LessonMenu m, int i, bool on) { marks.emplace_back(m, i, on); };
   mdi->Mnu_Astro[1]->Trigger();
   EXPECT_FALSE(phases->Loaded());
-  EXPECT_TRUE(shell::FenetreLecon(LessonMenu::Astro, 1)->Loaded());
+  EXPECT_TRUE(shell::Fenetre_Lecon(LessonMenu::Astro, 1)->Loaded());
   EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Astro, 1}}));
   ASSERT_GE(marks.size(), 2u);
   EXPECT_EQ(marks.front(), std::make_tuple(LessonMenu::Astro, 0, false));
@@ -257,7 +231,7 @@ TEST_F(MainWindowTest, FermeSimulationsClosesInItsFixedOrder) {
                       {LessonMenu::Color, 3},
                       {LessonMenu::Propa, 3},
                       {LessonMenu::Propa, 0}};
-  for (auto [m, i] : opened) shell::FenetreLecon(m, i)->Show();
+  for (auto [m, i] : opened) shell::Fenetre_Lecon(m, i)->Show();
   std::vector<W> unticked;
   onMark = [&](LessonMenu m, int i, bool on) {
     if (!on) unticked.emplace_back(m, i);
@@ -280,21 +254,92 @@ TEST_F(MainWindowTest, QuitterRunsNoUnloadStep) {
   mdi->Mnu_Decompo[2]->Trigger();
   mdi->Mnu_End->Trigger();
   EXPECT_EQ(quits, 1);
-  EXPECT_TRUE(shell::FenetreLecon(LessonMenu::Decompo, 2)->Loaded());
+  EXPECT_TRUE(shell::Fenetre_Lecon(LessonMenu::Decompo, 2)->Loaded());
   EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Decompo, 2}}));
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
   mdi->Mnu_Color[1]->Trigger();
-  ASSERT_TRUE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
+  ASSERT_TRUE(shell::Fenetre_Lecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(mdi->close());
-  EXPECT_FALSE(shell::FenetreLecon(LessonMenu::Color, 1)->Loaded());
+  EXPECT_FALSE(shell::Fenetre_Lecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(Ticked().empty());
+}
+
+// A lesson is laid out for the whole work area: the three small buttons
+// the maximised lesson puts at the right of the menu bar are clicked along
+// their whole width, and none of them restores or minimises it; the one
+// that closes it runs its unload step.
+TEST_F(MainWindowTest, TheMenuBarButtonsOfALessonOnlyCloseIt) {
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(LessonMenu::Propa, 1);
+  auto ouvrir = [&] {
+    mdi->Mnu_Propa[1]->Trigger();
+    QApplication::processEvents();
+  };
+  ouvrir();
+  ASSERT_TRUE(w->Loaded());
+  QWidget* boutons = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(boutons, nullptr);
+  ASSERT_TRUE(boutons->isVisible());
+  const int largeur = boutons->width();
+  int fermetures = 0;
+  for (int x = 0; x < largeur; ++x) {
+    SCOPED_TRACE(x);
+    boutons = mdi->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(boutons, nullptr);
+    QTest::mouseClick(boutons, Qt::LeftButton, Qt::NoModifier, QPoint(x, boutons->height() / 2));
+    QApplication::processEvents();
+    if (!w->Loaded()) {
+      ++fermetures;
+      EXPECT_TRUE(Ticked().empty());
+      EXPECT_EQ(OpenChildren(), 0);
+      ouvrir();
+      ASSERT_TRUE(w->Loaded());
+      continue;
+    }
+    EXPECT_TRUE(w->subWindow()->isMaximized());
+    EXPECT_EQ(w->subWindow()->size(), mdi->mdiArea()->viewport()->size());
+    if (!w->subWindow()->isMaximized()) w->subWindow()->showMaximized();
+  }
+  EXPECT_GT(fermetures, 0);
+}
+
+// Nor does the lesson's system menu (the icon at the left of the menu bar)
+// offer a way to shrink any lesson; its close entry runs the unload step.
+TEST_F(MainWindowTest, TheSystemMenuOfEveryLessonOnlyClosesIt) {
+  for (const Item& it : kVisibleItems) {
+    SCOPED_TRACE(it.caption);
+    mdi->MenuArray(it.menu)[it.index]->Trigger();
+    toolkit::LessonWindow* w = shell::Fenetre_Lecon(it.menu, it.index);
+    ASSERT_TRUE(w->Loaded());
+    QMdiSubWindow* sub = w->subWindow();
+    ASSERT_NE(sub->systemMenu(), nullptr);
+    QAction* fermer = nullptr;
+    for (QAction* a : sub->systemMenu()->actions()) {
+      if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      if (a->shortcut() == QKeySequence(QKeySequence::Close)) {
+        fermer = a;
+        continue;
+      }
+      SCOPED_TRACE(a->text().toStdString());
+      a->trigger();
+      QApplication::processEvents();
+      ASSERT_TRUE(w->Loaded());
+      EXPECT_TRUE(sub->isMaximized());
+      EXPECT_TRUE(sub->isVisible());
+      if (!sub->isMaximized()) sub->showMaximized();
+    }
+    ASSERT_NE(fermer, nullptr);
+    fermer->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_TRUE(Ticked().empty());
+  }
 }
 
 TEST_F(MainWindowTest, ClosingALessonByItsCloseBoxUnticksIt) {
   mdi->Mnu_Propa[1]->Trigger();
-  toolkit::LessonWindow* w = shell::FenetreLecon(LessonMenu::Propa, 1);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(LessonMenu::Propa, 1);
   ASSERT_NE(w->subWindow(), nullptr);
   w->subWindow()->close();
   EXPECT_FALSE(w->Loaded());

@@ -45,16 +45,16 @@ TEST(ChoisirCouleur, GreysBeforeEveryOpeningAndTheAnswer) {
 }
 
 TEST(DialogueCouleur, CentredWithTruncatedHalves) {
-  EXPECT_EQ(toolkit::PositionCentree(1024, 768, 460, 400), QPoint(282, 184));
-  EXPECT_EQ(toolkit::PositionCentree(1023, 767, 460, 400), QPoint(281, 183));
-  EXPECT_EQ(toolkit::PositionCentree(400, 300, 461, 301), QPoint(-30, 0));  // toward zero
+  EXPECT_EQ(toolkit::Position_Centree(1024, 768, 460, 400), QPoint(282, 184));
+  EXPECT_EQ(toolkit::Position_Centree(1023, 767, 460, 400), QPoint(281, 183));
+  EXPECT_EQ(toolkit::Position_Centree(400, 300, 461, 301), QPoint(-30, 0));  // toward zero
 }
 
 TEST(DialogueCouleur, RealDialogTitleButtonsGreysAndStartColour) {
   forms::CustomColors custom{};
   toolkit::Remplir_Gris(custom);
   std::unique_ptr<QColorDialog> dlg(
-      toolkit::CreerDialogueCouleur(nullptr, forms::RGB(200, 100, 50), custom));
+      toolkit::Creer_Dialogue_Couleur(nullptr, forms::RGB(200, 100, 50), custom));
   EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Brivane v.1.1 - Choix de la couleur"));
   EXPECT_TRUE(dlg->testOption(QColorDialog::DontUseNativeDialog));
   EXPECT_EQ(dlg->currentColor(), QColor(200, 100, 50));

@@ -1,12 +1,16 @@
 // The scroll bar and slider factories: the range lands field by field (the
 // small step is not taken for the large one) and before the value, so a
 // start value inside the range is kept whatever range the control had
-// before, and one outside it goes to the nearer end.
+// before, and one outside it goes to the nearer end. The hidden copy box
+// follows the size of what is copied into it; what a tick and a text box hold.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLocale>
 #include <QWidget>
 
 #include "forms/controls.h"
+#include "forms/picture_box.h"
 #include "toolkit/controls.h"
 
 namespace {
@@ -58,6 +62,40 @@ TEST(ControlFactories, SliderTakesTheRangeTicksThenTheValue) {
     EXPECT_EQ(s->TickFrequency(), 10);
     ExpectRange(*s, k);
   }
+}
+
+TEST(ControlFactories, HiddenCopyTakesTheSizeOfEachPictureSetInIt) {
+  QWidget parent;
+  forms::PictureBox* copie = toolkit::Dessin_Cache(&parent);
+  EXPECT_FALSE(copie->Visible());
+  copie->Move(1320, 1080, 2775, 1695);
+  for (QSize taille : {QSize(300, 120), QSize(40, 500)}) {
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    copie->SetPicture(image);
+    EXPECT_EQ(copie->Image().size(), taille);
+    EXPECT_EQ(copie->Image().pixel(taille.width() - 1, taille.height() - 1), qRgb(255, 0, 0));
+  }
+}
+
+TEST(ControlReaders, OnlyAFullTickCountsAndABoxIsReadOnTheRegionalSettings) {
+  QWidget parent;
+  forms::CheckBox* c = toolkit::Case(&parent, QStringLiteral("Foyers"), 0, 0, 1000, 255);
+  EXPECT_FALSE(toolkit::Coche(nullptr));
+  for (auto [valeur, cochee] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}}) {
+    c->SetValue(valeur);
+    EXPECT_EQ(toolkit::Coche(c), cochee) << "Value " << valeur;
+  }
+
+  const QLocale avant;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  auto* t = new forms::TextBox(&parent);
+  t->SetText(QStringLiteral("457,5"));
+  EXPECT_EQ(toolkit::Nombre(t), 457.5);
+  t->SetText(QStringLiteral("Text1"));
+  EXPECT_EQ(toolkit::Nombre(t), 0);
+  EXPECT_EQ(toolkit::Nombre(nullptr), 0);
+  QLocale::setDefault(avant);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "forms/picture_box.h"
 #include "toolkit/geometry.h"
 #include "toolkit/rvb.h"

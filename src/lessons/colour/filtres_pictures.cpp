@@ -25,7 +25,7 @@ void Disque(forms::Surface& s, double x, double y, double r, forms::OleColor fon
   s.Circle(x, y, r, bord);
 }
 
-QImage FaireLampe() {
+QImage Faire_Lampe() {
   forms::Surface s = toolkit::Surface_Pixels(100, 38, 0);
   // Housing: a dark metal box with cooling fins, then the lens tube.
   Boite(s, 4, 7, 62, 31, RGB(70, 72, 78), RGB(150, 152, 160));
@@ -39,7 +39,7 @@ QImage FaireLampe() {
   return s.Image();
 }
 
-QImage FairePalette() {
+QImage Faire_Palette() {
   forms::Surface s = toolkit::Surface_Pixels(44, 44, forms::colors::SysButtonFace);
   // A painter's palette: a wooden oval with its thumb hole and dabs of paint.
   s.SetFillStyle(forms::fill_style::Solid);
@@ -53,7 +53,7 @@ QImage FairePalette() {
   return s.Image();
 }
 
-QImage FaireRAZ() {
+QImage Faire_RAZ() {
   forms::Surface s = toolkit::Surface_Pixels(31, 15, forms::colors::SysButtonFace);
   const forms::OleColor c[] = {RGB(255, 255, 255), RGB(255, 0, 255), RGB(255, 255, 0),
                                RGB(0, 255, 255)};
@@ -61,7 +61,7 @@ QImage FaireRAZ() {
   return s.Image();
 }
 
-QImage FaireHasard() {
+QImage Faire_Hasard() {
   forms::Surface s = toolkit::Surface_Pixels(31, 15, forms::colors::SysButtonFace);
   Boite(s, 3, 2, 14, 13, RGB(255, 255, 255), 0);
   Boite(s, 17, 2, 28, 13, RGB(255, 255, 255), 0);
@@ -78,19 +78,19 @@ QImage FaireHasard() {
 }  // namespace
 
 QImage Image_Lampe() {
-  static const QImage img = FaireLampe();
+  static const QImage img = Faire_Lampe();
   return img;
 }
 QImage Image_Palette() {
-  static const QImage img = FairePalette();
+  static const QImage img = Faire_Palette();
   return img;
 }
 QImage Image_RAZ() {
-  static const QImage img = FaireRAZ();
+  static const QImage img = Faire_RAZ();
   return img;
 }
 QImage Image_Hasard() {
-  static const QImage img = FaireHasard();
+  static const QImage img = Faire_Hasard();
   return img;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
 #include "lessons/colour/color_object_drawing.h"
@@ -26,13 +27,10 @@ FrmColor_Object& frmColor_Object() {
 void FrmColor_Object::Lecon_Controles() {
   forms::PictureBox* c = client();
 
-  picBGColor = new forms::PictureBox(c);
-  picBGColor->SetAutoRedraw(true);
-  picBGColor->Move(0, 0, 5115, 5655);
+  picBGColor = toolkit::Dessin(c, forms::colors::SysButtonFace, 0, 0, 5115, 5655);
 
   // The painting lies over the room.
-  picTableau = new forms::PictureBox(c);
-  picTableau->SetAutoRedraw(true);
+  picTableau = toolkit::Dessin(c);
   picTableau->SetBorderStyle(0);
   picTableau->Move(0, 0, 2280, 3030);
   picTableau->SetAutoSize(true);
@@ -102,11 +100,20 @@ void FrmColor_Object::cmdOpen_Click() {
   const int ha =
       static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
   if (wa < 1 || ha < 1) return;
-  // A cancel or any failure ends here, silently, the painting as it was.
-  QImage image = forms::OpenPicture(widget(), QStringLiteral("Choisir une image"),
-                                    QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
-                                    forms::ProgramFolder(), nullptr, nullptr, QSize(wa, ha));
-  if (image.isNull()) return;
+  // A cancel or any failure ends here, the painting as it was; a file that
+  // is refused says why, so that it is not taken for a click that did
+  // nothing.
+  const QString titre = QStringLiteral("Choisir une image");
+  QString erreur;
+  QImage image =
+      forms::OpenPicture(widget(), titre, QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
+                         forms::ProgramFolder(), &erreur, nullptr, QSize(wa, ha));
+  if (image.isNull()) {
+    if (!erreur.isEmpty())
+      forms::MsgBox(QStringLiteral("L'image n'a pas été ouverte.\n") + erreur, forms::mb::Critical,
+                    titre);
+    return;
+  }
   if (image.width() > wa || image.height() > ha)
     image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));
   imgTableau = image;

@@ -5,8 +5,9 @@
 // projector. The painting is shown as it looks under the mixed light: each
 // light of strength v % scales its component of every pixel by v / 100, and
 // a light that is off leaves its component black. The pupil may open a
-// picture of their own in place of the painting. Index 0, 1, 2 ties each control array to red,
-// green, blue. The module's procedures are in color_object_drawing.h.
+// picture of their own in place of the painting; a file that cannot be
+// opened is refused with its reason in a message box. Index 0, 1, 2 ties
+// each control array to red, green, blue. The module's procedures are in color_object_drawing.h.
 #pragma once
 
 #include <QPointer>

@@ -22,10 +22,8 @@ forms::PictureBox* Porte_Formes(forms::Frame* cadre, double l, double t, double 
 }
 
 forms::ShapeCtl* Pastille(forms::PictureBox* hote, double l, double t, forms::OleColor c) {
-  auto* s = new forms::ShapeCtl(hote);
-  s->SetShape(forms::ShapeCtl::RoundedRectangle);
-  s->SetFillStyle(forms::fill_style::Solid);
-  s->SetFillColor(c);
+  forms::ShapeCtl* s =
+      toolkit::Figure(hote, forms::ShapeCtl::RoundedRectangle, forms::fill_style::Solid, c);
   s->Move(l, t, 615, 495);
   return s;
 }
@@ -49,42 +47,30 @@ FrmFiltres& frmFiltres() {
 void FrmFiltres::Lecon_Controles() {
   forms::PictureBox* c = client();
 
-  picFiltre = new forms::PictureBox(c);
-  picFiltre->Move(0, 0, 3975, 4215);
-  picFiltre->SetAutoRedraw(true);
-  picFiltre->SetBackColor(0x808080);
+  picFiltre = toolkit::Dessin(c, 0x808080, 0, 0, 3975, 4215);
   picFiltre->SetForeColor(forms::colors::Black);
   for (int i = 0; i < 4; ++i) {
-    auto* s = new forms::ShapeCtl(picFiltre);
-    s->SetShape(forms::ShapeCtl::Rectangle);
+    forms::ShapeCtl* s =
+        toolkit::Figure(picFiltre, forms::ShapeCtl::Rectangle, forms::fill_style::Solid, 0x0000FF);
     s->SetBackStyle(1);
     s->SetBackColor(0x0000FF);
-    s->SetFillStyle(forms::fill_style::Solid);
-    s->SetFillColor(0x0000FF);
     s->SetBorderWidth(2);
     shpFiltre.Set(i, s);
   }
-  shpEcran = new forms::ShapeCtl(picFiltre);
-  shpEcran->SetShape(forms::ShapeCtl::Rectangle);
+  shpEcran = toolkit::Figure(picFiltre, forms::ShapeCtl::Rectangle,
+                             forms::fill_style::DiagonalCross, 0x808080);
   shpEcran->SetBackStyle(1);
   shpEcran->SetBackColor(0x404040);
-  shpEcran->SetFillStyle(forms::fill_style::DiagonalCross);
-  shpEcran->SetFillColor(0x808080);
   shpEcran->SetBorderColor(0x808080);
   shpEcran->SetBorderWidth(2);
 
   // The lamp lies over the left end of the side view.
-  picLampe = new forms::PictureBox(c);
+  picLampe = toolkit::Dessin(c, forms::colors::Black);
   picLampe->SetBorderStyle(0);
-  picLampe->SetAutoRedraw(true);
-  picLampe->SetBackColor(forms::colors::Black);
   picLampe->Move(0, 0, 1500, 570);
   picLampe->SetPicture(Image_Lampe());
 
-  picEcran = new forms::PictureBox(c);
-  picEcran->SetAutoRedraw(true);
-  picEcran->Move(0, 0, 3375, 3375);
-  picEcran->SetBackColor(forms::colors::White);
+  picEcran = toolkit::Dessin(c, forms::colors::White, 0, 0, 3375, 3375);
 
   lblEcran = toolkit::Legende(c, QStringLiteral("Ecran diffusant"), 12);
   lblEcran->Move(0, 0, 3375, 315);

@@ -14,8 +14,6 @@ namespace {
 constexpr int kMerge = forms::draw_mode::MergePen;
 constexpr int kMask = forms::draw_mode::MaskPen;
 
-toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
-
 // The spot bars keep a scroll bar's own range until the load step gives them
 // the triangle's.
 constexpr toolkit::Plage kPlage_Attente{0, 32767, 1, 1};
@@ -42,11 +40,9 @@ void FrmSynthese::Lecon_Controles() {
   picSynthese->Move(0, 0, 4695, 4335);
   const forms::OleColor design[] = {0x0000FF, 0x00FF00, 0xFF0000};
   for (int i = 0; i < 3; ++i) {
-    auto* s = new forms::ShapeCtl(picSynthese);
-    s->SetShape(forms::ShapeCtl::CircleShape);
+    forms::ShapeCtl* s = toolkit::Figure(picSynthese, forms::ShapeCtl::CircleShape,
+                                         forms::fill_style::Solid, design[i]);
     s->SetBackStyle(1);
-    s->SetFillStyle(forms::fill_style::Solid);
-    s->SetFillColor(design[i]);
     s->SetBorderStyle(0);
     s->SetDrawMode(kMerge);
     shpColor.Set(i, s);
@@ -60,7 +56,7 @@ void FrmSynthese::Lecon_Controles() {
   for (int i = 0; i < 3; ++i) {
     auto* l = toolkit::Libelle(fraMove, QString::fromUtf8(lumieres[i]), xs[i], 360, 2055, 255,
                                forms::kAlignCenter);
-    l->SetFont(Gras());
+    l->SetFont(toolkit::Police_Gras());
     l->SetForeColor(kTexteLumiere[i]);
     lblLumiere.Set(i, l);
     auto* h = toolkit::Barre_H(fraMove, kPlage_Attente, 0);
@@ -155,11 +151,11 @@ void FrmSynthese::optSynthese_Click(int Index) {
   static const char* const cases[2][3] = {{"Rouge", "Vert", "Bleu"}, {"Jaune", "Cyan", "Magenta"}};
   static const char* const titres[2][3] = {{"Lumière rouge", "Lumière verte", "Lumière bleue"},
                                            {"Filtre jaune", "Filtre cyan", "Filtre magenta"}};
-  // Pure yellow vanishes on the grey face: the yellow texts take a darker
-  // yellow, as readable as the magenta beside them (the filter itself stays
-  // RGB(255, 255, 0)).
-  const forms::OleColor textes[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)},
-                                        {RGB(168, 144, 0), RGB(0, 255, 255), RGB(255, 0, 255)}};
+  // Pure yellow, green and cyan vanish on the grey face: their texts take a
+  // darker shade of the same hue, as readable as the magenta beside them
+  // (the lights and filters themselves stay pure).
+  const forms::OleColor textes[2][3] = {{RGB(255, 0, 0), RGB(0, 168, 0), RGB(0, 0, 255)},
+                                        {RGB(168, 144, 0), RGB(0, 160, 160), RGB(255, 0, 255)}};
   const int m = additive ? 0 : 1;
   for (int i = 0; i < 3; ++i) {
     chkColor[i]->SetCaption(QString::fromUtf8(cases[m][i]));

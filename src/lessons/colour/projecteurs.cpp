@@ -14,16 +14,12 @@ constexpr double kLargeur = 1530;
 constexpr double kHauteur[3] = {1605, 1605, 1485};
 
 forms::PictureBox* Boite_Projecteur(QWidget* client, int i, forms::OleColor fond) {
-  auto* p = new forms::PictureBox(client);
+  forms::PictureBox* p = toolkit::Dessin(client, fond);
   p->SetAppearance(0);
-  p->SetAutoRedraw(true);
   p->Move(0, 0, kLargeur, kHauteur[i]);
   p->SetAutoSize(true);
-  p->SetBackColor(fond);
   return p;
 }
-
-toolkit::Police Gras() { return toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 }  // namespace
 
@@ -64,7 +60,7 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
     // the box's face anew.
     auto* c = new forms::CheckBox(cadre);
     c->SetStyle(1);
-    c->SetFont(Gras());
+    c->SetFont(toolkit::Police_Gras());
     c->SetForeColor(kTexteLumiere[i]);
     c->SetCaption(QString::fromUtf8(noms[i]));
     c->Move(toolkit::kEcart + 900 * i, 300, 820, 315);
@@ -77,7 +73,7 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
 
     auto* l = toolkit::Libelle(cadre, QStringLiteral("lblColor"), etiquette_left0 + 900 * i, 660,
                                615, 255, forms::kAlignCenter);
-    l->SetFont(Gras());
+    l->SetFont(toolkit::Police_Gras());
     l->SetForeColor(kTexteLumiere[i]);
     if (etiquettes_auto) l->SetAutoSize(true);
     lblColor.Set(i, l);

@@ -34,7 +34,7 @@ void Polygone_Tourne(forms::Surface& s, double cx, double cy, double angle,
   s.Polygon(pts);
 }
 
-QImage FaireProjecteur(int Index) {
+QImage Faire_Projecteur(int Index) {
   const int w = 100, h = Index == 2 ? 97 : 105;
   forms::Surface s = toolkit::Surface_Pixels(w, h, forms::colors::White);
   // Aim, on the screen (y down): down right, down left, up.
@@ -55,7 +55,7 @@ QImage FaireProjecteur(int Index) {
   return toolkit::Sans_Couleur(s.Image(), kCle);
 }
 
-QImage FaireRetour() {
+QImage Faire_Retour() {
   forms::Surface s = toolkit::Surface_Pixels(31, 15, forms::colors::SysButtonFace);
   s.SetFillStyle(forms::fill_style::Solid);
   const forms::OleColor c[] = {RGB(255, 0, 0), RGB(0, 200, 0), RGB(0, 0, 255)};
@@ -70,7 +70,7 @@ QImage FaireRetour() {
 // The still life: a wall, a table, a red apple, a green pear, a blue vase
 // with a yellow flower, an orange, shaded in a few steps so that the picture
 // holds few colours.
-QImage FaireTableau() {
+QImage Faire_Tableau() {
   forms::Surface s = toolkit::Surface_Pixels(150, 200, RGB(120, 96, 150));
   s.SetFillStyle(forms::fill_style::Solid);
   auto boite = [&](double x1, double y1, double x2, double y2, forms::OleColor c) {
@@ -115,17 +115,17 @@ QImage FaireTableau() {
 }  // namespace
 
 QImage Image_Projecteur(int Index) {
-  static const QImage img[3] = {FaireProjecteur(0), FaireProjecteur(1), FaireProjecteur(2)};
+  static const QImage img[3] = {Faire_Projecteur(0), Faire_Projecteur(1), Faire_Projecteur(2)};
   return img[Index < 0 ? 0 : (Index > 2 ? 2 : Index)];
 }
 
 QImage Image_Retour() {
-  static const QImage img = FaireRetour();
+  static const QImage img = Faire_Retour();
   return img;
 }
 
 QImage Image_Tableau() {
-  static const QImage img = FaireTableau();
+  static const QImage img = Faire_Tableau();
   return img;
 }
 

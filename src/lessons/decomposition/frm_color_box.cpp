@@ -1,11 +1,12 @@
 #include "lessons/decomposition/frm_color_box.h"
 
 #include <cmath>
+#include <utility>
 
 #include "forms/number_format.h"
+#include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
-#include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spectrum_readout.h"
 #include "lessons/decomposition/model/spectrum_tables.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
@@ -25,15 +26,7 @@ constexpr double kLargeur_Dessin = 3555;
 constexpr double kLargeur = 4335;
 constexpr double kDecalage = (kLargeur - kLargeur_Dessin) / 2;
 
-// The number in a box, written with the system's decimal separator.
-double Nombre(const forms::TextBox* t) {
-  if (!t) return 0;
-  QString s = t->Text().trimmed();
-  s.replace(forms::DecimalSeparator(), QStringLiteral("."));
-  bool ok = false;
-  const double v = s.toDouble(&ok);
-  return ok ? v : 0;
-}
+using toolkit::Nombre;
 
 int Entier(double v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : 0; }
 
@@ -57,19 +50,27 @@ FrmColorBox& frmColorBox() {
   return *box;
 }
 
+std::optional<Echantillon_Enregistre> FrmColorBox::Enregistrer_Couleur(double L,
+                                                                       const QImage& Echantillon,
+                                                                       const QString& Texte_RVB) {
+  FrmColorBox& b = frmColorBox();
+  b.Longueur_Onde_ = L;
+  b.Echantillon_ = Echantillon;
+  b.Texte_RVB_ = Texte_RVB;
+  b.Enregistre_.reset();
+  b.ShowModal();
+  b.Echantillon_ = QImage();
+  return std::exchange(b.Enregistre_, std::nullopt);
+}
+
 QString FrmColorBox::Dossier_Images() { return forms::StartFolder(QString()); }
 
 void FrmColorBox::BuildControls() {
   QWidget* w = client();
   Couplage_En_Cours_ = false;
-  imgPixel = new forms::ImageCtl(client());
-  imgPixel->SetStretch(true);
-  imgPixel->Move(kDecalage + 1080, 240, 1575, 1575);
-  picPixel = new forms::PictureBox(w);
-  picPixel->SetAutoRedraw(true);
+  imgPixel = toolkit::Image_Etiree(client(), QImage(), kDecalage + 1080, 240, 1575, 1575);
+  picPixel = toolkit::Dessin_Cache(w);
   picPixel->Move(kDecalage + 1860, 120, 1575, 1815);
-  picPixel->SetAutoSize(true);
-  picPixel->SetVisible(false);
   lblRGB = new forms::Label(w);
   lblRGB->SetFont(toolkit::Police("MS Sans Serif", 9.75));
   lblRGB->SetAlignment(forms::kAlignCenter);
@@ -103,16 +104,15 @@ void FrmColorBox::BuildControls() {
 }
 
 void FrmColorBox::Form_Load() {
-  FrmSpectre& s = frmSpectre();
   // The box needs a visible wavelength: without one it does not open.
-  if (!s.Loaded() || !Longueur_Onde_Visible(s.WL_Sel)) {
+  if (!Longueur_Onde_Visible(Longueur_Onde_)) {
     Unload();
     return;
   }
-  imgPixel->SetPicture(s.picPixel->Image());
-  Ecrire_RVB(s.lblRGB->Caption());
-  txtWave->SetText(forms::NumberText(s.WL_Sel));
-  txtFrq->SetText(forms::NumberText(Frequence_THz(s.WL_Sel)));
+  imgPixel->SetPicture(Echantillon_);
+  Ecrire_RVB(Texte_RVB_);
+  txtWave->SetText(forms::NumberText(Longueur_Onde_));
+  txtFrq->SetText(forms::NumberText(Frequence_THz(Longueur_Onde_)));
   vscWave->SetValue(Entier(Nombre(txtWave)));
   vscFrq->SetValue(Entier(Nombre(txtFrq)));
   // Once more in every case, so that a press that rounds to the bar's start
@@ -170,8 +170,7 @@ void FrmColorBox::cmdOK_Click() {
     forms::MsgBox(QStringLiteral("La couleur n'a pas été enregistrée.\n") + erreur,
                   forms::mb::Critical, kTitre);
   if (r != forms::SaveResult::Saved) return;
-  FrmSpectre& s = frmSpectre();
-  if (s.Loaded()) s.Couleur_Enregistree(Entier(Nombre(txtWave)), Entier(Nombre(txtFrq)));
+  Enregistre_ = Echantillon_Enregistre{Entier(Nombre(txtWave)), Entier(Nombre(txtFrq))};
   Unload();
 }
 

@@ -3,12 +3,20 @@
 // with its wavelength in nm, its frequency in THz and its red, green and blue
 // values; two small bars step the wavelength and the frequency by one unit
 // (each follows the other once); OK saves the colour sample as a BMP file
-// named after the two values and reports it in the spectrum window's
-// readout; "Annuler" closes the box.
+// named after the two values and gives them back to the caller; "Annuler"
+// closes the box.
+//
+// The box is handed everything it shows and knows no window of its own:
+//
+//   if (const auto e = FrmColorBox::Enregistrer_Couleur(WL_Sel, picPixel->Image(),
+//                                                       lblRGB->Caption()))
+//     Couleur_Enregistree(e->Longueur_Onde, e->Frequence);
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -17,10 +25,24 @@
 
 namespace lessons::decomposition {
 
+// The sample a save wrote: its whole wavelength (nm) and frequency (THz).
+struct Echantillon_Enregistre {
+  int Longueur_Onde = 0;
+  int Frequence = 0;
+};
+
 class FrmColorBox : public forms::Form {
   Q_OBJECT
  public:
   FrmColorBox();
+
+  // Shows the box modally at the wavelength L (nm) with the sample the
+  // caller shows (its picture, its red, green, blue text). Returns what was
+  // saved; nothing when the box closed without saving, or when L is not a
+  // visible wavelength (the box then does not open).
+  static std::optional<Echantillon_Enregistre> Enregistrer_Couleur(double L,
+                                                                   const QImage& Echantillon,
+                                                                   const QString& Texte_RVB);
 
   QPointer<forms::ImageCtl> imgPixel;    // the sample shown, and the one saved
   QPointer<forms::PictureBox> picPixel;  // hidden: painted with the colour
@@ -48,6 +70,12 @@ class FrmColorBox : public forms::Form {
   // True while one bar makes the other follow: the follower's change step
   // then does not turn back to the first one.
   bool Couplage_En_Cours_ = false;
+
+  // What the box is opened with, and what its OK saved.
+  double Longueur_Onde_ = 0;
+  QImage Echantillon_;
+  QString Texte_RVB_;
+  std::optional<Echantillon_Enregistre> Enregistre_;
 };
 
 // The one instance of the box (loaded afresh at every opening).

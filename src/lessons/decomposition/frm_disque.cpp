@@ -20,10 +20,8 @@ FrmDisque& frmDisque() {
 void FrmDisque::Lecon_Controles() {
   QWidget* fenetre = client();
 
-  picDisque = new forms::PictureBox(fenetre);
+  picDisque = toolkit::Dessin(fenetre, forms::colors::Black);
   picDisque->SetBorderStyle(0);
-  picDisque->SetAutoRedraw(true);
-  picDisque->SetBackColor(forms::colors::Black);
   picDisque->Move(300, 300, 2835, 2715);
 
   lblDisque = new forms::Label(fenetre);
@@ -34,14 +32,11 @@ void FrmDisque::Lecon_Controles() {
   lblDisque->SetCaption(QStringLiteral(" Disque de Newton"));
   lblDisque->Move(5040, 1800, 2775, 1335);
 
-  imgNewton = new forms::ImageCtl(client());
-  imgNewton->SetStretch(true);
-  imgNewton->SetPicture(Image_Newton());
-  imgNewton->Move(4620, 3180, 3750, 4275);
+  imgNewton = toolkit::Image_Etiree(client(), Image_Newton(), 4620, 3180, 3750, 4275);
 
   fraVitesse = toolkit::Cadre(fenetre, QStringLiteral("Vitesse de rotation du disque : "), 420,
                               4500, 3750, 1035);
-  fraVitesse->SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8.25, true));
+  fraVitesse->SetFont(toolkit::Police_Gras());
   hscVitesse = toolkit::Barre_H(fraVitesse, {0, Vitesse_Max_Disque, 5, 20}, 0);
   hscVitesse->Move(240, 420, 3255, 315);
 

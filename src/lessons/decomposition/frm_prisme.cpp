@@ -56,13 +56,8 @@ void FrmPrisme::Lecon_Controles() {
   QWidget* fenetre = client();
   SetAutoRedraw(true);
 
-  picPrisme = new forms::PictureBox(fenetre);
-  picPrisme->SetAutoRedraw(true);
-  picPrisme->SetBackColor(forms::colors::Black);
-  picCopy = new forms::PictureBox(fenetre);
-  picCopy->SetAutoRedraw(true);
-  picCopy->SetAutoSize(true);
-  picCopy->SetVisible(false);
+  picPrisme = toolkit::Dessin(fenetre, forms::colors::Black);
+  picCopy = toolkit::Dessin_Cache(fenetre);
 
   lblAngI = toolkit::Legende(fenetre, QStringLiteral("Angle d'incidence"), 8.25);
   lblAngI->Move(0, 0, 960, 375);

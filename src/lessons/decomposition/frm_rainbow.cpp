@@ -39,21 +39,13 @@ void FrmRainbow::Lecon_Controles() {
   vscHauteur = toolkit::Barre_V(fenetre, {35, 0, 1, 5}, 0);
   vscHauteur->Move(0, 0, 495, 3000);
 
-  picRainbow = new forms::PictureBox(fenetre);
+  picRainbow = toolkit::Dessin(fenetre, forms::RGB(0xC0, 0xFF, 0xFF));
   picRainbow->SetBorderStyle(0);
-  picRainbow->SetAutoRedraw(true);
-  picRainbow->SetBackColor(forms::RGB(0xC0, 0xFF, 0xFF));
   picRainbow->Move(0, 0, 6000, 4000);
-  imgMan = new forms::ImageCtl(picRainbow);
-  imgMan->SetStretch(true);
-  imgMan->SetPicture(Image_Observateur());
-  imgMan->Move(0, 0, 480, 480);
-  imgMan->SetToolTipText(QString::fromUtf8(kBulleImages));
-  imgTree = new forms::ImageCtl(picRainbow);
-  imgTree->SetStretch(true);
-  imgTree->SetPicture(Image_Arbre());
-  imgTree->Move(0, 0, 870, 885);
-  imgTree->SetToolTipText(QString::fromUtf8(kBulleImages));
+  imgMan =
+      toolkit::Image_Etiree(picRainbow, Image_Observateur(), 480, QString::fromUtf8(kBulleImages));
+  imgTree = toolkit::Image_Etiree(picRainbow, Image_Arbre(), 0, 0, 870, 885,
+                                  QString::fromUtf8(kBulleImages));
   linRay.Clear();
   for (int k = 0; k <= 13; ++k) {
     auto* l = new forms::LineCtl(picRainbow);
@@ -77,9 +69,7 @@ void FrmRainbow::Lecon_Controles() {
     picClouds.Set(k, c);
   }
 
-  picGoutte = new forms::PictureBox(fenetre);
-  picGoutte->SetAutoRedraw(true);
-  picGoutte->Move(0, 0, 3375, 3375);
+  picGoutte = toolkit::Dessin(fenetre, forms::colors::SysButtonFace, 0, 0, 3375, 3375);
   picGoutte->SetFillStyle(forms::fill_style::Solid);
 
   fraAffichage =

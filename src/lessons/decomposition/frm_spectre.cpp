@@ -60,11 +60,7 @@ forms::LineCtl* Trait(forms::PictureBox* pic, double x1, double y1, double x2, d
   return l;
 }
 
-double Nombre(const forms::TextBox* t) {
-  bool ok = false;
-  const double v = t ? t->Text().trimmed().toDouble(&ok) : 0;
-  return ok ? v : 0;
-}
+using toolkit::Nombre;
 
 }  // namespace
 
@@ -132,10 +128,7 @@ void FrmSpectre::Lecon_Controles() {
 
   // Colour readout.
   fraColor = toolkit::Cadre(fenetre, QStringLiteral("Couleur : "), 8340, 120, 3615, 1455);
-  picPixel = new forms::PictureBox(fraColor);
-  picPixel->SetAutoRedraw(true);
-  picPixel->Move(180, 300, 975, 975);
-  picPixel->SetBackColor(forms::colors::Black);
+  picPixel = toolkit::Dessin(fraColor, forms::colors::Black, 180, 300, 975, 975);
   picPixel->SetFillStyle(forms::fill_style::Solid);
   linColor.Clear();
   linColor.Set(0, Trait(picPixel, 960, 0, 0, 960, forms::colors::Red));
@@ -149,17 +142,13 @@ void FrmSpectre::Lecon_Controles() {
   lblRGB = Lecture(fraColor, QStringLiteral("Codage RGB"), 1560, 1080, forms::kAlignCenter);
 
   // The spectrum and its copy.
-  picSpectre = new forms::PictureBox(fenetre);
-  picSpectre->SetAutoRedraw(true);
+  picSpectre = toolkit::Dessin(fenetre);
   picSpectre->SetForeColor(forms::colors::White);
   picSpectre->SetToolTipText(
       QStringLiteral("Cliquez sur le spectre pour enregistrer la couleur sélectionnée"));
   picSpectre->Move(840, kHaut_Spectre, 13695, kHauteur_Spectre);
-  picCopy = new forms::PictureBox(fenetre);
-  picCopy->SetAutoRedraw(true);
+  picCopy = toolkit::Dessin_Cache(fenetre);
   picCopy->Move(1320, 1080, 2775, 1695);
-  picCopy->SetAutoSize(true);
-  picCopy->SetVisible(false);
 
   // Band bars and edge texts.
   vscLowWave = toolkit::Barre_V(fenetre, {380, 770, 10, 10}, 380);
@@ -395,7 +384,8 @@ void FrmSpectre::picPixel_Click() {
 
 void FrmSpectre::Ouvrir_Boite_Couleur() {
   if (!Longueur_Onde_Visible(WL_Sel)) return;
-  frmColorBox().ShowModal();
+  if (const auto e = FrmColorBox::Enregistrer_Couleur(WL_Sel, picPixel->Image(), lblRGB->Caption()))
+    Couleur_Enregistree(e->Longueur_Onde, e->Frequence);
 }
 
 // -------------------------------------------------------------------- copy

@@ -84,11 +84,6 @@ class FrmSpectre : public toolkit::LessonWindow {
   void picPixel_Click();
   void cmdCopy_Click();
 
-  // What the colour box reports once it has saved a sample: the readout
-  // shows the saved whole wavelength and frequency and the sample the colour
-  // of that wavelength, which a click on the sample opens the box at again.
-  void Couleur_Enregistree(int Longueur_Onde, int Frequence);
-
   // The redraw every drawing handler ends with: the band from the edge
   // texts, the spectrum of the chosen kind, then its scales.
   void Redessiner();
@@ -99,8 +94,13 @@ class FrmSpectre : public toolkit::LessonWindow {
   void Lecon_Load() override;
 
  private:
-  // Opens the colour box for WL_Sel, when it is a visible wavelength.
+  // Opens the colour box for WL_Sel, when it is a visible wavelength, with
+  // the sample shown; a saved sample comes back to the readout.
   void Ouvrir_Boite_Couleur();
+  // After a save: the readout shows the saved whole wavelength and frequency
+  // and the sample the colour of that wavelength, which a click on the
+  // sample opens the box at again.
+  void Couleur_Enregistree(int Longueur_Onde, int Frequence);
   // The readout: the sample in the colour of L with its red, green, blue
   // text, and the wavelength and frequency texts given; the red cross goes.
   void Afficher_Lecture(double L, const std::string& Onde, const std::string& Frequence);

@@ -10,6 +10,7 @@
 #include "lessons/decomposition/model/prism_optics.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
 #include "lessons/decomposition/prisme_drawing.h"
+#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 
 namespace lessons::decomposition {
@@ -21,11 +22,6 @@ constexpr forms::OleColor kBlanc = forms::colors::White;
 void Segment(forms::PictureBox& pic, const plane::Point& a, const plane::Point& b,
              forms::OleColor c) {
   pic.Line(a.x, a.y, b.x, b.y, c);
-}
-
-bool Coche(const FrmPrisme& w, int Index) {
-  const forms::CheckBox* c = w.chkOption.find(Index);
-  return c && c->Value() == 1;
 }
 
 }  // namespace
@@ -70,11 +66,11 @@ void Trace_Prisme(FrmPrisme& w) {
 
   // 7. Under the rays: the prolonged incident ray and the entry normal.
   pic.SetDrawWidth(1);
-  if (Coche(w, 0)) {
+  if (toolkit::Coche(w.chkOption.find(0))) {
     pic.SetDrawStyle(forms::draw_style::Dot);
     Segment(pic, g.I, Fin_Prolongement_Incident(g), kBlanc);
   }
-  if (Coche(w, 1)) {
+  if (toolkit::Coche(w.chkOption.find(1))) {
     pic.SetDrawStyle(forms::draw_style::Dot);
     const plane::Segment n = Normale_Entree(g);
     Segment(pic, n.a, n.b, kBlanc);
@@ -98,13 +94,13 @@ void Trace_Prisme(FrmPrisme& w) {
 
   // 10. Over the rays, for the 780 nm ray: the exit normal, the deviation,
   // the values.
-  if (Coche(w, 3)) {
+  if (toolkit::Coche(w.chkOption.find(3))) {
     pic.SetDrawStyle(forms::draw_style::Dot);
     pic.SetDrawWidth(1);
     const plane::Segment n = Normale_Sortie(g, R);
     Segment(pic, n.a, n.b, kBlanc);
   }
-  if (Coche(w, 0)) {
+  if (toolkit::Coche(w.chkOption.find(0))) {
     pic.SetDrawStyle(forms::draw_style::Dot);
     pic.SetDrawWidth(1);
     const Construction_Deviation d = Geometrie_Deviation(g, R);
@@ -114,7 +110,7 @@ void Trace_Prisme(FrmPrisme& w) {
     }
   }
   pic.SetDrawStyle(forms::draw_style::Solid);
-  if (Coche(w, 2)) {
+  if (toolkit::Coche(w.chkOption.find(2))) {
     const auto lignes =
         Textes_Valeurs_Angles(g, Indice_Prisme_Reel(N, 0.78), forms::DecimalSeparatorUtf8());
     for (std::size_t k = 0; k < lignes.size(); ++k) {

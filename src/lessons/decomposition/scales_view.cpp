@@ -9,18 +9,14 @@
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/decomposition/model/spectrum_scales.h"
 #include "lessons/decomposition/spectre_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons::decomposition {
 
 namespace {
 
-double Nombre(const forms::TextBox* t) {
-  bool ok = false;
-  const double v = t ? t->Text().trimmed().toDouble(&ok) : 0;
-  return ok ? v : 0;
-}
-
-bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
+using toolkit::Coche;
+using toolkit::Nombre;
 
 // One tick from y0 to y1 and its number with its top at yTexte, kept whole
 // inside the band [WLMin, WLMax].

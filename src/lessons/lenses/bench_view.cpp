@@ -7,6 +7,7 @@
 #include "lessons/lenses/frm_lentilles.h"
 #include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lenses/model/thin_lens.h"
+#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 
 namespace lessons::lenses {
@@ -19,11 +20,6 @@ constexpr forms::OleColor kJaune = forms::colors::Yellow;
 void Plume(forms::PictureBox& pic, int largeur, int style) {
   pic.SetDrawWidth(largeur);
   pic.SetDrawStyle(style);
-}
-
-bool Coche(const forms::ControlArray<forms::CheckBox>& chk, int i) {
-  forms::CheckBox* c = chk.find(i);
-  return c && c->Value() == 1;
 }
 
 bool Choisie(const forms::ControlArray<forms::OptionButton>& opt, int i) {
@@ -75,7 +71,7 @@ void Trace_Banc_Optique(FrmLentilles& w) {
   pic.Line(kBancGauche, 0, kBancDroite, 0, kBlanc);
   pic.Line(0, H, 0, -H, kBlanc);
 
-  const bool graduations = Coche(w.chkAff, 1);
+  const bool graduations = toolkit::Coche(w.chkAff.find(1));
   if (graduations) Trace_Regle(pic, H);
 
   E.X_Lentille = kXLentille;
@@ -111,7 +107,7 @@ void Trace_Lentille(FrmLentilles& w) {
   E.Focale = w.sldFocale ? w.sldFocale->Value() : 50;
   E.Y_Foyer = Y_Foyer(E.Focale, w.sldIncli ? w.sldIncli->Value() : 0);
 
-  if (Coche(w.chkAff, 3)) {
+  if (toolkit::Coche(w.chkAff.find(3))) {
     for (double x : {E.Focale, -E.Focale}) {
       pic.Line(x, -1, x, 1, kBlanc);
       const QString texte = QStringLiteral("F");
@@ -119,7 +115,7 @@ void Trace_Lentille(FrmLentilles& w) {
       // is negative in a scale whose y points up).
       Texte_Centre(pic, texte, x, 1 - pic.TextHeight(texte));
     }
-    if (Coche(w.chkAff, 1)) {
+    if (toolkit::Coche(w.chkAff.find(1))) {
       Plume(pic, 1, forms::draw_style::Dot);
       pic.Line(E.Focale, 0, E.Focale, kHauteurRegle * H, kBlanc);
       pic.Line(-E.Focale, 0, -E.Focale, kHauteurRegle * H, kBlanc);
@@ -141,7 +137,7 @@ void Trace_Lentille(FrmLentilles& w) {
 }
 
 void Trace_Rayons_Lentille(FrmLentilles& w) {
-  if (!Coche(w.chkAff, 2)) return;
+  if (!toolkit::Coche(w.chkAff.find(2))) return;
   Etat_Lentille_Oeil& E = Lentille_Oeil();
   forms::PictureBox& pic = *w.picLentille;
   const double H = E.Demi_Hauteur_Dessin;

@@ -43,12 +43,11 @@ void Courbe(forms::PictureBox& pic, const Oeil& o, double a, forms::OleColor c) 
   double x0 = 0, y0 = 0;
   bool premier = true;
   for (double t : Angles_Courbe(o.debut, o.fin)) {
-    double x = 0, y = 0;
-    toolkit::Point_Ellipse_Tournee(a, o.rotation, t, o.e, x, y);
-    if (!premier) pic.Line(x0, y0, x, y, c);
+    const plane::Point p = toolkit::Point_Ellipse_Tournee(a, o.rotation, t, o.e);
+    if (!premier) pic.Line(x0, y0, p.x, p.y, c);
     premier = false;
-    x0 = x;
-    y0 = y;
+    x0 = p.x;
+    y0 = p.y;
   }
 }
 

@@ -34,43 +34,27 @@ void FrmLentilles::Lecon_Controles() {
   QWidget* fenetre = client();
 
   // The side view, with the screen and the eye laid over it.
-  picLentille = new forms::PictureBox(fenetre);
-  picLentille->SetAutoRedraw(true);
-  picLentille->SetBackColor(forms::colors::Black);
-  picLentille->Move(toolkit::kEcart, toolkit::kEcart, 9000, 6000);
-  shpEcran = new forms::ShapeCtl(picLentille);
-  shpEcran->SetShape(forms::ShapeCtl::Rectangle);
+  picLentille =
+      toolkit::Dessin(fenetre, forms::colors::Black, toolkit::kEcart, toolkit::kEcart, 9000, 6000);
+  shpEcran = toolkit::Figure(picLentille, forms::ShapeCtl::Rectangle,
+                             forms::fill_style::DiagonalCross, forms::RGB(128, 128, 128));
   shpEcran->SetBorderColor(forms::RGB(128, 128, 128));
   shpEcran->SetBorderWidth(2);
-  shpEcran->SetFillColor(forms::RGB(128, 128, 128));
-  shpEcran->SetFillStyle(forms::fill_style::DiagonalCross);
   shpEcran->SetBackStyle(0);
   shpEcran->SetBackColor(forms::RGB(64, 64, 64));
   shpEcran->Move(3000, 600, 195, 4000);  // twips, until the first drawing places it
-  imgOeil = new forms::ImageCtl(picLentille);
-  imgOeil->SetStretch(true);
-  imgOeil->SetPicture(Image_Oeil_Coupe());
-  imgOeil->Move(600, 600, 1635, 1545);
+  imgOeil = toolkit::Image_Etiree(picLentille, Image_Oeil_Coupe(), 600, 600, 1635, 1545);
   imgOeil->SetVisible(false);
 
   // The screen seen from the front.
-  picEcran = new forms::PictureBox(fenetre);
-  picEcran->SetAutoRedraw(true);
-  picEcran->SetBackColor(forms::colors::Black);
+  picEcran = toolkit::Dessin(fenetre, forms::colors::Black, 0, 0, 3375, 3375);
   picEcran->SetFillStyle(forms::fill_style::Solid);
-  picEcran->Move(0, 0, 3375, 3375);
   imgF.Clear();
-  auto* fRenverse = new forms::ImageCtl(picEcran);
-  fRenverse->SetStretch(true);
-  fRenverse->SetPicture(Image_Lettre_F(true));
-  fRenverse->Move((3375 - 1380) / 2.0, (3375 - 1380) / 2.0, 1380, 1380);
-  fRenverse->SetVisible(false);
-  imgF.Set(0, fRenverse);
-  auto* fDroit = new forms::ImageCtl(picEcran);
-  fDroit->SetStretch(true);
-  fDroit->SetPicture(Image_Lettre_F(false));
-  fDroit->Move((3375 - 1200) / 2.0, (3375 - 1200) / 2.0, 1200, 1200);
-  imgF.Set(2, fDroit);
+  imgF.Set(0, toolkit::Image_Etiree(picEcran, Image_Lettre_F(true), (3375 - 1380) / 2.0,
+                                    (3375 - 1380) / 2.0, 1380, 1380))
+      ->SetVisible(false);
+  imgF.Set(2, toolkit::Image_Etiree(picEcran, Image_Lettre_F(false), (3375 - 1200) / 2.0,
+                                    (3375 - 1200) / 2.0, 1200, 1200));
   lblInfo = toolkit::Legende(fenetre, QStringLiteral("Image de l'objet sur l'écran"), 9.75);
   lblInfo->Move(0, 0, 3375, 255);
 

@@ -22,16 +22,11 @@ FrmOeil& frmOeil() {
 void FrmOeil::Lecon_Controles() {
   QWidget* fenetre = client();
 
-  picOeil = new forms::PictureBox(fenetre);
-  picOeil->SetAutoRedraw(true);
-  picOeil->SetBackColor(forms::colors::Black);
-  picOeil->Move(toolkit::kEcart, toolkit::kEcart, 9000, 6000);
+  picOeil =
+      toolkit::Dessin(fenetre, forms::colors::Black, toolkit::kEcart, toolkit::kEcart, 9000, 6000);
 
-  picRetine = new forms::PictureBox(fenetre);
-  picRetine->SetAutoRedraw(true);
-  picRetine->SetBackColor(forms::colors::Black);
+  picRetine = toolkit::Dessin(fenetre, forms::colors::Black, 0, 0, 3375, 3375);
   picRetine->SetFillStyle(forms::fill_style::Solid);
-  picRetine->Move(0, 0, 3375, 3375);
   imgF.Clear();
   imgF.Set(0, toolkit::Image_Etiree(picRetine, Image_Lettre_F(true), 3375, QString()));
   imgF.Set(1, toolkit::Image_Etiree(picRetine, Image_Lettre_F_Floue(), 3375, QString()));

@@ -1,5 +1,6 @@
 #include "lessons/moon/frm_eclipses.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "astro/phases.h"
@@ -19,10 +20,8 @@ namespace {
 constexpr forms::OleColor kGrisSilhouette = forms::RGB(80, 80, 80);
 
 forms::PictureBox* Gros_Plan(QWidget* fenetre, const QString& bulle) {
-  auto* pic = new forms::PictureBox(fenetre);
+  forms::PictureBox* pic = toolkit::Dessin(fenetre, forms::colors::Black);
   pic->SetAppearance(0);
-  pic->SetBackColor(forms::colors::Black);
-  pic->SetAutoRedraw(true);
   pic->SetToolTipText(bulle);
   return pic;
 }
@@ -112,11 +111,9 @@ void FrmEclipses::Lecon_Controles() {
   forms::PictureBox* lunaire =
       Gros_Plan(client(), QStringLiteral("Cliquez pour afficher les heures de contact"));
   picPhase.Set(2, lunaire);
-  auto* lune = new forms::ImageCtl(lunaire);
-  lune->SetStretch(true);
-  lune->SetPicture(Image_Lune(Eclairage::Plein));
-  lune->Move(0, 0, 1200, 1200);
-  lune->SetToolTipText(QStringLiteral("Cliquez pour afficher les heures de contact"));
+  forms::ImageCtl* lune =
+      toolkit::Image_Etiree(lunaire, Image_Lune(Eclairage::Plein), 1200,
+                            QStringLiteral("Cliquez pour afficher les heures de contact"));
   imgMoon.Set(2, lune);
   Creer_Cadre_Rouge(linBorder, 0, lunaire);
   lblTexte.Clear();
@@ -125,10 +122,8 @@ void FrmEclipses::Lecon_Controles() {
   forms::PictureBox* solaire =
       Gros_Plan(client(), QStringLiteral("Cliquez pour afficher le type de l'éclipse"));
   picPhase.Set(3, solaire);
-  shpMoon = new forms::ShapeCtl(solaire);
-  shpMoon->SetShape(forms::ShapeCtl::CircleShape);
-  shpMoon->SetFillStyle(forms::fill_style::Solid);
-  shpMoon->SetFillColor(forms::RGB(128, 128, 128));
+  shpMoon = toolkit::Figure(solaire, forms::ShapeCtl::CircleShape, forms::fill_style::Solid,
+                            forms::RGB(128, 128, 128));
   shpMoon->SetBorderColor(forms::RGB(128, 128, 128));
   Creer_Cadre_Rouge(linBorder, 4, solaire);
   lblTexte.Set(3, Rapport(solaire, QStringLiteral("eclipse Soleil")));
@@ -208,6 +203,18 @@ void FrmEclipses::Lecon_Load() {
 }
 
 void FrmEclipses::Trace_Vue_Plane() { Trace_Vue_Laterale(*this); }
+
+double FrmEclipses::Largeur_Libre_Vue_Heliocentrique() const {
+  const forms::PictureBox* helio = picPhase.find(1);
+  if (!helio) return 0;
+  // The close-ups keep their column whether shown or not: the view does not
+  // move when one is ticked.
+  double libre = helio->Width();
+  for (int i : {2, 3})
+    if (const forms::PictureBox* gros_plan = picPhase.find(i))
+      libre = std::min(libre, gros_plan->Left() - helio->Left());
+  return libre;
+}
 
 void FrmEclipses::cmdEclipse_Click(int Index) {
   const auto sens = static_cast<std::int16_t>(Index);

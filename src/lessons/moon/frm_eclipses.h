@@ -41,6 +41,8 @@ class FrmEclipses : public Fenetre_Lune {
 
   // The side view, drawn at load and when the flat view comes back.
   void Trace_Vue_Plane() override;
+  // The heliocentric view is laid out left of the close-ups' column.
+  double Largeur_Libre_Vue_Heliocentrique() const override;
 
  protected:
   void Lecon_Controles() override;

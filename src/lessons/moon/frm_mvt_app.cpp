@@ -1,7 +1,12 @@
 #include "lessons/moon/frm_mvt_app.h"
 
+#include <QEvent>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "astro/angles.h"
@@ -25,26 +30,57 @@ constexpr double kBeta = 1.2217304763960295;    // 70 degrees: the line of nodes
 constexpr double kGamma = 0.6108652381980147;   // 35 degrees
 constexpr double kVingt = 0.34906585039886556;  // 20 degrees
 
-struct Pt {
-  double x, y;
-};
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
-Pt U(double t) { return {std::cos(t), std::sin(t)}; }  // window axes, y down
+plane::Point U(double t) { return {std::cos(t), std::sin(t)}; }  // window axes, y down
 
 // The centre of the figure in the window's user scale.
-Pt Centre(const forms::PictureBox& pic) { return {pic.ScaleWidth() / 2, pic.ScaleHeight() / 2}; }
-
-// A point of a turned ellipse (y up) placed on the window (y down).
-Pt Place(Pt C, double a, double t0, double phi, double e) {
-  double x = 0, y = 0;
-  toolkit::Point_Ellipse_Tournee(a, t0, phi, e, x, y);
-  return {C.x + x, C.y - y};
+plane::Point Centre(const forms::PictureBox& pic) {
+  return {pic.ScaleWidth() / 2, pic.ScaleHeight() / 2};
 }
 
-void Centrer(forms::ImageCtl* img, Pt p) {
+// A point of a turned ellipse (y up) placed on the window (y down).
+plane::Point Place(plane::Point C, double a, double t0, double phi, double e) {
+  const plane::Point p = toolkit::Point_Ellipse_Tournee(a, t0, phi, e);
+  return {C.x + p.x, C.y - p.y};
+}
+
+void Centrer(forms::ImageCtl* img, plane::Point p) {
   if (img) img->Move(p.x - img->Width() / 2, p.y - img->Height() / 2);
+}
+
+// Calls back when the watched window's frame changes size (a window
+// manager framing it once it shows).
+class Suivi_Cadre : public QObject {
+ public:
+  Suivi_Cadre(QWidget* fenetre, std::function<void(QSize)> changement)
+      : QObject(fenetre), fenetre_(fenetre), changement_(std::move(changement)) {
+    fenetre->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == fenetre_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        fenetre_->isVisible())
+      changement_(fenetre_->frameGeometry().size());
+    return false;
+  }
+
+ private:
+  QWidget* fenetre_;
+  std::function<void(QSize)> changement_;
+};
+
+// The top-left corner of a frame of size cadre in the first of zone's
+// corners (lower right, lower left, upper right, upper left) where it meets
+// none of occupes; the lower right when each meets one.
+QPoint Coin_Libre(const QRect& zone, const QSize& cadre, const std::vector<QRect>& occupes) {
+  const int droite = zone.left() + zone.width() - cadre.width();
+  const int bas = zone.top() + zone.height() - cadre.height();
+  const QPoint coins[4] = {{droite, bas}, {zone.left(), bas}, {droite, zone.top()}, zone.topLeft()};
+  for (const QPoint& coin : coins) {
+    const QRect r(coin, cadre);
+    bool libre = true;
+    for (const QRect& o : occupes) libre = libre && !r.intersects(o);
+    if (libre) return coin;
+  }
+  return coins[0];
 }
 
 }  // namespace
@@ -107,19 +143,10 @@ void FrmMvtApp::BuildControls() {
   linSun = ligne(forms::colors::Yellow);
   linMoon = ligne(forms::colors::Red);
 
-  auto image = [fond](const QImage& picture) {
-    auto* img = new forms::ImageCtl(fond);
-    img->SetStretch(true);
-    img->SetPicture(picture);
-    img->Move(0, 0, 240, 240);
-    return img;
-  };
-  imgEarth = image(Image_Terre(Eclairage::Plein));
-  imgEarth->SetToolTipText(QStringLiteral("Terre"));
-  imgSun = image(Image_Soleil());
-  imgSun->SetToolTipText(QStringLiteral("Soleil"));
-  imgMoon = image(Image_Lune(Eclairage::Plein));
-  imgMoon->SetToolTipText(QStringLiteral("Lune"));
+  imgEarth =
+      toolkit::Image_Etiree(fond, Image_Terre(Eclairage::Plein), 240, QStringLiteral("Terre"));
+  imgSun = toolkit::Image_Etiree(fond, Image_Soleil(), 240, QStringLiteral("Soleil"));
+  imgMoon = toolkit::Image_Etiree(fond, Image_Lune(Eclairage::Plein), 240, QStringLiteral("Lune"));
 
   auto etiquette = [fond](const QString& texte, double l, double t, double w, double h,
                           forms::OleColor fondCouleur, bool transparente, bool centree) {
@@ -162,8 +189,21 @@ void FrmMvtApp::Form_Load() {
   flottante_ = std::make_unique<toolkit::FrmFlottante>();
   flottante_->Device(*this);
   flottante_->SetOnTop(true);
-  SetLeft(500);
-  SetTop(1350);
+  // Not shown yet, the window has no frame of its own: it is placed as if
+  // it had one like the main window's, and again once its own is known.
+  if (QWidget* w = widget()) {
+    QSize cadre = w->frameGeometry().size();
+    const auto* lecon = dynamic_cast<const forms::Form*>(Lecon_Lune_Ouverte());
+    if (const QWidget* l = lecon ? lecon->widget() : nullptr) {
+      const QWidget* principale = l->window();
+      cadre += principale->frameGeometry().size() - principale->geometry().size();
+    }
+    Placer(cadre);
+    // Watches this loading's window, and goes with it.
+    new Suivi_Cadre(w, [this](QSize c) {
+      if (c != cadre_place_) Placer(c);
+    });
+  }
   // The client area follows the window's size only once the window shows;
   // give it that size now so that the figure is drawn at its final scale.
   if (QWidget* w = widget())
@@ -171,6 +211,23 @@ void FrmMvtApp::Form_Load() {
   Trace_Fond_Sphere_Celeste(*this);
   const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
   Place_Soleil_Lune_Sphere(*this, lecon ? lecon->JJ : 0.0);
+}
+
+void FrmMvtApp::Placer(const QSize& cadre) {
+  cadre_place_ = cadre;
+  const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
+  const QRect zone = lecon ? lecon->Zone_Visible() : QRect();
+  if (zone.isEmpty()) {
+    Move(500, 1350);  // no lesson to leave uncovered: the design place
+    return;
+  }
+  const QPoint coin = Coin_Libre(zone, cadre, lecon->Rectangles_Controles());
+  const double gauche = forms::PixelsToTwips(coin.x()), haut = forms::PixelsToTwips(coin.y());
+  const QWidget* w = widget();
+  if (w && w->isVisible())  // the frame is known: the window keeps its size within it
+    Move(gauche, haut, forms::PixelsToTwips(cadre.width()), forms::PixelsToTwips(cadre.height()));
+  else
+    Move(gauche, haut);
 }
 
 void FrmMvtApp::Form_Unload(int& Cancel) {
@@ -193,7 +250,7 @@ void Trace_Fond_Sphere_Celeste(FrmMvtApp& f) {
   pic->Scale(0, 0, 4000, 4000 / r);
   pic->Cls();
   pic->SetDrawWidth(1);
-  const Pt C = Centre(*pic);
+  const plane::Point C = Centre(*pic);
 
   const double a = kAlpha, b = kBeta, c = kGamma;
   const double g = 1440 * std::sin(a) / std::sin(astro::PI - a - b);
@@ -202,24 +259,24 @@ void Trace_Fond_Sphere_Celeste(FrmMvtApp& f) {
   // a / c is the plain quotient of the two angles, itself taken as an angle.
   const double m = 1440 - 540 * (std::tan(a + b) / std::tan(a / c) - 1) * std::cos(a + b);
 
-  const Pt v{std::cos(a), -std::sin(a)}, w{-std::cos(a), std::sin(a)};
-  const Pt P0 = C - 540 * U(b);
-  const Pt P1 = P0 + Pt{1440, 0};
-  const Pt P2 = P1 + (1080 - g) * U(b);
-  const Pt P3 = C + 540 * U(b);
-  const Pt P4 = P0 + m * v;
-  const Pt P5 = P4 + k * U(c);
-  const Pt P6 = P2 + g * U(b);
-  const Pt P7 = P0 + h * w;
-  const Pt P8 = P0 - Pt{1440, 0};
-  const Pt P9 = P3 - Pt{1440, 0};
-  const Pt P10 = P4 + 2880 * w;
-  const Pt P11 = P10 + k * U(c);
+  const plane::Point v{std::cos(a), -std::sin(a)}, w{-std::cos(a), std::sin(a)};
+  const plane::Point P0 = C - 540 * U(b);
+  const plane::Point P1 = P0 + plane::Point{1440, 0};
+  const plane::Point P2 = P1 + (1080 - g) * U(b);
+  const plane::Point P3 = C + 540 * U(b);
+  const plane::Point P4 = P0 + m * v;
+  const plane::Point P5 = P4 + k * U(c);
+  const plane::Point P6 = P2 + g * U(b);
+  const plane::Point P7 = P0 + h * w;
+  const plane::Point P8 = P0 - plane::Point{1440, 0};
+  const plane::Point P9 = P3 - plane::Point{1440, 0};
+  const plane::Point P10 = P4 + 2880 * w;
+  const plane::Point P11 = P10 + k * U(c);
 
   // The ecliptic plane (polygons 1, 3, 4, 5) and the parts of the Moon's
   // plane that stand out above and below it (2, 6).
   struct Face {
-    std::vector<Pt> sommets;
+    std::vector<plane::Point> sommets;
     forms::OleColor couleur;
   };
   const Face faces[] = {
@@ -233,7 +290,8 @@ void Trace_Fond_Sphere_Celeste(FrmMvtApp& f) {
   toolkit::Polygone poly;
   poly.Device(*pic);
   for (const Face& face : faces) {
-    for (const Pt& p : face.sommets) poly.Point(static_cast<float>(p.x), static_cast<float>(p.y));
+    for (const plane::Point& p : face.sommets)
+      poly.Point(static_cast<float>(p.x), static_cast<float>(p.y));
     pic->SetFillStyle(forms::fill_style::Solid);
     pic->SetFillColor(face.couleur);
     poly.Draw();
@@ -245,9 +303,9 @@ void Trace_Fond_Sphere_Celeste(FrmMvtApp& f) {
   pic->Circle(C.x, C.y, 1152, forms::colors::Yellow, std::nan(""), std::nan(""), 0.3);  // ecliptic
 
   // The Moon's path on the sphere, closing on itself.
-  Pt prec = C + 1175.04 * Pt{std::cos(a), -std::sin(a)};
+  plane::Point prec = C + 1175.04 * plane::Point{std::cos(a), -std::sin(a)};
   for (double t = 0; t <= 6.38318530717958; t += 0.05) {
-    const Pt p = Place(C, 1175.04, a, t, 0.95);
+    const plane::Point p = Place(C, 1175.04, a, t, 0.95);
     pic->Line(prec.x, prec.y, p.x, p.y, forms::RGB(255, 0, 0));
     prec = p;
   }
@@ -258,7 +316,7 @@ void Trace_Fond_Sphere_Celeste(FrmMvtApp& f) {
 void Place_Soleil_Lune_Sphere(FrmMvtApp& f, double JD) {
   forms::PictureBox* pic = f.client();
   if (!f.Loaded() || !pic) return;
-  const Pt C = Centre(*pic);
+  const plane::Point C = Centre(*pic);
 
   double omega = 0, lambdaS = 0, lambdaM = 0;
   astro::Noeud_Lune(JD, omega);
@@ -269,11 +327,11 @@ void Place_Soleil_Lune_Sphere(FrmMvtApp& f, double JD) {
   const double uS = lambdaS - omega - astro::PI / 2 + kVingt;
   const double uM = lambdaM - omega - astro::PI / 2 + kVingt;
 
-  const Pt S = Place(C, 1150, 0, uS, 0.95);
+  const plane::Point S = Place(C, 1150, 0, uS, 0.95);
   toolkit::Placer_Ligne(f.linSun, C.x, C.y, S.x, S.y);
-  const Pt M = Place(C, 1150, 0, uM, 0.95);
+  const plane::Point M = Place(C, 1150, 0, uM, 0.95);
   toolkit::Placer_Ligne(f.linMoon, C.x, C.y, M.x, M.y);
-  const Pt N = Place(C, 1150, kAlpha, uM - kGamma, 0.95);
+  const plane::Point N = Place(C, 1150, kAlpha, uM - kGamma, 0.95);
   Centrer(f.imgSun, S);
   Centrer(f.imgMoon, N);
 }

@@ -10,9 +10,16 @@
 // unticking the box and closing the lesson all end the same way, once.
 // Which lesson it serves: frmPhases_Lune while Mnu_Astro(0) is ticked, else
 // frmEclipses (Lecon_Lune_Ouverte()).
+//
+// It opens in a corner of the part of the screen where that lesson shows,
+// the first of lower right, lower left, upper right and upper left where it
+// covers none of the lesson's controls (Lecon_Lune::Rectangles_Controles);
+// it takes its place again when a window manager's frame gives it another
+// outer size, not when the pupil moves it.
 #pragma once
 
 #include <QPointer>
+#include <QSize>
 #include <memory>
 
 #include "forms/control_array.h"
@@ -48,7 +55,10 @@ class FrmMvtApp : public forms::Form {
   void Form_Unload(int& Cancel) override;
 
  private:
+  // Puts the window's frame, of that outer size (pixels), in its corner.
+  void Placer(const QSize& cadre);
   std::unique_ptr<toolkit::FrmFlottante> flottante_;
+  QSize cadre_place_;
   bool dechargement_ = false;
   int chargements_ = 0;
   int dechargements_ = 0;

@@ -62,10 +62,8 @@ void FrmPhases_Lune::Lecon_Controles() {
 
   // The phase picture: the full-Moon photograph, sized to it with its
   // one-pixel border (268 x 271 pixels inside), over the logo frame.
-  auto* phase = new forms::PictureBox(client());
+  forms::PictureBox* phase = toolkit::Dessin(client(), forms::colors::Black);
   phase->SetAppearance(0);
-  phase->SetBackColor(forms::colors::Black);
-  phase->SetAutoRedraw(true);
   phase->SetPicture(Photo_Pleine_Lune());
   phase->Move(0, 0, (kPhotoLargeur + 2) * forms::kTwipsPerPixel,
               (kPhotoHauteur + 2) * forms::kTwipsPerPixel);

@@ -46,15 +46,18 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   forms::PictureBox* pic = frm.picPhase.find(1);
   if (!pic) return;
 
-  // A fresh black sky (setting the background clears the drawing too).
-  Preparer_Vue_Heliocentrique(*pic);
-  const double SW = pic->ScaleWidth(), SH = pic->ScaleHeight();
+  // A fresh black sky (setting the background clears the drawing too), the
+  // view laid out in the part of the picture the window leaves free, the
+  // Sun at its centre.
+  Preparer_Vue_Heliocentrique(*pic, frm.Largeur_Libre_Vue_Heliocentrique());
+  const double SH = pic->ScaleHeight();
+  const double Largeur_Libre = -2 * pic->ScaleLeft();
 
   // The plane of the lesson's scale (4000 units wide); on a wider picture
   // the sky around it grows, not the plane.
   Etat_Vue_Heliocentrique g;
   g.Hauteur_Plan = 0.9 * SH;
-  g.Largeur_Plan = 0.9 * std::min(SW, 4000.0);
+  g.Largeur_Plan = 0.9 * std::min(Largeur_Libre, 4000.0);
 
   // The ecliptic plane, outlined with the picture's pen as it stands.
   toolkit::Polygone& poly = Polygone_Vue();
@@ -76,7 +79,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   pic->SetFontName(QStringLiteral("MS Sans Serif"));
   pic->SetFontSize(10);
   pic->SetFontBold(false);
-  Texte_Rouge(*pic, kAvisEchelle, -SW / 2, SH / 2 - pic->TextHeight(kAvisEchelle));
+  Texte_Rouge(*pic, kAvisEchelle, pic->ScaleLeft(), SH / 2 - pic->TextHeight(kAvisEchelle));
   pic->SetFontBold(true);
   const QString plan = QStringLiteral("Plan de l'écliptique ");
   Texte_Rouge(*pic, plan, -g.Largeur_Plan / 2, g.Hauteur_Plan / 2 - pic->TextHeight(plan));
@@ -89,8 +92,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   double Rayon_Orbite = 0.4 * g.Largeur_Plan;
   double px = Rayon_Orbite, py = 0;
   for (double t = 0; t <= kTourEtDemi; t += 0.02) {
-    double x = 0, y = 0;
-    toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, t, 0.85, x, y);
+    const auto [x, y] = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, t, 0.85);
     const forms::OleColor dessous = pic->Point(x, y);
     forms::OleColor c;
     if (dessous == kDemiPlanDessus || dessous == kOrbiteTerreCachee) {
@@ -107,8 +109,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
 
   // The vernal point: the Earth's place from where the Sun is seen at
   // longitude 0.
-  double vx = 0, vy = 0;
-  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, astro::PI, 0.85, vx, vy);
+  const auto [vx, vy] = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, astro::PI, 0.85);
   pic->SetFillStyle(forms::fill_style::Solid);
   pic->SetFillColor(forms::colors::Red);
   pic->Circle(vx, vy, 8, forms::colors::Red);
@@ -125,14 +126,12 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   Rayon_Orbite = 250;
   const double rho = g.Long_Noeud - astro::PI / 2;
   const double Ex = g.X_Terre, Ey = g.Y_Terre;
-  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, 0, 0.9, px, py);
-  px += Ex;
-  py += Ey;
+  const plane::Point debut = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, 0, 0.9);
+  px = debut.x + Ex;
+  py = debut.y + Ey;
   for (double t = 0; t <= kTourEtDemi; t += 0.05) {
-    double x = 0, y = 0;
-    toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, t, 0.9, x, y);
-    x += Ex;
-    y += Ey;
+    const plane::Point q = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, t, 0.9);
+    const double x = q.x + Ex, y = q.y + Ey;
     const forms::OleColor dessous = pic->Point(x, y);
     forms::OleColor c;
     if (dessous == kDemiPlanDessous || dessous == forms::colors::Yellow) {
@@ -151,11 +150,9 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   astro::Noeud_Lune(frm.JJ, g.Long_Noeud);
   double lambda = 0;
   astro::Longitude_Lune(frm.JJ, lambda);
-  double mx = 0, my = 0;
-  toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9, mx,
-                                 my);
-  mx += Ex;
-  my += Ey;
+  const plane::Point m =
+      toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9);
+  const double mx = m.x + Ex, my = m.y + Ey;
   if (forms::ImageCtl* lune = frm.imgMoon.find(1)) {
     lune->SetHeight(50);
     lune->SetWidth(50);
@@ -194,7 +191,10 @@ void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {
   astro::Reduire_360(g.Long_Terre);
   g.Long_Terre = g.Long_Terre * astro::DEG;
 
-  toolkit::Point_Ellipse_Tournee(0.4 * g.Largeur_Plan, 0, g.Long_Terre, 0.85, g.X_Terre, g.Y_Terre);
+  const plane::Point terre =
+      toolkit::Point_Ellipse_Tournee(0.4 * g.Largeur_Plan, 0, g.Long_Terre, 0.85);
+  g.X_Terre = terre.x;
+  g.Y_Terre = terre.y;
   if (forms::ImageCtl* terre = frm.imgEarth.find(1))
     terre->Move(g.X_Terre - terre->Width() / 2, g.Y_Terre + terre->Height() / 2);
   if (frm.linPosEarth) {

@@ -17,6 +17,11 @@ Lecon_Lune* Lecon_Lune_Du_Menu(int Indice_Mnu_Astro) {
   return nullptr;
 }
 
+double Lecon_Lune::Largeur_Libre_Vue_Heliocentrique() const {
+  const forms::PictureBox* helio = picPhase.find(1);
+  return helio ? helio->Width() : 0;
+}
+
 Lecon_Lune* Lecon_Lune_Ouverte() {
   return toolkit::MainWindow().Mnu_Astro[0].Checked() ? g_fenetres[0] : g_fenetres[1];
 }

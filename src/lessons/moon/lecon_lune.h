@@ -25,7 +25,9 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 #include "dated/lecon_datee.h"
 #include "forms/control_array.h"
@@ -68,6 +70,16 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // The window's own redraw of the flat view (picPhase(0)), run when the
   // flat view comes back.
   virtual void Trace_Vue_Plane() = 0;
+  // Width (twips) of the part of the heliocentric view (picPhase(1)), from
+  // its left edge, that no other panel of the window covers; the view is
+  // laid out in it. The whole picture unless the window says otherwise.
+  virtual double Largeur_Libre_Vue_Heliocentrique() const;
+  // For a window that floats over the lesson, in global screen pixels: the
+  // part of the screen where the lesson shows, and the rectangles of what
+  // the pupil uses or reads there besides the views' drawings. Empty when
+  // the window does not tell.
+  virtual QRect Zone_Visible() const { return {}; }
+  virtual std::vector<QRect> Rectangles_Controles() const { return {}; }
 };
 
 // The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).

@@ -19,7 +19,7 @@ namespace {
 
 std::function<void(Lecon_Lune&)> g_observateur;
 
-QString TexteCombo(Lecon_Lune& w, int i) {
+QString Texte_Combo(Lecon_Lune& w, int i) {
   forms::ComboBox* c = w.cboDate.find(i);
   return c ? c->Text() : QString();
 }
@@ -159,7 +159,7 @@ void tmrAnim_Timer(Lecon_Lune& w) {
   if (!w.tmrAnim || !w.tmrAnim->Running()) return;
   if (w.Messages_En_Cours > 0) return;
   const double d =
-      Pas_Animation(w.PasAnim, w.SensAnim, TexteCombo(w, 1), w.NumMois, w.Annee, Lunaison());
+      Pas_Animation(w.PasAnim, w.SensAnim, Texte_Combo(w, 1), w.NumMois, w.Annee, Lunaison());
   const double jj = w.JJ + d;
   double annee = 0, mois = 0, jour = 0, heure = 0;
   astro::Jour_Julien_Vers_Date(jj, annee, mois, jour, heure);

@@ -76,7 +76,7 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode = 0);
 void Trace_Vue_Heliocentrique(Lecon_Lune& frm);
 // Values that pass between the view's two procedures within one drawing.
 struct Etat_Vue_Heliocentrique {
-  double Largeur_Plan = 0;  // width of the ecliptic plane (0.9 x ScaleWidth)
+  double Largeur_Plan = 0;  // width of the ecliptic plane (0.9 x the free width, 3600 at most)
   double Hauteur_Plan = 0;  // its height (0.9 x ScaleHeight, negative)
   double Long_Noeud = 0;    // first Omega - pi, at the end Omega
   double Long_Terre = 0;    // the Earth's heliocentric longitude

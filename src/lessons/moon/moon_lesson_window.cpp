@@ -13,6 +13,7 @@ namespace lessons::moon {
 namespace {
 
 using toolkit::Etiquette;
+using toolkit::Figure;
 using toolkit::Image_Etiree;
 using toolkit::Ligne;
 
@@ -35,15 +36,11 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   QWidget* fenetre = client();
 
   // Views first: the frames and the phase picture lie over them.
-  auto* plane = new forms::PictureBox(fenetre);
-  plane->SetBackColor(static_cast<forms::OleColor>(0x80000000u));
+  forms::PictureBox* plane = toolkit::Dessin(fenetre, static_cast<forms::OleColor>(0x80000000u));
   plane->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
-  plane->SetAutoRedraw(true);
   picPhase.Set(0, plane);
-  auto* helio = new forms::PictureBox(fenetre);
-  helio->SetBackColor(forms::colors::Black);
+  forms::PictureBox* helio = toolkit::Dessin(fenetre, forms::colors::Black);
   helio->SetForeColor(static_cast<forms::OleColor>(0x80000008u));
-  helio->SetAutoRedraw(true);
   helio->SetVisible(false);
   picPhase.Set(1, helio);
 
@@ -55,16 +52,12 @@ void Fenetre_Lune::Creer_Controles_Communs() {
     l->SetVisible(false);
     linVision.Set(i, l);
   }
-  shpObservateur = new forms::ShapeCtl(plane);
-  shpObservateur->SetShape(forms::ShapeCtl::CircleShape);
-  shpObservateur->SetFillStyle(forms::fill_style::Solid);
-  shpObservateur->SetFillColor(forms::colors::Red);
+  shpObservateur =
+      Figure(plane, forms::ShapeCtl::CircleShape, forms::fill_style::Solid, forms::colors::Red);
   shpObservateur->SetBorderStyle(0);
   shpObservateur->Move(0, 0, 120, 120);
-  Shape1 = new forms::ShapeCtl(plane);
-  Shape1->SetShape(forms::ShapeCtl::CircleShape);
-  Shape1->SetFillStyle(forms::fill_style::Solid);
-  Shape1->SetFillColor(forms::colors::Red);
+  Shape1 =
+      Figure(plane, forms::ShapeCtl::CircleShape, forms::fill_style::Solid, forms::colors::Red);
   Shape1->SetBorderStyle(0);
   Shape1->Move(120, 120, 150, 150);
   Label11 = Inscription(plane, QStringLiteral("Observateur terrestre"), forms::colors::Red, true,
@@ -77,10 +70,8 @@ void Fenetre_Lune::Creer_Controles_Communs() {
   imgEarth.Set(1, Image_Etiree(helio, Image_Terre(Eclairage::Plein), 315, "Terre"));
   imgMoon.Set(1, Image_Etiree(helio, Image_Lune(Eclairage::Plein), 315, "Lune"));
   for (int i = 0; i < 2; ++i) {
-    auto* s = new forms::ShapeCtl(helio);
-    s->SetShape(forms::ShapeCtl::RoundedRectangle);
-    s->SetFillStyle(forms::fill_style::Solid);
-    s->SetFillColor(forms::colors::White);
+    forms::ShapeCtl* s = Figure(helio, forms::ShapeCtl::RoundedRectangle, forms::fill_style::Solid,
+                                forms::colors::White);
     s->Move(60, i == 0 ? 120 : 480, 675, 315);
     shpColor.Set(i, s);
   }
@@ -152,6 +143,36 @@ void Fenetre_Lune::Placer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& ligne
   place(1, 0, 0, 0, H);
   place(2, 0, H - 50, W, H - 50);
   place(3, W - 100, 0, W - 100, H);
+}
+
+QRect Fenetre_Lune::Zone_Visible() const {
+  const QWidget* fenetre = client();
+  if (!fenetre || !fenetre->isVisible()) return {};
+  QRect zone(fenetre->mapToGlobal(QPoint(0, 0)), fenetre->size());
+  for (const QWidget* p = fenetre->parentWidget(); p; p = p->parentWidget())
+    zone &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+  return zone;
+}
+
+std::vector<QRect> Fenetre_Lune::Rectangles_Controles() const {
+  std::vector<QRect> rectangles;
+  const QWidget* fenetre = client();
+  if (!fenetre) return rectangles;
+  // Everything on the window but the two views, which fill what is left.
+  for (const QWidget* c : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (c == picPhase.find(0) || c == picPhase.find(1)) continue;
+    rectangles.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+  }
+  // The legends drawn over the views, whichever view shows.
+  const forms::BoxLightweight* legendes[] = {Label11, Shape1,           Label6,
+                                             Label7,  shpColor.find(0), shpColor.find(1)};
+  for (const forms::BoxLightweight* l : legendes) {
+    if (!l || !l->Container()) continue;
+    const forms::PictureBox& vue = *l->Container();
+    const QPoint interieur = vue.mapToGlobal(QPoint(vue.BorderPixels(), vue.BorderPixels()));
+    rectangles.push_back(l->PixelRect().translated(interieur));
+  }
+  return rectangles;
 }
 
 void Fenetre_Lune::Lecon_Unload(int& Cancel) {

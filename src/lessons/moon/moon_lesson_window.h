@@ -30,6 +30,11 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
   Fenetre_Lune(const QString& caption, int indiceMnuAstro);
 
   int Indice_Mnu_Astro() const override { return MenuIndex(); }
+  // The client area as far as the windows that hold it let it be seen; the
+  // frames and tabs, the phase picture or the close-ups (shown or not: they
+  // keep their place) and the views' legends.
+  QRect Zone_Visible() const override;
+  std::vector<QRect> Rectangles_Controles() const override;
 
   // (the date row fraDate and its controls come from Lecon_Datee)
 

@@ -84,7 +84,7 @@ std::vector<Cratere> Crateres() {
 }
 
 // Albedo of the Moon's surface at (u, v) on the disc, about 0.25 to 1.
-double AlbedoLune(double u, double v, const std::vector<Cratere>& crateres) {
+double Albedo_Lune(double u, double v, const std::vector<Cratere>& crateres) {
   double a =
       0.78 + 0.14 * (Fbm(u * 7 + 3, v * 7 + 7, 5) - 0.5) + 0.08 * (Fbm(u * 30, v * 30, 7, 3) - 0.5);
   // Plains: soft-edged ellipses, their outline bent by a warp of the noise so
@@ -117,7 +117,7 @@ double AlbedoLune(double u, double v, const std::vector<Cratere>& crateres) {
 }
 
 // Colour of a lit lunar surface of albedo a: a faint warm grey.
-QRgb CouleurLune(double a, double lumiere) {
+QRgb Couleur_Lune(double a, double lumiere) {
   const double g = Clamp01(a) * lumiere;
   return qRgb(Byte(g * 0.93), Byte(g * 0.91), Byte(g * 0.86));
 }
@@ -137,7 +137,7 @@ double Lumiere(double u, double v, Eclairage lit, double nuit) {
 // A body on a transparent ground: colour(u, v) for points of the unit disc,
 // premultiplied by the pixel's coverage.
 template <class Fn>
-QImage DisqueTransparent(int size, double marge, Fn couleur) {
+QImage Disque_Transparent(int size, double marge, Fn couleur) {
   QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   const double c = size / 2.0, r = size / 2.0 - marge;
@@ -157,7 +157,7 @@ QImage DisqueTransparent(int size, double marge, Fn couleur) {
   return img;
 }
 
-QImage FairePhoto() {
+QImage Faire_Photo() {
   const auto crateres = Crateres();
   QImage img(kPhotoLargeur, kPhotoHauteur, QImage::Format_RGB32);
   img.fill(qRgb(0, 0, 0));
@@ -170,7 +170,8 @@ QImage FairePhoto() {
       double v = (kPhotoCentreY - (y + 0.5)) / kPhotoRayon;
       u = std::max(-1.0, std::min(1.0, u));
       v = std::max(-1.0, std::min(1.0, v));
-      const QRgb col = CouleurLune(AlbedoLune(u, v, crateres), Lumiere(u, v, Eclairage::Plein, 0));
+      const QRgb col =
+          Couleur_Lune(Albedo_Lune(u, v, crateres), Lumiere(u, v, Eclairage::Plein, 0));
       int r = static_cast<int>(std::nearbyint(qRed(col) * cov));
       int g = static_cast<int>(std::nearbyint(qGreen(col) * cov));
       int b = static_cast<int>(std::nearbyint(qBlue(col) * cov));
@@ -182,15 +183,15 @@ QImage FairePhoto() {
   return img;
 }
 
-QImage FaireLune(Eclairage lit) {
+QImage Faire_Lune(Eclairage lit) {
   const auto crateres = Crateres();
-  return DisqueTransparent(128, 1.0, [&](double u, double v) {
-    return CouleurLune(AlbedoLune(u, v, crateres), Lumiere(u, v, lit, 0.10));
+  return Disque_Transparent(128, 1.0, [&](double u, double v) {
+    return Couleur_Lune(Albedo_Lune(u, v, crateres), Lumiere(u, v, lit, 0.10));
   });
 }
 
-QImage FaireTerre(Eclairage lit) {
-  return DisqueTransparent(128, 1.0, [&](double u, double v) {
+QImage Faire_Terre(Eclairage lit) {
+  return Disque_Transparent(128, 1.0, [&](double u, double v) {
     const double w = std::sqrt(std::max(0.0, 1.0 - u * u - v * v));
     // Surface: oceans, continents from a noise threshold, ice near the poles.
     const double sx = u / (0.35 + 0.65 * w), sy = v;  // a little curvature
@@ -224,7 +225,7 @@ QImage FaireTerre(Eclairage lit) {
   });
 }
 
-QImage FaireSoleil() {
+QImage Faire_Soleil() {
   const int size = 128;
   QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
@@ -274,28 +275,28 @@ QImage FaireSoleil() {
 }  // namespace
 
 QImage Photo_Pleine_Lune() {
-  static const QImage img = toolkit::Image_Calculee("lune_photo", FairePhoto);
+  static const QImage img = toolkit::Image_Calculee("lune_photo", Faire_Photo);
   return img;
 }
 
 QImage Image_Soleil() {
-  static const QImage img = toolkit::Image_Calculee("lune_soleil", FaireSoleil);
+  static const QImage img = toolkit::Image_Calculee("lune_soleil", Faire_Soleil);
   return img;
 }
 
 QImage Image_Terre(Eclairage lit) {
   static const QImage plein =
-      toolkit::Image_Calculee("lune_terre_pleine", [] { return FaireTerre(Eclairage::Plein); });
+      toolkit::Image_Calculee("lune_terre_pleine", [] { return Faire_Terre(Eclairage::Plein); });
   static const QImage droite = toolkit::Image_Calculee(
-      "lune_terre_droite", [] { return FaireTerre(Eclairage::Depuis_La_Droite); });
+      "lune_terre_droite", [] { return Faire_Terre(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 
 QImage Image_Lune(Eclairage lit) {
   static const QImage plein =
-      toolkit::Image_Calculee("lune_lune_pleine", [] { return FaireLune(Eclairage::Plein); });
+      toolkit::Image_Calculee("lune_lune_pleine", [] { return Faire_Lune(Eclairage::Plein); });
   static const QImage droite = toolkit::Image_Calculee(
-      "lune_lune_droite", [] { return FaireLune(Eclairage::Depuis_La_Droite); });
+      "lune_lune_droite", [] { return Faire_Lune(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 

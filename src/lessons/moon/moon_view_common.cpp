@@ -24,17 +24,18 @@ double Preparer_Vue(forms::PictureBox& pic) {
   return Echelle_Vue(pic);
 }
 
-void Preparer_Vue_Heliocentrique(forms::PictureBox& pic) {
+void Preparer_Vue_Heliocentrique(forms::PictureBox& pic, double largeur_libre) {
   pic.SetBackColor(forms::colors::Black);
   pic.Cls();
   pic.SetAutoRedraw(true);
   const double r = pic.Width() / pic.Height();
-  if (!(r > kRapport_Heliocentrique_Max)) {
+  const bool entiere = !(largeur_libre > 0 && largeur_libre < pic.Width());
+  if (entiere && !(r > kRapport_Heliocentrique_Max)) {
     Echelle_Vue(pic);
     return;
   }
-  const Cadre_Heliocentrique c = Cadre_Vue_Heliocentrique(pic.Width(), pic.Height());
-  pic.Scale(-c.Demi_Largeur, c.Demi_Hauteur, c.Demi_Largeur, -c.Demi_Hauteur);
+  const Cadre_Heliocentrique c = Cadre_Vue_Heliocentrique(pic.Width(), pic.Height(), largeur_libre);
+  pic.Scale(-c.Demi_Largeur, c.Demi_Hauteur, c.Droite, -c.Demi_Hauteur);
 }
 
 void Trace_Etoiles(forms::PictureBox& pic) {
@@ -43,8 +44,8 @@ void Trace_Etoiles(forms::PictureBox& pic) {
   for (int etoile = 0; etoile < 100; ++etoile) {
     const double u = s.Rnd();
     const double v = s.Rnd();
-    const double x = std::floor((SW + 1) * u - SW / 2);
-    const double y = std::floor((SH + 1) * v - SH / 2);
+    const double x = std::floor((SW + 1) * u + pic.ScaleLeft());
+    const double y = std::floor((SH + 1) * v + pic.ScaleTop());
     pic.PSet(x, y, forms::RGB(120, 200, 255));
   }
 }

@@ -24,13 +24,15 @@ double Echelle_Vue(forms::PictureBox& pic);
 // scale (Echelle_Vue). Returns r = Width / Height.
 double Preparer_Vue(forms::PictureBox& pic);
 
-// The same for the heliocentric view, whose scale keeps its height beyond
-// a ratio of kRapport_Heliocentrique_Max and shows more sky on both sides
-// (Cadre_Vue_Heliocentrique); up to that ratio, the scale above.
-void Preparer_Vue_Heliocentrique(forms::PictureBox& pic);
+// The same for the heliocentric view, laid out in the picture's left part
+// largeur_libre wide (twips) that other panels leave free; its scale keeps
+// its height beyond a ratio of kRapport_Heliocentrique_Max and shows more
+// sky (Cadre_Vue_Heliocentrique). A picture wholly free and no wider than
+// that ratio gets the scale above.
+void Preparer_Vue_Heliocentrique(forms::PictureBox& pic, double largeur_libre);
 
-// 100 stars at fresh random places over the whole picture, in
-// RGB(120, 200, 255), with the picture's current pen width.
+// 100 stars at fresh random places over the whole picture, whatever its
+// scale, in RGB(120, 200, 255), with the picture's current pen width.
 void Trace_Etoiles(forms::PictureBox& pic);
 
 }  // namespace lessons::moon

@@ -102,9 +102,9 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
     const double pi = astro::PI;
     const double a = 0.47 * W;
     auto P = [&](double t, double& x, double& y) {
-      toolkit::Point_Ellipse_Tournee(a, pi / 2, t, eps, x, y);
-      x = W / 2.0 + x;
-      y = H / 2.0 + y;
+      const plane::Point p = toolkit::Point_Ellipse_Tournee(a, pi / 2, t, eps);
+      x = W / 2.0 + p.x;
+      y = H / 2.0 + p.y;
     };
     // Rows 0 and 2 take the right half (t from -pi to 0, running up from the
     // bottom end), rows 1 and 3 the left half (0 to pi, running down).

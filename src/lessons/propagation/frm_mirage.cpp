@@ -19,21 +19,11 @@ FrmMirage& frmMirage() {
 }
 
 void FrmMirage::Lecon_Controles() {
-  picMirage = new forms::PictureBox(client());
-  picMirage->SetAutoRedraw(true);
-  picMirage->SetBackColor(forms::colors::SysWindowBackground);
+  picMirage = toolkit::Dessin(client(), forms::colors::SysWindowBackground);
   // The tool tips invite a click that nothing answers.
   const QString invite = QStringLiteral("Cliquez sur l'arc-en-ciel");
-  imgMan = new forms::ImageCtl(picMirage);
-  imgMan->SetStretch(true);
-  imgMan->SetPicture(toolkit::ProgramIconPixmap(32).toImage());
-  imgMan->Move(0, 0, 480, 480);
-  imgMan->SetToolTipText(invite);
-  imgTree = new forms::ImageCtl(picMirage);
-  imgTree->SetStretch(true);
-  imgTree->SetPicture(Image_Palmier());
-  imgTree->Move(0, 0, 1440, 1800);
-  imgTree->SetToolTipText(invite);
+  imgMan = toolkit::Image_Etiree(picMirage, toolkit::ProgramIconPixmap(32).toImage(), 480, invite);
+  imgTree = toolkit::Image_Etiree(picMirage, Image_Palmier(), 0, 0, 1440, 1800, invite);
 }
 
 void FrmMirage::Lecon_Load() {

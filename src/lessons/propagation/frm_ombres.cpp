@@ -22,12 +22,9 @@ constexpr double kLargeur_Barre = 3255, kHauteur_Barre = 255;
 constexpr double kLargeur_RAZ = 555, kHauteur_RAZ = 315;
 
 forms::ShapeCtl* Masque(forms::PictureBox* pic, int forme) {
-  auto* s = new forms::ShapeCtl(pic);
-  s->SetShape(forme);
+  forms::ShapeCtl* s = toolkit::Figure(pic, forme, forms::fill_style::Solid, forms::colors::White);
   s->SetDrawMode(forms::draw_mode::MaskPen);
   s->SetBorderStyle(0);
-  s->SetFillStyle(forms::fill_style::Solid);
-  s->SetFillColor(forms::colors::White);
   return s;
 }
 
@@ -50,18 +47,11 @@ void FrmOmbres::Lecon_Controles() {
   QWidget* fenetre = client();
 
   // The side view and what lies over it, bottom to top.
-  picScene = new forms::PictureBox(fenetre);
-  picScene->SetAutoRedraw(true);
-  imgSource = new forms::ImageCtl(picScene);
-  imgSource->SetStretch(true);
-  imgSource->SetPicture(Image_Lampe());
-  imgSource->Move(0, 0, 675, 2205);
+  picScene = toolkit::Dessin(fenetre);
+  imgSource = toolkit::Image_Etiree(picScene, Image_Lampe(), 0, 0, 675, 2205);
   imgObjet.Clear();
   for (int i = 0; i < 4; ++i) {
-    auto* img = new forms::ImageCtl(picScene);
-    img->SetStretch(true);
-    img->SetPicture(Image_Objet(i));
-    img->Move(0, 0, 3300, 3300);
+    forms::ImageCtl* img = toolkit::Image_Etiree(picScene, Image_Objet(i), 3300);
     img->SetVisible(false);
     imgObjet.Set(i, img);
   }
@@ -74,12 +64,9 @@ void FrmOmbres::Lecon_Controles() {
   linEcran = toolkit::Ligne(picScene, forms::colors::White, 5, 1);
 
   // The front view of the screen.
-  picEcran = new forms::PictureBox(fenetre);
-  picEcran->SetAutoRedraw(true);
-  picEcran->SetBackColor(forms::colors::White);
+  picEcran = toolkit::Dessin(fenetre, forms::colors::White, 0, 0, kCote_Ecran, kCote_Ecran);
   picEcran->SetFillStyle(forms::fill_style::Solid);
   picEcran->SetFillColor(forms::colors::White);
-  picEcran->Move(0, 0, kCote_Ecran, kCote_Ecran);
 
   // The light.
   fraSource = toolkit::Cadre(fenetre, QStringLiteral("Source ponctuelle : "), 0, 0, kLargeur_Cadre,

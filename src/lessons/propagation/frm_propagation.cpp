@@ -25,19 +25,10 @@ void FrmPropagation::Lecon_Controles() {
   SetAutoRedraw(true);
 
   // The side view, with the candle, the eye and the screens' segments.
-  picPropa = new forms::PictureBox(fenetre);
-  picPropa->SetAutoRedraw(true);
-  picPropa->SetBackColor(forms::colors::Black);
+  picPropa = toolkit::Dessin(fenetre, forms::colors::Black);
   imgBougie.Clear();
-  auto* bougie = new forms::ImageCtl(picPropa);
-  bougie->SetStretch(true);
-  bougie->SetPicture(Image_Bougie());
-  bougie->Move(0, 0, 675, 1575);
-  imgBougie.Set(0, bougie);
-  imgOeil = new forms::ImageCtl(picPropa);
-  imgOeil->SetStretch(true);
-  imgOeil->SetPicture(Image_Oeil());
-  imgOeil->Move(0, 0, 495, 495);
+  imgBougie.Set(0, toolkit::Image_Etiree(picPropa, Image_Bougie(), 0, 0, 675, 1575));
+  imgOeil = toolkit::Image_Etiree(picPropa, Image_Oeil(), 495);
   linEcran.Clear();
   for (int i = 0; i < 2 * kNombre_Ecrans; ++i) {
     auto* l = toolkit::Ligne(picPropa, Couleur_Ecran(i / 2), 3);
@@ -46,18 +37,15 @@ void FrmPropagation::Lecon_Controles() {
   }
 
   // The observer's view and the hidden front views of the screens.
-  picTrou = new forms::PictureBox(fenetre);
-  picTrou->SetAutoRedraw(true);
-  picTrou->SetBackColor(forms::colors::White);
+  picTrou = toolkit::Dessin(fenetre, forms::colors::White);
   picTrou->SetScaleMode(forms::scale_mode::Pixels);
   picTrou->SetFillStyle(forms::fill_style::Solid);
   picTrou->SetFillColor(forms::colors::White);
   picTrou->Move(0, 0, 3375, 3375);
   picCache.Clear();
   for (int i = 0; i < kNombre_Ecrans; ++i) {
-    auto* c = new forms::PictureBox(fenetre);
+    forms::PictureBox* c = toolkit::Dessin(fenetre);
     c->SetVisible(false);
-    c->SetAutoRedraw(true);
     c->SetScaleMode(forms::scale_mode::Pixels);
     picCache.Set(i, c);
   }

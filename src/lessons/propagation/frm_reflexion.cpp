@@ -29,10 +29,7 @@ void FrmReflexion::Lecon_Controles() {
   QWidget* fenetre = client();
   Move(0, 0, 8835, 6045);
 
-  picReflexion = new forms::PictureBox(fenetre);
-  picReflexion->SetAutoRedraw(true);
-  picReflexion->SetBackColor(forms::colors::Black);
-  picReflexion->Move(180, 180, 3915, 3795);
+  picReflexion = toolkit::Dessin(fenetre, forms::colors::Black, 180, 180, 3915, 3795);
 
   fraReflexion = new forms::Frame(fenetre);
   fraReflexion->SetCaption(QStringLiteral("Réflexion : "));

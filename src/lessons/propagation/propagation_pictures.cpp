@@ -33,11 +33,9 @@ double Fbm(double x, double y, int seed, int octaves = 4) {
 }
 
 // --- Colours with coverage ------------------------------------------------------
-// Straight (not premultiplied) components in [0, 1].
+// The kit's colour, with straight (not premultiplied) components in [0, 1].
 
-struct Rgba {
-  double r = 0, g = 0, b = 0, a = 0;
-};
+using toolkit::Rgba;
 
 Rgba Opaque(double r, double g, double b) { return {r / 255, g / 255, b / 255, 1}; }
 

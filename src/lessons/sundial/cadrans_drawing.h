@@ -18,10 +18,6 @@
 #include "forms/basics.h"
 #include "lessons/sundial/model/sundial_geometry.h"
 
-namespace forms {
-class LineCtl;
-}
-
 namespace lessons::sundial {
 class FrmCadrans;
 
@@ -70,9 +66,6 @@ Etat_Cadrans& Cadrans();
 // latitude: computed once, then taken from the state.
 double Instant_Evenement(double Annee, std::int16_t code);
 void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s);
-
-// Puts a line control between two points (already clipped).
-void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b);
 
 // ----- sky view
 void Trace_Vue_Horizon(FrmCadrans& w);

@@ -13,6 +13,7 @@
 #include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
 #include "lessons/sundial/model/sundial_geometry.h"
+#include "toolkit/controls.h"
 
 namespace lessons::sundial {
 
@@ -81,7 +82,7 @@ void Trace_Cadran_Horizontal(FrmCadrans& w) {
     pic.Print(t);
   }
 
-  if (w.linStyle) Placer_Ligne(w.linStyle, {kCentre_X, kCentre_Y}, Bout_Style(phi));
+  if (w.linStyle) toolkit::Placer_Ligne(w.linStyle, {kCentre_X, kCentre_Y}, Bout_Style(phi));
   Trace_Ombre_Style(w);
   Trace_Arcs_Diurnes_Cadran(w);
 }
@@ -127,8 +128,8 @@ void Trace_Ombre_Style(FrmCadrans& w) {
   astro::Equation_Temps(w.JJ, E);
   const Ombre_Style o =
       Calcul_Ombre_Style(E, w.HeureDec, Cadrans().Declinaison_Soleil * astro::DEG, Phi(w));
-  if (o.Visible) Placer_Ligne(w.linUmbra, o.Centre, o.Bout);
-  if (o.Rayon_Visible) Placer_Ligne(w.linSun, o.Rayon_Debut, o.Rayon_Fin);
+  if (o.Visible) toolkit::Placer_Ligne(w.linUmbra, o.Centre, o.Bout);
+  if (o.Rayon_Visible) toolkit::Placer_Ligne(w.linSun, o.Rayon_Debut, o.Rayon_Fin);
   w.linUmbra->SetVisible(o.Visible);
   w.linSun->SetVisible(o.Rayon_Visible);
 }

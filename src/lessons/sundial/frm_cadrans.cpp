@@ -29,17 +29,11 @@ using toolkit::Police;
 constexpr forms::OleColor kFondFenetre = forms::colors::SysWindowBackground;
 constexpr forms::OleColor kTexteFenetre = forms::colors::SysWindowText;
 
-double Julien(double annee, double mois, double jour, double heure) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(annee, mois, jour, heure, jj);
-  return jj;
-}
-
 // The instants the date row can show: 1 January -4712, 0 h, up to the end
 // of 8000.
 bool Instant_Dans_Plage(double jj) {
-  static const double debut = Julien(dated::kAnneeMin, 1, 1, 0);
-  static const double fin = Julien(dated::kAnneeMax + 1, 1, 1, 0);
+  static const double debut = astro::Date_Vers_Jour_Julien(dated::kAnneeMin, 1, 1, 0);
+  static const double fin = astro::Date_Vers_Jour_Julien(dated::kAnneeMax + 1, 1, 1, 0);
   return std::isfinite(jj) && jj >= debut && jj < fin;
 }
 
@@ -94,9 +88,7 @@ void FrmCadrans::Lecon_Controles() {
   QWidget* fenetre = client();
 
   // The sky view first: the frames and the dial view lie over it.
-  picCadran = new forms::PictureBox(fenetre);
-  picCadran->SetAutoRedraw(true);
-  picCadran->SetBackColor(kFondFenetre);
+  picCadran = toolkit::Dessin(fenetre, kFondFenetre);
   picCadran->SetForeColor(kTexteFenetre);
   const Police ms_sans_serif(QStringLiteral("MS Sans Serif"), 9.75);
   const Police signes(QStringLiteral("DejaVu Sans"), 9.75, true);
@@ -183,9 +175,7 @@ void FrmCadrans::Lecon_Controles() {
   sstOptions->SetTab(0);
 
   // The dial view, in front of the sky view and of the logo.
-  picOmbre = new forms::PictureBox(fenetre);
-  picOmbre->SetAutoRedraw(true);
-  picOmbre->SetBackColor(kFondFenetre);
+  picOmbre = toolkit::Dessin(fenetre, kFondFenetre);
   picOmbre->SetForeColor(kTexteFenetre);
   picOmbre->SetVisible(true);
   lblType_Cadran =
@@ -317,7 +307,7 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
   double jj = jde, Y = 0, M = 0, D = 0, h = 0;
   astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
   if (chkEqui_Sols_Midi && chkEqui_Sols_Midi->Value() == 1) {
-    jj = Julien(Y, M, D, 12);
+    jj = astro::Date_Vers_Jour_Julien(Y, M, D, 12);
     astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
   }
   if (!Instant_Dans_Plage(jj)) {

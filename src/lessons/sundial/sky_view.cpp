@@ -25,13 +25,6 @@ void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) 
 
 }  // namespace
 
-void Placer_Ligne(forms::LineCtl* l, const plane::Point& a, const plane::Point& b) {
-  l->SetX1(a.x);
-  l->SetY1(a.y);
-  l->SetX2(b.x);
-  l->SetY2(b.y);
-}
-
 Etat_Cadrans& Cadrans() {
   static Etat_Cadrans etat;
   return etat;
@@ -155,9 +148,9 @@ void Trace_Soleil_Ombre_Gnomon(FrmCadrans& w, double A, double h) {
     w.linRayon->SetVisible(false);
     return;
   }
-  Placer_Ligne(w.linOmbre, o.Pied, o.Bout);
+  toolkit::Placer_Ligne(w.linOmbre, o.Pied, o.Bout);
   w.linOmbre->SetVisible(true);
-  if (o.Rayon_Visible) Placer_Ligne(w.linRayon, o.Rayon_Debut, o.Rayon_Fin);
+  if (o.Rayon_Visible) toolkit::Placer_Ligne(w.linRayon, o.Rayon_Debut, o.Rayon_Fin);
   w.linRayon->SetVisible(o.Rayon_Visible);
 }
 

@@ -40,15 +40,9 @@ plane::Point Position_A(FrmCadrans& w, double JD, const Soleil_Sur_Intervalle* c
   return Point_Ciel(e.Azimut_Soleil, e.Hauteur_Soleil, e.Y_Horizon);
 }
 
-double Jour_Julien(double Y, double M, double D, double heure) {
-  double jd = 0;
-  astro::Date_Vers_Jour_Julien(Y, M, D, heure, jd);
-  return jd;
-}
-
 plane::Point Position_Date(FrmCadrans& w, double Y, double M, double D, double heure,
                            const Soleil_Sur_Intervalle* chemin = nullptr) {
-  return Position_A(w, Jour_Julien(Y, M, D, heure), chemin);
+  return Position_A(w, astro::Date_Vers_Jour_Julien(Y, M, D, heure), chemin);
 }
 
 void Trait(forms::PictureBox& pic, const plane::Point& p, const plane::Point& q,
@@ -63,7 +57,10 @@ void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, dou
   // Every instant of the path lies between rising and setting.
   Soleil_Sur_Intervalle intervalle;
   const Soleil_Sur_Intervalle* chemin =
-      intervalle.Preparer(Jour_Julien(Y, M, D, r), Jour_Julien(Y, M, D, s)) ? &intervalle : nullptr;
+      intervalle.Preparer(astro::Date_Vers_Jour_Julien(Y, M, D, r),
+                          astro::Date_Vers_Jour_Julien(Y, M, D, s))
+          ? &intervalle
+          : nullptr;
   plane::Point P = Position_Date(w, Y, M, D, r, chemin);
   const double pas = std::fabs(s - r) / 50;
   if (std::isfinite(pas) && pas > 0) {
@@ -149,8 +146,7 @@ void Trace_Courbes_Hauteur(FrmCadrans& w) {
 
   const forms::OleColor brun = forms::RGB(130, 60, 70);
   for (int mois : {1, 2, 4, 5}) {
-    double jd = 0;
-    astro::Date_Vers_Jour_Julien(w.Annee, mois, 21, 12, jd);
+    const double jd = astro::Date_Vers_Jour_Julien(w.Annee, mois, 21, 12);
     double r, m, s;
     Lever_Coucher(w, jd, r, m, s);
     const double y0 = Position_Date(w, w.Annee, mois, 21, 12).y;
@@ -168,8 +164,7 @@ void Trace_Meridienne_Temps_Moyen(FrmCadrans& w) {
   forms::PictureBox& pic = *w.picCadran;
   pic.SetDrawWidth(2);
   pic.SetDrawStyle(forms::draw_style::Solid);
-  double jd0 = 0;
-  astro::Date_Vers_Jour_Julien(w.Annee, 1, 1, 12, jd0);
+  const double jd0 = astro::Date_Vers_Jour_Julien(w.Annee, 1, 1, 12);
   plane::Point P = Position_A(w, jd0);
   // 38 instants over 370 days: the end overlaps the start and closes it.
   for (int k = 0; k <= 37; ++k) {

@@ -1,11 +1,13 @@
 // The object-colour window: the painting under the three lights, and
 // opening a picture of one's own through the services seam and from real
-// files.
+// files, or being told why it was refused.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/picture_samples.h"
+#include "forms/testing_services.h"
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/model/colour_filters.h"
 #include "lessons/lesson_fixture.h"
@@ -192,41 +196,64 @@ TEST_F(CouleurObjet, A48MegapixelPhotographFromTheDiskShowsWhatTheRoomCanShow) {
   AttendreProche(vu.pixel(20, 20), qRgb(250, 100, 10), "the corner, green halved");
   AttendreProche(vu.pixel(wa - 1, ha - 1), qRgb(40, 80, 220), "the rest, green halved");
 
-  // Cut after its first few kilobytes: refused, the photograph stays.
-  QByteArray coupe = Jpeg(800, 600, qRgb(10, 10, 10), qRgb(255, 255, 255));
-  Ecrire(dir.filePath("coupe.jpg"), coupe.left(3000));
-  const QImage avant = Tableau();
-  svc.openFileNames.push_back(dir.filePath("coupe.jpg"));
-  w().cmdOpen->Press();
-  EXPECT_EQ(Tableau(), avant);
-  EXPECT_EQ(w().imgTableau.size(), QSize(wa, ha));
   EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
-TEST_F(CouleurObjet, ACancelOrABadFileLeavesThePaintingAsItWas) {
+// Every file the decoder refuses says why in a message box, shown with the
+// normal pointer; the painting, its size and place stay. A cancel says
+// nothing.
+TEST_F(CouleurObjet, ARefusedFileSaysWhyAndACancelSaysNothing) {
   w().vsbColor[1]->SetValue(40);
   const QImage avant = Tableau();
   const double l = w().picTableau->Left(), t = w().picTableau->Top();
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString texte = dir.filePath("notes.jpg");
-  {
-    QFile f(texte);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a picture at all");
-  }
-  const QString tube = dir.filePath("tube.jpg");
-  ASSERT_EQ(mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
-
-  svc.openFileNames = {QString(), texte, tube, dir.filePath("absent.bmp"), dir.path()};
-  for (int i = 0; i < 5; ++i) {
+  const QString chemin[] = {dir.filePath("coupe.jpg"), dir.filePath("immense.png"),
+                            dir.filePath("notes.jpg"), dir.filePath("tube.jpg"),
+                            dir.filePath("absent.bmp")};
+  Ecrire(chemin[0], Jpeg(800, 600, qRgb(10, 10, 10), qRgb(255, 255, 255)).left(3000));
+  QImage petit(16, 16, QImage::Format_RGB32);
+  petit.fill(qRgb(5, 6, 7));
+  Ecrire(chemin[1],
+         picture_samples::Declaring(picture_samples::Encoded(petit, "png"), 40000, 40000));
+  Ecrire(chemin[2], "not a picture at all");
+  ASSERT_EQ(mkfifo(chemin[3].toLocal8Bit().constData(), 0600), 0);
+  const struct {
+    QString nom;
+    const char* raison;  // nullptr: nothing said
+  } cas[] = {{QString(), nullptr},
+             {chemin[0], "Le fichier « %1 » est incomplet ou endommagé."},
+             {chemin[1], "L'image « %1 » est trop grande (40000 × 40000 pixels)."},
+             {chemin[2], "Le fichier « %1 » n'est pas une image reconnue."},
+             {chemin[3], "« %1 » n'est pas un fichier."},
+             {chemin[4], "Le fichier « %1 » est introuvable."},
+             {QString(), nullptr}};
+  bool pointeurNormal = true;
+  svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
+    pointeurNormal = pointeurNormal && QApplication::overrideCursor() == nullptr;
+  };
+  for (const auto& c : cas) {
+    const std::string ou = c.nom.isEmpty() ? "cancel" : c.nom.toStdString();
+    svc.msgBoxes.clear();
+    svc.openFileNames.push_back(c.nom);
     w().cmdOpen->Press();
-    EXPECT_EQ(Tableau(), avant) << i;
-    EXPECT_EQ(w().picTableau->Left(), l) << i;
-    EXPECT_EQ(w().picTableau->Top(), t) << i;
+    EXPECT_EQ(Tableau(), avant) << ou;
+    EXPECT_EQ(w().picTableau->Left(), l) << ou;
+    EXPECT_EQ(w().picTableau->Top(), t) << ou;
+    if (!c.raison) {
+      EXPECT_TRUE(svc.msgBoxes.empty()) << ou;
+      continue;
+    }
+    ASSERT_EQ(svc.msgBoxes.size(), 1u) << ou;
+    const forms::testing::MsgBoxCall& m = svc.msgBoxes[0];
+    EXPECT_EQ(
+        m.prompt.toStdString(),
+        ("L'image n'a pas été ouverte.\n" + QString::fromUtf8(c.raison).arg(c.nom)).toStdString());
+    EXPECT_EQ(m.flags, forms::mb::Critical) << ou;
+    EXPECT_EQ(m.title, "Choisir une image") << ou;
   }
-  EXPECT_TRUE(svc.msgBoxes.empty());
+  EXPECT_TRUE(pointeurNormal);
 }
 
 TEST_F(CouleurObjet, ReopeningShowsTheDesignPaintingAgain) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "lessons/colour/frm_synthese.h"
 #include "lessons/colour/model/colour_filters.h"
@@ -125,33 +126,93 @@ double Contraste(QColor a, QColor b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// In subtractive synthesis the yellow captions ("Jaune", "Filtre jaune",
-// "100 %") stay yellow but read on the grey face at least as well as the
-// magenta ones beside them; the filter itself stays pure yellow.
-TEST_F(Synthese, YellowCaptionsAreLegibleOnTheFace) {
-  w().optSynthese[1]->SetValue(true);
-  EXPECT_EQ(w().ColorY, RGB(255, 255, 0));
-  // The face behind the captions, as painted.
-  QImage face(w().fraMove->size(), QImage::Format_RGB32);
-  w().fraMove->render(&face);
-  const QColor fond = face.pixelColor(face.width() - 4, face.height() / 2);
-  const QColor magenta = QColor::fromRgb(forms::ToQRgb(w().lblLumiere[2]->ForeColor()));
-  ASSERT_EQ(w().lblLumiere[2]->Caption(), "Filtre magenta");
+// A control as painted: its face (the commonest colour) and the colour of
+// its caption's most strongly inked pixels (the farthest from the face).
+struct Peinture {
+  QColor fond, encre;
+};
+Peinture Lire_Peinture(QWidget* control) {
+  QImage image(control->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  control->render(&image);
+  std::map<QRgb, int> compte;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++compte[image.pixel(x, y)];
+  Peinture p;
+  int plus = 0;
+  for (const auto& [c, n] : compte)
+    if (n > plus) {
+      plus = n;
+      p.fond = QColor::fromRgb(c);
+    }
+  double loin = -1;
+  for (const auto& [c, n] : compte) {
+    const QColor q = QColor::fromRgb(c);
+    const double d =
+        std::hypot(q.red() - p.fond.red(), q.green() - p.fond.green(), q.blue() - p.fond.blue());
+    if (n >= 2 && d > loin) {
+      loin = d;
+      p.encre = q;
+    }
+  }
+  return p;
+}
+
+// The captions of the lights and filters (the toggle boxes, the titles over
+// the move bars, the strength labels) after a switch to subtractive
+// synthesis and after the way back: each is painted in a shade of the
+// colour it names that reads on its own face at least as well as magenta
+// does there, while the lights and filters themselves stay pure.
+TEST_F(Synthese, CaptionsReadOnTheirFacesInTheColourTheyName) {
   const struct {
-    const char* quoi;
-    forms::OleColor couleur;
-  } kJaunes[] = {{"Jaune", w().chkColor[0]->ForeColor()},
-                 {"Filtre jaune", w().lblLumiere[0]->ForeColor()},
-                 {"100 %", w().lblColor[0]->ForeColor()}};
-  EXPECT_EQ(w().chkColor[0]->Caption(), "Jaune");
-  EXPECT_EQ(w().lblLumiere[0]->Caption(), "Filtre jaune");
-  for (const auto& j : kJaunes) {
-    const QColor c = QColor::fromRgb(forms::ToQRgb(j.couleur));
-    EXPECT_GE(Contraste(c, fond), Contraste(magenta, fond)) << j.quoi;
-    // Still yellow: a saturated hue between orange and green-yellow.
-    EXPECT_GE(c.hsvHue(), 45) << j.quoi;
-    EXPECT_LE(c.hsvHue(), 65) << j.quoi;
-    EXPECT_GT(c.hsvSaturation(), 230) << j.quoi;
+    int option;
+    const char* cases[3];
+    int teintes[3];  // hue of the named colour, degrees
+    forms::OleColor pures[3];
+  } modes[] = {
+      {1,
+       {"Jaune", "Cyan", "Magenta"},
+       {60, 180, 300},
+       {RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255)}},
+      {0,
+       {"Rouge", "Vert", "Bleu"},
+       {0, 120, 240},
+       {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)}},
+  };
+  for (const auto& m : modes) {
+    QTest::mouseClick(w().optSynthese[m.option]->button(), Qt::LeftButton);
+    ASSERT_TRUE(w().optSynthese[m.option]->Value());
+    const forms::OleColor melanges[3] = {m.option == 1 ? w().ColorY : w().ColorR,
+                                         m.option == 1 ? w().ColorC : w().ColorG,
+                                         m.option == 1 ? w().ColorM : w().ColorB};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(melanges[i], m.pures[i]) << m.cases[i];
+      EXPECT_EQ(w().shpColor[i]->FillColor(), m.pures[i]) << m.cases[i];
+      ASSERT_EQ(w().chkColor[i]->Caption(), m.cases[i]);
+      const struct {
+        const char* quoi;
+        forms::Control* control;
+      } legendes[] = {
+          {"case", w().chkColor[i]}, {"titre", w().lblLumiere[i]}, {"valeur", w().lblColor[i]}};
+      for (const auto& l : legendes) {
+        SCOPED_TRACE(testing::Message() << m.cases[i] << ", " << l.quoi);
+        const QColor texte = QColor::fromRgb(forms::ToQRgb(l.control->ForeColor()));
+        const Peinture p = Lire_Peinture(l.control);
+        const std::string noms = texte.name().toStdString() + " (painted " +
+                                 p.encre.name().toStdString() + ") on " +
+                                 p.fond.name().toStdString();
+        // Painted in that colour, short of the glyphs' smoothed edges.
+        EXPECT_LE(std::abs(p.encre.red() - texte.red()) +
+                      std::abs(p.encre.green() - texte.green()) +
+                      std::abs(p.encre.blue() - texte.blue()),
+                  48)
+            << noms;
+        EXPECT_GE(Contraste(texte, p.fond), Contraste(QColor(255, 0, 255), p.fond)) << noms;
+        const int ecart = std::abs((texte.hsvHue() - m.teintes[i] + 540) % 360 - 180);
+        EXPECT_LE(ecart, 12) << noms;
+        EXPECT_GT(texte.hsvSaturation(), 230) << noms;
+      }
+    }
   }
 }
 

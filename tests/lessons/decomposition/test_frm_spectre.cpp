@@ -444,8 +444,7 @@ TEST_F(Spectre, APressThatRoundsTo380ShowsTheColourOf380) {
 TEST_F(Spectre, TheBoxRefusesAWavelengthOutsideTheVisibleBand) {
   Ouvrir_Spectre();
   for (double l : {0.0, 379.0, 781.0}) {
-    w().WL_Sel = l;
-    frmColorBox().ShowModal();
+    EXPECT_FALSE(FrmColorBox::Enregistrer_Couleur(l, w().picPixel->Image(), "R=0 G=0 B=0")) << l;
     EXPECT_FALSE(frmColorBox().Loaded()) << l;
   }
   EXPECT_TRUE(svc.modalShown.empty());
@@ -523,6 +522,34 @@ TEST_F(SpectreSauvegarde, OkSavesAOneColourBmpAndReportsIt) {
             Couleur_RVB_Longueur_Onde(650));
   EXPECT_EQ(w().lblRGB->Caption(), "R=255 G=0 B=0");
   EXPECT_TRUE(svc.msgBoxes.empty());
+}
+
+// The box shows what it is handed and gives back what it saved, whatever
+// window opened it (here none).
+TEST_F(SpectreSauvegarde, TheBoxIsHandedItsColourAndGivesTheSavedSampleBack) {
+  QImage echantillon(20, 20, QImage::Format_RGB32);
+  echantillon.fill(qRgb(1, 2, 3));
+  svc.saveFileNames = {QString(), Chemin("indigo")};  // cancelled, then saved
+  int ouvertures = 0;
+  svc.onModalForm = [&](forms::Form&) {
+    FrmColorBox& b = frmColorBox();
+    ++ouvertures;
+    EXPECT_EQ(b.txtWave->Text(), "457");
+    EXPECT_EQ(b.txtFrq->Text(), "656");
+    EXPECT_EQ(b.lblRGB->Caption(), "R=0 G=108 B=255");
+    b.vscWave->SetValue(440);
+    b.cmdOK->Press();  // the first dialog is cancelled: the box stays open, then is closed
+  };
+  EXPECT_FALSE(FrmColorBox::Enregistrer_Couleur(456.8, echantillon, "R=1 G=2 B=3"));
+  const auto saved = FrmColorBox::Enregistrer_Couleur(456.8, echantillon, "R=1 G=2 B=3");
+  svc.onModalForm = nullptr;
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Longueur_Onde, 440);
+  EXPECT_EQ(saved->Frequence, 681);
+  EXPECT_EQ(ouvertures, 2);
+  EXPECT_EQ(QImageReader(Chemin("indigo.bmp")).read().pixel(1, 1),
+            forms::ToQRgb(Couleur_RVB_Longueur_Onde(440)));
+  EXPECT_FALSE(frmSpectre().Loaded());
 }
 
 TEST_F(SpectreSauvegarde, TheDialogStartsInThePicturesFolderElseAtHome) {

@@ -3,8 +3,10 @@
 // pure geometry of its drawings is tested in model/test_eclipse_geometry.cpp).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -31,17 +33,13 @@ namespace {
 
 constexpr double kPi = astro::PI;
 
-double Julien(double a, double m, double j, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 // Greatest phases of two well-observed eclipses (UT, rounded to the minute):
 // the total lunar eclipse of 27 July 2018, 20:22, and the total solar
 // eclipse of 21 August 2017, 18:26 (NASA eclipse catalogues, F. Espenak).
-const double kLuneTotale2018 = Julien(2018, 7, 27, 20 + 22 / 60.0);
-const double kSoleilTotal2017 = Julien(2017, 8, 21, 18 + 26 / 60.0);
+const double kLuneTotale2018 = Date_Vers_Jour_Julien(2018, 7, 27, 20 + 22 / 60.0);
+const double kSoleilTotal2017 = Date_Vers_Jour_Julien(2017, 8, 21, 18 + 26 / 60.0);
 
 // ------------------------------------------------------------------ window
 
@@ -82,7 +80,7 @@ TEST_F(Eclipses, OpensWithBothCloseUpsAndTheSideView) {
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[1].Checked());
   EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[0].Checked());
   EXPECT_EQ(w().Caption(), "Eclipses de Soleil et de Lune");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2018, 2, 15, 10));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2018, 2, 15, 10));
   EXPECT_EQ(chaines, 1);
   // Lunar eclipses searched, step "1/4 heure", animation stopped.
   EXPECT_TRUE(w().optEclipse[1]->Value());
@@ -153,6 +151,78 @@ TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
     EXPECT_NEAR(w().fraLogo->Left() + w().fraLogo->Width() / 2,
                 pic(2)->Left() + pic(2)->Width() / 2, 15);
     EXPECT_DOUBLE_EQ(w().fraLogo->Top(), w().sstOptions->Top());
+  }
+}
+
+// The view from above the ecliptic is laid out in the part of the picture
+// the two close-ups leave free: at every date of a year the Sun, the Earth
+// and the Moon are drawn clear of both close-ups and the plane of the Moon's
+// orbit shows whole, one unit the same length on both axes.
+TEST_F(Eclipses, TopViewKeepsTheEarthAndTheMoonClearOfTheCloseUps) {
+  const struct { int largeur, hauteur; } ecrans[] = {{1920, 1080}, {1366, 768}};
+  const forms::OleColor demi_plans[2] = {forms::RGB(150, 150, 255), forms::RGB(200, 200, 255)};
+  for (const auto& e : ecrans) {
+    SCOPED_TRACE(testing::Message() << e.largeur << "x" << e.hauteur);
+    Fermer(toolkit::LessonMenu::Astro, 1);
+    Ouvrir(toolkit::LessonMenu::Astro, 1, e.largeur, e.hauteur);
+    QTest::mouseClick(w().chk3D->button(), Qt::LeftButton);
+    ASSERT_EQ(w().chk3D->Value(), 1);
+    forms::PictureBox& vue = *pic(1);
+    ASSERT_TRUE(vue.Visible());
+    ASSERT_TRUE(pic(2)->Visible() && pic(3)->Visible());
+    const double ux = vue.ScaleWidth() / vue.surface().PixelWidth();
+    const double uy = -vue.ScaleHeight() / vue.surface().PixelHeight();
+    EXPECT_NEAR(ux / uy, 1, 0.005);
+
+    // The close-ups and the view's inner area in the window's pixels.
+    const QRect gros_plans[2] = {pic(2)->geometry(), pic(3)->geometry()};
+    const QPoint interieur =
+        vue.geometry().topLeft() + QPoint(vue.BorderPixels(), vue.BorderPixels());
+    const QRect cadre_vue(interieur,
+                          QSize(vue.surface().PixelWidth(), vue.surface().PixelHeight()));
+    auto verifier = [&](const char* quand) {
+      SCOPED_TRACE(quand);
+      const forms::ImageCtl* corps[3] = {w().imgSun, w().imgEarth[1], w().imgMoon[1]};
+      const char* noms[3] = {"Soleil", "Terre", "Lune"};
+      for (int k = 0; k < 3; ++k) {
+        const QRect r = corps[k]->PixelRect().translated(interieur);
+        EXPECT_TRUE(cadre_vue.contains(r)) << noms[k] << " " << w().JJ;
+        for (const QRect& g : gros_plans) EXPECT_FALSE(r.intersects(g)) << noms[k] << " " << w().JJ;
+      }
+      // Every pixel of the two half-planes drawn shows beside the close-ups.
+      const QImage image = vue.RenderFrame().convertToFormat(QImage::Format_RGB32);
+      for (forms::OleColor c : demi_plans) {
+        const QRgb q = forms::ToQRgb(c) | 0xFF000000u;
+        int dessines = 0, caches = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000u) != q) continue;
+            ++dessines;
+            const QPoint p = QPoint(x, y) + interieur;
+            if (gros_plans[0].contains(p) || gros_plans[1].contains(p)) ++caches;
+          }
+        EXPECT_GT(dessines, 1000) << w().JJ;
+        EXPECT_EQ(caches, 0) << w().JJ;
+      }
+    };
+    // Every month of 2026 from the month list, as the pupil picks them ...
+    w().txtYear->SetText(QStringLiteral("2026"));
+    for (int mois = 0; mois < 12; ++mois) {
+      w().cboDate[1]->SetListIndex(mois);
+      ASSERT_EQ(w().NumMois, mois + 1);
+      verifier(w().cboDate[1]->Text().toUtf8().constData());
+    }
+    // ... and every fifth day of another year, for every place of the Moon.
+    const double depart = Date_Vers_Jour_Julien(2024, 1, 1, 0);
+    for (double jj = depart; jj < depart + 366; jj += 5) {
+      ASSERT_TRUE(moon::Aller_A_Instant(w(), jj));
+      const forms::ImageCtl* corps[3] = {w().imgSun, w().imgEarth[1], w().imgMoon[1]};
+      for (const forms::ImageCtl* c : corps) {
+        const QRect r = c->PixelRect().translated(interieur);
+        ASSERT_TRUE(cadre_vue.contains(r)) << jj;
+        for (const QRect& g : gros_plans) ASSERT_FALSE(r.intersects(g)) << jj;
+      }
+    }
   }
 }
 
@@ -267,8 +337,8 @@ TEST_F(Eclipses, LunarCloseUpAgreesWithTheKindOfTheEclipse) {
     std::int16_t type;
   } cas[] = {
       {"2018-07-27", kLuneTotale2018, moon::LUNE_TOTALE},
-      {"2021-05-26", Julien(2021, 5, 26, 11 + 19 / 60.0), moon::LUNE_TOTALE},
-      {"2021-11-19", Julien(2021, 11, 19, 9 + 3 / 60.0), moon::LUNE_PARTIELLE},
+      {"2021-05-26", Date_Vers_Jour_Julien(2021, 5, 26, 11 + 19 / 60.0), moon::LUNE_TOTALE},
+      {"2021-11-19", Date_Vers_Jour_Julien(2021, 11, 19, 9 + 3 / 60.0), moon::LUNE_PARTIELLE},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -345,12 +415,16 @@ TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
     double depart, attendu;
   } cas[] = {
       // Total lunar eclipses of 31 January and 27 July 2018, 21 January 2019.
-      {"lunaire suivante", 1, 0, 1, Julien(2018, 2, 15, 10), Julien(2018, 7, 27, 20.37)},
-      {"lunaire après l'éclipse", 1, 0, 2, Julien(2018, 2, 15, 10), Julien(2019, 1, 21, 5.2)},
-      {"lunaire précédente", 1, 1, 1, kLuneTotale2018, Julien(2018, 1, 31, 13.5)},
+      {"lunaire suivante", 1, 0, 1, Date_Vers_Jour_Julien(2018, 2, 15, 10),
+       Date_Vers_Jour_Julien(2018, 7, 27, 20.37)},
+      {"lunaire après l'éclipse", 1, 0, 2, Date_Vers_Jour_Julien(2018, 2, 15, 10),
+       Date_Vers_Jour_Julien(2019, 1, 21, 5.2)},
+      {"lunaire précédente", 1, 1, 1, kLuneTotale2018, Date_Vers_Jour_Julien(2018, 1, 31, 13.5)},
       // Total solar eclipse of 21 August 2017, partial of 15 February 2018.
-      {"solaire suivante", 0, 0, 1, Julien(2017, 8, 1, 0), Julien(2017, 8, 21, 18.43)},
-      {"solaire après l'éclipse", 0, 0, 2, Julien(2017, 8, 1, 0), Julien(2018, 2, 15, 20.9)},
+      {"solaire suivante", 0, 0, 1, Date_Vers_Jour_Julien(2017, 8, 1, 0),
+       Date_Vers_Jour_Julien(2017, 8, 21, 18.43)},
+      {"solaire après l'éclipse", 0, 0, 2, Date_Vers_Jour_Julien(2017, 8, 1, 0),
+       Date_Vers_Jour_Julien(2018, 2, 15, 20.9)},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -377,9 +451,9 @@ TEST_F(Eclipses, SearchesMoveToTheNextOrPreviousEclipseAndTickTheirBox) {
   // A full-moon search touches neither box.
   w().chkPhase->SetValue(0);
   w().optMoon[2]->SetValue(true);
-  ASSERT_TRUE(moon::Aller_A_Instant(w(), Julien(2018, 2, 15, 10)));
+  ASSERT_TRUE(moon::Aller_A_Instant(w(), Date_Vers_Jour_Julien(2018, 2, 15, 10)));
   w().cmdEclipse[0]->Press();
-  EXPECT_NEAR(w().JJ, Julien(2018, 3, 2, 0.8), 0.05);
+  EXPECT_NEAR(w().JJ, Date_Vers_Jour_Julien(2018, 3, 2, 0.8), 0.05);
   EXPECT_EQ(w().chkPhase->Value(), 0);
   EXPECT_EQ(w().Quant, 2);
   EXPECT_EQ(w().NumMois, 3);

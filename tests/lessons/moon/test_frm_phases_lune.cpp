@@ -2,12 +2,14 @@
 // fixed clock, driven through its real controls and handlers.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/phases.h"
@@ -15,6 +17,7 @@
 #include "forms/surface.h"
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/moon/frm_eclipses.h"
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/frm_phases_lune.h"
 #include "lessons/moon/moon_date_handlers.h"
@@ -27,11 +30,7 @@ namespace moon = lessons::moon;
 
 namespace {
 
-double Julien(double a, double m, double j, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(a, m, j, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 class PhasesLune : public lesson_test::LessonTest {
  protected:
@@ -86,7 +85,7 @@ TEST_F(PhasesLune, OpensAtTheClockInstantWithItsStartingState) {
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[0].Checked());
   EXPECT_EQ(w().Caption(), "Phases de la Lune");
   // The clock instant, taken as UT.
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
   EXPECT_EQ(Jour(), "17");
   EXPECT_EQ(Mois(), "Février");
   EXPECT_EQ(An(), "2009");
@@ -131,7 +130,7 @@ TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
   EXPECT_EQ(w().NumMois, 4);
   EXPECT_EQ(w().Quant, 17);
   EXPECT_DOUBLE_EQ(w().HeureDec, 14.1);  // the minute shown, not the clock's seconds
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 4, 17, 14.1));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 4, 17, 14.1));
   EXPECT_EQ(w().cboDate[0]->ListCount(), 30);
   // 31 chosen in the day list, then February: 31 February is 3 March.
   w().cboDate[0]->SetListIndex(-1);
@@ -141,7 +140,7 @@ TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
   w().cboDate[1]->SetListIndex(1);
   EXPECT_EQ(Jour(), "31");
   EXPECT_EQ(Mois(), "Février");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 3, 3, 14.1));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 3, 3, 14.1));
   EXPECT_EQ(w().cboDate[0]->ListCount(), 28);
   // The hour and minute lists; a day typed into the edit field counts at
   // the next choice in any list.
@@ -151,7 +150,7 @@ TEST_F(PhasesLune, DateListsConvertTheirTextsAndRebuildTheDayList) {
   w().cboDate[3]->SetListIndex(-1);
   w().cboDate[3]->SetListIndex(45);
   EXPECT_DOUBLE_EQ(w().HeureDec, 7.75);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 5, 7.75));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 5, 7.75));
 }
 
 TEST_F(PhasesLune, YearBoxKeyFilterAndRangeCheck) {
@@ -164,7 +163,7 @@ TEST_F(PhasesLune, YearBoxKeyFilterAndRangeCheck) {
   EXPECT_EQ(svc.msgBoxes[0].prompt, "Veuillez choisir une date entre -4712 et 8000.");
   EXPECT_EQ(svc.msgBoxes[0].flags, 65552);
   EXPECT_EQ(svc.msgBoxes[0].title, "Marvek");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(900, 2, 17, w().HeureDec));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(900, 2, 17, w().HeureDec));
   EXPECT_GT(chaines, avant);
 
   // A 9 in front of 8000: messages for 98000 and 9800, then 980.
@@ -215,13 +214,13 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(Heure(), "12");
   EXPECT_EQ(Minute(), "00");
   EXPECT_EQ(w().HeureDec, 12);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 12));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 12));
   w().cmdMidnight->Press();
   EXPECT_EQ(Heure(), "23");
   EXPECT_EQ(Minute(), "59");
   EXPECT_EQ(w().HeureDec, 23.99999999);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 23.99999999));
-  EXPECT_LT(w().JJ, Julien(2009, 2, 18, 0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 23.99999999));
+  EXPECT_LT(w().JJ, Date_Vers_Jour_Julien(2009, 2, 18, 0));
 
   // Enter in the year box presses the default button "Début année".
   Taper("1999");
@@ -232,7 +231,7 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(An(), "1999");
   EXPECT_EQ(Heure(), "00");
   EXPECT_EQ(Minute(), "00");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(1999, 1, 1, 0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(1999, 1, 1, 0));
   EXPECT_TRUE(svc.msgBoxes.empty());
 
   // "Aujourd'hui" goes back to the clock.
@@ -244,7 +243,7 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(An(), "2010");
   EXPECT_EQ(Heure(), "09");
   EXPECT_EQ(Minute(), "30");
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2010, 7, 14, 9.5));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2010, 7, 14, 9.5));
   EXPECT_GT(chaines, avant);
 }
 
@@ -506,7 +505,7 @@ TEST_F(PhasesLune, HeliocentricViewKeepsTheMoonInsideOnEveryScreenShape) {
     EXPECT_NEAR(ux / uy, 1, 0.01);
     const double gauche = pic.ScaleLeft(), droite = gauche + pic.ScaleWidth();
     const double haut = pic.ScaleTop(), bas = haut + pic.ScaleHeight();
-    const double depart = Julien(2024, 1, 1, 0);
+    const double depart = Date_Vers_Jour_Julien(2024, 1, 1, 0);
     for (double jj = depart; jj < depart + 366; jj += 3) {
       w().JJ = jj;
       moon::Chaine_Mise_A_Jour(w());
@@ -522,16 +521,14 @@ TEST_F(PhasesLune, HeliocentricViewKeepsTheMoonInsideOnEveryScreenShape) {
   }
 }
 
-// The apparent-motions window: its place, size and border as designed, its
-// labels whole, and a figure that does not depend on the instant shown.
-TEST_F(PhasesLune, ApparentMotionsWindowPlaceSizeBorderAndStaticFigure) {
+// The apparent-motions window: its size and border as designed, its labels
+// whole, and a figure that does not depend on the instant shown.
+TEST_F(PhasesLune, ApparentMotionsWindowSizeBorderAndStaticFigure) {
   moon::FrmMvtApp& f = moon::frmMvtApp();
   w().chkMvtApp->SetValue(1);
   ASSERT_TRUE(f.Loaded());
   // To the pixel; the outer size may add the few pixels of a frame.
   const double px = forms::kTwipsPerPixel;
-  EXPECT_NEAR(f.Left(), 500, px);
-  EXPECT_NEAR(f.Top(), 1350, px);
   EXPECT_NEAR(f.Width(), 7005, 5 * px);
   EXPECT_NEAR(f.Height(), 6750, 5 * px);
   EXPECT_EQ(f.BorderStyle(), 1);  // fixed single
@@ -626,7 +623,92 @@ TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
   EXPECT_EQ(w().chk3D->Value(), 0);
   EXPECT_TRUE(w().picPhase[0]->Visible());
   EXPECT_EQ(w().PasAnim, 4);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 2, 17, 14 + 5 / 60.0 + 45 / 3600.0));
+}
+
+// ------------------------------------------------ the window over a lesson
+
+// The main window as it fills the work area of a screen of that size (a
+// 40-pixel task bar below), with a Moon lesson opened in it.
+class MouvementsApparents : public lesson_test::LessonTest {
+ protected:
+  void Ouvrir_Sur_Ecran(int lecon, int largeur, int hauteur) {
+    Fermer(toolkit::LessonMenu::Astro, 0);
+    Fermer(toolkit::LessonMenu::Astro, 1);
+    Main().setWindowState(Qt::WindowNoState);
+    Main().setGeometry(0, 0, largeur, hauteur - 40);
+    QApplication::processEvents();
+    Ouvrir(toolkit::LessonMenu::Astro, lecon, largeur, hauteur);
+  }
+  void TearDown() override {
+    Fermer(toolkit::LessonMenu::Astro, 0);
+    Fermer(toolkit::LessonMenu::Astro, 1);
+    Main().setWindowState(Qt::WindowMaximized);
+    LessonTest::TearDown();
+  }
+};
+
+// Where the pupil looks at or works the lesson, in global pixels: every
+// control shown on it but the two views that fill the rest, and the
+// legends written over the views.
+std::vector<std::pair<QString, QRect>> Controles_Montres(moon::Fenetre_Lune& lecon) {
+  std::vector<std::pair<QString, QRect>> controles;
+  QWidget* fenetre = lecon.client();
+  const QWidget* vues[2] = {lecon.picPhase[0], lecon.picPhase[1]};
+  for (QWidget* c : fenetre->findChildren<QWidget*>()) {
+    if (c == vues[0] || c == vues[1] || !c->isVisibleTo(fenetre)) continue;
+    QString nom = QString::fromLatin1(c->metaObject()->className());
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) nom += QLatin1Char(' ') + b->text();
+    controles.emplace_back(nom, QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
+  }
+  for (forms::PictureBox* vue : {lecon.picPhase[0], lecon.picPhase[1]}) {
+    if (!vue->isVisibleTo(fenetre)) continue;
+    const QPoint interieur = vue->mapToGlobal(QPoint(vue->BorderPixels(), vue->BorderPixels()));
+    for (QObject* o : vue->children())
+      if (auto* l = dynamic_cast<forms::LabelCtl*>(o); l && l->Visible())
+        controles.emplace_back(l->Caption(), l->PixelRect().translated(interieur));
+    for (forms::ShapeCtl* s : {lecon.Shape1.data(), lecon.shpColor.find(0), lecon.shpColor.find(1)})
+      if (s && s->Visible() && s->Container() == vue)
+        controles.emplace_back(QStringLiteral("légende"), s->PixelRect().translated(interieur));
+  }
+  return controles;
+}
+
+// "Mouvements apparents sur la sphère céleste" opens, from either Moon
+// lesson and with either view, inside the part of the screen the lesson
+// fills and over none of its controls: not the date row, the search, the
+// tabs, the phase picture or the close-ups, nor the views' legends.
+TEST_F(MouvementsApparents, OpensOverNoneOfTheLessonsControls) {
+  const struct { int largeur, hauteur; } ecrans[] = {{1920, 1080}, {1366, 768}};
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  for (int lecon : {0, 1}) {
+    for (const auto& e : ecrans) {
+      for (int vue : {0, 1}) {
+        SCOPED_TRACE(testing::Message()
+                     << (lecon == 0 ? "phases " : "eclipses ") << e.largeur << "x" << e.hauteur
+                     << (vue == 1 ? ", vue supérieure" : ""));
+        Ouvrir_Sur_Ecran(lecon, e.largeur, e.hauteur);
+        moon::Fenetre_Lune& w =
+            lecon == 0 ? static_cast<moon::Fenetre_Lune&>(frmPhases_Lune()) : moon::frmEclipses();
+        w.chk3D->SetValue(vue);
+        QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+        ASSERT_TRUE(f.Loaded());
+        QApplication::processEvents();
+        const QRect cadre = f.widget()->frameGeometry();
+        // Within the main window, which fills the work area.
+        const QRect principale(Main().mapToGlobal(QPoint(0, 0)), Main().size());
+        EXPECT_EQ(principale.size(), QSize(e.largeur, e.hauteur - 40));
+        EXPECT_TRUE(principale.contains(cadre)) << cadre.x() << ", " << cadre.y();
+        const auto controles = Controles_Montres(w);
+        ASSERT_GT(controles.size(), 20u);
+        for (const auto& [nom, r] : controles)
+          EXPECT_FALSE(cadre.intersects(r)) << nom.toStdString() << " at " << r.x() << ", " << r.y()
+                                            << " " << r.width() << " x " << r.height();
+        QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+        EXPECT_FALSE(f.Loaded());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -394,8 +394,7 @@ TEST_F(MoonDrawing, HeliocentricViewPlacesSunEarthAndMoon) {
     astro::Somme_VSOP_L(astro::Serie_VSOP_L0(tau), astro::Serie_VSOP_L1(tau),
                         astro::Serie_VSOP_L2(tau), astro::Serie_VSOP_L3(tau),
                         astro::Serie_VSOP_L4(tau), astro::Serie_VSOP_L5(tau), JJ, L);
-    double Ex = 0, Ey = 0;
-    toolkit::Point_Ellipse_Tournee(1440, 0, L, 0.85, Ex, Ey);
+    const auto [Ex, Ey] = toolkit::Point_Ellipse_Tournee(1440, 0, L, 0.85);
     forms::ImageCtl& terre = *w_.imgEarth[1];
     EXPECT_NEAR(terre.Left() + terre.Width() / 2, Ex, 0.5);
     EXPECT_NEAR(terre.Top() - terre.Height() / 2, Ey, 0.5);
@@ -405,8 +404,8 @@ TEST_F(MoonDrawing, HeliocentricViewPlacesSunEarthAndMoon) {
     double omega = 0, lambda = 0;
     astro::Noeud_Lune(JJ, omega);
     astro::Longitude_Lune(JJ, lambda);
-    double mx = 0, my = 0;
-    toolkit::Point_Ellipse_Tournee(250, omega - 3 * kPi / 2, lambda - omega - kPi / 2, 0.9, mx, my);
+    const auto [mx, my] =
+        toolkit::Point_Ellipse_Tournee(250, omega - 3 * kPi / 2, lambda - omega - kPi / 2, 0.9);
     forms::ImageCtl& lune = *w_.imgMoon[1];
     EXPECT_NEAR(lune.Width(), 50, 1e-6);
     EXPECT_NEAR(lune.Left() + 25, Ex + mx, 0.5);

@@ -28,11 +28,7 @@ namespace {
 
 const QString kPlage = QStringLiteral("Veuillez choisir une date entre -4712 et 8000.");
 
-double Julien(double y, double m, double d, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(y, m, d, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 class Cadrans : public lesson_test::LessonTest {
  protected:
@@ -49,7 +45,7 @@ class Cadrans : public lesson_test::LessonTest {
 TEST_F(Cadrans, OpensAtTheClocksInstantAtLatitude45) {
   Ouvrir(2024, 6, 21, 10, 30);
   EXPECT_TRUE(toolkit::MainWindow().Mnu_Astro[2].Checked());
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 6, 21, 10.5));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2024, 6, 21, 10.5));
   EXPECT_EQ(w().Lati, 45);
   EXPECT_EQ(w().cboDate[0]->Text(), "21");
   EXPECT_EQ(w().cboDate[1]->Text(), "Juin");
@@ -137,13 +133,13 @@ TEST_F(Cadrans, ChangingTheMonthKeepsTheDayShown) {
   w().cboDate[1]->SetListIndex(1);  // "Février", as chosen from the list
   EXPECT_EQ(w().cboDate[0]->Text(), "15");
   EXPECT_EQ(w().cboDate[0]->ListCount(), 29);  // 2024 is a leap year
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 2, 15, 9));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2024, 2, 15, 9));
   // Day 31 stays shown in a shorter month; the instant runs on into May.
   w().cboDate[0]->SetText("31");
   w().cboDate[1]->SetListIndex(3);  // "Avril"
   EXPECT_EQ(w().cboDate[0]->Text(), "31");
   EXPECT_EQ(w().cboDate[0]->ListCount(), 30);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 5, 1, 9));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2024, 5, 1, 9));
 }
 
 TEST_F(Cadrans, AnimationStepsAndStopsAtTheEndOfTheRange) {
@@ -188,7 +184,7 @@ TEST_F(Cadrans, OneTickMovesTheDateAndTheSun) {
   w().chkAnim->SetValue(1);
   const double z = w().ZR;
   w().tmrAnim->Fire();
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2023, 3, 3, 12));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2023, 3, 3, 12));
   EXPECT_EQ(w().cboDate[1]->Text(), "Mars");
   EXPECT_EQ(w().cboDate[0]->Text(), "3");
   EXPECT_GT(w().ZR, z + 5);  // a higher Sun in March than in January
@@ -201,7 +197,7 @@ TEST_F(Cadrans, EquinoxAndSolsticeJumps) {
   double jde = 0;
   astro::Equinoxe_Solstice(2024, astro::EQUINOXE_MARS, jde);
   w().cmdEqui_Sols[0]->Press();  // "Prochaine": this year's, before the date shown
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(w().Annee, w().NumMois, w().Quant, w().HeureDec));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(w().Annee, w().NumMois, w().Quant, w().HeureDec));
   EXPECT_NEAR(w().JJ, jde, 1e-6);
   EXPECT_EQ(w().cboDate[1]->Text(), "Mars");
   w().cmdEqui_Sols[0]->Press();  // already on it: next year's
@@ -247,7 +243,7 @@ TEST_F(Cadrans, TypedYearOutOfRangeLosesItsLastCharacter) {
   EXPECT_EQ(svc.Prompts(), std::vector<QString>{kPlage});
   EXPECT_EQ(w().txtYear->Text(), "900");
   EXPECT_EQ(w().Annee, 900);
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(900, 5, 10, 12));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(900, 5, 10, 12));
   EXPECT_EQ(w().ZR, z);  // nothing is redrawn until the next update
   // A refused key's character is taken out again.
   QTest::keyClick(w().txtYear->edit(), 'x');
@@ -263,14 +259,14 @@ TEST_F(Cadrans, HourButtonsAndEnter) {
   EXPECT_EQ(w().HeureDec, 23.99999999);
   EXPECT_EQ(w().cboDate[0]->Text(), "12");
   w().cmdMidi->Press();
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 4, 12, 12));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2024, 4, 12, 12));
   w().txtYear->edit()->setFocus();
   QTest::keyClick(w().txtYear->edit(), Qt::Key_Return);  // the default button
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2024, 1, 1, 0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2024, 1, 1, 0));
   EXPECT_EQ(w().cboDate[1]->Text(), "Janvier");
   svc.now = forms::DateTimeParts{2030, 9, 2, 15, 20, 0, 0};
   w().cmdDateSys->Press();
-  EXPECT_DOUBLE_EQ(w().JJ, Julien(2030, 9, 2, 15 + 20 / 60.0));
+  EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2030, 9, 2, 15 + 20 / 60.0));
   EXPECT_EQ(w().cboDate[3]->Text(), "20");
 }
 

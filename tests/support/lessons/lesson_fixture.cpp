@@ -40,13 +40,13 @@ void LessonTest::Ouvrir(toolkit::LessonMenu menu, int index, int width, int heig
   shell::MdiBrivane& m = Main();
   // What the lesson's menu item does when the pupil chooses it.
   m.Basculer(menu, index);
-  toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(menu, index);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->Loaded()) << "the lesson did not load";
 }
 
 void LessonTest::Fermer(toolkit::LessonMenu menu, int index) {
-  toolkit::LessonWindow* w = shell::FenetreLecon(menu, index);
+  toolkit::LessonWindow* w = shell::Fenetre_Lecon(menu, index);
   if (w && w->Loaded()) {
     switch (menu) {
       case toolkit::LessonMenu::Propa:

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "plane/plane.h"
+
 namespace lessons::colour {
 
 namespace {
-
-// The smaller of two values, the first on a tie.
-int Minimum(int a, int b) { return b < a ? b : a; }
 
 int Composante_Aleatoire(double u) { return static_cast<int>(std::nearbyint(u * 255)); }
 
@@ -44,9 +43,9 @@ void Calcul_Couleurs(Filtres_Colores& m, const std::array<std::int32_t, 5>& past
   int r = m.Rouge_Pastille[4], g = m.Vert_Pastille[4], b = m.Bleu_Pastille[4];
   for (int k = 1; k <= 4; ++k) {
     if (dans_faisceau[k - 1]) {
-      r = Minimum(m.Rouge_Pastille[k - 1], r);
-      g = Minimum(m.Vert_Pastille[k - 1], g);
-      b = Minimum(m.Bleu_Pastille[k - 1], b);
+      r = static_cast<int>(plane::Minimum_Deux_Valeurs(m.Rouge_Pastille[k - 1], r));
+      g = static_cast<int>(plane::Minimum_Deux_Valeurs(m.Vert_Pastille[k - 1], g));
+      b = static_cast<int>(plane::Minimum_Deux_Valeurs(m.Bleu_Pastille[k - 1], b));
       m.Couleur_Etape[k] = RGB(r, g, b);
     } else {
       m.Couleur_Etape[k] = m.Couleur_Etape[k - 1];

@@ -60,16 +60,20 @@ int Numero_Texte_Phase(double e) {
   return 0;
 }
 
-Cadre_Heliocentrique Cadre_Vue_Heliocentrique(double largeur, double hauteur) {
+Cadre_Heliocentrique Cadre_Vue_Heliocentrique(double largeur, double hauteur,
+                                              double largeur_libre) {
   Cadre_Heliocentrique c;
   if (!std::isfinite(largeur) || !std::isfinite(hauteur) || largeur <= 0 || hauteur <= 0) return c;
-  const double r = largeur / hauteur;
+  const bool partielle =
+      std::isfinite(largeur_libre) && largeur_libre > 0 && largeur_libre < largeur;
+  const double r = (partielle ? largeur_libre : largeur) / hauteur;
   if (r <= kRapport_Heliocentrique_Max) {
     c.Demi_Hauteur = 2000 / r;
   } else {
     c.Demi_Hauteur = 2000 / kRapport_Heliocentrique_Max;
     c.Demi_Largeur = c.Demi_Hauteur * r;
   }
+  c.Droite = partielle ? c.Demi_Largeur * (2 * largeur / largeur_libre - 1) : c.Demi_Largeur;
   return c;
 }
 

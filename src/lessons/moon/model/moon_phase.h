@@ -26,13 +26,23 @@ int Numero_Texte_Phase(double e);
 // both axes; it holds the Earth's and the Moon's orbits for pictures up to
 // kRapport_Heliocentrique_Max wide for one high. A wider picture keeps the
 // height it has at that ratio and shows more sky on both sides.
+//
+// When other panels cover the right of the picture, the view is laid out in
+// the part they leave free, largeur_libre wide from the left edge: that part
+// gets the frame above, with the Sun at its centre, and the same unit runs
+// on under the panels to the picture's right edge, at x = Droite. Otherwise
+// Droite = Demi_Largeur.
 constexpr double kRapport_Heliocentrique_Max = 1.7;
 struct Cadre_Heliocentrique {
-  double Demi_Largeur = 2000, Demi_Hauteur = 2000;
+  double Demi_Largeur = 2000, Demi_Hauteur = 2000;  // of the free part
+  double Droite = 2000;                             // the picture's right edge
 };
 // largeur, hauteur: the picture's size (any unit); a degenerate size gives
-// a square scale.
-Cadre_Heliocentrique Cadre_Vue_Heliocentrique(double largeur, double hauteur);
+// a square scale. largeur_libre: the free part's width in the same unit; a
+// free part that is not positive or not narrower than the picture leaves
+// the whole picture free.
+Cadre_Heliocentrique Cadre_Vue_Heliocentrique(double largeur, double hauteur,
+                                              double largeur_libre = 0);
 
 // Decimal hour UT of a Julian day: 24 (JJ - JJ truncated) + 12, less 24 when
 // above 24 (0 h UT gives 24).

@@ -29,9 +29,7 @@ using namespace lessons::moon;
 constexpr double DEG = astro::DEG;
 
 double JD(double annee, double mois, double jour, double heure = 0) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(annee, mois, jour, heure, jj);
-  return jj;
+  return astro::Date_Vers_Jour_Julien(annee, mois, jour, heure);
 }
 
 double Annee_De(double jj) {

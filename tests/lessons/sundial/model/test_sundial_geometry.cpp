@@ -46,11 +46,7 @@ plane::Point Ombre_3D(double H, double d, double phi) {
   return {500 + p.x, 800 - p.y};
 }
 
-double Julien(double y, double m, double d, double h) {
-  double jj = 0;
-  astro::Date_Vers_Jour_Julien(y, m, d, h, jj);
-  return jj;
-}
+using astro::Date_Vers_Jour_Julien;
 
 }  // namespace
 
@@ -152,8 +148,9 @@ TEST(SunPosition, NoonAltitudeIsColatitudePlusDeclination) {
   for (double lat : {38.0, 45.0, 52.0}) {
     for (const Jour& j : jours) {
       double E = 0;
-      astro::Equation_Temps(Julien(j.y, j.m, j.d, 12), E);
-      const Position_Soleil p = Calcul_Position_Soleil(Julien(j.y, j.m, j.d, 12 - E / 60), lat);
+      astro::Equation_Temps(Date_Vers_Jour_Julien(j.y, j.m, j.d, 12), E);
+      const Position_Soleil p =
+          Calcul_Position_Soleil(Date_Vers_Jour_Julien(j.y, j.m, j.d, 12 - E / 60), lat);
       SCOPED_TRACE(testing::Message() << j.y << "-" << j.m << "-" << j.d << " lat " << lat);
       EXPECT_NEAR(p.Hauteur, 90 - lat + p.Declinaison, 0.005);
       EXPECT_NEAR(p.Azimut, 0, 0.2);
@@ -162,15 +159,19 @@ TEST(SunPosition, NoonAltitudeIsColatitudePlusDeclination) {
   // Solstice figures of the daily paths (about 61.4 and 14.6 deg at 52 deg).
   double jde = 0;
   astro::Equinoxe_Solstice(2024, astro::SOLSTICE_JUIN, jde);
-  EXPECT_NEAR(Calcul_Position_Soleil(Julien(2024, 6, 20, 12), 52).Hauteur, 61.4, 0.1);
-  EXPECT_NEAR(Calcul_Position_Soleil(Julien(2024, 12, 21, 12), 52).Hauteur, 14.6, 0.1);
-  EXPECT_NEAR(Calcul_Position_Soleil(Julien(2024, 6, 20, 12), 38).Hauteur, 75.4, 0.1);
+  EXPECT_NEAR(Calcul_Position_Soleil(Date_Vers_Jour_Julien(2024, 6, 20, 12), 52).Hauteur, 61.4,
+              0.1);
+  EXPECT_NEAR(Calcul_Position_Soleil(Date_Vers_Jour_Julien(2024, 12, 21, 12), 52).Hauteur, 14.6,
+              0.1);
+  EXPECT_NEAR(Calcul_Position_Soleil(Date_Vers_Jour_Julien(2024, 6, 20, 12), 38).Hauteur, 75.4,
+              0.1);
 }
 
 // The position comes out exactly as the plain sequence of the astronomy's
 // steps gives it (each computing its own nutation and sidereal time).
 TEST(SunPosition, SameFiguresAsThePlainSequenceOfSteps) {
-  for (double jd = Julien(1600, 1, 1, 0); jd < Julien(2400, 1, 1, 0); jd += 3653.17) {
+  for (double jd = Date_Vers_Jour_Julien(1600, 1, 1, 0); jd < Date_Vers_Jour_Julien(2400, 1, 1, 0);
+       jd += 3653.17) {
     for (double lat : {38.0, 52.0}) {
       double lambda = 0, beta = 0, eps = 0, alpha = 0, delta = 0, Az = 0, z = 0;
       astro::Longitude_App_Soleil(jd, lambda);
@@ -321,7 +322,8 @@ TEST(Animation, StepLengths) {
         << c.annee;
   // From 31 January 2023, one "Mois" lands on 3 March.
   double y, m, d, h;
-  astro::Jour_Julien_Vers_Date(Julien(2023, 1, 31, 0) + Pas_Animation(8, 1, 1, 2023), y, m, d, h);
+  astro::Jour_Julien_Vers_Date(Date_Vers_Jour_Julien(2023, 1, 31, 0) + Pas_Animation(8, 1, 1, 2023),
+                               y, m, d, h);
   EXPECT_EQ(m, 3);
   EXPECT_EQ(d, 3);
 }
