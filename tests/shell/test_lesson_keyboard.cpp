@@ -42,7 +42,7 @@ class LessonKeyboard : public lesson_test::LessonTest {
   // The lesson opened from its menu item, in the active window.
   QWidget* OuvrirActive(const Lesson& l) {
     Ouvrir(l.menu, l.index);
-    QWidget* w = shell::FenetreLecon(l.menu, l.index)->widget();
+    QWidget* w = shell::Fenetre_Lecon(l.menu, l.index)->widget();
     w->window()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
     return w;
