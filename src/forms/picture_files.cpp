@@ -145,7 +145,11 @@ bool BmpComplete(const QByteArray& data) {
 // a 16-bit PNG), never fewer than four: a reader may widen an indexed or
 // grey picture while it decodes.
 qint64 DecodedBytesPerPixel(const QImageReader& reader) {
-  const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+  // A reader that cannot tell (a damaged file) says Format_Invalid, which
+  // has no pixel layout to ask about.
+  const int format = static_cast<int>(reader.imageFormat());
+  if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats) return 4;
+  const int bits = QImage::toPixelFormat(static_cast<QImage::Format>(format)).bitsPerPixel();
   return std::max<qint64>(4, (bits + 7) / 8);
 }
 

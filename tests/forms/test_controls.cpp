@@ -364,7 +364,8 @@ TEST(ScrollBarTest, KeysMoveAFocusedBarAsItsArrowsAndPagesDo) {
     return b;
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(QTest::toString(c.key));
+    const std::unique_ptr<char[]> keyName(QTest::toString(c.key));
+    SCOPED_TRACE(keyName.get());
     forms::ScrollBar* byKey = make(c);
     int changes = 0, scrolls = 0;
     byKey->Change = [&] { ++changes; };
