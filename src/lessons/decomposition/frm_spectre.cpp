@@ -17,7 +17,7 @@ namespace lessons::decomposition {
 
 namespace {
 
-// Design places of the rows under the frames, twips (their tops keep them).
+// The tops of the rows under the frames on a tall screen, twips.
 constexpr double kHaut_Lbl_Frequence = 1620;
 constexpr double kHaut_Txt_Frequence = 1800;
 constexpr double kY_Axe_Frequence = 1980;
@@ -175,7 +175,7 @@ void FrmSpectre::Lecon_Controles() {
   Line6 = Trait(client(), 14280, 10200, 14460, kY_Axe_Onde);
   Line7 = Trait(client(), 14460, kY_Axe_Onde, 14280, 10560);
 
-  // Handlers last: the design values raise none.
+  // Handlers last: setting the starting values above raises none.
   hscWave->Change = [this] { hscWave_Change(); };
   hscFrq->Change = [this] { hscFrq_Change(); };
   chkWave->Click = [this] { chkWave_Click(); };
@@ -220,7 +220,7 @@ void FrmSpectre::Lecon_Load() {
   txtHighFrq->SetLeft(vscHighWave->Left() + (vscHighWave->Width() - txtHighFrq->Width()) / 2);
   txtHighWave->SetLeft(txtHighFrq->Left());
 
-  // On a screen too low for the design heights, everything under the
+  // On a screen too low for the full heights, everything under the
   // spectrum moves up and the spectrum and its bars shorten by as much.
   const double bas =
       std::max(kHaut_Txt_Onde + txtLowWave->Height(), kHaut_Lbl_Onde + lblWave->Height());

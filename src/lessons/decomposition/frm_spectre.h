@@ -29,7 +29,7 @@ class FrmSpectre : public toolkit::LessonWindow {
  public:
   FrmSpectre();
 
-  // ----- public members
+  // ----- the band shown and the last press
   double WLMin = 0;   // lower edge of the band drawn, nm (from txtLowWave)
   double WLMax = 0;   // upper edge, nm (from txtHighWave)
   double WL_Sel = 0;  // wavelength of the last press on the spectrum, nm; 0 before any

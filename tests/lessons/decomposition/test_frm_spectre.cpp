@@ -113,7 +113,7 @@ TEST_F(Spectre, OpensOnTheVisibleSpectrumWithBothScales) {
   EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
-TEST_F(Spectre, LayoutIsSymmetricAndKeepsTheDesignHeightsOnATallScreen) {
+TEST_F(Spectre, LayoutIsSymmetricAndKeepsTheFullHeightsOnATallScreen) {
   Ouvrir_Spectre();
   const double W = lesson_test::Largeur_Pour(1920);
   EXPECT_NEAR(w().vscLowWave->Left(), 60, 15);
