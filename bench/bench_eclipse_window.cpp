@@ -47,6 +47,20 @@ void BM_EclipseInstantChange(benchmark::State& state) {
 }
 BENCHMARK(BM_EclipseInstantChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The view from above the ecliptic (chk3D ticked), laid out beside the
+// close-ups: hour steps through September 2026, when the Earth stands
+// nearest the close-ups' column.
+void BM_Eclipses_TopView(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
+  w.chk3D->SetValue(1);
+  l.Images({w.picPhase[1], w.picPhase[2], w.picPhase[3]});
+  const double debut = Date_Vers_Jour_Julien(2026, 9, 15, 0);
+  l.Boucle(state, "vue superieure",
+           [&](int k) { moon::Aller_A_Instant(w, debut + (k % 240) / 24.0); });
+}
+BENCHMARK(BM_Eclipses_TopView)->Unit(benchmark::kMillisecond);
+
 // "Prochaine": the next eclipse searched and shown.
 void BM_Eclipses_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);

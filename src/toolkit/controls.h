@@ -1,6 +1,6 @@
 // Small helpers every lesson needs when it builds its controls: a font
 // description in one expression, the usual picture boxes, lightweight
-// controls and buttons made at their design values, scroll bars and sliders
+// controls and buttons made at their starting values, scroll bars and sliders
 // from one range, placing helpers, what a tick or a text box holds, and the
 // animation button's faces. A window that needs a variant calls the helper
 // and sets the one property after.

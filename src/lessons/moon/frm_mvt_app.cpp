@@ -218,7 +218,7 @@ void FrmMvtApp::Placer(const QSize& cadre) {
   const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
   const QRect zone = lecon ? lecon->Zone_Visible() : QRect();
   if (zone.isEmpty()) {
-    Move(500, 1350);  // no lesson to leave uncovered: the design place
+    Move(500, 1350);  // no lesson to leave uncovered: the old fixed place
     return;
   }
   const QPoint coin = Coin_Libre(zone, cadre, lecon->Rectangles_Controles());
