@@ -1,72 +1,77 @@
-// Eclipse search of the eclipse lesson: what one press of "Prochaine" or
-// "Précédente" computes, from displayed dates spread over the years -4712 to
-// 8000. The lesson must answer well inside 5 ms.
+// The eclipse lesson at a 1920 x 1080 layout: its opening; one change of the
+// displayed instant (the date row rewritten, the update chain with both
+// close-ups and the eclipse computations, the heliocentric view) and the
+// frames the screen then shows (the side view and the two close-ups
+// composited with their controls); and the first press of "Prochaine"
+// after an opening.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <random>
-#include <vector>
-
 #include "astro/calendar.h"
-#include "lessons/moon/model/eclipse_computation.h"
+#include "bench_lesson.h"
+#include "lessons/moon/frm_eclipses.h"
+#include "lessons/moon/moon_date_handlers.h"
 
 namespace {
 
-struct Date_Affichee {
-  double jj, annee;
-};
+namespace moon = lessons::moon;
 
-const std::vector<Date_Affichee>& Dates() {
-  static const std::vector<Date_Affichee> dates = [] {
-    const double debut = astro::Date_Vers_Jour_Julien(-4712, 1, 1, 0);
-    const double fin = astro::Date_Vers_Jour_Julien(8000, 12, 31, 23.99);
-    std::mt19937 gen(12712);
-    std::uniform_real_distribution<double> jours(debut, fin);
-    std::vector<Date_Affichee> v;
-    for (int i = 0; i < 4096; ++i) {
-      const double jj = jours(gen);
-      double a = 0, m = 0, j = 0, h = 0;
-      astro::Jour_Julien_Vers_Date(jj, a, m, j, h);
-      v.push_back({jj, a});
-    }
-    return v;
-  }();
-  return dates;
+constexpr auto kMenu = toolkit::LessonMenu::Astro;
+constexpr int kIndex = 1;
+
+// The layout of a 1920 x 1080 screen whose task bar takes 30 pixels.
+constexpr int kBarre = 30;
+
+using astro::Date_Vers_Jour_Julien;
+
+void Le_27_Juillet_2018(forms::testing::ScriptedServices& svc) {
+  svc.now = {2018, 7, 27, 12, 0, 0, 0};
 }
 
-// Arguments: button index (0 "Prochaine", 1 "Précédente"), search type
-// (0 solar, 2 lunar).
-void BM_NextEclipseSearch(benchmark::State& state) {
-  const auto index = static_cast<int16_t>(state.range(0));
-  const auto type = static_cast<int16_t>(state.range(1));
-  const auto& dates = Dates();
-  size_t i = 0;
-  for (auto _ : state) {
-    const Date_Affichee& d = dates[i++ % dates.size()];
-    benchmark::DoNotOptimize(lessons::moon::Rechercher_Eclipse(index, d.annee, d.jj, type));
-  }
+void BM_Eclipses_Open(benchmark::State& state) {
+  bench::Lecon(kMenu, kIndex, Le_27_Juillet_2018, kBarre).Ouverture(state);
 }
-BENCHMARK(BM_NextEclipseSearch)
-    ->Args({0, 0})
-    ->Args({0, 2})
-    ->Args({1, 0})
-    ->Args({1, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Eclipses_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// The eclipse work of one position update near a syzygy: the solar
-// classification and the lunar circumstances.
-void BM_EclipseCircumstances(benchmark::State& state) {
-  const auto& dates = Dates();
-  size_t i = 0;
-  for (auto _ : state) {
-    const Date_Affichee& d = dates[i++ % dates.size()];
-    int16_t type = 0;
-    double p1 = 0, u1 = 0, u2 = 0, u3 = 0, u4 = 0, p4 = 0, max = 0, g = 0;
-    lessons::moon::Calcul_Eclipse_Soleil(d.jj, d.annee, type);
-    lessons::moon::Calcul_Eclipse_Lune(d.jj, 12, type, p1, u1, u2, u3, u4, p4, max, g);
-    benchmark::DoNotOptimize(max);
-  }
+// Arg 0: around the total lunar eclipse of 27 July 2018 (the lunar
+// circumstances are computed at every step); arg 1: around the total solar
+// eclipse of 21 August 2017 (the solar close-up zoomed in).
+void BM_Eclipses_Instant(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
+  l.Images({w.picPhase[0], w.picPhase[2], w.picPhase[3]});
+  const double centre = state.range(0) == 0 ? Date_Vers_Jour_Julien(2018, 7, 27, 20 + 22 / 60.0)
+                                            : Date_Vers_Jour_Julien(2017, 8, 21, 18 + 26 / 60.0);
+  // Quarter-hour steps across the three hours around the maximum.
+  l.Boucle(state, "side view " + std::to_string(w.picPhase[0]->surface().PixelWidth()) + " px",
+           [&](int k) { moon::Aller_A_Instant(w, centre + (k % 24 - 12) / 96.0); });
 }
-BENCHMARK(BM_EclipseCircumstances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Eclipses_Instant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The view from above the ecliptic (chk3D ticked), laid out beside the
+// close-ups: hour steps through September 2026, when the Earth stands
+// nearest the close-ups' column.
+void BM_Eclipses_TopView(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
+  w.chk3D->SetValue(1);
+  l.Images({w.picPhase[1], w.picPhase[2], w.picPhase[3]});
+  const double debut = Date_Vers_Jour_Julien(2026, 9, 15, 0);
+  l.Boucle(state, "vue superieure",
+           [&](int k) { moon::Aller_A_Instant(w, debut + (k % 240) / 24.0); });
+}
+BENCHMARK(BM_Eclipses_TopView)->Unit(benchmark::kMillisecond);
+
+// "Prochaine": the next eclipse searched and shown.
+void BM_Eclipses_FirstEvent(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_27_Juillet_2018, kBarre);
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
+  l.Premier_Evenement(
+      state, "prochaine",
+      [&] {
+        l.Images({w.picPhase[0], w.picPhase[2], w.picPhase[3]});
+      },
+      [&](int) { w.cmdEclipse[0]->Press(); });
+}
+BENCHMARK(BM_Eclipses_FirstEvent)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

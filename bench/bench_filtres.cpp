@@ -17,7 +17,7 @@ BENCHMARK(BM_Filtres_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Arg 0: a filter put in or out of the beam (all four in, the most bands);
 // 1: default colours; 2: random colours; 3: the component view.
-void BM_Filtres(benchmark::State& state) {
+void BM_Filtres_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
   auto& w = l.Fenetre<lessons::colour::FrmFiltres>();
   l.Images({w.picFiltre, w.picEcran});
@@ -42,7 +42,7 @@ void BM_Filtres(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(BM_Filtres)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filtres_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_Filtres_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);

@@ -27,7 +27,7 @@ BENCHMARK(BM_Cadrans_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 // (full redraw of both views); 3: one animation tick ("Heure"); 4: the
 // latitude again, each time as if first chosen (the Sun's places on the
 // paths, kept by latitude, are dropped before each redraw).
-void BM_SundialRedraw(benchmark::State& state) {
+void BM_Cadrans_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_21_Juin);
   auto& w = l.Fenetre<lessons::sundial::FrmCadrans>();
   l.Images({w.picCadran, w.picOmbre});
@@ -64,7 +64,7 @@ void BM_SundialRedraw(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(BM_SundialRedraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cadrans_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Cadrans_FirstEvent(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_21_Juin);

@@ -19,7 +19,7 @@ constexpr int kIndex = 0;
 void BM_Phases_Lune_Open(benchmark::State& state) { bench::Lecon(kMenu, kIndex).Ouverture(state); }
 BENCHMARK(BM_Phases_Lune_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-void BM_MoonInstantChange(benchmark::State& state) {
+void BM_Phases_Lune_Instant(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex);
   auto& w = l.Fenetre<lessons::moon::FrmPhases_Lune>();
   l.Images({w.picPhase[0], w.picPhase[1], w.picPhase[2]});
@@ -33,7 +33,7 @@ void BM_MoonInstantChange(benchmark::State& state) {
   });
   w.JJ = depart;
 }
-BENCHMARK(BM_MoonInstantChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Phases_Lune_Instant)->Unit(benchmark::kMillisecond);
 
 // "Prochaine": the next new Moon searched and shown.
 void BM_Phases_Lune_FirstEvent(benchmark::State& state) {
