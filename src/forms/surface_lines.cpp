@@ -9,43 +9,13 @@
 
 #include "forms/surface.h"
 #include "forms/surface_internal.h"
+#include "plane/plane.h"
 
 namespace forms {
 
 using namespace surface_internal;
 
 namespace {
-
-// Liang-Barsky clip of the segment to the rectangle; false when nothing of
-// it lies inside.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
-                 double xmax, double ymax) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else {
-      const double r = q[i] / p[i];
-      if (p[i] < 0) {
-        if (r > t1) return false;
-        if (r > t0) t0 = r;
-      } else {
-        if (r < t0) return false;
-        if (r < t1) t1 = r;
-      }
-    }
-  }
-  const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-  const double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-  x1 = nx1;
-  y1 = ny1;
-  x2 = nx2;
-  y2 = ny2;
-  return true;
-}
 
 inline int RoundPx(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -359,20 +329,20 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
                             int style, int mode, int* phase, bool skipLast) {
   if (!Finite(fx1) || !Finite(fy1) || !Finite(fx2) || !Finite(fy2)) return;
   if (style == draw_style::Transparent || mode == draw_mode::Nop) return;
-  if (!ClipSegment(fx1, fy1, fx2, fy2, -kFar, -kFar, kFar, kFar)) return;
-  const int x1 = RoundPx(fx1), y1 = RoundPx(fy1), x2 = RoundPx(fx2), y2 = RoundPx(fy2);
+  plane::Point p{fx1, fy1}, q{fx2, fy2};
+  if (!plane::Couper_Segment(p, q, {-kFar, -kFar, kFar, kFar})) return;
+  const int x1 = RoundPx(p.x), y1 = RoundPx(p.y), x2 = RoundPx(q.x), y2 = RoundPx(q.y);
   const int w = width_, h = height_;
 
   if (width > 1) {
     // Wide pens are solid with round ends, as the classic geometric pen.
-    double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+    plane::Point a{double(x1), double(y1)}, b{double(x2), double(y2)};
     const double margin = width + 2.0;
     // Whole pixels already inside come out of the clip unchanged.
-    const bool inside = std::min(cx1, cx2) >= -margin && std::max(cx1, cx2) <= w + margin &&
-                        std::min(cy1, cy2) >= -margin && std::max(cy1, cy2) <= h + margin;
-    if (!inside && !ClipSegment(cx1, cy1, cx2, cy2, -margin, -margin, w + margin, h + margin))
-      return;
-    const Capsule c{cx1 + 0.5, cy1 + 0.5, cx2 + 0.5, cy2 + 0.5, width / 2.0, true};
+    const bool inside = std::min(a.x, b.x) >= -margin && std::max(a.x, b.x) <= w + margin &&
+                        std::min(a.y, b.y) >= -margin && std::max(a.y, b.y) <= h + margin;
+    if (!inside && !plane::Couper_Segment(a, b, {-margin, -margin, w + margin, h + margin})) return;
+    const Capsule c{a.x + 0.5, a.y + 0.5, b.x + 0.5, b.y + 0.5, width / 2.0, true};
     PaintCapsules(Pixels(), &c, 1, color, mode);
     return;
   }

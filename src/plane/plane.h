@@ -1,5 +1,6 @@
 // Plane geometry shared by every lesson's model and drawing: the point, the
-// segment, the barbs of an arrow head and the point of a turned ellipse.
+// segment and its clipping to a rectangle, the barbs of an arrow head and
+// the point of a turned ellipse.
 //
 // No Qt here, so that the lessons' model/ libraries can use it. Angles are
 // radians, counter-clockwise from +x, in a frame whose y axis points up.
@@ -19,6 +20,17 @@ inline Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
 struct Segment {
   Point a, b;
 };
+
+// An upright rectangle by its corners, x0 <= x1 and y0 <= y1 whatever the
+// sense of the axes it is drawn on.
+struct Rectangle {
+  double x0, y0, x1, y1;
+};
+
+// Clips the segment p-q to the rectangle, edges included (Liang-Barsky).
+// False when no part of it lies inside or when a coordinate, given or
+// found, is not finite; p and q are then left as they were.
+bool Couper_Segment(Point& p, Point& q, const Rectangle& r);
 
 // The two barb ends of an arrow head.
 struct Barbes {

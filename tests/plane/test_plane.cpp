@@ -1,4 +1,5 @@
-// Arrow heads, turned ellipses and the two-value minimum.
+// Segments clipped to a rectangle, arrow heads, turned ellipses and the
+// two-value minimum.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +76,21 @@ TEST(PointEllipseTournee, AxesRotationAndDegenerateEccentricities) {
     EXPECT_NEAR(y, c.y, 1e-9);
     EXPECT_FALSE(std::isnan(x) || std::isnan(y));
   }
+}
+
+TEST(CouperSegment, KeepsThePartInsideTheRectangle) {
+  const plane::Rectangle r{0, 0, 1000, 1000};
+  plane::Point a{-500, 500}, b{1500, 500};
+  ASSERT_TRUE(plane::Couper_Segment(a, b, r));
+  EXPECT_DOUBLE_EQ(a.x, 0);
+  EXPECT_DOUBLE_EQ(b.x, 1000);
+  plane::Point c{500, 500}, d{500, 1e18};
+  ASSERT_TRUE(plane::Couper_Segment(c, d, r));
+  EXPECT_DOUBLE_EQ(d.y, 1000);
+  plane::Point e{-5, -5}, f{-1, 2000};
+  EXPECT_FALSE(plane::Couper_Segment(e, f, r));
+  plane::Point g{0, 0}, h{INFINITY, 3};
+  EXPECT_FALSE(plane::Couper_Segment(g, h, r));
 }
 
 TEST(MinimumDeuxValeurs, SmallerValueFirstOnTie) {

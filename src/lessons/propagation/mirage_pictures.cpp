@@ -11,8 +11,6 @@ namespace lessons::propagation {
 
 namespace {
 
-constexpr double kPi = astro::PI;
-
 using plane::Point;
 
 // A point of the quadratic curve a-b-c at t.
@@ -42,7 +40,7 @@ QImage Faire_Palmier() {
   const Point c{53, 24};
   int k = 0;
   for (const auto& p : palmes) {
-    const double a = p.angle * kPi / 180;
+    const double a = p.angle * astro::PI / 180;
     const Point bout{c.x + p.longueur * std::cos(a), c.y - p.longueur * std::sin(a) + p.chute};
     const Point appui{c.x + 0.6 * p.longueur * std::cos(a),
                       c.y - 0.6 * p.longueur * std::sin(a) - 4};

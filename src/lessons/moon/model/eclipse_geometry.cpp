@@ -9,16 +9,14 @@ namespace lessons::moon {
 
 namespace {
 
-constexpr double kPi = astro::PI;
-constexpr double kDeuxPi = astro::DEUX_PI;
 // Inclination of the Moon's orbit on the ecliptic (5.145 degrees).
 constexpr double kInclinaison = 0.08979719001510816;
 constexpr double kKmParUA = 149597870;
 
 // An angle brought into (-pi, pi].
 double Court_Chemin(double a) {
-  while (a > kPi) a -= kDeuxPi;
-  while (a <= -kPi) a += kDeuxPi;
+  while (a > astro::PI) a -= astro::DEUX_PI;
+  while (a <= -astro::PI) a += astro::DEUX_PI;
   return a;
 }
 
@@ -56,11 +54,11 @@ Cones_Ombre Calcul_Cones_Ombre(double W, double xE, double RS, double rE) {
 Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double LambdaM,
                                       const Rayons_Ombre& r, const Trajet_Lune& p) {
   // Half-width in longitude of the stretch of path that defines the line.
-  const double W = kPi / 64;
+  const double W = astro::PI / 64;
   Geometrie_Lune g;
 
-  g.A = S + kPi;
-  if (g.A > kDeuxPi) g.A -= kDeuxPi;
+  g.A = S + astro::PI;
+  if (g.A > astro::DEUX_PI) g.A -= astro::DEUX_PI;
   g.Dkm = Dm * kKmParUA;
 
   // The same shadow radii as the eclipse circumstances, so that the picture
@@ -69,7 +67,7 @@ Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double 
   g.Rayon_Ombre = g.Dkm * r.Ombre;
 
   g.Delta_Lune = Court_Chemin(g.A - LambdaM);
-  g.Lune_Visible = std::abs(g.Delta_Lune) < kPi / 10;
+  g.Lune_Visible = std::abs(g.Delta_Lune) < astro::PI / 10;
   // Sky offsets from the shadow's centre: east to the left, north up.
   g.Lune_X = -g.Dkm * p.X;
   g.Lune_Y = -g.Dkm * p.Y;
@@ -102,7 +100,7 @@ Geometrie_Lune Geometrie_Eclipse_Lune(double Dm, double Omega, double S, double 
 Geometrie_Soleil Geometrie_Eclipse_Soleil(double RM, double Omega, double LambdaS, double LambdaM,
                                           double rS, double sM, std::int16_t Type) {
   // Half-width in longitude of the drawn stretch of the Moon's path.
-  const double W = kPi / 32;
+  const double W = astro::PI / 32;
   const double tani = std::tan(kInclinaison);
   Geometrie_Soleil g;
 

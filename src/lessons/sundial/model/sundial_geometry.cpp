@@ -32,35 +32,6 @@ bool Bissextile(double annee) {
 
 }  // namespace
 
-bool Clip_Segment(plane::Point& p, plane::Point& q, const Rect2& r) {
-  if (!Fini(p) || !Fini(q)) return false;
-  const double dx = q.x - p.x, dy = q.y - p.y;
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
-  double t0 = 0, t1 = 1;
-  const double pp[4] = {-dx, dx, -dy, dy};
-  const double qq[4] = {p.x - r.x0, r.x1 - p.x, p.y - r.y0, r.y1 - p.y};
-  for (int i = 0; i < 4; ++i) {
-    if (pp[i] == 0) {
-      if (qq[i] < 0) return false;  // parallel to this edge and outside it
-      continue;
-    }
-    const double t = qq[i] / pp[i];
-    if (pp[i] < 0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
-    } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
-    }
-  }
-  const plane::Point a{p.x + t0 * dx, p.y + t0 * dy};
-  const plane::Point b{p.x + t1 * dx, p.y + t1 * dy};
-  if (!Fini(a) || !Fini(b)) return false;
-  p = a;
-  q = b;
-  return true;
-}
-
 // --------------------------------------------------------------------- Sun
 
 Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
@@ -227,13 +198,13 @@ Ombre_Gnomon Calcul_Ombre_Gnomon(double A, double h, double yHorizon, double top
   double dx = 0, dy = 0;
   if (!Calcul_Bout_Ombre(A, h, kX_Gnomon, o.Soleil.x, ySommet, o.Soleil.y, dx, dy)) return o;
   const plane::Point bout{kX_Gnomon - dx, pied.y - dy};
-  const Rect2 cadre{gauche - kMarge, -kMarge, droite + kMarge, top + kMarge};
+  const plane::Rectangle cadre{gauche - kMarge, -kMarge, droite + kMarge, top + kMarge};
   plane::Point p = pied, q = bout;
-  o.Visible = Clip_Segment(p, q, cadre);
+  o.Visible = plane::Couper_Segment(p, q, cadre);
   o.Pied = p;
   o.Bout = q;
   plane::Point s = o.Soleil, t = bout;
-  o.Rayon_Visible = Clip_Segment(s, t, cadre);
+  o.Rayon_Visible = plane::Couper_Segment(s, t, cadre);
   o.Rayon_Debut = s;
   o.Rayon_Fin = t;
   return o;
@@ -275,9 +246,9 @@ Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double p
   const double a = Angle_Ligne_Horaire(H, phi);
   plane::Point T;
   if (!std::isfinite(a) || !Ombre_Bout_Style(a, delta, phi, T)) return o;
-  const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
+  const plane::Rectangle cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
   plane::Point c{kCentre_X, kCentre_Y}, t = T;
-  o.Visible = Clip_Segment(c, t, cadre);
+  o.Visible = plane::Couper_Segment(c, t, cadre);
   o.Centre = c;
   o.Bout = t;
   // The ray from the shadow's tip through the style's end, on to the edge
@@ -293,7 +264,7 @@ Ombre_Style Calcul_Ombre_Style(double E, double HeureDec, double delta, double p
     fin.y = k * fin.x + b;
   }
   plane::Point d = T;
-  o.Rayon_Visible = Clip_Segment(d, fin, cadre);
+  o.Rayon_Visible = plane::Couper_Segment(d, fin, cadre);
   o.Rayon_Debut = d;
   o.Rayon_Fin = fin;
   return o;
@@ -304,7 +275,7 @@ std::vector<plane::Segment> Arc_Diurne(double delta, double phi, double r, doubl
   std::vector<plane::Segment> out;
   hasTransit = false;
   if (!std::isfinite(r) || !std::isfinite(s) || s - r > 48) return out;
-  const Rect2 cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
+  const plane::Rectangle cadre{-kMarge, -kMarge, 1000 + kMarge, 1000 + kMarge};
   auto point = [&](double t, plane::Point& p) {
     const double a = Angle_Ligne_Horaire((t - 12) * 15 * astro::DEG, phi);
     return Ombre_Bout_Style(a, delta, phi, p);
@@ -320,7 +291,7 @@ std::vector<plane::Segment> Arc_Diurne(double delta, double phi, double r, doubl
     }
     if (pOk && qOk) {
       plane::Point a = P, b = Q;
-      if (Clip_Segment(a, b, cadre)) out.push_back({a, b});
+      if (plane::Couper_Segment(a, b, cadre)) out.push_back({a, b});
     }
     P = Q;
     pOk = qOk;

@@ -17,16 +17,6 @@
 
 namespace lessons::sundial {
 
-// A rectangle in scale units (x0 < x1, y0 < y1 whatever the axes' sense).
-struct Rect2 {
-  double x0, y0, x1, y1;
-};
-
-// Clips the segment p-q to the rectangle (Liang-Barsky). False when no part
-// of it lies inside or when a coordinate is not finite; p and q are then
-// left as they were.
-bool Clip_Segment(plane::Point& p, plane::Point& q, const Rect2& r);
-
 // ----------------------------------------------------------------- the Sun
 
 struct Position_Soleil {

@@ -282,21 +282,6 @@ TEST(DayArcs, EquinoxLineAndClippingAtTheHorizon) {
   EXPECT_TRUE(Arc_Diurne(0, phi, NAN, 12, 18, transit, a_transit).empty());
 }
 
-TEST(Clipping, SegmentsAgainstRectangle) {
-  const Rect2 r{0, 0, 1000, 1000};
-  plane::Point a{-500, 500}, b{1500, 500};
-  ASSERT_TRUE(Clip_Segment(a, b, r));
-  EXPECT_DOUBLE_EQ(a.x, 0);
-  EXPECT_DOUBLE_EQ(b.x, 1000);
-  plane::Point c{500, 500}, d{500, 1e18};
-  ASSERT_TRUE(Clip_Segment(c, d, r));
-  EXPECT_DOUBLE_EQ(d.y, 1000);
-  plane::Point e{-5, -5}, f{-1, 2000};
-  EXPECT_FALSE(Clip_Segment(e, f, r));
-  plane::Point g{0, 0}, h{INFINITY, 3};
-  EXPECT_FALSE(Clip_Segment(g, h, r));
-}
-
 // Steps of the animation, in days, from the printed cases.
 TEST(Animation, StepLengths) {
   struct Cas {
