@@ -195,7 +195,9 @@ void Form::Show() {
   if (root_) HandleActivate();
 }
 
-void Form::ShowModal() { services().ShowModal(*this); }
+void Form::ShowModal() {
+  if (!services().ShowModal(*this)) RunModalLoop();
+}
 
 void Form::RunModalLoop() {
   if (!root_) Load();

@@ -190,9 +190,9 @@ class Form : public QObject {
   void HandleResize();
   void HandleActivate();
   bool HandlePreviewKey(QKeyEvent* e);
-  void RunModalLoop();
 
  private:
+  void RunModalLoop();
   void ApplyFlags();
   void ApplyGeometry();
   void CentreOnScreen();

@@ -19,7 +19,6 @@
 #include <cstring>
 #include <vector>
 
-#include "forms/form.h"
 #include "forms/picture_files.h"
 
 namespace forms {
@@ -161,6 +160,8 @@ bool Services::SavePictureFile(const QImage& image, const QString& path, const Q
 
 bool Services::FileExists(const QString& path) { return QFileInfo::exists(path); }
 
+bool Services::ShowModal(Form&) { return false; }
+
 // ---------------------------------------------------------------- DesktopServices
 
 int DesktopServices::MsgBox(const QString& prompt, int flags, const QString& title) {
@@ -270,8 +271,6 @@ QString DesktopServices::GetSaveFileName(QWidget* owner, const QString& title,
 int DesktopServices::ShowModal(QDialog* dialog) {
   return dialog ? dialog->exec() : QDialog::Rejected;
 }
-
-void DesktopServices::ShowModal(Form& form) { form.RunModalLoop(); }
 
 void DesktopServices::SetClipboardImage(const QImage& image) {
   QApplication::clipboard()->setImage(image);

@@ -106,9 +106,11 @@ class Services {
 
   // Runs a dialog modally; returns its QDialog result code.
   virtual int ShowModal(QDialog* dialog) = 0;
-  // Shows a form modally (loading it first) and returns once it is hidden or
-  // unloaded.
-  virtual void ShowModal(Form& form) = 0;
+  // A seam that shows modal forms its own way (a test's script) does so here
+  // and returns true once the form is hidden or unloaded. The desktop's
+  // returns false: the form then runs its own modal loop, as a dialog's
+  // exec() does.
+  virtual bool ShowModal(Form& form);
 
   virtual void SetClipboardImage(const QImage& image) = 0;
   virtual void ClearClipboard() = 0;
@@ -146,7 +148,6 @@ class DesktopServices : public Services {
   QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
                           const QString& dir, const QString& defaultName = {}) override;
   int ShowModal(QDialog* dialog) override;
-  void ShowModal(Form& form) override;
   void SetClipboardImage(const QImage& image) override;
   void ClearClipboard() override;
   DateTimeParts Now() override;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -210,6 +211,28 @@ TEST(FormTest, ShowModalGoesThroughTheServicesAndNeverBlocks) {
   EXPECT_EQ(frm.loads, 1);
   EXPECT_EQ(frm.unloads, 1);
   EXPECT_EQ(svc.modalShown, std::vector<QString>{"frmAbout"});
+  FlushDeletes();
+}
+
+// The desktop declines modal forms: the form runs its own loop, shut out
+// from the rest of the program until it is hidden.
+TEST(FormTest, OnTheDesktopAModalFormRunsItsOwnLoopUntilHidden) {
+  forms::DesktopServices desktop;
+  forms::Services* before = forms::SetServices(&desktop);
+  frmTest frm;
+  bool shown = false, modal = false;
+  QTimer::singleShot(0, [&] {
+    shown = frm.widget()->isVisible();
+    modal = frm.widget()->windowModality() == Qt::ApplicationModal;
+    frm.Hide();
+  });
+  frm.ShowModal();
+  forms::SetServices(before);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(frm.Loaded());  // hidden, not unloaded
+  EXPECT_EQ(frm.widget()->windowModality(), Qt::NonModal);
+  frm.Unload();
   FlushDeletes();
 }
 

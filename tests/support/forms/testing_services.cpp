@@ -101,13 +101,14 @@ int ScriptedServices::ShowModal(QDialog* dialog) {
   return dialog->result();
 }
 
-void ScriptedServices::ShowModal(Form& form) {
+bool ScriptedServices::ShowModal(Form& form) {
   if (!form.Loaded()) form.Load();
-  if (!form.Loaded()) return;
+  if (!form.Loaded()) return true;
   form.Show();
   modalShown.push_back(form.objectName().isEmpty() ? form.Caption() : form.objectName());
   if (onModalForm) onModalForm(form);
   if (form.Loaded()) form.Unload();
+  return true;
 }
 
 void ScriptedServices::SetClipboardImage(const QImage& image) {

@@ -133,7 +133,7 @@ class ScriptedServices : public Services {
   // True for pictureFiles, recorded saves and files on the disk.
   bool FileExists(const QString& path) override;
   int ShowModal(QDialog* dialog) override;
-  void ShowModal(Form& form) override;
+  bool ShowModal(Form& form) override;
   void SetClipboardImage(const QImage& image) override;
   void ClearClipboard() override;
   DateTimeParts Now() override;
