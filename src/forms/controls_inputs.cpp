@@ -117,8 +117,29 @@ class BarBody : public QScrollBar {
     QScrollBar::keyPressEvent(e);
   }
 
+  // A new value moves the thumb alone, so only where it was and where it
+  // now is are painted again, with the arrows (a style may show them
+  // disabled at an end), not the whole groove. Any other change (range,
+  // steps) repaints the whole bar.
+  void sliderChange(SliderChange change) override {
+    const QRect before = thumb_;
+    thumb_ = Thumb();
+    if (change != SliderValueChange || before.isNull()) {
+      QScrollBar::sliderChange(change);
+      return;
+    }
+    update(QRegion(before) + thumb_ + Part(QStyle::SC_ScrollBarSubLine) +
+           Part(QStyle::SC_ScrollBarAddLine));
+  }
+
+  void resizeEvent(QResizeEvent* e) override {
+    QScrollBar::resizeEvent(e);
+    thumb_ = Thumb();
+  }
+
   void paintEvent(QPaintEvent* e) override {
     QScrollBar::paintEvent(e);
+    thumb_ = Thumb();
     if (!hasFocus()) return;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
@@ -126,6 +147,21 @@ class BarBody : public QScrollBar {
     QPainter p(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
   }
+
+ private:
+  QRect Part(QStyle::SubControl part) const {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, this);
+  }
+  // The thumb's rectangle with a margin: a style may draw the thumb's edges
+  // and shadow a little outside it.
+  QRect Thumb() const {
+    const int m = 4;
+    return Part(QStyle::SC_ScrollBarSlider).adjusted(-m, -m, m, m);
+  }
+
+  QRect thumb_;  // where the thumb was last put, in the bar's pixels
 };
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -414,6 +417,84 @@ TEST(ScrollBarTest, TabReachesEveryBarAndSliderAndTheFocusShows) {
   ASSERT_EQ(focused.size(), 2u);
   EXPECT_NE(focused[0], hsb->bar()->grab().toImage()) << "the focus does not show";
   EXPECT_NE(focused[1], vsb->bar()->grab().toImage()) << "the focus does not show";
+}
+
+// A move repaints only what it changes: after every kind of move, what the
+// window shows of the bar (its backing store, as the screen gets it) is the
+// whole bar drawn afresh.
+TEST(ScrollBarTest, AfterEveryMoveTheScreenShowsTheWholeBarAsDrawnAfresh) {
+  using Kind = forms::ScrollBar::Kind;
+  Window win;
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  for (Kind kind : {Kind::Vertical, Kind::Horizontal}) {
+    SCOPED_TRACE(kind == Kind::Vertical ? "vertical" : "horizontal");
+    auto* b = new forms::ScrollBar(win.w.get(), kind);
+    const bool v = kind == Kind::Vertical;
+    b->Move(600, 300, v ? 255 : 4500, v ? 4500 : 255);
+    b->SetMin(35);
+    b->SetMax(0);
+    b->SetLargeChange(5);
+    b->SetValue(0);
+    QScrollBar* bar = b->bar();
+    bar->show();
+    const auto shown = [&] {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::sendPostedEvents();
+      const QRect r(bar->mapTo(win.w.get(), QPoint(0, 0)), bar->size());
+      return win.w->screen()
+          ->grabWindow(win.w->winId(), r.x(), r.y(), r.width(), r.height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] { return bar->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    ASSERT_EQ(shown(), fresh()) << "the screen's copy cannot be read";
+    const auto thumbCentre = [&] {
+      QStyleOptionSlider opt;
+      opt.initFrom(bar);
+      opt.orientation = bar->orientation();
+      opt.minimum = bar->minimum();
+      opt.maximum = bar->maximum();
+      opt.sliderPosition = opt.sliderValue = bar->value();
+      opt.pageStep = bar->pageStep();
+      opt.singleStep = bar->singleStep();
+      opt.upsideDown = bar->invertedAppearance();
+      return bar->style()
+          ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar)
+          .center();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"from an end", [&] { b->SetValue(1); }},
+        {"one step", [&] { b->SetValue(2); }},
+        {"a long way", [&] { b->SetValue(30); }},
+        {"to an end", [&] { b->SetValue(35); }},
+        {"back", [&] { b->SetValue(17); }},
+        {"a key",
+         [&] {
+           b->SetFocus();
+           QTest::keyClick(bar, v ? Qt::Key_Down : Qt::Key_Right);
+         }},
+        {"a page", [&] { QTest::keyClick(bar, Qt::Key_PageUp); }},
+        {"a drag",
+         [&] {
+           const QPoint from = thumbCentre();
+           const QPoint to = from + (v ? QPoint(0, 40) : QPoint(40, 0));
+           QTest::mousePress(bar, Qt::LeftButton, {}, from);
+           QTest::mouseMove(bar, from + (to - from) / 2);
+           QCoreApplication::sendPostedEvents();
+           QTest::mouseMove(bar, to);
+           QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+         }},
+        {"a new range", [&] { b->SetMin(20); }},
+        {"a new page", [&] { b->SetLargeChange(2); }},
+    };
+    for (const auto& [name, move] : moves) {
+      SCOPED_TRACE(name);
+      move();
+      EXPECT_EQ(shown(), fresh()) << "value " << b->Value();
+    }
+    delete b;
+  }
 }
 
 // ---------------------------------------------------------------- slider
