@@ -40,6 +40,15 @@ forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int large
   return l;
 }
 
+forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y, int largeur,
+                           forms::OleColor couleur) {
+  auto* l = new forms::LineCtl(cadre);
+  l->SetBorderColor(couleur);
+  l->SetBorderWidth(largeur);
+  Placer_Ligne(l, x1, y, x2, y);
+  return l;
+}
+
 forms::ImageCtl* Image_Etiree(forms::PictureBox* pic, const QImage& image, double size,
                               const QString& bulle) {
   return Image_Etiree(pic, image, 0, 0, size, size, bulle);
@@ -117,6 +126,15 @@ QImage Face_Animation(bool enfoncee) {
   return s.Image();
 }
 
+forms::TextBox* Zone_Texte(QWidget* parent, const QString& texte, double l, double t, double w,
+                           double h, int alignement) {
+  auto* b = new forms::TextBox(parent);
+  b->SetText(texte);
+  b->SetAlignment(alignement);
+  b->Move(l, t, w, h);
+  return b;
+}
+
 bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
 
 double Nombre(const forms::TextBox* t) { return t ? forms::NumberFromText(t->Text()) : 0; }
@@ -136,6 +154,14 @@ forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t,
   if (transparent) e->SetBackStyle(0);
   e->Move(l, t, w, h);
   return e;
+}
+
+forms::TabControl* Onglets(QWidget* parent, const QStringList& titres, double l, double t, double w,
+                           double h) {
+  auto* o = new forms::TabControl(parent, static_cast<int>(titres.size()));
+  o->Move(l, t, w, h);
+  for (int i = 0; i < titres.size(); ++i) o->SetTabCaption(i, titres[i]);
+  return o;
 }
 
 namespace {

@@ -42,12 +42,10 @@ forms::Label* Lecture(QWidget* cadre, const QString& texte, double l, double t, 
   return e;
 }
 
+// A centred text box that shows a value and takes no typing.
 forms::TextBox* Affichage(QWidget* cadre, const QString& texte, double l, double t, double w,
                           double h) {
-  auto* b = new forms::TextBox(cadre);
-  b->SetText(texte);
-  b->Move(l, t, w, h);
-  b->SetAlignment(forms::kAlignCenter);
+  forms::TextBox* b = toolkit::Zone_Texte(cadre, texte, l, t, w, h, forms::kAlignCenter);
   b->SetEnabled(false);
   return b;
 }
@@ -115,10 +113,7 @@ void FrmSpectre::Lecon_Controles() {
                                       options[i].t, options[i].w, 255));
   }
   optSpectre[0]->SetValue(true);
-  // A line in a frame, of the line control's own colour (the toolkit's lines go in pictures).
-  Line1 = new forms::LineCtl(fraSpectre);
-  Line1->SetBorderWidth(3);
-  toolkit::Placer_Ligne(Line1, 120, 600, 2580, 600);
+  Line1 = toolkit::Separateur(fraSpectre, 120, 2580, 600, 3);
   cmbElement = new forms::ComboBox(fraSpectre, 2);
   for (const std::string& nom : Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
   cmbElement->Move(1980, 1020, 1335, 315);

@@ -94,11 +94,8 @@ void FrmOmbres::Lecon_Controles() {
   optObjet.Set(0, toolkit::Option(fraObjet, QStringLiteral("Sphère"), 240, 300, 1935, 255));
   optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935, 255));
   optObjet[0]->SetValue(true);
-  // A rule two pixels thick across the frame.
-  linSeparation = new forms::LineCtl(fraObjet.data());
-  linSeparation->SetBorderWidth(2);
-  linSeparation->SetBorderColor(forms::RGB(128, 128, 128));
-  toolkit::Placer_Ligne(linSeparation, toolkit::kEcart, 915, kLargeur_Cadre - toolkit::kEcart, 915);
+  linSeparation = toolkit::Separateur(fraObjet, toolkit::kEcart, kLargeur_Cadre - toolkit::kEcart,
+                                      915, 2, forms::RGB(128, 128, 128));
   fraCouleur_Objet = new forms::Frame(fraObjet);
   fraCouleur_Objet->SetBorderStyle(0);
   fraCouleur_Objet->SetCaption(QString());
