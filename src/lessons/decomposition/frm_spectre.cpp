@@ -75,6 +75,31 @@ FrmSpectre& frmSpectre() {
 
 // ------------------------------------------------------------------ controls
 
+void FrmSpectre::Creer_Cadre_Spectres() {
+  QWidget* fenetre = client();
+  fraSpectre = toolkit::Cadre(fenetre, QStringLiteral("Spectres : "), 4800, 120, 3435, 1455);
+  optSpectre.Clear();
+  optSpectre.ClearBindings();
+  const struct {
+    const char* texte;
+    double t, w;
+  } options[] = {{"Spectre de la lumière visible", 300, 2535},
+                 {"Spectre d'émission", 720, 1815},
+                 {"Spectre d'absorption", 1080, 1815}};
+  for (int i = 0; i < 3; ++i) {
+    optSpectre.Set(i, toolkit::Option(fraSpectre, QString::fromUtf8(options[i].texte), 120,
+                                      options[i].t, options[i].w, 255));
+  }
+  optSpectre[0]->SetValue(true);
+  Line1 = toolkit::Separateur(fraSpectre, 120, 2580, 600, 3);
+  cmbElement = new forms::ComboBox(fraSpectre, 2);
+  for (const std::string& nom : Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
+  cmbElement->Move(1980, 1020, 1335, 315);
+  cmdCopy = toolkit::Bouton_Image(fraSpectre, Image_Copier(),
+                                  QStringLiteral("Copier spectre dans le presse-papiers"), 2760,
+                                  300, 495, 495);
+}
+
 void FrmSpectre::Lecon_Controles() {
   QWidget* fenetre = client();
 
@@ -98,28 +123,7 @@ void FrmSpectre::Lecon_Controles() {
   hscFrq = toolkit::Barre_H(fraAffichage, {5, 400, 5, 5}, 5);
   hscFrq->Move(3660, 1200, 495, 135);
 
-  // Spectrum kind and element.
-  fraSpectre = toolkit::Cadre(fenetre, QStringLiteral("Spectres : "), 4800, 120, 3435, 1455);
-  optSpectre.Clear();
-  optSpectre.ClearBindings();
-  const struct {
-    const char* texte;
-    double t, w;
-  } options[] = {{"Spectre de la lumière visible", 300, 2535},
-                 {"Spectre d'émission", 720, 1815},
-                 {"Spectre d'absorption", 1080, 1815}};
-  for (int i = 0; i < 3; ++i) {
-    optSpectre.Set(i, toolkit::Option(fraSpectre, QString::fromUtf8(options[i].texte), 120,
-                                      options[i].t, options[i].w, 255));
-  }
-  optSpectre[0]->SetValue(true);
-  Line1 = toolkit::Separateur(fraSpectre, 120, 2580, 600, 3);
-  cmbElement = new forms::ComboBox(fraSpectre, 2);
-  for (const std::string& nom : Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
-  cmbElement->Move(1980, 1020, 1335, 315);
-  cmdCopy = toolkit::Bouton_Image(fraSpectre, Image_Copier(),
-                                  QStringLiteral("Copier spectre dans le presse-papiers"), 2760,
-                                  300, 495, 495);
+  Creer_Cadre_Spectres();
 
   // Colour readout.
   fraColor = toolkit::Cadre(fenetre, QStringLiteral("Couleur : "), 8340, 120, 3615, 1455);

@@ -51,11 +51,7 @@ FrmEclipses& frmEclipses() {
   return *window;
 }
 
-void FrmEclipses::Lecon_Controles() {
-  Creer_Controles_Communs();
-  recherche_ = false;
-
-  // The search: four options in one group, two buttons.
+void FrmEclipses::Creer_Recherche() {
   fraEclipse = toolkit::Cadre(client(), QStringLiteral("Eclipses de Soleil et de Lune : "), 0, 60,
                               3855, 1455);
   optMoon.Clear();
@@ -80,6 +76,13 @@ void FrmEclipses::Lecon_Controles() {
   for (int i = 0; i < 2; ++i)
     cmdEclipse.Set(i, toolkit::Bouton(fraEclipse, QString::fromUtf8(boutons[i]),
                                       i == 0 ? 420 : 2100, 900, 1335, 435));
+}
+
+void FrmEclipses::Lecon_Controles() {
+  Creer_Controles_Communs();
+  recherche_ = false;
+
+  Creer_Recherche();
 
   // The boxes of the tab "Affichage".
   QWidget* affichage = sstOptions->Page(0);

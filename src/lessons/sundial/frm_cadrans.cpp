@@ -84,7 +84,6 @@ QString FrmCadrans::Nom_Signe(int Index) {
 
 // ------------------------------------------------------------------ controls
 
-// The option tabs: what is shown, the animation and the place.
 void FrmCadrans::Creer_Onglets() {
   QWidget* fenetre = client();
   sstOptions = toolkit::Onglets(
