@@ -4,6 +4,7 @@
 
 #include "astro/calendar.h"
 #include "dated/date_controls.h"
+#include "toolkit/controls.h"
 
 namespace dated {
 
@@ -71,9 +72,7 @@ void Creer_Ligne_Date(Lecon_Datee& frm, QWidget* fenetre, Entetes_Date entetes,
   frm.cboDate.ClearBindings();
   frm.cboDate.Set(0, Liste_Date(cadre, 120, 615, jours, texteInitial));
   frm.cboDate.Set(1, Liste_Date(cadre, 720, 1215, Noms_Mois(), texteInitial));
-  frm.txtYear = new forms::TextBox(cadre);
-  frm.txtYear->Move(2000, 480, 500, 315);
-  frm.txtYear->SetAlignment(forms::kAlignCenter);
+  frm.txtYear = toolkit::Zone_Texte(cadre, QString(), 2000, 480, 500, 315, forms::kAlignCenter);
   frm.cboDate.Set(2, Liste_Date(cadre, 2700, 615, heures, texteInitial));
   frm.cboDate.Set(3, Liste_Date(cadre, 3360, 615, minutes, texteInitial));
   frm.cmdMidi = Bouton(cadre, QStringLiteral("12 h"), 120, 615);
@@ -189,8 +188,7 @@ bool Annee_Changee(Lecon_Datee& frm) {
 }
 
 void Refuser_Hors_Plage(Lecon_Datee& frm) {
-  if (frm.chkAnim && frm.chkAnim->Value() != 0)
-    frm.chkAnim->SetValue(0);  // its click stops the timer
+  if (toolkit::Coche(frm.chkAnim)) frm.chkAnim->SetValue(0);  // its click stops the timer
   if (frm.tmrAnim) frm.tmrAnim->SetEnabled(false);
   Message_En_Cours garde(frm);
   Message_Plage_Annees();
@@ -215,11 +213,9 @@ void Pas_Choisi(Lecon_Datee& frm) {
 }
 
 void Animation_Basculee(Lecon_Datee& frm) {
-  if (frm.tmrAnim) frm.tmrAnim->SetEnabled(frm.chkAnim && frm.chkAnim->Value() == 1);
+  if (frm.tmrAnim) frm.tmrAnim->SetEnabled(toolkit::Coche(frm.chkAnim));
 }
 
-void Sens_Change(Lecon_Datee& frm) {
-  frm.SensAnim = (frm.chkSens_Anim && frm.chkSens_Anim->Value() == 1) ? -1 : 1;
-}
+void Sens_Change(Lecon_Datee& frm) { frm.SensAnim = toolkit::Coche(frm.chkSens_Anim) ? -1 : 1; }
 
 }  // namespace dated

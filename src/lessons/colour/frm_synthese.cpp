@@ -113,12 +113,12 @@ void FrmSynthese::Lecon_Load() {
 
 void FrmSynthese::Eclairer_Projecteur(int Index) {
   const forms::OleColor lumiere[] = {ColorR, ColorG, ColorB};
-  picProjo_Hidden[Index]->SetBackColor(chkColor[Index]->Value() == 1 ? lumiere[Index] : 0);
+  picProjo_Hidden[Index]->SetBackColor(toolkit::Coche(chkColor[Index]) ? lumiere[Index] : 0);
   Copier_Projecteur(picProjo, picProjo_Hidden, Index);
 }
 
 void FrmSynthese::chkColor_Click(int Index) {
-  const bool allume = chkColor[Index]->Value() == 1;
+  const bool allume = toolkit::Coche(chkColor[Index]);
   shpColor[Index]->SetVisible(allume);
   vsbColor[Index]->SetEnabled(allume);
   lblColor[Index]->SetVisible(allume);

@@ -200,7 +200,7 @@ void FrmPrisme::vscAngI_Scroll() {
   lblAngI_Value->SetCaption(Texte(Texte_Angle_Incidence_Glisse(vscAngI->Value())));
 }
 
-void FrmPrisme::chkAuto_Click() { tmrAuto->SetEnabled(chkAuto->Value() == 1); }
+void FrmPrisme::chkAuto_Click() { tmrAuto->SetEnabled(toolkit::Coche(chkAuto)); }
 
 void FrmPrisme::tmrAuto_Timer() {
   int sens = Sens_Balayage;

@@ -301,7 +301,7 @@ void FrmSpectre::txtHighWave_Change() {
 // -------------------------------------------------------------- scale settings
 
 void FrmSpectre::hscWave_Change() {
-  if (chkWave->Value() == 1) {
+  if (toolkit::Coche(chkWave)) {
     txtWave->SetText(QString::number(hscWave->Value()));
     Redessiner();
   } else {
@@ -311,7 +311,7 @@ void FrmSpectre::hscWave_Change() {
 }
 
 void FrmSpectre::hscFrq_Change() {
-  if (chkFrq->Value() == 1) {
+  if (toolkit::Coche(chkFrq)) {
     txtFrq->SetText(QString::number(hscFrq->Value()));
     Redessiner();
   } else {

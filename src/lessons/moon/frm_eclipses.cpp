@@ -138,7 +138,7 @@ void FrmEclipses::Lecon_Controles() {
   chkEclipse_Sun->Click = [this] { chkEclipse_Sun_Click(); };
   chkPhase->Click = [this] {
     chkPhase_Click(*this);
-    if (chkPhase->Value() != 0) Rafraichir_Gros_Plans();
+    if (toolkit::Coche(chkPhase)) Rafraichir_Gros_Plans();
   };
   for (int i = 0; i <= 3; ++i) {
     forms::PictureBox* pic = picPhase[i];
@@ -246,8 +246,8 @@ void FrmEclipses::cmdEclipse_Click(int Index) {
 
 void FrmEclipses::chkEclipse_Sun_Click() {
   if (forms::PictureBox* solaire = picPhase.find(3))
-    solaire->SetVisible(chkEclipse_Sun->Value() != 0);
-  if (chkEclipse_Sun->Value() != 0) Rafraichir_Gros_Plans();
+    solaire->SetVisible(toolkit::Coche(chkEclipse_Sun));
+  if (toolkit::Coche(chkEclipse_Sun)) Rafraichir_Gros_Plans();
 }
 
 void FrmEclipses::Rafraichir_Gros_Plans() {

@@ -296,7 +296,7 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
   }
   double jj = jde, Y = 0, M = 0, D = 0, h = 0;
   astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
-  if (chkEqui_Sols_Midi && chkEqui_Sols_Midi->Value() == 1) {
+  if (toolkit::Coche(chkEqui_Sols_Midi)) {
     jj = astro::Date_Vers_Jour_Julien(Y, M, D, 12);
     astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
   }
@@ -353,7 +353,7 @@ void FrmCadrans::chkHauteur_Click() { Trace_Vue_Horizon(*this); }
 void FrmCadrans::chkMeridienne_Click() { Trace_Vue_Horizon(*this); }
 
 void FrmCadrans::chkGnomon_Click() {
-  if (picOmbre) picOmbre->SetVisible(chkGnomon && chkGnomon->Value() == 1);
+  if (picOmbre) picOmbre->SetVisible(toolkit::Coche(chkGnomon));
   Trace_Ombre_Style(*this);
 }
 
