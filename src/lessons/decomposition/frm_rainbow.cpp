@@ -73,10 +73,13 @@ void FrmRainbow::Lecon_Controles() {
       toolkit::Cadre(fenetre, QStringLiteral("Affichage arc-en-ciel : "), 0, 0, 3375, 795);
   optAffichage.Clear();
   optAffichage.ClearBindings();
-  optAffichage.Set(
-      0, toolkit::Option(fraAffichage, QStringLiteral("Vue de face"), 420, 360, 1215, 255));
-  optAffichage.Set(
-      1, toolkit::Option(fraAffichage, QStringLiteral("Vue latérale"), 1860, 360, 1275, 255));
+  const struct {
+    const char* texte;
+    double l, w;
+  } vues[2] = {{"Vue de face", 420, 1215}, {"Vue latérale", 1860, 1275}};
+  for (int k = 0; k < 2; ++k)
+    optAffichage.Set(k, toolkit::Option(fraAffichage, QString::fromUtf8(vues[k].texte), vues[k].l,
+                                        360, vues[k].w, 255));
   optAffichage[0]->SetValue(true);
 
   fraDrop = toolkit::Cadre(fenetre, QStringLiteral("Gouttes d'eau :"), 0, 0, 3375, 1215);
