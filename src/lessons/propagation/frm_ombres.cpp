@@ -54,10 +54,9 @@ void FrmOmbres::Creer_Cadre_Objet() {
   optObjet[0]->SetValue(true);
   linSeparation = toolkit::Separateur(fraObjet, toolkit::kEcart, kLargeur_Cadre - toolkit::kEcart,
                                       915, 2, forms::RGB(128, 128, 128));
-  fraCouleur_Objet = new forms::Frame(fraObjet);
+  fraCouleur_Objet =
+      toolkit::Cadre(fraObjet, QString(), 60, 960, kLargeur_Cadre - 2 * toolkit::kEcart, 570);
   fraCouleur_Objet->SetBorderStyle(0);
-  fraCouleur_Objet->SetCaption(QString());
-  fraCouleur_Objet->Move(60, 960, kLargeur_Cadre - 2 * toolkit::kEcart, 570);
   optCouleur_Objet.Clear();
   optCouleur_Objet.ClearBindings();
   optCouleur_Objet.Set(
