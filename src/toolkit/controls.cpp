@@ -24,6 +24,15 @@ forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, doubl
   return pic;
 }
 
+forms::PictureBox* Boite_Image(QWidget* parent, forms::OleColor fond, double l, double t, double w,
+                               double h, int bordure) {
+  auto* pic = new forms::PictureBox(parent);
+  pic->SetBorderStyle(bordure);
+  pic->SetBackColor(fond);
+  pic->Move(l, t, w, h);
+  return pic;
+}
+
 forms::PictureBox* Dessin_Cache(QWidget* parent) {
   auto* pic = new forms::PictureBox(parent);
   pic->SetAutoRedraw(true);

@@ -58,6 +58,11 @@ Police Police_Gras();
 forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond = forms::colors::SysButtonFace);
 forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, double t, double w,
                           double h);
+// A picture box in parent that keeps no drawing (a swatch, a holder of
+// shapes or of one picture), of the border style (0 none, 1 single) and
+// background given, placed (twips of parent).
+forms::PictureBox* Boite_Image(QWidget* parent, forms::OleColor fond, double l, double t, double w,
+                               double h, int bordure = 1);
 // A hidden picture box in parent that takes the size of each picture set in
 // it: a drawing made to be copied elsewhere (the clipboard, an image).
 forms::PictureBox* Dessin_Cache(QWidget* parent);

@@ -36,8 +36,7 @@ bool FrmSynthese::Additive() const { return optSynthese[0]->Value(); }
 void FrmSynthese::Lecon_Controles() {
   forms::PictureBox* c = client();
 
-  picSynthese = new forms::PictureBox(c);
-  picSynthese->Move(0, 0, 4695, 4335);
+  picSynthese = toolkit::Boite_Image(c, forms::colors::SysButtonFace, 0, 0, 4695, 4335);
   const forms::OleColor design[] = {0x0000FF, 0x00FF00, 0xFF0000};
   for (int i = 0; i < 3; ++i) {
     forms::ShapeCtl* s = toolkit::Figure(picSynthese, forms::ShapeCtl::CircleShape,

@@ -58,9 +58,8 @@ void FrmRainbow::Lecon_Controles() {
   // The clouds lie over the landscape's top edge: made after it.
   picClouds.Clear();
   for (int k = 0; k <= 8; ++k) {
-    auto* c = new forms::PictureBox(fenetre);
-    c->SetBorderStyle(0);
-    c->Move(0, 0, 480, 480);
+    forms::PictureBox* c =
+        toolkit::Boite_Image(fenetre, forms::colors::SysButtonFace, 0, 0, 480, 480, 0);
     c->SetPicture(Image_Nuage());
     c->SetVisible(false);
     picClouds.Set(k, c);

@@ -65,10 +65,8 @@ void FrmEclipses::Creer_Recherche() {
   optEclipse.Set(0, option("Eclipses de Soleil", 120, 540));
   optEclipse.Set(1, option("Eclipses de  Lune", 2040, 540));
   optEclipse[1]->SetValue(true);
-  Line1 = new forms::PictureBox(fraEclipse);
-  Line1->SetBorderStyle(0);
-  Line1->SetBackColor(static_cast<forms::OleColor>(0x00C0C0C0));
-  Line1->Move(1920, 240, forms::kTwipsPerPixel, 540);
+  Line1 = toolkit::Boite_Image(fraEclipse, static_cast<forms::OleColor>(0x00C0C0C0), 1920, 240,
+                               forms::kTwipsPerPixel, 540, 0);
   Line1->SetVisible(true);
   cmdEclipse.Clear();
   cmdEclipse.ClearBindings();

@@ -101,10 +101,8 @@ void FrmOmbres::Lecon_Controles() {
   optColor.Set(1,
                toolkit::Option(fraSource, QStringLiteral("lumière colorée"), 120, 600, 2100, 255));
   optColor[0]->SetValue(true);
-  picColor = new forms::PictureBox(fraSource);
-  picColor->SetBackColor(forms::colors::Yellow);
+  picColor = toolkit::Boite_Image(fraSource, forms::colors::Yellow, 240, 960, 795, 795);
   picColor->SetToolTipText(QStringLiteral("Couleur de la source"));
-  picColor->Move(240, 960, 795, 795);
   cmdPalette = toolkit::Bouton_Image(fraSource, Image_Palette(),
                                      QStringLiteral("Palette de couleurs"), 1320, 960, 795, 795);
   cmdPalette->SetEnabled(false);
