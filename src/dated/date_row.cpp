@@ -4,6 +4,7 @@
 
 #include "astro/calendar.h"
 #include "dated/date_controls.h"
+#include "toolkit/controls.h"
 
 namespace dated {
 
@@ -43,21 +44,18 @@ forms::ComboBox* Liste_Date(QWidget* cadre, double gauche, double largeur, const
   return c;
 }
 
-forms::CommandButton* Bouton(QWidget* cadre, const QString& texte, double l, double w) {
-  auto* b = new forms::CommandButton(cadre);
-  b->SetCaption(texte);
-  b->Move(l, 960, w, 375);
-  return b;
+// A button of the row's last line.
+forms::CommandButton* Bouton_Date(QWidget* cadre, const QString& texte, double l, double w) {
+  return toolkit::Bouton(cadre, texte, l, 960, w, 375);
 }
 
 }  // namespace
 
 void Creer_Ligne_Date(Lecon_Datee& frm, QWidget* fenetre, Entetes_Date entetes,
                       const QString& texteInitial) {
-  auto* cadre = new forms::Frame(fenetre);
+  forms::Frame* cadre =
+      toolkit::Cadre(fenetre, QStringLiteral("Date et heure : "), 60, 60, 4095, 1455);
   frm.fraDate = cadre;
-  cadre->SetCaption(QStringLiteral("Date et heure : "));
-  cadre->Move(60, 60, 4095, 1455);
   frm.Label1 = Entete(cadre, QStringLiteral("Jour"), entetes, 240, 120, 615);
   frm.Label2 = Entete(cadre, QStringLiteral("Mois"), entetes, 1080, 720, 1215);
   frm.Label3 = Entete(cadre, QStringLiteral("Année"), entetes, 1980, 2000, 500);
@@ -71,15 +69,13 @@ void Creer_Ligne_Date(Lecon_Datee& frm, QWidget* fenetre, Entetes_Date entetes,
   frm.cboDate.ClearBindings();
   frm.cboDate.Set(0, Liste_Date(cadre, 120, 615, jours, texteInitial));
   frm.cboDate.Set(1, Liste_Date(cadre, 720, 1215, Noms_Mois(), texteInitial));
-  frm.txtYear = new forms::TextBox(cadre);
-  frm.txtYear->Move(2000, 480, 500, 315);
-  frm.txtYear->SetAlignment(forms::kAlignCenter);
+  frm.txtYear = toolkit::Zone_Texte(cadre, QString(), 2000, 480, 500, 315, forms::kAlignCenter);
   frm.cboDate.Set(2, Liste_Date(cadre, 2700, 615, heures, texteInitial));
   frm.cboDate.Set(3, Liste_Date(cadre, 3360, 615, minutes, texteInitial));
-  frm.cmdMidi = Bouton(cadre, QStringLiteral("12 h"), 120, 615);
-  frm.cmdMidnight = Bouton(cadre, QStringLiteral("24 h"), 840, 615);
-  frm.cmdDateSys = Bouton(cadre, QStringLiteral("Aujourd'hui"), 1560, 1105);
-  frm.cmdNewYear = Bouton(cadre, QStringLiteral("Début année"), 2760, 1215);
+  frm.cmdMidi = Bouton_Date(cadre, QStringLiteral("12 h"), 120, 615);
+  frm.cmdMidnight = Bouton_Date(cadre, QStringLiteral("24 h"), 840, 615);
+  frm.cmdDateSys = Bouton_Date(cadre, QStringLiteral("Aujourd'hui"), 1560, 1105);
+  frm.cmdNewYear = Bouton_Date(cadre, QStringLiteral("Début année"), 2760, 1215);
   frm.cmdNewYear->SetStyle(1);
   frm.cmdNewYear->SetBackColor(static_cast<forms::OleColor>(0x00C0C0C0));
   frm.cmdNewYear->SetDefault(true);
@@ -96,9 +92,7 @@ void Creer_Controles_Animation(Lecon_Datee& frm, QWidget* page, QWidget* fenetre
   frm.chkAnim->SetPicture(repos);
   frm.chkAnim->SetDownPicture(enfoncee);
   frm.chkAnim->Move(2160, 480, 375, 375);
-  frm.chkSens_Anim = new forms::CheckBox(page);
-  frm.chkSens_Anim->SetCaption(QStringLiteral("sens rétrograde"));
-  frm.chkSens_Anim->Move(300, 900, 2100, 255);
+  frm.chkSens_Anim = toolkit::Case(page, QStringLiteral("sens rétrograde"), 300, 900, 2100, 255);
   frm.tmrAnim = new forms::TimerControl(fenetre);
   frm.tmrAnim->SetEnabled(false);
   frm.tmrAnim->SetInterval(500);
@@ -189,8 +183,7 @@ bool Annee_Changee(Lecon_Datee& frm) {
 }
 
 void Refuser_Hors_Plage(Lecon_Datee& frm) {
-  if (frm.chkAnim && frm.chkAnim->Value() != 0)
-    frm.chkAnim->SetValue(0);  // its click stops the timer
+  if (toolkit::Coche(frm.chkAnim)) frm.chkAnim->SetValue(0);  // its click stops the timer
   if (frm.tmrAnim) frm.tmrAnim->SetEnabled(false);
   Message_En_Cours garde(frm);
   Message_Plage_Annees();
@@ -215,11 +208,9 @@ void Pas_Choisi(Lecon_Datee& frm) {
 }
 
 void Animation_Basculee(Lecon_Datee& frm) {
-  if (frm.tmrAnim) frm.tmrAnim->SetEnabled(frm.chkAnim && frm.chkAnim->Value() == 1);
+  if (frm.tmrAnim) frm.tmrAnim->SetEnabled(toolkit::Coche(frm.chkAnim));
 }
 
-void Sens_Change(Lecon_Datee& frm) {
-  frm.SensAnim = (frm.chkSens_Anim && frm.chkSens_Anim->Value() == 1) ? -1 : 1;
-}
+void Sens_Change(Lecon_Datee& frm) { frm.SensAnim = toolkit::Coche(frm.chkSens_Anim) ? -1 : 1; }
 
 }  // namespace dated

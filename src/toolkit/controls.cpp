@@ -24,6 +24,15 @@ forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, doubl
   return pic;
 }
 
+forms::PictureBox* Boite_Image(QWidget* parent, forms::OleColor fond, double l, double t, double w,
+                               double h, int bordure) {
+  auto* pic = new forms::PictureBox(parent);
+  pic->SetBorderStyle(bordure);
+  pic->SetBackColor(fond);
+  pic->Move(l, t, w, h);
+  return pic;
+}
+
 forms::PictureBox* Dessin_Cache(QWidget* parent) {
   auto* pic = new forms::PictureBox(parent);
   pic->SetAutoRedraw(true);
@@ -37,6 +46,15 @@ forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int large
   l->SetBorderColor(couleur);
   l->SetBorderWidth(largeur);
   l->SetBorderStyle(style);
+  return l;
+}
+
+forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y, int largeur,
+                           forms::OleColor couleur) {
+  auto* l = new forms::LineCtl(cadre);
+  l->SetBorderColor(couleur);
+  l->SetBorderWidth(largeur);
+  Placer_Ligne(l, x1, y, x2, y);
   return l;
 }
 
@@ -117,6 +135,15 @@ QImage Face_Animation(bool enfoncee) {
   return s.Image();
 }
 
+forms::TextBox* Zone_Texte(QWidget* parent, const QString& texte, double l, double t, double w,
+                           double h, int alignement) {
+  auto* b = new forms::TextBox(parent);
+  b->SetText(texte);
+  b->SetAlignment(alignement);
+  b->Move(l, t, w, h);
+  return b;
+}
+
 bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
 
 double Nombre(const forms::TextBox* t) { return t ? forms::NumberFromText(t->Text()) : 0; }
@@ -136,6 +163,14 @@ forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t,
   if (transparent) e->SetBackStyle(0);
   e->Move(l, t, w, h);
   return e;
+}
+
+forms::TabControl* Onglets(QWidget* parent, const QStringList& titres, double l, double t, double w,
+                           double h) {
+  auto* o = new forms::TabControl(parent, static_cast<int>(titres.size()));
+  o->Move(l, t, w, h);
+  for (int i = 0; i < titres.size(); ++i) o->SetTabCaption(i, titres[i]);
+  return o;
 }
 
 namespace {

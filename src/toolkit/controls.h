@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "forms/basics.h"
 #include "forms/controls.h"
@@ -57,6 +58,11 @@ Police Police_Gras();
 forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond = forms::colors::SysButtonFace);
 forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, double t, double w,
                           double h);
+// A picture box in parent that keeps no drawing (a swatch, a holder of
+// shapes or of one picture), of the border style (0 none, 1 single) and
+// background given, placed (twips of parent).
+forms::PictureBox* Boite_Image(QWidget* parent, forms::OleColor fond, double l, double t, double w,
+                               double h, int bordure = 1);
 // A hidden picture box in parent that takes the size of each picture set in
 // it: a drawing made to be copied elsewhere (the clipboard, an image).
 forms::PictureBox* Dessin_Cache(QWidget* parent);
@@ -65,6 +71,10 @@ forms::PictureBox* Dessin_Cache(QWidget* parent);
 // style (1 solid, 2 dash, 3 dot, ...) given; its ends are placed later.
 forms::LineCtl* Ligne(forms::PictureBox* pic, forms::OleColor couleur, int largeur = 1,
                       int style = 1);
+// A horizontal rule in a frame from (x1, y) to (x2, y), twips of the frame,
+// of the width (pixels) and colour given (the line control's own by default).
+forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y, int largeur,
+                           forms::OleColor couleur = forms::colors::SysWindowText);
 
 // An image control in pic showing image stretched to size x size (pic's
 // units) at the top-left corner, with its tooltip.
@@ -92,6 +102,10 @@ forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t,
 forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
                             double h);
 
+// A text box in parent holding the text, placed (twips) and aligned.
+forms::TextBox* Zone_Texte(QWidget* parent, const QString& texte, double l, double t, double w,
+                           double h, int alignement = forms::kAlignLeft);
+
 // Whether the check box is ticked (Value 1); false with no box.
 bool Coche(const forms::CheckBox* c);
 // The number in a text box, read on the regional settings
@@ -104,6 +118,11 @@ forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, d
 // transparent back when asked.
 forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w, double h,
                       int alignement = forms::kAlignLeft, bool transparent = false);
+
+// A tab control in parent with one tab a caption, placed (twips), on its
+// first tab.
+forms::TabControl* Onglets(QWidget* parent, const QStringList& titres, double l, double t, double w,
+                           double h);
 
 // A horizontal or vertical scroll bar in parent over the range, at the
 // value given. The range is set before the value, so the value is never

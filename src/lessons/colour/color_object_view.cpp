@@ -5,6 +5,7 @@
 #include "lessons/colour/frm_color_object.h"
 #include "lessons/colour/model/colour_filters.h"
 #include "lessons/colour/model/colour_synthesis.h"
+#include "toolkit/controls.h"
 
 namespace lessons::colour {
 
@@ -31,7 +32,7 @@ void Ajuste_Tableau(FrmColor_Object& w) {
 void Couleur_Lumiere_Objet(FrmColor_Object& w) {
   int v[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i)
-    if (w.chkColor[i]->Value() == 1) v[i] = w.vsbColor[i]->Value();
+    if (toolkit::Coche(w.chkColor[i])) v[i] = w.vsbColor[i]->Value();
   if (v[0] == 100 && v[1] == 100 && v[2] == 100) {
     w.picTableau->SetPicture(w.imgTableau);  // the painting in its own colours
     return;

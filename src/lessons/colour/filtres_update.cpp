@@ -4,6 +4,7 @@
 #include "forms/services.h"
 #include "lessons/colour/filtres_drawing.h"
 #include "lessons/colour/frm_filtres.h"
+#include "toolkit/controls.h"
 
 namespace lessons::colour {
 
@@ -11,7 +12,7 @@ namespace {
 
 std::array<bool, 4> Dans_Faisceau(const FrmFiltres& w) {
   std::array<bool, 4> d{};
-  for (int i = 0; i < 4; ++i) d[i] = w.chkFiltre[i]->Value() == 1;
+  for (int i = 0; i < 4; ++i) d[i] = toolkit::Coche(w.chkFiltre[i]);
   return d;
 }
 
@@ -60,7 +61,7 @@ void Calcul_Couleurs_Filtres(FrmFiltres& w) {
 void Actualise_Filtres(FrmFiltres& w) {
   Calcul_Couleurs_Filtres(w);
   for (int i = 0; i < 4; ++i) {
-    const bool dedans = w.chkFiltre[i]->Value() == 1;
+    const bool dedans = toolkit::Coche(w.chkFiltre[i]);
     w.shpFiltre[i]->SetVisible(dedans);
     if (dedans) w.shpFiltre[i]->SetFillColor(w.shpColor[i]->FillColor());
   }

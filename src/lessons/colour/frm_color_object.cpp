@@ -70,7 +70,7 @@ void FrmColor_Object::Lecon_Load() {
 }
 
 void FrmColor_Object::chkColor_Click(int Index) {
-  const bool allume = chkColor[Index]->Value() == 1;
+  const bool allume = toolkit::Coche(chkColor[Index]);
   vsbColor[Index]->SetEnabled(allume);
   lblColor[Index]->SetVisible(allume);
   const forms::OleColor lumiere[] = {ColorR, ColorG, ColorB};

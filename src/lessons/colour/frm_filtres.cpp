@@ -13,14 +13,6 @@ namespace {
 constexpr double kPastillesLeft = 300, kPastillesTop = 240;
 constexpr double kSourceLeft = 240, kSourceTop = 420;
 
-forms::PictureBox* Porte_Formes(forms::Frame* cadre, double l, double t, double w, double h) {
-  auto* pic = new forms::PictureBox(cadre);
-  pic->SetBorderStyle(0);
-  pic->SetBackColor(forms::colors::SysButtonFace);
-  pic->Move(l, t, w, h);
-  return pic;
-}
-
 forms::ShapeCtl* Pastille(forms::PictureBox* hote, double l, double t, forms::OleColor c) {
   forms::ShapeCtl* s =
       toolkit::Figure(hote, forms::ShapeCtl::RoundedRectangle, forms::fill_style::Solid, c);
@@ -86,7 +78,8 @@ void FrmFiltres::Lecon_Controles() {
   }
 
   fraColor = toolkit::Cadre(c, QStringLiteral("Couleur des filtres : "), 0, 0, 6255, 1275);
-  picPastilles = Porte_Formes(fraColor, kPastillesLeft, kPastillesTop, 4100, 600);
+  picPastilles = toolkit::Boite_Image(fraColor, forms::colors::SysButtonFace, kPastillesLeft,
+                                      kPastillesTop, 4100, 600, 0);
   const double xs[] = {420, 1500, 2580, 3660};
   for (int i = 0; i < 4; ++i)
     shpColor.Set(i, Pastille(picPastilles, xs[i] - kPastillesLeft, 300 - kPastillesTop,
@@ -107,7 +100,8 @@ void FrmFiltres::Lecon_Controles() {
 
   fraColor_Source =
       toolkit::Cadre(c, QStringLiteral("Couleur source de lumière : "), 0, 0, 2355, 1275);
-  picPastille_Source = Porte_Formes(fraColor_Source, kSourceLeft, kSourceTop, 800, 620);
+  picPastille_Source = toolkit::Boite_Image(fraColor_Source, forms::colors::SysButtonFace,
+                                            kSourceLeft, kSourceTop, 800, 620, 0);
   shpColor.Set(
       4, Pastille(picPastille_Source, 300 - kSourceLeft, 480 - kSourceTop, forms::colors::White));
   cmdColor_Source = toolkit::Bouton_Image(

@@ -36,8 +36,7 @@ bool FrmSynthese::Additive() const { return optSynthese[0]->Value(); }
 void FrmSynthese::Lecon_Controles() {
   forms::PictureBox* c = client();
 
-  picSynthese = new forms::PictureBox(c);
-  picSynthese->Move(0, 0, 4695, 4335);
+  picSynthese = toolkit::Boite_Image(c, forms::colors::SysButtonFace, 0, 0, 4695, 4335);
   const forms::OleColor design[] = {0x0000FF, 0x00FF00, 0xFF0000};
   for (int i = 0; i < 3; ++i) {
     forms::ShapeCtl* s = toolkit::Figure(picSynthese, forms::ShapeCtl::CircleShape,
@@ -113,12 +112,12 @@ void FrmSynthese::Lecon_Load() {
 
 void FrmSynthese::Eclairer_Projecteur(int Index) {
   const forms::OleColor lumiere[] = {ColorR, ColorG, ColorB};
-  picProjo_Hidden[Index]->SetBackColor(chkColor[Index]->Value() == 1 ? lumiere[Index] : 0);
+  picProjo_Hidden[Index]->SetBackColor(toolkit::Coche(chkColor[Index]) ? lumiere[Index] : 0);
   Copier_Projecteur(picProjo, picProjo_Hidden, Index);
 }
 
 void FrmSynthese::chkColor_Click(int Index) {
-  const bool allume = chkColor[Index]->Value() == 1;
+  const bool allume = toolkit::Coche(chkColor[Index]);
   shpColor[Index]->SetVisible(allume);
   vsbColor[Index]->SetEnabled(allume);
   lblColor[Index]->SetVisible(allume);

@@ -2,6 +2,7 @@
 // red, green and blue arrows of each stage.
 #include "lessons/colour/filtres_drawing.h"
 #include "lessons/colour/frm_filtres.h"
+#include "toolkit/controls.h"
 
 namespace lessons::colour {
 
@@ -14,7 +15,7 @@ void Trace_Faisceau_Filtres(FrmFiltres& w) {
   Filtres().Paint.Device(pic);
 
   std::array<bool, 4> dans{};
-  for (int i = 0; i < 4; ++i) dans[i] = w.chkFiltre[i]->Value() == 1;
+  for (int i = 0; i < 4; ++i) dans[i] = toolkit::Coche(w.chkFiltre[i]);
   const Cadre ecran{w.shpEcran->Left(), w.shpEcran->Top(), w.shpEcran->Width(),
                     w.shpEcran->Height()};
   // Each band is outlined in its colour, then filled from inside up to that

@@ -80,15 +80,11 @@ void FrmColorBox::BuildControls() {
   Label1 = toolkit::Libelle(w, QStringLiteral("Longueur d'onde"), kDecalage + 360, 2520, 1215, 255);
   Label2 = toolkit::Libelle(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255,
                             forms::kAlignCenter);
-  txtWave = new forms::TextBox(w);
-  txtWave->SetText(QStringLiteral("Text1"));
-  txtWave->Move(kDecalage + 600, 2760, 615, 375);
+  txtWave = toolkit::Zone_Texte(w, QStringLiteral("Text1"), kDecalage + 600, 2760, 615, 375);
   txtWave->SetEnabled(false);
   vscWave = toolkit::Barre_V(w, {380, 780, 1, 10}, 380);
   vscWave->Move(kDecalage + 1200, 2760, 255, 375);
-  txtFrq = new forms::TextBox(w);
-  txtFrq->SetText(QStringLiteral("Text2"));
-  txtFrq->Move(kDecalage + 2040, 2760, 615, 375);
+  txtFrq = toolkit::Zone_Texte(w, QStringLiteral("Text2"), kDecalage + 2040, 2760, 615, 375);
   txtFrq->SetEnabled(false);
   vscFrq = toolkit::Barre_V(w, {380, 789, 1, 10}, 380);
   vscFrq->Move(kDecalage + 2640, 2760, 255, 375);

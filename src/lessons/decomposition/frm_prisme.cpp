@@ -15,14 +15,6 @@ namespace {
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
-// A separator line two pixels wide across a frame, from (x1, y) to (x2, y).
-forms::LineCtl* Separateur(forms::Frame* cadre, double x1, double x2, double y) {
-  auto* l = new forms::LineCtl(cadre);
-  toolkit::Placer_Ligne(l, x1, y, x2, y);
-  l->SetBorderWidth(2);
-  return l;
-}
-
 forms::CommandButton* Bouton_Copier(QWidget* parent, double l, double t) {
   return toolkit::Bouton_Image(parent, Image_Presse_Papiers(),
                                QStringLiteral("Copier décomposition dans le presse-papiers"), l, t,
@@ -119,7 +111,7 @@ void FrmPrisme::Lecon_Controles() {
   optSpectre.Set(0, toolkit::Option(fraSpectre, QStringLiteral("continu"), 180, 300, 915, 195));
   optSpectre.Set(1, toolkit::Option(fraSpectre, QStringLiteral("rayons"), 1440, 300, 795, 195));
   optSpectre[0]->SetValue(true);
-  Line1 = Separateur(fraOption, 180, 2580, 2280);
+  Line1 = toolkit::Separateur(fraOption, 180, 2580, 2280, 2);
   cmdCopy.Clear();
   cmdCopy.ClearBindings();
   cmdCopy.Set(0, Bouton_Copier(fraOption, 1140, 2460));
@@ -131,7 +123,7 @@ void FrmPrisme::Lecon_Controles() {
   Label1->SetWordWrap(true);
   sldPas = toolkit::Curseur(fraReseau, {500, 2000, 100, 200}, 100, 500);
   sldPas->Move(240, 840, 2295, 315);
-  Line2 = Separateur(fraReseau, 180, 2580, 1380);
+  Line2 = toolkit::Separateur(fraReseau, 180, 2580, 1380, 2);
   cmdCopy.Set(1, Bouton_Copier(fraReseau, 1140, 1560));
 
   // Handlers last: design values raise none.
@@ -208,7 +200,7 @@ void FrmPrisme::vscAngI_Scroll() {
   lblAngI_Value->SetCaption(Texte(Texte_Angle_Incidence_Glisse(vscAngI->Value())));
 }
 
-void FrmPrisme::chkAuto_Click() { tmrAuto->SetEnabled(chkAuto->Value() == 1); }
+void FrmPrisme::chkAuto_Click() { tmrAuto->SetEnabled(toolkit::Coche(chkAuto)); }
 
 void FrmPrisme::tmrAuto_Timer() {
   int sens = Sens_Balayage;

@@ -48,22 +48,18 @@ void FrmRainbow::Lecon_Controles() {
                                   QString::fromUtf8(kBulleImages));
   linRay.Clear();
   for (int k = 0; k <= 13; ++k) {
-    auto* l = new forms::LineCtl(picRainbow);
-    l->SetBorderWidth(2);
-    if (k <= 6) l->SetBorderColor(forms::colors::White);
+    auto* l =
+        toolkit::Ligne(picRainbow, k <= 6 ? forms::colors::White : forms::colors::SysWindowText, 2);
     l->SetVisible(false);
     linRay.Set(k, l);
   }
-  linObservateur = new forms::LineCtl(picRainbow);
-  linObservateur->SetBorderStyle(3);  // dotted
-  linObservateur->SetBorderColor(forms::colors::Black);
+  linObservateur = toolkit::Ligne(picRainbow, forms::colors::Black, 1, 3);  // dotted
 
   // The clouds lie over the landscape's top edge: made after it.
   picClouds.Clear();
   for (int k = 0; k <= 8; ++k) {
-    auto* c = new forms::PictureBox(fenetre);
-    c->SetBorderStyle(0);
-    c->Move(0, 0, 480, 480);
+    forms::PictureBox* c =
+        toolkit::Boite_Image(fenetre, forms::colors::SysButtonFace, 0, 0, 480, 480, 0);
     c->SetPicture(Image_Nuage());
     c->SetVisible(false);
     picClouds.Set(k, c);
@@ -76,23 +72,20 @@ void FrmRainbow::Lecon_Controles() {
       toolkit::Cadre(fenetre, QStringLiteral("Affichage arc-en-ciel : "), 0, 0, 3375, 795);
   optAffichage.Clear();
   optAffichage.ClearBindings();
-  auto* face = new forms::OptionButton(fraAffichage);
-  face->SetCaption(QStringLiteral("Vue de face"));
-  face->Move(420, 360, 1215, 255);
-  optAffichage.Set(0, face);
-  auto* cote = new forms::OptionButton(fraAffichage);
-  cote->SetCaption(QStringLiteral("Vue latérale"));
-  cote->Move(1860, 360, 1275, 255);
-  optAffichage.Set(1, cote);
-  face->SetValue(true);
+  const struct {
+    const char* texte;
+    double l, w;
+  } vues[2] = {{"Vue de face", 420, 1215}, {"Vue latérale", 1860, 1275}};
+  for (int k = 0; k < 2; ++k)
+    optAffichage.Set(k, toolkit::Option(fraAffichage, QString::fromUtf8(vues[k].texte), vues[k].l,
+                                        360, vues[k].w, 255));
+  optAffichage[0]->SetValue(true);
 
   fraDrop = toolkit::Cadre(fenetre, QStringLiteral("Gouttes d'eau :"), 0, 0, 3375, 1215);
   Label1 = toolkit::Libelle(fraDrop, QStringLiteral("Grosseur : "), 120, 360, 855, 195,
-                            forms::kAlignLeft, true);
-  Label1->SetAlignment(forms::kAlignRight);
+                            forms::kAlignRight, true);
   Label2 = toolkit::Libelle(fraDrop, QStringLiteral("Nombre : "), 120, 780, 855, 195,
-                            forms::kAlignLeft, true);
-  Label2->SetAlignment(forms::kAlignRight);
+                            forms::kAlignRight, true);
   sldDrop.Clear();
   sldDrop.ClearBindings();
   const struct {

@@ -42,12 +42,10 @@ forms::Label* Lecture(QWidget* cadre, const QString& texte, double l, double t, 
   return e;
 }
 
+// A centred text box that shows a value and takes no typing.
 forms::TextBox* Affichage(QWidget* cadre, const QString& texte, double l, double t, double w,
                           double h) {
-  auto* b = new forms::TextBox(cadre);
-  b->SetText(texte);
-  b->Move(l, t, w, h);
-  b->SetAlignment(forms::kAlignCenter);
+  forms::TextBox* b = toolkit::Zone_Texte(cadre, texte, l, t, w, h, forms::kAlignCenter);
   b->SetEnabled(false);
   return b;
 }
@@ -77,6 +75,31 @@ FrmSpectre& frmSpectre() {
 
 // ------------------------------------------------------------------ controls
 
+void FrmSpectre::Creer_Cadre_Spectres() {
+  QWidget* fenetre = client();
+  fraSpectre = toolkit::Cadre(fenetre, QStringLiteral("Spectres : "), 4800, 120, 3435, 1455);
+  optSpectre.Clear();
+  optSpectre.ClearBindings();
+  const struct {
+    const char* texte;
+    double t, w;
+  } options[] = {{"Spectre de la lumière visible", 300, 2535},
+                 {"Spectre d'émission", 720, 1815},
+                 {"Spectre d'absorption", 1080, 1815}};
+  for (int i = 0; i < 3; ++i) {
+    optSpectre.Set(i, toolkit::Option(fraSpectre, QString::fromUtf8(options[i].texte), 120,
+                                      options[i].t, options[i].w, 255));
+  }
+  optSpectre[0]->SetValue(true);
+  Line1 = toolkit::Separateur(fraSpectre, 120, 2580, 600, 3);
+  cmbElement = new forms::ComboBox(fraSpectre, 2);
+  for (const std::string& nom : Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
+  cmbElement->Move(1980, 1020, 1335, 315);
+  cmdCopy = toolkit::Bouton_Image(fraSpectre, Image_Copier(),
+                                  QStringLiteral("Copier spectre dans le presse-papiers"), 2760,
+                                  300, 495, 495);
+}
+
 void FrmSpectre::Lecon_Controles() {
   QWidget* fenetre = client();
 
@@ -100,31 +123,7 @@ void FrmSpectre::Lecon_Controles() {
   hscFrq = toolkit::Barre_H(fraAffichage, {5, 400, 5, 5}, 5);
   hscFrq->Move(3660, 1200, 495, 135);
 
-  // Spectrum kind and element.
-  fraSpectre = toolkit::Cadre(fenetre, QStringLiteral("Spectres : "), 4800, 120, 3435, 1455);
-  optSpectre.Clear();
-  optSpectre.ClearBindings();
-  const struct {
-    const char* texte;
-    double t, w;
-  } options[] = {{"Spectre de la lumière visible", 300, 2535},
-                 {"Spectre d'émission", 720, 1815},
-                 {"Spectre d'absorption", 1080, 1815}};
-  for (int i = 0; i < 3; ++i) {
-    optSpectre.Set(i, toolkit::Option(fraSpectre, QString::fromUtf8(options[i].texte), 120,
-                                      options[i].t, options[i].w, 255));
-  }
-  optSpectre[0]->SetValue(true);
-  // A line in a frame, of the line control's own colour (the toolkit's lines go in pictures).
-  Line1 = new forms::LineCtl(fraSpectre);
-  Line1->SetBorderWidth(3);
-  toolkit::Placer_Ligne(Line1, 120, 600, 2580, 600);
-  cmbElement = new forms::ComboBox(fraSpectre, 2);
-  for (const std::string& nom : Noms_Elements()) cmbElement->AddItem(QString::fromStdString(nom));
-  cmbElement->Move(1980, 1020, 1335, 315);
-  cmdCopy = toolkit::Bouton_Image(fraSpectre, Image_Copier(),
-                                  QStringLiteral("Copier spectre dans le presse-papiers"), 2760,
-                                  300, 495, 495);
+  Creer_Cadre_Spectres();
 
   // Colour readout.
   fraColor = toolkit::Cadre(fenetre, QStringLiteral("Couleur : "), 8340, 120, 3615, 1455);
@@ -302,7 +301,7 @@ void FrmSpectre::txtHighWave_Change() {
 // -------------------------------------------------------------- scale settings
 
 void FrmSpectre::hscWave_Change() {
-  if (chkWave->Value() == 1) {
+  if (toolkit::Coche(chkWave)) {
     txtWave->SetText(QString::number(hscWave->Value()));
     Redessiner();
   } else {
@@ -312,7 +311,7 @@ void FrmSpectre::hscWave_Change() {
 }
 
 void FrmSpectre::hscFrq_Change() {
-  if (chkFrq->Value() == 1) {
+  if (toolkit::Coche(chkFrq)) {
     txtFrq->SetText(QString::number(hscFrq->Value()));
     Redessiner();
   } else {

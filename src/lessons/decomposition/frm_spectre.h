@@ -94,6 +94,8 @@ class FrmSpectre : public toolkit::LessonWindow {
   void Lecon_Load() override;
 
  private:
+  // The frame of the spectrum kind and element, made from its design values.
+  void Creer_Cadre_Spectres();
   // Opens the colour box for WL_Sel, when it is a visible wavelength, with
   // the sample shown; a saved sample comes back to the readout.
   void Ouvrir_Boite_Couleur();

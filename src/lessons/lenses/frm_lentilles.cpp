@@ -30,6 +30,39 @@ FrmLentilles& frmLentilles() {
 
 // ------------------------------------------------------------------ controls
 
+void FrmLentilles::Creer_Cadres_Caches() {
+  QWidget* fenetre = client();
+  fraImage = toolkit::Cadre(fenetre, QStringLiteral("Observation de l'image : "), 0, 0, 3015, 1095);
+  optImage.Clear();
+  optImage.ClearBindings();
+  optImage.Set(
+      0, toolkit::Option(fraImage,
+                         QStringLiteral("Observation directe") + QString(19, QLatin1Char(' ')) +
+                             QStringLiteral("à travers la lentille"),
+                         360, 300, 2595, 375));
+  optImage
+      .Set(1, toolkit::Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595,
+                              255))
+      ->SetValue(true);
+  fraImage->SetVisible(false);
+  fraObjet = toolkit::Cadre(fenetre, QStringLiteral("Objet : "), 0, 0, 2355, 915);
+  optObjet.Clear();
+  optObjet.ClearBindings();
+  optObjet
+      .Set(0, toolkit::Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255))
+      ->SetValue(true);
+  optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Lettre F"), 360, 600, 1935, 255));
+  fraObjet->SetVisible(false);
+  fraRayons = toolkit::Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 3195, 915);
+  Label2 = toolkit::Libelle(fraRayons, QStringLiteral("Inclinaison : "), 180, 300, 975, 255,
+                            forms::kAlignLeft, true);
+  lblIncli = toolkit::Libelle(fraRayons, Texte_Inclinaison(0), 1140, 300, 495, 255,
+                              forms::kAlignLeft, true);
+  sldIncli = toolkit::Curseur(fraRayons, {-89, 89, 1, 5}, 20, 0);
+  sldIncli->Move(1560, 300, 1575, 255);
+  fraRayons->SetVisible(false);
+}
+
 void FrmLentilles::Lecon_Controles() {
   QWidget* fenetre = client();
 
@@ -100,36 +133,7 @@ void FrmLentilles::Lecon_Controles() {
   lblRayons = toolkit::Legende(fenetre, Texte_Rayons(11), 9.75);
   lblRayons->Move(0, 0, 2955, 255);
 
-  // The hidden frames: their controls keep these values for the drawing.
-  fraImage = toolkit::Cadre(fenetre, QStringLiteral("Observation de l'image : "), 0, 0, 3015, 1095);
-  optImage.Clear();
-  optImage.ClearBindings();
-  optImage.Set(
-      0, toolkit::Option(fraImage,
-                         QStringLiteral("Observation directe") + QString(19, QLatin1Char(' ')) +
-                             QStringLiteral("à travers la lentille"),
-                         360, 300, 2595, 375));
-  optImage
-      .Set(1, toolkit::Option(fraImage, QStringLiteral("Observation sur un écran"), 360, 780, 2595,
-                              255))
-      ->SetValue(true);
-  fraImage->SetVisible(false);
-  fraObjet = toolkit::Cadre(fenetre, QStringLiteral("Objet : "), 0, 0, 2355, 915);
-  optObjet.Clear();
-  optObjet.ClearBindings();
-  optObjet
-      .Set(0, toolkit::Option(fraObjet, QStringLiteral("Source diaphragmée"), 360, 300, 1935, 255))
-      ->SetValue(true);
-  optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Lettre F"), 360, 600, 1935, 255));
-  fraObjet->SetVisible(false);
-  fraRayons = toolkit::Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, 3195, 915);
-  Label2 = toolkit::Libelle(fraRayons, QStringLiteral("Inclinaison : "), 180, 300, 975, 255,
-                            forms::kAlignLeft, true);
-  lblIncli = toolkit::Libelle(fraRayons, Texte_Inclinaison(0), 1140, 300, 495, 255,
-                              forms::kAlignLeft, true);
-  sldIncli = toolkit::Curseur(fraRayons, {-89, 89, 1, 5}, 20, 0);
-  sldIncli->Move(1560, 300, 1575, 255);
-  fraRayons->SetVisible(false);
+  Creer_Cadres_Caches();
 
   // Handlers last: design values raise none.
   chkAff.SetClick([this](int Index) { chkAff_Click(Index); });

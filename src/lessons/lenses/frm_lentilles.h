@@ -70,6 +70,10 @@ class FrmLentilles : public toolkit::LessonWindow {
  protected:
   void Lecon_Controles() override;
   void Lecon_Load() override;
+
+ private:
+  // The hidden frames, whose controls keep their design values for the drawing.
+  void Creer_Cadres_Caches();
 };
 
 // The one instance of the window, for the whole run.

@@ -51,11 +51,7 @@ FrmEclipses& frmEclipses() {
   return *window;
 }
 
-void FrmEclipses::Lecon_Controles() {
-  Creer_Controles_Communs();
-  recherche_ = false;
-
-  // The search: four options in one group, two buttons.
+void FrmEclipses::Creer_Recherche() {
   fraEclipse = toolkit::Cadre(client(), QStringLiteral("Eclipses de Soleil et de Lune : "), 0, 60,
                               3855, 1455);
   optMoon.Clear();
@@ -69,10 +65,8 @@ void FrmEclipses::Lecon_Controles() {
   optEclipse.Set(0, option("Eclipses de Soleil", 120, 540));
   optEclipse.Set(1, option("Eclipses de  Lune", 2040, 540));
   optEclipse[1]->SetValue(true);
-  Line1 = new forms::PictureBox(fraEclipse);
-  Line1->SetBorderStyle(0);
-  Line1->SetBackColor(static_cast<forms::OleColor>(0x00C0C0C0));
-  Line1->Move(1920, 240, forms::kTwipsPerPixel, 540);
+  Line1 = toolkit::Boite_Image(fraEclipse, static_cast<forms::OleColor>(0x00C0C0C0), 1920, 240,
+                               forms::kTwipsPerPixel, 540, 0);
   Line1->SetVisible(true);
   cmdEclipse.Clear();
   cmdEclipse.ClearBindings();
@@ -80,6 +74,13 @@ void FrmEclipses::Lecon_Controles() {
   for (int i = 0; i < 2; ++i)
     cmdEclipse.Set(i, toolkit::Bouton(fraEclipse, QString::fromUtf8(boutons[i]),
                                       i == 0 ? 420 : 2100, 900, 1335, 435));
+}
+
+void FrmEclipses::Lecon_Controles() {
+  Creer_Controles_Communs();
+  recherche_ = false;
+
+  Creer_Recherche();
 
   // The boxes of the tab "Affichage".
   QWidget* affichage = sstOptions->Page(0);
@@ -135,7 +136,7 @@ void FrmEclipses::Lecon_Controles() {
   chkEclipse_Sun->Click = [this] { chkEclipse_Sun_Click(); };
   chkPhase->Click = [this] {
     chkPhase_Click(*this);
-    if (chkPhase->Value() != 0) Rafraichir_Gros_Plans();
+    if (toolkit::Coche(chkPhase)) Rafraichir_Gros_Plans();
   };
   for (int i = 0; i <= 3; ++i) {
     forms::PictureBox* pic = picPhase[i];
@@ -243,8 +244,8 @@ void FrmEclipses::cmdEclipse_Click(int Index) {
 
 void FrmEclipses::chkEclipse_Sun_Click() {
   if (forms::PictureBox* solaire = picPhase.find(3))
-    solaire->SetVisible(chkEclipse_Sun->Value() != 0);
-  if (chkEclipse_Sun->Value() != 0) Rafraichir_Gros_Plans();
+    solaire->SetVisible(toolkit::Coche(chkEclipse_Sun));
+  if (toolkit::Coche(chkEclipse_Sun)) Rafraichir_Gros_Plans();
 }
 
 void FrmEclipses::Rafraichir_Gros_Plans() {

@@ -49,6 +49,8 @@ class FrmEclipses : public Fenetre_Lune {
   void Lecon_Load() override;
 
  private:
+  // The search frame: four options in one group and two buttons.
+  void Creer_Recherche();
   // A close-up box ticked again shows its close-up redrawn for the displayed
   // instant (not the drawing left from before it was unticked).
   void Rafraichir_Gros_Plans();

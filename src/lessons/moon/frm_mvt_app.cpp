@@ -124,24 +124,13 @@ void FrmMvtApp::BuildControls() {
                                {3720, 4560, 3720, 3960}};
   Line.Clear();
   for (int i = 0; i < 7; ++i) {
-    auto* l = new forms::LineCtl(fond);
-    l->SetBorderColor(forms::RGB(0, 192, 0));
-    l->SetBorderWidth(2);
-    l->SetX1(traits[i][0]);
-    l->SetY1(traits[i][1]);
-    l->SetX2(traits[i][2]);
-    l->SetY2(traits[i][3]);
+    forms::LineCtl* l = toolkit::Ligne(fond, forms::RGB(0, 192, 0), 2);
+    toolkit::Placer_Ligne(l, traits[i][0], traits[i][1], traits[i][2], traits[i][3]);
     Line.Set(i + 1, l);
   }
 
-  auto ligne = [fond](forms::OleColor c) {
-    auto* l = new forms::LineCtl(fond);
-    l->SetBorderColor(c);
-    l->SetBorderStyle(3);  // dotted
-    return l;
-  };
-  linSun = ligne(forms::colors::Yellow);
-  linMoon = ligne(forms::colors::Red);
+  linSun = toolkit::Ligne(fond, forms::colors::Yellow, 1, 3);  // dotted
+  linMoon = toolkit::Ligne(fond, forms::colors::Red, 1, 3);
 
   imgEarth =
       toolkit::Image_Etiree(fond, Image_Terre(Eclairage::Plein), 240, QStringLiteral("Terre"));

@@ -11,6 +11,7 @@
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/moon_drawing.h"
 #include "lessons/moon/moon_view_common.h"
+#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "toolkit/polygone.h"
 
@@ -165,7 +166,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
     frm.linPosMoon->SetY2(my);
   }
 
-  if (frm.chkMvtApp && frm.chkMvtApp->Value() == 1) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
+  if (toolkit::Coche(frm.chkMvtApp)) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 
 void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {

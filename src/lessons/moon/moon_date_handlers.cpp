@@ -7,6 +7,7 @@
 #include "dated/date_row.h"
 #include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/moon_drawing.h"
+#include "toolkit/controls.h"
 #include "toolkit/input_filter.h"
 
 namespace lessons::moon {
@@ -181,7 +182,7 @@ void tmrAnim_Timer(Lecon_Lune& w) {
 void chk3D_Click(Lecon_Lune& w) {
   forms::PictureBox* plane = w.picPhase.find(0);
   forms::PictureBox* helio = w.picPhase.find(1);
-  if (w.chk3D && w.chk3D->Value() == 1) {
+  if (toolkit::Coche(w.chk3D)) {
     if (plane) plane->SetVisible(false);
     if (helio) helio->SetVisible(true);
     Trace_Vue_Heliocentrique(w);
@@ -193,12 +194,11 @@ void chk3D_Click(Lecon_Lune& w) {
 }
 
 void chkPhase_Click(Lecon_Lune& w) {
-  if (forms::PictureBox* phase = w.picPhase.find(2))
-    phase->SetVisible(w.chkPhase && w.chkPhase->Value() != 0);
+  if (forms::PictureBox* phase = w.picPhase.find(2)) phase->SetVisible(toolkit::Coche(w.chkPhase));
 }
 
 void chkMvtApp_Click(Lecon_Lune& w) {
-  if (w.chkMvtApp && w.chkMvtApp->Value() == 1)
+  if (toolkit::Coche(w.chkMvtApp))
     frmMvtApp().Show();
   else if (frmMvtApp().Loaded())
     frmMvtApp().Unload();
@@ -206,7 +206,7 @@ void chkMvtApp_Click(Lecon_Lune& w) {
 
 void Form_Unload_Commun(Lecon_Lune& w) {
   // Its own unload step unticks chkMvtApp, whose click finds it closing.
-  if (w.chkMvtApp && w.chkMvtApp->Value() == 1) frmMvtApp().Unload();
+  if (toolkit::Coche(w.chkMvtApp)) frmMvtApp().Unload();
 }
 
 // ------------------------------------------------------------------ searches

@@ -87,10 +87,8 @@ void Fenetre_Lune::Creer_Controles_Communs() {
                           QStringLiteral("cboDate"));
 
   // The option tabs; the window fills "Affichage" itself.
-  sstOptions = new forms::TabControl(fenetre, 2);
-  sstOptions->Move(0, 60, 2775, 1455);
-  sstOptions->SetTabCaption(0, QStringLiteral("Affichage"));
-  sstOptions->SetTabCaption(1, QStringLiteral("Animation"));
+  sstOptions = toolkit::Onglets(fenetre, {QStringLiteral("Affichage"), QStringLiteral("Animation")},
+                                0, 60, 2775, 1455);
   QWidget* animation = sstOptions->Page(1);
   dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas_Animation(),
                                    toolkit::Face_Animation(false), toolkit::Face_Animation(true));
@@ -120,12 +118,8 @@ void Fenetre_Lune::Lier_Controles_Communs() {
 void Fenetre_Lune::Creer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& lignes, int premier,
                                      forms::PictureBox* pic) {
   const int epaisseurs[4] = {5, 6, 5, 5};
-  for (int i = 0; i < 4; ++i) {
-    auto* l = new forms::LineCtl(pic);
-    l->SetBorderColor(forms::colors::Red);
-    l->SetBorderWidth(epaisseurs[i]);
-    lignes.Set(premier + i, l);
-  }
+  for (int i = 0; i < 4; ++i)
+    lignes.Set(premier + i, toolkit::Ligne(pic, forms::colors::Red, epaisseurs[i]));
 }
 
 void Fenetre_Lune::Placer_Cadre_Rouge(forms::ControlArray<forms::LineCtl>& lignes, int premier,

@@ -11,6 +11,7 @@
 #include "astro/sun.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_drawing.h"
+#include "toolkit/controls.h"
 #include "toolkit/main_window_link.h"
 
 namespace lessons::moon {
@@ -114,7 +115,7 @@ void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
   Etat_Eclipses& ec = Eclipses();
 
   // A box that is not ticked skips its whole branch: its type keeps its value.
-  if (frm.chkPhase && frm.chkPhase->Value() == 1) {
+  if (toolkit::Coche(frm.chkPhase)) {
     if (dessins.Trace_Eclipse_Lune) dessins.Trace_Eclipse_Lune(frm);
     if (std::abs(e - astro::PI) < kFenetreEclipse) {
       Phases_Lune().Heure_Instant = Calcul_Heure_Instant(JJ);
@@ -126,7 +127,7 @@ void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
     }
   }
 
-  if (frm.chkEclipse_Sun && frm.chkEclipse_Sun->Value() == 1) {
+  if (toolkit::Coche(frm.chkEclipse_Sun)) {
     if (std::abs(e) < kFenetreEclipse || std::abs(e - astro::DEUX_PI) < kFenetreEclipse)
       Calcul_Eclipse_Soleil(JJ, frm.Annee, ec.Type_Eclipse_Soleil);
     else

@@ -43,6 +43,29 @@ FrmOmbres& frmOmbres() {
 
 // ------------------------------------------------------------------ controls
 
+void FrmOmbres::Creer_Cadre_Objet() {
+  QWidget* fenetre = client();
+  fraObjet = toolkit::Cadre(fenetre, QStringLiteral("Objet opaque : "), 0, 0, kLargeur_Cadre,
+                            kHauteur_Objet);
+  optObjet.Clear();
+  optObjet.ClearBindings();
+  optObjet.Set(0, toolkit::Option(fraObjet, QStringLiteral("Sphère"), 240, 300, 1935, 255));
+  optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935, 255));
+  optObjet[0]->SetValue(true);
+  linSeparation = toolkit::Separateur(fraObjet, toolkit::kEcart, kLargeur_Cadre - toolkit::kEcart,
+                                      915, 2, forms::RGB(128, 128, 128));
+  fraCouleur_Objet =
+      toolkit::Cadre(fraObjet, QString(), 60, 960, kLargeur_Cadre - 2 * toolkit::kEcart, 570);
+  fraCouleur_Objet->SetBorderStyle(0);
+  optCouleur_Objet.Clear();
+  optCouleur_Objet.ClearBindings();
+  optCouleur_Objet.Set(
+      0, toolkit::Option(fraCouleur_Objet, QStringLiteral("Objet blanc"), 180, 60, 1935, 255));
+  optCouleur_Objet.Set(
+      1, toolkit::Option(fraCouleur_Objet, QStringLiteral("Objet rouge"), 180, 330, 1935, 255));
+  optCouleur_Objet[0]->SetValue(true);
+}
+
 void FrmOmbres::Lecon_Controles() {
   QWidget* fenetre = client();
 
@@ -78,38 +101,13 @@ void FrmOmbres::Lecon_Controles() {
   optColor.Set(1,
                toolkit::Option(fraSource, QStringLiteral("lumière colorée"), 120, 600, 2100, 255));
   optColor[0]->SetValue(true);
-  picColor = new forms::PictureBox(fraSource);
-  picColor->SetBackColor(forms::colors::Yellow);
+  picColor = toolkit::Boite_Image(fraSource, forms::colors::Yellow, 240, 960, 795, 795);
   picColor->SetToolTipText(QStringLiteral("Couleur de la source"));
-  picColor->Move(240, 960, 795, 795);
   cmdPalette = toolkit::Bouton_Image(fraSource, Image_Palette(),
                                      QStringLiteral("Palette de couleurs"), 1320, 960, 795, 795);
   cmdPalette->SetEnabled(false);
 
-  // The object.
-  fraObjet = toolkit::Cadre(fenetre, QStringLiteral("Objet opaque : "), 0, 0, kLargeur_Cadre,
-                            kHauteur_Objet);
-  optObjet.Clear();
-  optObjet.ClearBindings();
-  optObjet.Set(0, toolkit::Option(fraObjet, QStringLiteral("Sphère"), 240, 300, 1935, 255));
-  optObjet.Set(1, toolkit::Option(fraObjet, QStringLiteral("Cylindre"), 240, 570, 1935, 255));
-  optObjet[0]->SetValue(true);
-  // A rule two pixels thick across the frame.
-  linSeparation = new forms::LineCtl(fraObjet.data());
-  linSeparation->SetBorderWidth(2);
-  linSeparation->SetBorderColor(forms::RGB(128, 128, 128));
-  toolkit::Placer_Ligne(linSeparation, toolkit::kEcart, 915, kLargeur_Cadre - toolkit::kEcart, 915);
-  fraCouleur_Objet = new forms::Frame(fraObjet);
-  fraCouleur_Objet->SetBorderStyle(0);
-  fraCouleur_Objet->SetCaption(QString());
-  fraCouleur_Objet->Move(60, 960, kLargeur_Cadre - 2 * toolkit::kEcart, 570);
-  optCouleur_Objet.Clear();
-  optCouleur_Objet.ClearBindings();
-  optCouleur_Objet.Set(
-      0, toolkit::Option(fraCouleur_Objet, QStringLiteral("Objet blanc"), 180, 60, 1935, 255));
-  optCouleur_Objet.Set(
-      1, toolkit::Option(fraCouleur_Objet, QStringLiteral("Objet rouge"), 180, 330, 1935, 255));
-  optCouleur_Objet[0]->SetValue(true);
+  Creer_Cadre_Objet();
 
   // Rays or beam.
   fraRayon = toolkit::Cadre(fenetre, QStringLiteral("Rayons lumineux : "), 0, 0, kLargeur_Cadre,

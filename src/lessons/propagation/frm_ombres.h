@@ -80,6 +80,8 @@ class FrmOmbres : public toolkit::LessonWindow {
   void Lecon_Load() override;
 
  private:
+  // The opaque object's frame, with its shape and colour options.
+  void Creer_Cadre_Objet();
   // The light's colour into the swatch, the module and both colour masks.
   void Appliquer_Couleur(forms::OleColor c);
 

@@ -31,9 +31,7 @@ void FrmReflexion::Lecon_Controles() {
 
   picReflexion = toolkit::Dessin(fenetre, forms::colors::Black, 180, 180, 3915, 3795);
 
-  fraReflexion = new forms::Frame(fenetre);
-  fraReflexion->SetCaption(QStringLiteral("Réflexion : "));
-  fraReflexion->Move(4860, 1800, 2775, 1335);
+  fraReflexion = toolkit::Cadre(fenetre, QStringLiteral("Réflexion : "), 4860, 1800, 2775, 1335);
   optReflex.Clear();
   optReflex.ClearBindings();
   // Each caption runs on two lines, as the option's height leaves room for:
@@ -43,28 +41,17 @@ void FrmReflexion::Lecon_Controles() {
     double t;
   } options[] = {{"Réflexion spéculaire\n(miroir)", 300},
                  {"Réflexion diffuse\n(écran diffusant)", 780}};
-  for (int k = 0; k < 2; ++k) {
-    auto* b = new forms::OptionButton(fraReflexion);
-    b->SetCaption(QString::fromUtf8(options[k].texte));
-    b->Move(540, options[k].t, 2055, 375);
-    optReflex.Set(k, b);
-  }
+  for (int k = 0; k < 2; ++k)
+    optReflex.Set(k, toolkit::Option(fraReflexion, QString::fromUtf8(options[k].texte), 540,
+                                     options[k].t, 2055, 375));
   optReflex[0]->SetValue(true);
 
-  fraRayons = new forms::Frame(fenetre);
-  fraRayons->SetCaption(QStringLiteral("Rayons incidents : "));
-  fraRayons->Move(4860, 3240, 2775, 1935);
+  fraRayons =
+      toolkit::Cadre(fenetre, QStringLiteral("Rayons incidents : "), 4860, 3240, 2775, 1935);
   Label1 = toolkit::Libelle(fraRayons, QStringLiteral("Nombre de rayons"), 420, 360, 1995, 195,
-                            forms::kAlignLeft, true);
-  Label1->SetAlignment(forms::kAlignCenter);
-  sliNbr_Rayon = new forms::Slider(fraRayons);
+                            forms::kAlignCenter, true);
+  sliNbr_Rayon = toolkit::Curseur(fraRayons, {3, 35, 1, 1}, 2, 3);
   sliNbr_Rayon->Move(180, 600, 2415, 255);
-  sliNbr_Rayon->SetMin(3);
-  sliNbr_Rayon->SetMax(35);
-  sliNbr_Rayon->SetSmallChange(1);
-  sliNbr_Rayon->SetLargeChange(1);
-  sliNbr_Rayon->SetTickFrequency(2);
-  sliNbr_Rayon->SetValue(3);
   Label2 = toolkit::Libelle(fraRayons, QStringLiteral("Inclinaison des rayons :"), 180, 1140, 1695,
                             195, forms::kAlignLeft, true);
   // As wide as its caption in the font it is shown in, " :" included; the
@@ -74,13 +61,8 @@ void FrmReflexion::Lecon_Controles() {
   lblIncli = toolkit::Libelle(fraRayons, QStringLiteral("Label3"), apres, 1140, 495, 195,
                               forms::kAlignLeft, true);
   lblIncli->SetAutoSize(true);
-  hscIncli = new forms::HScrollBar(fraRayons);
+  hscIncli = toolkit::Barre_H(fraRayons, {-90, 90, 5, 30}, -45);
   hscIncli->Move(120, 1440, 2520, 255);
-  hscIncli->SetMin(-90);
-  hscIncli->SetMax(90);
-  hscIncli->SetSmallChange(5);
-  hscIncli->SetLargeChange(30);
-  hscIncli->SetValue(-45);
 
   // Handlers last: the design values raise none.
   hscIncli->Change = [this] { hscIncli_Change(); };

@@ -8,6 +8,7 @@
 #include "lessons/propagation/model/propagation_geometry.h"
 #include "lessons/propagation/propagation_drawing.h"
 #include "lessons/propagation/propagation_pictures.h"
+#include "toolkit/controls.h"
 
 namespace lessons::propagation {
 
@@ -37,7 +38,7 @@ void Vue_Observateur(FrmPropagation& w) {
   iml.Clear();
   iml.Add(1, Photo_Bougie());
   for (int i = 0; i < kNombre_Ecrans; ++i) {
-    if (w.chkEcran[i]->Value() != 1) continue;
+    if (!toolkit::Coche(w.chkEcran[i])) continue;
     Vue_De_Face(w, i);
     iml.Add(2, w.picCache[i]->Image());
     iml.SetMaskColor(forms::colors::White);

@@ -7,6 +7,7 @@
 #include "lessons/propagation/frm_propagation.h"
 #include "lessons/propagation/model/propagation_geometry.h"
 #include "lessons/propagation/propagation_drawing.h"
+#include "toolkit/controls.h"
 
 namespace lessons::propagation {
 
@@ -112,7 +113,7 @@ Ecrans Lire_Ecrans(FrmPropagation& w) {
   for (int i = 0; i < kNombre_Ecrans; ++i) {
     const forms::LineCtl* haut = w.linEcran[2 * i];
     const forms::LineCtl* bas = w.linEcran[2 * i + 1];
-    e[i].En_Place = w.chkEcran[i]->Value() == 1;
+    e[i].En_Place = toolkit::Coche(w.chkEcran[i]);
     e[i].X = static_cast<float>(std::nearbyint(haut->X2()));
     e[i].Y_Haut = static_cast<float>(std::nearbyint(haut->Y2()));
     e[i].Y_Bas = static_cast<float>(std::nearbyint(bas->Y1()));

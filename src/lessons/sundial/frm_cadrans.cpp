@@ -84,6 +84,36 @@ QString FrmCadrans::Nom_Signe(int Index) {
 
 // ------------------------------------------------------------------ controls
 
+void FrmCadrans::Creer_Onglets() {
+  QWidget* fenetre = client();
+  sstOptions = toolkit::Onglets(
+      fenetre, {QStringLiteral("Affichage"), QStringLiteral("Animation"), QStringLiteral("Lieu")},
+      0, 60, 2775, 1455);
+  QWidget* affichage = sstOptions->Page(0);
+  chkGrille =
+      toolkit::Case(affichage, QStringLiteral("Grille azimut-hauteur"), 240, 360, 2450, 255, 1);
+  chkHauteur = toolkit::Case(affichage, QStringLiteral("Courbes de hauteur du soleil"), 240, 600,
+                             2450, 255, 0);
+  chkMeridienne =
+      toolkit::Case(affichage, QStringLiteral("Méridienne de temps moyen"), 240, 840, 2450, 255, 0);
+  chkGnomon = toolkit::Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140,
+                            2450, 255, 1);
+  QWidget* animation = sstOptions->Page(1);
+  dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
+                                   toolkit::Face_Animation(false), toolkit::Face_Animation(true));
+  QWidget* lieu = sstOptions->Page(2);
+  Label7 = toolkit::Libelle(lieu, QStringLiteral("Latitude du lieu (en °) :"), 240, 600, 1695, 255,
+                            forms::kAlignRight, true);
+  txtCoord.Clear();
+  txtCoord.ClearBindings();
+  txtCoord
+      .Set(0,
+           toolkit::Zone_Texte(lieu, QStringLiteral("45"), 2040, 540, 435, 285, forms::kAlignRight))
+      ->SetEnabled(false);
+  sldLati = toolkit::Curseur(lieu, {38, 52, 1, 5}, 1, 38);
+  sldLati->Move(240, 900, 2295, 315);
+}
+
 void FrmCadrans::Lecon_Controles() {
   QWidget* fenetre = client();
 
@@ -123,56 +153,18 @@ void FrmCadrans::Lecon_Controles() {
                  {2, "Equinoxe automne", 2100, 240},
                  {1, "Solstice été", 120, 480},
                  {3, "Solstice hiver", 2100, 480}};
-  for (const auto& o : options) {
-    auto* b = new forms::OptionButton(fraEquinoxe);
-    b->SetCaption(QString::fromUtf8(o.texte));
-    b->Move(o.l, o.t, 1935, 255);
-    optEqui_Sols.Set(o.index, b);
-  }
+  for (const auto& o : options)
+    optEqui_Sols.Set(o.index,
+                     toolkit::Option(fraEquinoxe, QString::fromUtf8(o.texte), o.l, o.t, 1935, 255));
   optEqui_Sols[3]->SetValue(true);
-  chkEqui_Sols_Midi = new forms::CheckBox(fraEquinoxe);
-  chkEqui_Sols_Midi->SetCaption(QStringLiteral("Position à 12 h UTC"));
-  chkEqui_Sols_Midi->Move(960, 780, 2100, 255);
+  chkEqui_Sols_Midi =
+      toolkit::Case(fraEquinoxe, QStringLiteral("Position à 12 h UTC"), 960, 780, 2100, 255);
   cmdEqui_Sols.Clear();
   cmdEqui_Sols.ClearBindings();
   cmdEqui_Sols.Set(0, Bouton(fraEquinoxe, QStringLiteral("Prochaine"), 540, 1080, 975, 300));
   cmdEqui_Sols.Set(1, Bouton(fraEquinoxe, QStringLiteral("Précédente"), 2220, 1080, 975, 315));
 
-  // The option tabs.
-  sstOptions = new forms::TabControl(fenetre, 3);
-  sstOptions->Move(0, 60, 2775, 1455);
-  sstOptions->SetTabCaption(0, QStringLiteral("Affichage"));
-  sstOptions->SetTabCaption(1, QStringLiteral("Animation"));
-  sstOptions->SetTabCaption(2, QStringLiteral("Lieu"));
-  QWidget* affichage = sstOptions->Page(0);
-  chkGrille =
-      toolkit::Case(affichage, QStringLiteral("Grille azimut-hauteur"), 240, 360, 2450, 255, 1);
-  chkHauteur = toolkit::Case(affichage, QStringLiteral("Courbes de hauteur du soleil"), 240, 600,
-                             2450, 255, 0);
-  chkMeridienne =
-      toolkit::Case(affichage, QStringLiteral("Méridienne de temps moyen"), 240, 840, 2450, 255, 0);
-  chkGnomon = toolkit::Case(affichage, QStringLiteral("Ombre style (vue de dessus)"), 240, 1140,
-                            2450, 255, 1);
-  QWidget* animation = sstOptions->Page(1);
-  dated::Creer_Controles_Animation(*this, animation, fenetre, Noms_Pas(),
-                                   toolkit::Face_Animation(false), toolkit::Face_Animation(true));
-  QWidget* lieu = sstOptions->Page(2);
-  Label7 = new forms::Label(lieu);
-  Label7->SetCaption(QStringLiteral("Latitude du lieu (en °) :"));
-  Label7->SetAlignment(forms::kAlignRight);
-  Label7->SetBackStyle(0);
-  Label7->Move(240, 600, 1695, 255);
-  txtCoord.Clear();
-  txtCoord.ClearBindings();
-  auto* coord = new forms::TextBox(lieu);
-  coord->Move(2040, 540, 435, 285);
-  coord->SetAlignment(forms::kAlignRight);
-  coord->SetText(QStringLiteral("45"));
-  coord->SetEnabled(false);
-  txtCoord.Set(0, coord);
-  sldLati = toolkit::Curseur(lieu, {38, 52, 1, 5}, 1, 38);
-  sldLati->Move(240, 900, 2295, 315);
-  sstOptions->SetTab(0);
+  Creer_Onglets();
 
   // The dial view, in front of the sky view and of the logo.
   picOmbre = toolkit::Dessin(fenetre, kFondFenetre);
@@ -181,8 +173,6 @@ void FrmCadrans::Lecon_Controles() {
   lblType_Cadran =
       Etiquette(picOmbre, QStringLiteral("Cadran horizontal."), ms_sans_serif, forms::colors::Red);
   linStyle = toolkit::Ligne(picOmbre, forms::colors::Red, 5);
-  linStyle->SetVisible(false);
-  linStyle->SetVisible(true);
   linUmbra = toolkit::Ligne(picOmbre, forms::colors::Black, 5);
   linUmbra->SetVisible(false);
   linSun = toolkit::Ligne(picOmbre, forms::colors::Yellow, 2);
@@ -306,7 +296,7 @@ void FrmCadrans::cmdEqui_Sols_Click(int Index) {
   }
   double jj = jde, Y = 0, M = 0, D = 0, h = 0;
   astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
-  if (chkEqui_Sols_Midi && chkEqui_Sols_Midi->Value() == 1) {
+  if (toolkit::Coche(chkEqui_Sols_Midi)) {
     jj = astro::Date_Vers_Jour_Julien(Y, M, D, 12);
     astro::Jour_Julien_Vers_Date(jj, Y, M, D, h);
   }
@@ -363,7 +353,7 @@ void FrmCadrans::chkHauteur_Click() { Trace_Vue_Horizon(*this); }
 void FrmCadrans::chkMeridienne_Click() { Trace_Vue_Horizon(*this); }
 
 void FrmCadrans::chkGnomon_Click() {
-  if (picOmbre) picOmbre->SetVisible(chkGnomon && chkGnomon->Value() == 1);
+  if (picOmbre) picOmbre->SetVisible(toolkit::Coche(chkGnomon));
   Trace_Ombre_Style(*this);
 }
 

@@ -98,6 +98,8 @@ class FrmCadrans : public toolkit::LessonWindow, public dated::Lecon_Datee {
   void Lecon_Unload(int& Cancel) override;
 
  private:
+  // The option tabs and their controls, made from their design values.
+  void Creer_Onglets();
   // The latitude of the slider into the caption, the members and the views.
   void Appliquer_Latitude(bool redessiner);
 };

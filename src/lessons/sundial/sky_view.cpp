@@ -107,7 +107,7 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
 }
 
 void Trace_Grille_Azimut_Hauteur(FrmCadrans& w) {
-  if (!w.picCadran || !w.chkGrille || w.chkGrille->Value() == 0) return;
+  if (!w.picCadran || !toolkit::Coche(w.chkGrille)) return;
   forms::PictureBox& pic = *w.picCadran;
   const Etat_Cadrans& e = Cadrans();
   const double yh = e.Y_Horizon;

@@ -11,6 +11,7 @@
 #include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
 #include "lessons/sundial/model/sundial_geometry.h"
+#include "toolkit/controls.h"
 
 namespace lessons::sundial {
 
@@ -112,7 +113,7 @@ double Instant_Evenement(double Annee, std::int16_t code) {
 
 void Trace_Courbes_Hauteur(FrmCadrans& w) {
   for (auto [i, l] : w.lblZodiac) l->SetVisible(false);
-  if (!w.picCadran || !w.chkHauteur || w.chkHauteur->Value() == 0) return;
+  if (!w.picCadran || !toolkit::Coche(w.chkHauteur)) return;
   forms::PictureBox& pic = *w.picCadran;
   pic.SetDrawWidth(2);
   pic.SetDrawStyle(forms::draw_style::Solid);
@@ -160,7 +161,7 @@ void Trace_Courbes_Hauteur(FrmCadrans& w) {
 }
 
 void Trace_Meridienne_Temps_Moyen(FrmCadrans& w) {
-  if (!w.picCadran || !w.chkMeridienne || w.chkMeridienne->Value() == 0) return;
+  if (!w.picCadran || !toolkit::Coche(w.chkMeridienne)) return;
   forms::PictureBox& pic = *w.picCadran;
   pic.SetDrawWidth(2);
   pic.SetDrawStyle(forms::draw_style::Solid);
