@@ -8,6 +8,17 @@
 
 namespace toolkit {
 
+namespace {
+
+// Places a control made here (twips of its container) and hands it back.
+template <class C>
+C* Place(C* c, double l, double t, double w, double h) {
+  c->Move(l, t, w, h);
+  return c;
+}
+
+}  // namespace
+
 Police Police_Gras() { return Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond) {
@@ -29,8 +40,7 @@ forms::PictureBox* Boite_Image(QWidget* parent, forms::OleColor fond, double l, 
   auto* pic = new forms::PictureBox(parent);
   pic->SetBorderStyle(bordure);
   pic->SetBackColor(fond);
-  pic->Move(l, t, w, h);
-  return pic;
+  return Place(pic, l, t, w, h);
 }
 
 forms::PictureBox* Dessin_Cache(QWidget* parent) {
@@ -140,8 +150,7 @@ forms::TextBox* Zone_Texte(QWidget* parent, const QString& texte, double l, doub
   auto* b = new forms::TextBox(parent);
   b->SetText(texte);
   b->SetAlignment(alignement);
-  b->Move(l, t, w, h);
-  return b;
+  return Place(b, l, t, w, h);
 }
 
 bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }

@@ -37,17 +37,6 @@ QString Texte_Deviation(double degres) {
   return Texte_Deviation(degres, forms::DecimalSeparator());
 }
 
-namespace {
-
-void Placer(forms::LineCtl* l, double x1, double y1, double x2, double y2) {
-  l->SetX1(x1);
-  l->SetY1(y1);
-  l->SetX2(x2);
-  l->SetY2(y2);
-}
-
-}  // namespace
-
 // The note, right edge on x = W, upper edge at y. It is the same text at
 // the same place on the same grass at every redraw: its pixels, kept from
 // the last time it was written, are put back instead of laying out its
@@ -225,7 +214,7 @@ void Trace_Vue_Face(FrmRainbow& w) {
     const int lambda = 700 - 50 * k;
     const double rho = Rayon_Arc(lambda);
     const forms::OleColor C = Couleur_RVB_Longueur_Onde(lambda);
-    Placer(w.linRay[k], -W, rho - v.s * (W + v.xc), v.xc, v.yc + rho);
+    toolkit::Placer_Ligne(w.linRay[k], -W, rho - v.s * (W + v.xc), v.xc, v.yc + rho);
     if (lambda == 700) {
       const QString texte = QString::fromUtf8(kLumiere_Solaire);
       pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 10));
@@ -241,9 +230,9 @@ void Trace_Vue_Face(FrmRainbow& w) {
     toolkit::Pointe_Fleche(pic, xm, ym, std::atan(v.s) - h / 2, 25, 1, forms::colors::White);
     forms::LineCtl* versOeil = w.linRay[k + 7];
     versOeil->SetBorderColor(C);
-    Placer(versOeil, v.xc, v.yc + rho, v.xo, v.yo);
+    toolkit::Placer_Ligne(versOeil, v.xc, v.yc + rho, v.xo, v.yo);
   }
-  Placer(w.linObservateur, v.xo, v.yo - w.imgMan->Height(), v.xc, 0);
+  toolkit::Placer_Ligne(w.linObservateur, v.xo, v.yo - w.imgMan->Height(), v.xc, 0);
 }
 
 }  // namespace lessons::decomposition
