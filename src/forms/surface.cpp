@@ -131,6 +131,14 @@ void Surface::FollowSize() const {
   }
 }
 
+void Surface::DrawPicturePx(int px, int py, const QImage& picture, const QRect& part) {
+  const QRect from = part & picture.rect();
+  if (from.isEmpty()) return;
+  QPainter& p = Painter();
+  p.drawImage(QPoint(px, py), picture, from);
+  NotifyChanged();
+}
+
 void Surface::SwapImage(QImage& other) {
   if (other.isNull()) return;
   EndPainting();

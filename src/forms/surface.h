@@ -296,6 +296,10 @@ class Surface {
   // 96 x points / 72 (the product rounded, the quotient truncated).
   void DrawTextRotated(int px, int py, const QString& text, const FontSpec& font,
                        double angleDegrees);
+  // The part of the picture put with its top-left corner at the pixel, over
+  // the drawing: where the picture is transparent the drawing stays, where
+  // it is opaque its pixels replace the drawing's.
+  void DrawPicturePx(int px, int py, const QImage& picture, const QRect& part);
 
   // ---- change notification ------------------------------------------------
   // Called after every change of the kept drawing (the picture box uses it

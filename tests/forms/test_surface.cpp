@@ -786,6 +786,51 @@ TEST(SurfacePicture, ClsRestoresThePictureAndTheScaleOrigin) {
   EXPECT_EQ(Px(t, 9, 9), colors::Red);
 }
 
+// A picture drawn over the drawing replaces it where it is opaque, keeps it
+// where it is transparent, and loses what falls outside the surface.
+TEST(SurfacePicture, APictureGoesOverTheDrawingButWhereItIsTransparent) {
+  QImage pic(4, 3, QImage::Format_ARGB32_Premultiplied);
+  pic.fill(qRgb(255, 0, 0));
+  for (int y = 0; y < 3; ++y) pic.setPixel(1, y, 0);  // a transparent column
+  Surface s(10, 8);
+  s.SetBackColor(colors::Blue);
+  s.Cls();
+  s.DrawPicturePx(7, 6, pic, pic.rect());         // half outside, right and below
+  s.DrawPicturePx(0, 0, pic, QRect(1, 0, 3, 2));  // a part of it, from its second column
+  const struct {
+    int x, y;
+    OleColor colour;
+  } cases[] = {{7, 6, colors::Red},  {8, 6, colors::Blue}, {9, 7, colors::Red},
+               {6, 6, colors::Blue}, {0, 0, colors::Blue}, {1, 1, colors::Red},
+               {2, 0, colors::Red},  {0, 2, colors::Blue}, {3, 0, colors::Blue}};
+  for (const auto& c : cases) EXPECT_EQ(Px(s, c.x, c.y), c.colour) << c.x << ", " << c.y;
+}
+
+// The pixels of a wide half circle depend on its centre only through where
+// the centre lies: round another whole-pixel centre, they are the same
+// pixels moved (the rainbow draws its bow once and moves it). A radius of
+// a whole number of pixels and a half is the exception: its ends fall
+// halfway between two pixels, and rounding halves to even then depends on
+// the centre.
+TEST(SurfaceWidePen, AHalfCircleHasTheSamePixelsRoundAnyWholePixelCentre) {
+  const auto arc = [](int cx, int cy, double r) {
+    Surface s(700, 400);
+    s.Scale(0, 0, 700, 400);
+    s.SetBackColor(colors::White);
+    s.Cls();
+    s.SetDrawWidth(4);
+    s.Circle(cx, cy, r, colors::Black, 0.0f, static_cast<float>(kPi));
+    const int m = static_cast<int>(r) + 5;
+    return s.Image().copy(cx - m, cy - m, 2 * m + 1, m + 5);
+  };
+  for (double r : {123.37, 301.25, 287.0016}) {
+    SCOPED_TRACE(r);
+    const QImage here = arc(330, 330, r);
+    EXPECT_EQ(arc(347, 331, r), here);
+    EXPECT_EQ(arc(362, 395, r), here);
+  }
+}
+
 // One drawing pass mixing wide pens, fills, text and thin lines, with
 // or without the pass ended after each primitive.
 void MixedPass(Surface& s, bool endEachTime) {

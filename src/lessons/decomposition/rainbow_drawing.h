@@ -40,6 +40,13 @@ struct Etat_Arc_En_Ciel {
   QImage Note_Pixels;
   QRect Note_Place;
   QSize Note_Image;
+  // The bow's half circles as drawn round a centre, transparent around
+  // them (none when they are drawn where they stand); the centre's pixel in
+  // that picture; the size of landscape it was made for (an empty size:
+  // not made yet).
+  QImage Arc_Pixels;
+  QPoint Arc_Centre;
+  QSize Arc_Image;
 };
 
 Etat_Arc_En_Ciel& Arc_En_Ciel();

@@ -1,7 +1,8 @@
 // The landscape's common start and the front view: grey sky, grass below the
 // horizon, the bow's 101 coloured half circles round a centre 500 units to
-// the right of the observer, the sunlight reaching the top of seven arcs and
-// the coloured rays from there to the eye.
+// the right of the observer (drawn once for the picture's size, then put at
+// the centre), the sunlight reaching the top of seven arcs and the coloured
+// rays from there to the eye.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -137,6 +138,55 @@ void Herbe(forms::PictureBox& pic, float x, float y) {
   e.Paint->Flood(x, y);
 }
 
+namespace {
+
+// The bow's upper half circles, red outside, drawn once for the
+// landscape's size into Arc_Pixels, round a whole pixel: a half circle has
+// the same pixels round any whole-pixel centre, so the landscape's own
+// radii in pixels give the arcs it would draw. What lies around them, of a
+// colour none of them has, becomes transparent. False when a radius is a
+// whole number of pixels and a half: that arc's ends fall halfway between
+// two pixels, which way they round depends on the centre, and the arcs are
+// drawn where they stand instead.
+bool Preparer_Arcs(forms::PictureBox& pic) {
+  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
+  const QSize taille = pic.Image().size();
+  if (e.Arc_Image == taille) return !e.Arc_Pixels.isNull();
+  e.Arc_Image = taille;
+  e.Arc_Pixels = QImage();
+  const double f = pic.surface().XFactor();
+  const std::vector<int> lambdas = Longueurs_Onde_Arcs();
+  double rayon = 0;
+  for (int lambda : lambdas) {
+    const double rpx = std::abs(static_cast<float>(Rayon_Arc(lambda)) * f);
+    if (rpx - std::floor(rpx) == 0.5) return false;
+    rayon = std::max(rayon, rpx);
+  }
+  // The centre, r pixels from the left and the top: room for the largest
+  // half circle and its pen.
+  const int r = static_cast<int>(std::ceil(rayon)) + 4;
+  forms::Surface s(2 * r + 1, r + 5);
+  s.Scale(0, 0, s.PixelWidth(), s.PixelHeight());
+  s.SetBackColor(forms::colors::Black);
+  s.Cls();
+  s.SetDrawStyle(forms::draw_style::Solid);
+  s.SetDrawWidth(4);
+  for (int lambda : lambdas)
+    s.Circle(r, r, static_cast<float>(Rayon_Arc(lambda)) * f, Couleur_RVB_Longueur_Onde(lambda),
+             0.0f, static_cast<float>(astro::PI));
+  QImage arcs = s.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int j = 0; j < arcs.height(); ++j) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(arcs.scanLine(j));
+    for (int i = 0; i < arcs.width(); ++i)
+      if ((ligne[i] & 0xFFFFFF) == 0) ligne[i] = 0;
+  }
+  e.Arc_Pixels = arcs;
+  e.Arc_Centre = QPoint(r, r);
+  return true;
+}
+
+}  // namespace
+
 void Trace_Arc_En_Ciel(FrmRainbow& w) {
   if (!w.picRainbow) return;
   forms::PictureBox& pic = *w.picRainbow;
@@ -189,19 +239,24 @@ void Trace_Vue_Face(FrmRainbow& w) {
   w.imgMan->SetLeft(v.xo - w.imgMan->Width() / 2);
   w.imgMan->SetTop(v.yo);
 
-  // The bow, red outside: upper half circles. Whatever lies below the
-  // horizon is painted over by the grass, so when the centre has sunk below
-  // it (a high sun) each arc is drawn only from a few pixels under the
-  // horizon upward: the same arcs where they show, without painting what
-  // the grass hides.
-  pic.SetDrawWidth(4);
-  const double marge = 4 * std::fabs(pic.ScaleHeight()) / std::max(1, pic.Image().height());
-  for (int lambda : Longueurs_Onde_Arcs()) {
-    const float rho = static_cast<float>(Rayon_Arc(lambda));
-    const double sous = (-v.yc - marge) / rho;  // sine of the angle at y = -marge
-    const float debut = sous > 0 ? static_cast<float>(std::asin(std::min(sous, 1.0))) : 0.0f;
-    pic.Circle(v.xc, v.yc, rho, Couleur_RVB_Longueur_Onde(lambda), debut,
-               static_cast<float>(astro::PI) - debut);
+  // The bow, red outside: upper half circles round the centre, the same at
+  // every sun height and every place of the observer but for where the
+  // centre lies. So they are drawn once for the landscape's size and put
+  // at the centre at each redraw, down to a few pixels under the horizon:
+  // the grass covers the rest.
+  if (Preparer_Arcs(pic)) {
+    forms::Surface& s = pic.surface();
+    const int cx = static_cast<int>(std::nearbyint(s.ToPixelXF(v.xc)));
+    const int cy = static_cast<int>(std::nearbyint(s.ToPixelYF(v.yc)));
+    const int bas = s.ToPixelY(0) + 4;
+    QRect part = e.Arc_Pixels.rect();
+    part.setBottom(std::min(part.bottom(), bas - (cy - e.Arc_Centre.y())));
+    s.DrawPicturePx(cx - e.Arc_Centre.x(), cy - e.Arc_Centre.y(), e.Arc_Pixels, part);
+  } else {
+    pic.SetDrawWidth(4);
+    for (int lambda : Longueurs_Onde_Arcs())
+      pic.Circle(v.xc, v.yc, static_cast<float>(Rayon_Arc(lambda)),
+                 Couleur_RVB_Longueur_Onde(lambda), 0.0f, static_cast<float>(astro::PI));
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
