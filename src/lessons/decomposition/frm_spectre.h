@@ -1,11 +1,11 @@
-// The spectrum lesson window frmSpectre ("Spectre de lumière", menu item
-// Mnu_Decompo(1)): one band of the visible spectrum between two band bars,
-// as the continuous spectrum of visible light or as the emission or
-// absorption spectrum of one of seven elements, with a wavelength scale (nm)
-// under it and a frequency scale (THz) over it. The mouse over the spectrum
-// reads the colour, wavelength and frequency under the pointer; a press
-// opens the colour box (frm_color_box.h) that saves that colour; a button
-// copies the spectrum to the clipboard.
+// The spectrum lesson window frmSpectre ("Spectre de lumière", the second
+// item of the menu "Décomposition lumière"): one band of the visible
+// spectrum between two band bars, as the continuous spectrum of visible
+// light or as the emission or absorption spectrum of one of seven elements,
+// with a wavelength scale (nm) under it and a frequency scale (THz) over it.
+// The mouse over the spectrum reads the colour, wavelength and frequency
+// under the pointer; a press opens the colour box (frm_color_box.h) that
+// saves that colour; a button copies the spectrum to the clipboard.
 //
 // The window holds the controls, the layout and the handlers; every change
 // redraws through the spectrum drawing (spectre_drawing.h), whose numbers
@@ -94,7 +94,8 @@ class FrmSpectre : public toolkit::LessonWindow {
   void Lecon_Load() override;
 
  private:
-  // The frame of the spectrum kind and element, made from its design values.
+  // The frame of the spectrum kind and element, its options, element list
+  // and copy button at their starting values.
   void Creer_Cadre_Spectres();
   // Opens the colour box for WL_Sel, when it is a visible wavelength, with
   // the sample shown; a saved sample comes back to the readout.

@@ -61,7 +61,7 @@ class Spectre : public lesson_test::LessonTest {
     return false;
   }
 
-  // "R=.. G=.. B=.." of a wavelength, from the colour rule.
+  // "R=.. G=.. B=.." of a wavelength, in the colour the lessons give it.
   static QString RVB(double nm) {
     const forms::OleColor c = Couleur_RVB_Longueur_Onde(nm);
     return QString("R=%1 G=%2 B=%3").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
