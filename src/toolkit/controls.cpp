@@ -17,6 +17,14 @@ C* Place(C* c, double l, double t, double w, double h) {
   return c;
 }
 
+// A control of class C in parent, captioned, then placed.
+template <class C>
+C* Titre_Place(QWidget* parent, const QString& texte, double l, double t, double w, double h) {
+  auto* c = new C(parent);
+  c->SetCaption(texte);
+  return Place(c, l, t, w, h);
+}
+
 }  // namespace
 
 Police Police_Gras() { return Police(QStringLiteral("MS Sans Serif"), 8.25, true); }
@@ -30,9 +38,7 @@ forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond) {
 
 forms::PictureBox* Dessin(QWidget* parent, forms::OleColor fond, double l, double t, double w,
                           double h) {
-  forms::PictureBox* pic = Dessin(parent, fond);
-  pic->Move(l, t, w, h);
-  return pic;
+  return Place(Dessin(parent, fond), l, t, w, h);
 }
 
 forms::PictureBox* Boite_Image(QWidget* parent, forms::OleColor fond, double l, double t, double w,
@@ -105,27 +111,19 @@ forms::LabelCtl* Etiquette(forms::PictureBox* pic, const QString& texte,
 
 forms::CommandButton* Bouton(QWidget* parent, const QString& texte, double l, double t, double w,
                              double h) {
-  auto* b = new forms::CommandButton(parent);
-  b->SetCaption(texte);
-  b->Move(l, t, w, h);
-  return b;
+  return Titre_Place<forms::CommandButton>(parent, texte, l, t, w, h);
 }
 
 forms::CheckBox* Case(QWidget* parent, const QString& texte, double l, double t, double w, double h,
                       int valeur) {
-  auto* c = new forms::CheckBox(parent);
-  c->SetCaption(texte);
-  c->Move(l, t, w, h);
+  auto* c = Titre_Place<forms::CheckBox>(parent, texte, l, t, w, h);
   c->SetValue(valeur);
   return c;
 }
 
 forms::OptionButton* Option(QWidget* parent, const QString& texte, double l, double t, double w,
                             double h) {
-  auto* o = new forms::OptionButton(parent);
-  o->SetCaption(texte);
-  o->Move(l, t, w, h);
-  return o;
+  return Titre_Place<forms::OptionButton>(parent, texte, l, t, w, h);
 }
 
 QImage Face_Animation(bool enfoncee) {
@@ -158,10 +156,7 @@ bool Coche(const forms::CheckBox* c) { return c && c->Value() == 1; }
 double Nombre(const forms::TextBox* t) { return t ? forms::NumberFromText(t->Text()) : 0; }
 
 forms::Frame* Cadre(QWidget* parent, const QString& titre, double l, double t, double w, double h) {
-  auto* f = new forms::Frame(parent);
-  f->SetCaption(titre);
-  f->Move(l, t, w, h);
-  return f;
+  return Titre_Place<forms::Frame>(parent, titre, l, t, w, h);
 }
 
 forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t, double w, double h,
@@ -170,8 +165,7 @@ forms::Label* Libelle(QWidget* parent, const QString& texte, double l, double t,
   e->SetCaption(texte);
   e->SetAlignment(alignement);
   if (transparent) e->SetBackStyle(0);
-  e->Move(l, t, w, h);
-  return e;
+  return Place(e, l, t, w, h);
 }
 
 forms::TabControl* Onglets(QWidget* parent, const QStringList& titres, double l, double t, double w,
