@@ -140,6 +140,17 @@ void Herbe(forms::PictureBox& pic, float x, float y) {
 
 namespace {
 
+// The bow's upper half circles, red outside, round (x, y), with the radii
+// in the surface's units when facteur is 1, in its pixels when facteur is
+// the landscape's pixels per unit.
+void Tracer_Arcs(forms::Surface& s, double x, double y, double facteur) {
+  s.SetDrawStyle(forms::draw_style::Solid);
+  s.SetDrawWidth(4);
+  for (int lambda : Longueurs_Onde_Arcs())
+    s.Circle(x, y, static_cast<float>(Rayon_Arc(lambda)) * facteur,
+             Couleur_RVB_Longueur_Onde(lambda), 0.0f, static_cast<float>(astro::PI));
+}
+
 // The bow's upper half circles, red outside, drawn once for the
 // landscape's size into Arc_Pixels, round a whole pixel: a half circle has
 // the same pixels round any whole-pixel centre, so the landscape's own
@@ -155,9 +166,8 @@ bool Preparer_Arcs(forms::PictureBox& pic) {
   e.Arc_Image = taille;
   e.Arc_Pixels = QImage();
   const double f = pic.surface().XFactor();
-  const std::vector<int> lambdas = Longueurs_Onde_Arcs();
   double rayon = 0;
-  for (int lambda : lambdas) {
+  for (int lambda : Longueurs_Onde_Arcs()) {
     const double rpx = std::abs(static_cast<float>(Rayon_Arc(lambda)) * f);
     if (rpx - std::floor(rpx) == 0.5) return false;
     rayon = std::max(rayon, rpx);
@@ -169,11 +179,7 @@ bool Preparer_Arcs(forms::PictureBox& pic) {
   s.Scale(0, 0, s.PixelWidth(), s.PixelHeight());
   s.SetBackColor(forms::colors::Black);
   s.Cls();
-  s.SetDrawStyle(forms::draw_style::Solid);
-  s.SetDrawWidth(4);
-  for (int lambda : lambdas)
-    s.Circle(r, r, static_cast<float>(Rayon_Arc(lambda)) * f, Couleur_RVB_Longueur_Onde(lambda),
-             0.0f, static_cast<float>(astro::PI));
+  Tracer_Arcs(s, r, r, f);
   QImage arcs = s.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int j = 0; j < arcs.height(); ++j) {
     QRgb* ligne = reinterpret_cast<QRgb*>(arcs.scanLine(j));
@@ -244,8 +250,8 @@ void Trace_Vue_Face(FrmRainbow& w) {
   // centre lies. So they are drawn once for the landscape's size and put
   // at the centre at each redraw, down to a few pixels under the horizon:
   // the grass covers the rest.
+  forms::Surface& s = pic.surface();
   if (Preparer_Arcs(pic)) {
-    forms::Surface& s = pic.surface();
     const int cx = static_cast<int>(std::nearbyint(s.ToPixelXF(v.xc)));
     const int cy = static_cast<int>(std::nearbyint(s.ToPixelYF(v.yc)));
     const int bas = s.ToPixelY(0) + 4;
@@ -253,10 +259,7 @@ void Trace_Vue_Face(FrmRainbow& w) {
     part.setBottom(std::min(part.bottom(), bas - (cy - e.Arc_Centre.y())));
     s.DrawPicturePx(cx - e.Arc_Centre.x(), cy - e.Arc_Centre.y(), e.Arc_Pixels, part);
   } else {
-    pic.SetDrawWidth(4);
-    for (int lambda : Longueurs_Onde_Arcs())
-      pic.Circle(v.xc, v.yc, static_cast<float>(Rayon_Arc(lambda)),
-                 Couleur_RVB_Longueur_Onde(lambda), 0.0f, static_cast<float>(astro::PI));
+    Tracer_Arcs(s, v.xc, v.yc, 1);
   }
   pic.SetDrawWidth(2);
   pic.Line(-W, 0, W, 0, forms::colors::Black);
