@@ -10,7 +10,7 @@
 #pragma once
 
 #include <QImage>
-#include <QRect>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -35,11 +35,6 @@ struct Etat_Arc_En_Ciel {
   std::unique_ptr<toolkit::PAINT> Paint;
   std::unique_ptr<toolkit::Rotator> Rot;
   double Deviation = 0;  // D' of the magnified drop's wavelength, degrees
-  // The note's pixels as last written on the grass, where, on what size of
-  // picture (an empty place: none kept).
-  QImage Note_Pixels;
-  QRect Note_Place;
-  QSize Note_Image;
   // The bow's half circles as drawn round a centre, transparent around
   // them (none when they are drawn where they stand); the centre's pixel in
   // that picture; the size of landscape it was made for (an empty size:

@@ -5,7 +5,6 @@
 // rays from there to the eye.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "astro/angles.h"
 #include "forms/number_format.h"
@@ -38,102 +37,22 @@ QString Texte_Deviation(double degres) {
   return Texte_Deviation(degres, forms::DecimalSeparator());
 }
 
-// The note, right edge on x = W, upper edge at y. It is the same text at
-// the same place on the same grass at every redraw: its pixels, kept from
-// the last time it was written, are put back instead of laying out its
-// letters again. Only when the place (with a margin round the letters) is
-// the one kept and holds nothing but grass.
+// The note, right edge on x = W, upper edge at y.
 void Ecrire_Note(forms::PictureBox& pic, double W, double y) {
-  Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   const QString note = QString::fromUtf8(kNote_Echelle);
   pic.SetFont(toolkit::Police(QStringLiteral("MS Sans Serif"), 8));
   pic.SetForeColor(forms::colors::Black);
-  const double x = W - pic.TextWidth(note), bas = y + pic.TextHeight(note);
-  pic.SetCurrentX(x);
+  pic.SetCurrentX(W - pic.TextWidth(note));
   pic.SetCurrentY(y);
-  forms::Surface& s = pic.surface();
-  const int marge = 4;
-  const QRect place = QRect(QPoint(s.ToPixelX(x) - marge, s.ToPixelY(y) - marge),
-                            QPoint(s.ToPixelX(W) + marge, s.ToPixelY(bas) + marge))
-                          .intersected(pic.Image().rect());
-  const QRgb herbe = 0xFF000000u | qRgb(e.Couleur_Herbe & 0xFF, (e.Couleur_Herbe >> 8) & 0xFF,
-                                        (e.Couleur_Herbe >> 16) & 0xFF);
-  bool sur_herbe = !place.isEmpty();
-  for (int j = place.top(); sur_herbe && j <= place.bottom(); ++j) {
-    const QRgb* ligne = reinterpret_cast<const QRgb*>(pic.Image().constScanLine(j));
-    for (int i = place.left(); i <= place.right(); ++i)
-      if (ligne[i] != herbe) {
-        sur_herbe = false;
-        break;
-      }
-  }
-  if (sur_herbe && place == e.Note_Place && pic.Image().size() == e.Note_Image) {
-    QImage& img = s.MutableImage();
-    for (int j = 0; j < place.height(); ++j)
-      std::memcpy(img.scanLine(place.top() + j) + place.left() * 4, e.Note_Pixels.constScanLine(j),
-                  static_cast<std::size_t>(place.width()) * 4);
-    s.NotifyChanged();
-    // Where printing leaves the current point: the next line.
-    pic.SetCurrentX(pic.ScaleLeft());
-    pic.SetCurrentY(bas);
-    return;
-  }
   pic.Print(note);
-  e.Note_Place = sur_herbe ? place : QRect();
-  e.Note_Image = pic.Image().size();
-  e.Note_Pixels = sur_herbe ? pic.Image().copy(place) : QImage();
 }
 
-// The grass, as a border flood fill from (x, y) up to the black line above
-// it would paint it, without the flood's walk over half the picture. That
-// line (the horizon, the side view's ground) is two pixels thick, across
-// the whole picture: its upper row is black from edge to edge, its lower
-// one too but for the pixel that its round left end leaves out. Nothing
-// black lies below it (only the sky and the arcs' colours, never black).
-// So the flood paints every row under the line, which is one filled box,
-// and whatever the lower row of the line leaves out, each such pixel being
-// joined to the grass beneath it. A line of another shape is left to the
-// flood fill.
+// The grass: a border flood fill from (x, y) up to the black line above.
 void Herbe(forms::PictureBox& pic, float x, float y) {
   Etat_Arc_En_Ciel& e = Arc_En_Ciel();
   pic.SetFillStyle(forms::fill_style::Solid);
   pic.SetFillColor(e.Couleur_Herbe);
   pic.SetForeColor(forms::colors::Black);
-  const forms::Surface& s = pic.surface();
-  const QImage& img = pic.Image();
-  const int largeur = img.width();
-  const int px = s.ToPixelX(x), py = s.ToPixelY(y);
-  const auto noir = [&img](int i, int j) { return (img.pixel(i, j) & 0xFFFFFF) == 0; };
-  const auto rangee_noire = [&](int j) {
-    for (int i = 0; i < largeur; ++i)
-      if (!noir(i, j)) return false;
-    return true;
-  };
-  if (px >= 0 && px < largeur && py >= 0 && py < img.height() && !noir(px, py)) {
-    // The first black pixel above the seed: on the line's lower row.
-    int bas = py;
-    while (bas >= 0 && !noir(px, bas)) --bas;
-    const bool entiere = bas >= 0 && rangee_noire(bas);
-    if (bas >= 0 && (entiere || (bas >= 1 && rangee_noire(bas - 1)))) {
-      const auto boite = [&](int i0, int j0, int i1, int j1) {
-        pic.Line(s.FromPixelX(i0), s.FromPixelY(j0), s.FromPixelX(i1), s.FromPixelY(j1),
-                 e.Couleur_Herbe, forms::LineKind::FilledBox);
-      };
-      // The gaps of the line's lower row (when it has any), then the rest.
-      for (int i = 0; !entiere && i < largeur;) {
-        if (noir(i, bas)) {
-          ++i;
-          continue;
-        }
-        int fin = i;
-        while (fin + 1 < largeur && !noir(fin + 1, bas)) ++fin;
-        boite(i, bas, fin, bas);
-        i = fin + 1;
-      }
-      if (bas + 1 < img.height()) boite(0, bas + 1, largeur - 1, img.height() - 1);
-      return;
-    }
-  }
   e.Paint->Device(pic);
   e.Paint->Flood(x, y);
 }

@@ -521,8 +521,6 @@ TEST_P(RainbowFrames, FrontViewBowStandsRoundTheAntisolarPoint) {
   const int hauteurs[] = {0, 1, 9, 21, 35};
   std::map<int, double> centreY;
   double rayon0 = 0, ecart0 = 0;
-  // The first redraw writes the note afresh.
-  dc::Arc_En_Ciel().Note_Place = QRect();
   for (int hauteur : hauteurs) {
     w().vscHauteur->SetValue(hauteur);
     for (int position : {-500, -450, 0, 350, 800}) {
