@@ -18,6 +18,23 @@ constexpr int kMask = forms::draw_mode::MaskPen;
 // the triangle's.
 constexpr toolkit::Plage kPlage_Attente{0, 32767, 1, 1};
 
+// The texts of the lights (additive, 0) and of the filters (subtractive, 1).
+// Pure yellow, green and cyan vanish on the grey face: their texts take a
+// darker shade of the same hue, as readable as the magenta beside them (the
+// lights and filters themselves stay pure).
+constexpr forms::OleColor kTextes[2][3] = {{RGB(255, 0, 0), RGB(0, 168, 0), RGB(0, 0, 255)},
+                                           {RGB(168, 144, 0), RGB(0, 160, 160), RGB(255, 0, 255)}};
+
+// The toggle boxes, the titles over the move bars and the strength labels
+// in the text colours of mode m, the same at opening as after a switch.
+void Colorer_Textes(FrmSynthese& w, int m) {
+  for (int i = 0; i < 3; ++i) {
+    w.chkColor[i]->SetForeColor(kTextes[m][i]);
+    w.lblLumiere[i]->SetForeColor(kTextes[m][i]);
+    w.lblColor[i]->SetForeColor(kTextes[m][i]);
+  }
+}
+
 }  // namespace
 
 FrmSynthese::FrmSynthese()
@@ -56,7 +73,6 @@ void FrmSynthese::Lecon_Controles() {
     auto* l = toolkit::Libelle(fraMove, QString::fromUtf8(lumieres[i]), xs[i], 360, 2055, 255,
                                forms::kAlignCenter);
     l->SetFont(toolkit::Police_Gras());
-    l->SetForeColor(kTexteLumiere[i]);
     lblLumiere.Set(i, l);
     auto* h = toolkit::Barre_H(fraMove, kPlage_Attente, 0);
     h->Move(xs[i], 660, 2055, 255);
@@ -66,6 +82,7 @@ void FrmSynthese::Lecon_Controles() {
 
   fraColor = toolkit::Cadre(c, QStringLiteral("Variation couleur primaire : "), 0, 0, 2775, 4335);
   Creer_Commandes_Lumiere(fraColor, chkColor, vsbColor, lblColor, true, 150);
+  Colorer_Textes(*this, 0);
 
   fraSynthese = toolkit::Cadre(c, QStringLiteral("Synthèse :"), 0, 0, 2775, 1035);
   auto* add =
@@ -150,19 +167,12 @@ void FrmSynthese::optSynthese_Click(int Index) {
   static const char* const cases[2][3] = {{"Rouge", "Vert", "Bleu"}, {"Jaune", "Cyan", "Magenta"}};
   static const char* const titres[2][3] = {{"Lumière rouge", "Lumière verte", "Lumière bleue"},
                                            {"Filtre jaune", "Filtre cyan", "Filtre magenta"}};
-  // Pure yellow, green and cyan vanish on the grey face: their texts take a
-  // darker shade of the same hue, as readable as the magenta beside them
-  // (the lights and filters themselves stay pure).
-  const forms::OleColor textes[2][3] = {{RGB(255, 0, 0), RGB(0, 168, 0), RGB(0, 0, 255)},
-                                        {RGB(168, 144, 0), RGB(0, 160, 160), RGB(255, 0, 255)}};
   const int m = additive ? 0 : 1;
   for (int i = 0; i < 3; ++i) {
     chkColor[i]->SetCaption(QString::fromUtf8(cases[m][i]));
-    chkColor[i]->SetForeColor(textes[m][i]);
     lblLumiere[i]->SetCaption(QString::fromUtf8(titres[m][i]));
-    lblLumiere[i]->SetForeColor(textes[m][i]);
-    lblColor[i]->SetForeColor(textes[m][i]);
   }
+  Colorer_Textes(*this, m);
   // The bars keep their values; the colours follow them in the new mode.
   for (int i = 0; i < 3; ++i) {
     const int v = vsbColor[i]->Value();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "lessons/colour/frm_synthese.h"
 #include "lessons/colour/model/colour_filters.h"
@@ -213,6 +214,57 @@ TEST_F(Synthese, CaptionsReadOnTheirFacesInTheColourTheyName) {
         EXPECT_GT(texte.hsvSaturation(), 230) << noms;
       }
     }
+  }
+}
+
+// The window opens with its captions in the colours the way back from
+// subtractive synthesis gives them, so that they read on their faces at
+// least as well as the darkened green and yellow of the switches do.
+TEST_F(Synthese, CaptionsOpenInTheColoursOfTheWayBack) {
+  struct Legende {
+    QColor texte;
+    Peinture peinture;
+  };
+  // Each light's toggle box, title and strength label, as painted now.
+  auto lire = [this] {
+    std::vector<Legende> v;
+    for (int i = 0; i < 3; ++i)
+      for (forms::Control* c : {static_cast<forms::Control*>(w().chkColor[i]),
+                                static_cast<forms::Control*>(w().lblLumiere[i]),
+                                static_cast<forms::Control*>(w().lblColor[i])})
+        v.push_back({QColor::fromRgb(forms::ToQRgb(c->ForeColor())), Lire_Peinture(c)});
+    return v;
+  };
+  auto contraste = [](const Legende& l) { return Contraste(l.texte, l.peinture.fond); };
+  const std::vector<Legende> ouverture = lire();
+  QTest::mouseClick(w().optSynthese[1]->button(), Qt::LeftButton);
+  ASSERT_TRUE(w().optSynthese[1]->Value());
+  const std::vector<Legende> filtres = lire();
+  QTest::mouseClick(w().optSynthese[0]->button(), Qt::LeftButton);
+  ASSERT_TRUE(w().optSynthese[0]->Value());
+  const std::vector<Legende> retour = lire();
+  // Kind by kind (the toggle boxes have a lighter face than the labels),
+  // the better of the yellow filter's text (0 to 2) and the green light's
+  // (3 to 5).
+  double seuils[3];
+  for (int j = 0; j < 3; ++j) {
+    seuils[j] = std::max(contraste(filtres[j]), contraste(retour[3 + j]));
+    EXPECT_GT(seuils[j], 2.0);
+  }
+  ASSERT_EQ(ouverture.size(), retour.size());
+  for (std::size_t j = 0; j < ouverture.size(); ++j) {
+    const Legende& o = ouverture[j];
+    SCOPED_TRACE(testing::Message() << "light " << j / 3 << ", caption " << j % 3 << ": "
+                                    << o.texte.name().toStdString() << " (painted "
+                                    << o.peinture.encre.name().toStdString() << ") on "
+                                    << o.peinture.fond.name().toStdString());
+    EXPECT_EQ(o.texte, retour[j].texte);
+    EXPECT_EQ(o.peinture.encre, retour[j].peinture.encre);
+    EXPECT_LE(std::abs(o.peinture.encre.red() - o.texte.red()) +
+                  std::abs(o.peinture.encre.green() - o.texte.green()) +
+                  std::abs(o.peinture.encre.blue() - o.texte.blue()),
+              48);
+    EXPECT_GE(contraste(o), seuils[j % 3]);
   }
 }
 
