@@ -137,10 +137,12 @@ void Trace_Reseau(FrmPrisme& w) {
   pic.Line(0, cadre.Bas, 0, kEcran_Y, kBlanc);
   pic.Line(0, -100, 0, 200, kBlanc);
 
-  // 4. Its label, right of the bar, its lower edge on the bar's.
+  // 4. Its label, under the grating's line beside the bar, away from the
+  // light.
   const QString etiquette = QString::fromStdString(Texte_Reseau(g.N));
-  pic.SetCurrentX(205);
-  pic.SetCurrentY(kReseau_Y + std::fabs(pic.TextHeight(etiquette)));
+  const plane::Point coin = Coin_Etiquette_Reseau(g.i, pic.TextWidth(etiquette));
+  pic.SetCurrentX(coin.x);
+  pic.SetCurrentY(coin.y);
   pic.Print(etiquette);
 
   // 5. The incident ray and its arrow head.

@@ -17,7 +17,9 @@
 #include "astro/angles.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_prisme.h"
+#include "lessons/decomposition/model/grating.h"
 #include "lessons/decomposition/model/wavelength_colour.h"
+#include "lessons/decomposition/prisme_drawing.h"
 #include "lessons/lesson_fixture.h"
 #include "toolkit/main_window_link.h"
 
@@ -570,6 +572,72 @@ TEST_F(Prisme, GrazingRaysLeaveFromTheGrating) {
         manque += !blanc;
       }
       EXPECT_EQ(manque, 0) << width << " i=" << AngI;
+    }
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
+}
+
+// The grating's label hangs under the grating's line beside the bar, on the
+// side the light does not come from, where no ray is ever drawn: 5 units
+// clear of the bar's end, its upper edge at y = -700, left of the bar when
+// the light comes from the right (i > 0), right of it otherwise. At every
+// incidence, grazing ones included, for the slider's ends and middle and at
+// both screen sizes, the label's box shows the label's own pixels and
+// nothing else: those of the label printed alone on the cleared picture.
+// Across the label's columns the zeroth order keeps the incident ray's
+// direction (its line y = -700 - x / tan i).
+TEST_F(Prisme, NoRayCrossesTheGratingsLabel) {
+  const int kIncidences[] = {-90, -89, -88, -87, -80, -60, -30, -1, 0,
+                             1,   30,  60,  80,  87,  88,  89,  90};
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    for (int N : {500, 1200, 2000}) {
+      Reseau(N, 45);  // the grating's scale, for the text's measures
+      const QString texte = QString::fromStdString(lessons::decomposition::Texte_Reseau(N));
+      const double largeur = pic().TextWidth(texte), hauteur = std::fabs(pic().TextHeight(texte));
+      const forms::Surface& sf = pic().surface();
+      auto gauche = [&](int AngI) { return AngI > 0 ? -205 - largeur : 205; };
+      auto boite = [&](int AngI) {
+        return QRect(sf.ToPixelX(gauche(AngI)), sf.ToPixelY(-700),
+                     static_cast<int>(std::lround(largeur * sf.XFactor())),
+                     static_cast<int>(std::lround(-hauteur * sf.YFactor())));
+      };
+      std::vector<QImage> vues;
+      for (int AngI : kIncidences) {
+        Reseau(N, AngI);
+        ASSERT_EQ(lessons::decomposition::Dispersion().Pas_Trace, N);
+        const QImage& img = pic().Image();
+        vues.push_back(img.copy(boite(AngI)));
+        if (std::abs(AngI) < 88 || std::abs(AngI) == 90) continue;
+        const double t = std::tan(AngI * kDeg);
+        int manque = 0;
+        for (int col = boite(AngI).left(); col <= boite(AngI).right(); ++col) {
+          const int py = sf.ToPixelY(-700 - sf.FromPixelX(col) / t);
+          bool blanc = false;
+          for (int q = py - 2; q <= py + 2 && !blanc; ++q)
+            blanc = forms::FromQRgb(img.pixel(col, q)) == forms::colors::White;
+          manque += !blanc;
+        }
+        EXPECT_EQ(manque, 0) << width << " N=" << N << " i=" << AngI;
+      }
+      // The label alone, on either side.
+      QImage seule[2];
+      for (int cote = 0; cote < 2; ++cote) {
+        const int AngI = cote == 0 ? 0 : 1;
+        pic().Cls();
+        pic().SetCurrentX(gauche(AngI));
+        pic().SetCurrentY(-700);
+        pic().Print(texte);
+        seule[cote] = pic().Image().copy(boite(AngI));
+        int blancs = 0;
+        for (int y = 0; y < seule[cote].height(); ++y)
+          for (int x = 0; x < seule[cote].width(); ++x)
+            blancs += forms::FromQRgb(seule[cote].pixel(x, y)) == forms::colors::White;
+        EXPECT_GT(blancs, 50) << width << " N=" << N;
+      }
+      for (std::size_t j = 0; j < vues.size(); ++j)
+        EXPECT_EQ(vues[j], seule[kIncidences[j] > 0 ? 1 : 0])
+            << width << " N=" << N << " i=" << kIncidences[j];
     }
     Fermer(toolkit::LessonMenu::Decompo, 0);
   }

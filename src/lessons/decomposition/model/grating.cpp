@@ -153,6 +153,12 @@ std::string Texte_Reseau(int N) {
   return " Réseau de " + numfmt::Format(N, "###") + " traits par mm";
 }
 
+plane::Point Coin_Etiquette_Reseau(double i, double Largeur) {
+  constexpr double ecart = 5;
+  const double x = i > 0 ? -kReseau_Demi_Barre - ecart - Largeur : kReseau_Demi_Barre + ecart;
+  return {x, kReseau_Y};
+}
+
 int Arrondi_Pas_Reseau(int v) {
   const int c = static_cast<int>(std::floor(v / 100.0));
   const int reste = v - 100 * c;

@@ -120,6 +120,16 @@ std::vector<Ligne_Spectre> Rayons_Lateraux(const Geometrie_Reseau& g, int Signe)
 // " Réseau de 1000 traits par mm".
 std::string Texte_Reseau(int N);
 
+// The top left corner of the grating's label, Largeur wide, for the
+// incidence i (radians): beside the bar, 5 units clear of its end, its upper
+// edge on the grating's line y = -700, on the side the light does not come
+// from (left of the bar for a positive incidence, right of it otherwise).
+// Below the grating only the incident ray is drawn, on its source's side:
+// every order leaves upward, and the zeroth order at a grazing incidence
+// skims the grating's line on the far side, so no ray reaches the label
+// there, whatever the incidence, the grating or the picture's width.
+plane::Point Coin_Etiquette_Reseau(double i, double Largeur);
+
 // The lines-per-millimetre slider's value brought to a multiple of 100:
 // down when the remainder is at most 50, else up.
 int Arrondi_Pas_Reseau(int v);
