@@ -5,21 +5,22 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "astro/angles.h"
 #include "forms/controls.h"
 #include "forms/picture_box.h"
+#include "plane/plane.h"
 
 namespace forms {
 
 namespace {
 
-constexpr double kFar = 1e6;
+// Controls follow the drawing's coordinate rule (Surface::WholePixel): their
+// kept pixel positions are always finite, so every one has a whole pixel.
+constexpr double kFar = Surface::kFarPixels;
 
-int WholePx(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(std::nearbyint(v), -kFar, kFar));
-}
+int WholePx(double v) { return Surface::WholePixel(v); }
 
 // The pen style a line or shape border style stands for.
 int DrawStyleOfBorder(int borderStyle) {
@@ -110,13 +111,15 @@ double Lightweight::PxToUnitX(double px) const {
 double Lightweight::PxToUnitY(double py) const {
   return container_ ? container_->surface().FromPixelY(py) : py * kTwipsPerPixel;
 }
+// A scale with no pixels per unit places nothing, lengths no more than
+// positions: they have no pixel (NaN) and are refused.
 double Lightweight::LenToPxX(double w) const {
   const double f = container_ ? container_->surface().XFactor() : 1.0 / kTwipsPerPixel;
-  return std::abs(w * f);
+  return f == 0 ? std::numeric_limits<double>::quiet_NaN() : std::abs(w * f);
 }
 double Lightweight::LenToPxY(double h) const {
   const double f = container_ ? container_->surface().YFactor() : 1.0 / kTwipsPerPixel;
-  return std::abs(h * f);
+  return f == 0 ? std::numeric_limits<double>::quiet_NaN() : std::abs(h * f);
 }
 double Lightweight::PxToLenX(double px) const {
   const double f = container_ ? container_->surface().XFactor() : 1.0 / kTwipsPerPixel;
@@ -146,25 +149,18 @@ void BoxLightweight::SetHeight(double v) {
 }
 
 void BoxLightweight::Move(double left, double top, double width, double height) {
-  // Values that cannot be placed (non-finite, degenerate scale) leave the
-  // control where it was.
-  if (!std::isnan(left)) {
-    const double px = UnitToPxX(left);
-    if (std::isfinite(px)) pxLeft_ = std::clamp(px, -kFar, kFar);
-  }
-  if (!std::isnan(top)) {
-    const double py = UnitToPxY(top);
-    if (std::isfinite(py)) pxTop_ = std::clamp(py, -kFar, kFar);
-  }
-  double w = pxWidth_, h = pxHeight_;
-  if (!std::isnan(width)) {
-    const double px = LenToPxX(width);
-    if (std::isfinite(px)) w = px;
-  }
-  if (!std::isnan(height)) {
-    const double px = LenToPxY(height);
-    if (std::isfinite(px)) h = px;
-  }
+  // As the surface drops a figure with a coordinate it cannot place, a move
+  // with a value that has no pixel (not finite, too large to compute, or
+  // under a scale with no pixels) is refused whole: the control keeps its
+  // place and its size. A far one is held a million pixels away, where the
+  // surface holds a whole pixel.
+  const double l = std::isnan(left) ? pxLeft_ : UnitToPxX(left);
+  const double t = std::isnan(top) ? pxTop_ : UnitToPxY(top);
+  const double w = std::isnan(width) ? pxWidth_ : LenToPxX(width);
+  const double h = std::isnan(height) ? pxHeight_ : LenToPxY(height);
+  if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(w) || !std::isfinite(h)) return;
+  pxLeft_ = std::clamp(l, -kFar, kFar);
+  pxTop_ = std::clamp(t, -kFar, kFar);
   SetPixelSize(w, h);
   Changed();
 }
@@ -259,8 +255,22 @@ double LineCtl::X2() const { return PxToUnitX(px2_); }
 double LineCtl::Y2() const { return PxToUnitY(py2_); }
 
 namespace {
+// An end point is kept as given, when it has a pixel: a far one is clipped
+// with the segment (NearSegment), as the surface draws it, so that the line
+// keeps its direction.
 void SetIfFinite(double& target, double v) {
-  if (std::isfinite(v)) target = std::clamp(v, -kFar, kFar);
+  if (std::isfinite(v)) target = v;
+}
+
+// The part of the segment within kFar pixels of the origin, where the
+// surface clips a segment; false when none of it is. A segment already
+// there is left exactly as it is.
+bool NearSegment(plane::Point& p, plane::Point& q) {
+  const auto near = [](const plane::Point& a) {
+    return std::abs(a.x) <= kFar && std::abs(a.y) <= kFar;
+  };
+  if (near(p) && near(q)) return true;
+  return plane::Couper_Segment(p, q, {-kFar, -kFar, kFar, kFar});
 }
 }  // namespace
 
@@ -298,9 +308,11 @@ void LineCtl::SetDrawMode(int m) {
 }
 
 QRect LineCtl::PixelRect() const {
+  plane::Point p{px1_, py1_}, q{px2_, py2_};
+  if (!NearSegment(p, q)) return QRect();
   const int m = borderWidth_ / 2 + 1;
-  return QRect(QPoint(WholePx(std::min(px1_, px2_)) - m, WholePx(std::min(py1_, py2_)) - m),
-               QPoint(WholePx(std::max(px1_, px2_)) + m, WholePx(std::max(py1_, py2_)) + m));
+  return QRect(QPoint(WholePx(std::min(p.x, q.x)) - m, WholePx(std::min(p.y, q.y)) - m),
+               QPoint(WholePx(std::max(p.x, q.x)) + m, WholePx(std::max(p.y, q.y)) + m));
 }
 
 QRegion LineCtl::PaintRegion() const {
@@ -308,16 +320,17 @@ QRegion LineCtl::PaintRegion() const {
   // from the segment between its end points. A long slanting line would
   // cover a large rectangle for a few pixels: it is taken in bands of rows,
   // each as wide as the part of the line that can reach it.
+  plane::Point p{px1_, py1_}, q{px2_, py2_};
+  if (!NearSegment(p, q)) return QRegion();
   const double m = borderWidth_ / 2 + 3;
-  const QRect box =
-      QRect(QPoint(WholePx(std::min(px1_, px2_) - m), WholePx(std::min(py1_, py2_) - m)),
-            QPoint(WholePx(std::max(px1_, px2_) + m), WholePx(std::max(py1_, py2_) + m)));
+  const QRect box = QRect(QPoint(WholePx(std::min(p.x, q.x) - m), WholePx(std::min(p.y, q.y) - m)),
+                          QPoint(WholePx(std::max(p.x, q.x) + m), WholePx(std::max(p.y, q.y) + m)));
   constexpr int kBand = 16;
-  if (box.height() <= 4 * kBand || box.width() <= 4 * kBand || py1_ == py2_) return box;
+  if (box.height() <= 4 * kBand || box.width() <= 4 * kBand || p.y == q.y) return box;
   QRegion region;
-  const double dxdy = (px2_ - px1_) / (py2_ - py1_);
-  const double ylo = std::min(py1_, py2_), yhi = std::max(py1_, py2_);
-  const auto xAt = [&](double y) { return px1_ + (std::clamp(y, ylo, yhi) - py1_) * dxdy; };
+  const double dxdy = (q.x - p.x) / (q.y - p.y);
+  const double ylo = std::min(p.y, q.y), yhi = std::max(p.y, q.y);
+  const auto xAt = [&](double y) { return p.x + (std::clamp(y, ylo, yhi) - p.y) * dxdy; };
   for (int top = box.top(); top <= box.bottom(); top += kBand) {
     const int bottom = std::min(top + kBand - 1, box.bottom());
     const double xa = xAt(top - m), xb = xAt(bottom + 1 + m);

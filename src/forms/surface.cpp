@@ -257,18 +257,16 @@ double Surface::ToPixelYF(double y) const {
   return (y - scaleTop_) * f;
 }
 
-namespace {
-int ToWholePixel(double v) {
-  if (!std::isfinite(v)) return Surface::kNoPixel;
-  const double r = std::nearbyint(v);
+int Surface::WholePixel(double px) {
+  if (!std::isfinite(px)) return kNoPixel;
+  const double r = std::nearbyint(px);
   if (r > kFar) return static_cast<int>(kFar);
   if (r < -kFar) return -static_cast<int>(kFar);
   return static_cast<int>(r);
 }
-}  // namespace
 
-int Surface::ToPixelX(double x) const { return ToWholePixel(ToPixelXF(x)); }
-int Surface::ToPixelY(double y) const { return ToWholePixel(ToPixelYF(y)); }
+int Surface::ToPixelX(double x) const { return WholePixel(ToPixelXF(x)); }
+int Surface::ToPixelY(double y) const { return WholePixel(ToPixelYF(y)); }
 
 double Surface::FromPixelX(double px) const {
   const double f = XFactor();

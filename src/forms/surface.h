@@ -189,13 +189,20 @@ class Surface {
   double XFactor() const;
   double YFactor() const;
   // The scale-to-pixel rule, as real pixels (not rounded) and as whole
-  // pixels (rounded half to even, clamped to +-1e6; non-finite gives
-  // kNoPixel).
+  // pixels (WholePixel of the real ones).
   double ToPixelXF(double x) const;
   double ToPixelYF(double y) const;
   int ToPixelX(double x) const;
   int ToPixelY(double y) const;
+  // A real pixel coordinate as a whole pixel, the one rounding of the
+  // program (the drawing, the lightweight controls, the toolkit's bindings):
+  // the nearest whole number, halves to even; held within kFarPixels of the
+  // origin, where nothing can be seen; kNoPixel for a value that is not
+  // finite, which has no pixel and is dropped.
+  static int WholePixel(double px);
   static constexpr int kNoPixel = std::numeric_limits<int>::min();
+  // Beyond this many pixels a coordinate cannot mean anything on a screen.
+  static constexpr double kFarPixels = 1e6;
   // A pixel position (may be fractional) back to scale units.
   double FromPixelX(double px) const;
   double FromPixelY(double py) const;

@@ -6,12 +6,13 @@
 #include <cmath>
 
 #include "forms/basics.h"
+#include "forms/surface.h"
 
 namespace forms::surface_internal {
 
 // Beyond this many pixels a coordinate cannot mean anything on a screen;
 // segments are clipped to it and points beyond it are dropped.
-constexpr double kFar = 1e6;
+constexpr double kFar = Surface::kFarPixels;
 
 // The pixel value of a colour: the colour, opaque.
 inline QRgb PenRgb(OleColor c) { return ToQRgb(c) | 0xFF000000u; }

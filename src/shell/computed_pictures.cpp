@@ -14,30 +14,31 @@ const std::vector<Image_Emportee>& Images_Emportees() {
   namespace decomposition = lessons::decomposition;
   namespace moon = lessons::moon;
   namespace propagation = lessons::propagation;
+  namespace sundial = lessons::sundial;
   using moon::Eclairage;
   static const std::vector<Image_Emportee> images = {
-      {"newton", [] { return decomposition::Image_Newton(); }},
-      {"lune_photo", moon::Photo_Pleine_Lune},
-      {"lune_soleil", moon::Image_Soleil},
-      {"lune_terre_pleine", [] { return moon::Image_Terre(Eclairage::Plein); }},
-      {"lune_terre_droite", [] { return moon::Image_Terre(Eclairage::Depuis_La_Droite); }},
-      {"lune_lune_pleine", [] { return moon::Image_Lune(Eclairage::Plein); }},
-      {"lune_lune_droite", [] { return moon::Image_Lune(Eclairage::Depuis_La_Droite); }},
-      {"mirage_palmier", propagation::Image_Palmier},
-      {"ombres_lampe", propagation::Image_Lampe},
-      {"ombres_sphere_rouge", [] { return propagation::Image_Objet(0); }},
-      {"ombres_cylindre_rouge", [] { return propagation::Image_Objet(1); }},
-      {"ombres_sphere_blanche", [] { return propagation::Image_Objet(2); }},
-      {"ombres_cylindre_blanc", [] { return propagation::Image_Objet(3); }},
-      {"propagation_bougie", propagation::Image_Bougie},
-      {"propagation_oeil", propagation::Image_Oeil},
-      {"propagation_photo", propagation::Photo_Bougie},
-      {"cadrans_soleil", lessons::sundial::Image_Soleil},
-      {"icone_16", [] { return toolkit::ProgramIconImage(16); }},
-      {"icone_24", [] { return toolkit::ProgramIconImage(24); }},
-      {"icone_32", [] { return toolkit::ProgramIconImage(32); }},
-      {"icone_48", [] { return toolkit::ProgramIconImage(48); }},
-      {"icone_64", [] { return toolkit::ProgramIconImage(64); }},
+      {decomposition::kNom_Newton, [] { return decomposition::Image_Newton(); }},
+      {moon::kNom_Photo_Pleine_Lune, moon::Photo_Pleine_Lune},
+      {moon::kNom_Soleil, moon::Image_Soleil},
+      {moon::kNom_Terre_Pleine, [] { return moon::Image_Terre(Eclairage::Plein); }},
+      {moon::kNom_Terre_Droite, [] { return moon::Image_Terre(Eclairage::Depuis_La_Droite); }},
+      {moon::kNom_Lune_Pleine, [] { return moon::Image_Lune(Eclairage::Plein); }},
+      {moon::kNom_Lune_Droite, [] { return moon::Image_Lune(Eclairage::Depuis_La_Droite); }},
+      {propagation::kNom_Palmier, propagation::Image_Palmier},
+      {propagation::kNom_Lampe, propagation::Image_Lampe},
+      {propagation::kNoms_Objets[0], [] { return propagation::Image_Objet(0); }},
+      {propagation::kNoms_Objets[1], [] { return propagation::Image_Objet(1); }},
+      {propagation::kNoms_Objets[2], [] { return propagation::Image_Objet(2); }},
+      {propagation::kNoms_Objets[3], [] { return propagation::Image_Objet(3); }},
+      {propagation::kNom_Bougie, propagation::Image_Bougie},
+      {propagation::kNom_Oeil, propagation::Image_Oeil},
+      {propagation::kNom_Photo_Bougie, propagation::Photo_Bougie},
+      {sundial::kNom_Soleil, sundial::Image_Soleil},
+      {toolkit::kNom_Icone_16, [] { return toolkit::ProgramIconImage(16); }},
+      {toolkit::kNom_Icone_24, [] { return toolkit::ProgramIconImage(24); }},
+      {toolkit::kNom_Icone_32, [] { return toolkit::ProgramIconImage(32); }},
+      {toolkit::kNom_Icone_48, [] { return toolkit::ProgramIconImage(48); }},
+      {toolkit::kNom_Icone_64, [] { return toolkit::ProgramIconImage(64); }},
   };
   return images;
 }

@@ -3,6 +3,7 @@
 #include <QResource>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace toolkit {
 
@@ -29,9 +30,36 @@ QString Chemin_Image_Portee(const char* nom) {
   return QStringLiteral(":/pictures/") + QLatin1String(nom);
 }
 
+namespace {
+
+// Pictures may be asked for from more than one thread.
+std::mutex& Verrou_Demandes() {
+  static std::mutex verrou;
+  return verrou;
+}
+std::vector<Image_Demandee>& Demandes() {
+  static std::vector<Image_Demandee> demandes;
+  return demandes;
+}
+
+void Noter_Demande(const char* nom, bool portee) {
+  const std::lock_guard<std::mutex> garde(Verrou_Demandes());
+  std::vector<Image_Demandee>& d = Demandes();
+  if (std::none_of(d.begin(), d.end(), [nom](const Image_Demandee& i) { return i.nom == nom; }))
+    d.push_back({nom, portee});
+}
+
+}  // namespace
+
 QImage Image_Calculee(const char* nom, QImage (*faire)()) {
   QImage img = Image_Portee(nom);
+  Noter_Demande(nom, !img.isNull());
   return img.isNull() ? faire() : img;
+}
+
+std::vector<Image_Demandee> Images_Demandees() {
+  const std::lock_guard<std::mutex> garde(Verrou_Demandes());
+  return Demandes();
 }
 
 QImage Image_Portee(const char* nom) {

@@ -2,7 +2,10 @@
 // program is built, and carried in it as Qt resources: a lesson names each
 // one and gives the routine that computes it,
 //
-//   static const QImage img = toolkit::Image_Calculee("newton", Faire_Newton);
+//   static const QImage img = toolkit::Image_Calculee(kNom_Newton, Faire_Newton);
+//
+// The name is a constant of the lesson's pictures header, which the list of
+// carried pictures (shell/computed_pictures.h) takes too: it is written once.
 //
 // and gets the carried copy, byte for byte what the routine gives, read in
 // place where the program holds it (no copy until someone changes it). A
@@ -19,6 +22,8 @@
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
+#include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -27,6 +32,16 @@ QImage Image_Calculee(const char* nom, QImage (*faire)());
 
 // The carried copy of the picture named nom, or a null image.
 QImage Image_Portee(const char* nom);
+
+// Every name Image_Calculee was asked for since the program started, once
+// each in the order first asked, with whether a carried copy answered. A
+// name the build does not carry is computed at each start of the program:
+// a test sees it here.
+struct Image_Demandee {
+  std::string nom;
+  bool portee;
+};
+std::vector<Image_Demandee> Images_Demandees();
 
 // Where the picture named nom is carried: ":/pictures/" + nom.
 QString Chemin_Image_Portee(const char* nom);

@@ -117,9 +117,9 @@ struct Taille_Portee {
   QImage (*faire)();
 };
 const Taille_Portee kPortees[] = {
-    {16, "icone_16", Faire_Icone_Portee<16>}, {24, "icone_24", Faire_Icone_Portee<24>},
-    {32, "icone_32", Faire_Icone_Portee<32>}, {48, "icone_48", Faire_Icone_Portee<48>},
-    {64, "icone_64", Faire_Icone_Portee<64>},
+    {16, kNom_Icone_16, Faire_Icone_Portee<16>}, {24, kNom_Icone_24, Faire_Icone_Portee<24>},
+    {32, kNom_Icone_32, Faire_Icone_Portee<32>}, {48, kNom_Icone_48, Faire_Icone_Portee<48>},
+    {64, kNom_Icone_64, Faire_Icone_Portee<64>},
 };
 
 }  // namespace

@@ -19,4 +19,11 @@ QPixmap ProgramIconPixmap(int size);
 // windows and the about box.
 QIcon ProgramIcon();
 
+// The names the carried sizes go under (computed_pictures.h).
+inline constexpr char kNom_Icone_16[] = "icone_16";
+inline constexpr char kNom_Icone_24[] = "icone_24";
+inline constexpr char kNom_Icone_32[] = "icone_32";
+inline constexpr char kNom_Icone_48[] = "icone_48";
+inline constexpr char kNom_Icone_64[] = "icone_64";
+
 }  // namespace toolkit

@@ -1,24 +1,10 @@
 #include "toolkit/scaled_binding.h"
 
-#include <cmath>
-
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "forms/surface.h"
 
 namespace toolkit {
-
-namespace {
-// A pixel coordinate from a real one: halves to even, kept within a range
-// the drawing primitives clip safely. Non-finite values have no pixel.
-std::int32_t RoundPixel(double v) {
-  if (!std::isfinite(v)) return forms::Surface::kNoPixel;
-  const double r = std::nearbyint(v);
-  if (r > 1e6) return 1000000;
-  if (r < -1e6) return -1000000;
-  return static_cast<std::int32_t>(r);
-}
-}  // namespace
 
 void ScaledBinding::Bind(forms::PictureBox& objDevice) {
   box_ = &objDevice;
@@ -63,11 +49,11 @@ void ScaledBinding::Bind(forms::Form& objDevice) {
 forms::Surface* ScaledBinding::surface() const { return box_ ? &box_->surface() : nullptr; }
 
 std::int32_t ScaledBinding::ToPixelX(float x) const {
-  return RoundPixel((static_cast<double>(x) - left_) * static_cast<double>(fx_));
+  return forms::Surface::WholePixel((static_cast<double>(x) - left_) * static_cast<double>(fx_));
 }
 
 std::int32_t ScaledBinding::ToPixelY(float y) const {
-  return RoundPixel((static_cast<double>(y) - top_) * static_cast<double>(fy_));
+  return forms::Surface::WholePixel((static_cast<double>(y) - top_) * static_cast<double>(fy_));
 }
 
 }  // namespace toolkit

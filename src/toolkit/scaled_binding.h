@@ -25,7 +25,8 @@ class ScaledBinding {
   forms::PictureBox* Box() const { return box_; }
   forms::Surface* surface() const;
 
-  // Scale units to pixels of the surface's inner area, halves to even.
+  // Scale units to pixels of the surface's inner area, rounded as the
+  // surface rounds (forms::Surface::WholePixel): kNoPixel when there is none.
   std::int32_t ToPixelX(float x) const;
   std::int32_t ToPixelY(float y) const;
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -223,6 +225,66 @@ TEST(Lightweight, GeometryOnAnUpwardScaleAndAcrossScaleChanges) {
   label->SetCaption("Nouvelle Lune et Pleine Lune");
   EXPECT_GT(label->Width(), w1);
   EXPECT_GT(label->Height(), 0);
+}
+
+// Controls are placed by the drawing's coordinate rule: what has no pixel is
+// refused whole, as the surface drops a figure it cannot place, and what
+// lies far away is where the surface would put it.
+TEST(Lightweight, PlacesWithNoPixelAreRefusedAndFarOnesFollowTheSurface) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  auto pic = MakeBox(100, 100);
+  auto* img = new ImageCtl(pic.get());
+  auto* shape = new ShapeCtl(pic.get());
+  auto* label = new LabelCtl(pic.get());
+  const QRect placed(10, 20, 30, 40);
+  for (BoxLightweight* c : std::initializer_list<BoxLightweight*>{img, shape, label}) {
+    c->Move(10, 20, 30, 40);
+    struct Bad {
+      double l, t, w, h;
+    };
+    for (const Bad& b :
+         {Bad{kInf, 5, 6, 7}, Bad{5, -kInf, 6, 7}, Bad{5, 6, kInf, 7}, Bad{5, 6, 7, 1e308 * 10}}) {
+      c->Move(b.l, b.t, b.w, b.h);
+      EXPECT_EQ(c->PixelRect(), placed) << b.l << " " << b.t << " " << b.w << " " << b.h;
+    }
+    // Ten pixels to a unit: a finite value whose pixel overflows has none.
+    pic->Scale(0, 0, 10, 10);
+    c->Move(1, 2, 3, 1e308);
+    EXPECT_EQ(c->PixelRect(), placed);
+    // A scale with no pixels per unit places neither a corner nor a size.
+    pic->Scale(0, 0, 0, 0);
+    c->Move(1, 2, 3, 4);
+    c->SetWidth(5);
+    c->SetHeight(5);
+    pic->SetScaleMode(scale_mode::Pixels);
+    EXPECT_EQ(c->PixelRect(), placed);
+
+    // Far away, a corner takes the whole pixel the surface gives it.
+    c->Move(1e300, -1e300, 5, 5);
+    EXPECT_EQ(c->PixelRect().topLeft(),
+              QPoint(pic->surface().ToPixelX(1e300), pic->surface().ToPixelY(-1e300)));
+    c->Move(10, 20, 30, 40);
+  }
+
+  // A line to far away shows what the surface draws of the same segment.
+  struct Far {
+    double x1, y1, x2, y2;
+  };
+  for (const Far& f :
+       {Far{0, 0, 1e12, 5e11}, Far{-1e12, -5e11, 1e12, 5e11}, Far{99, 0, -1e300, 2e299}}) {
+    auto box = MakeBox(100, 100);
+    auto* line = new LineCtl(box.get());
+    line->SetX1(f.x1);
+    line->SetY1(f.y1);
+    line->SetX2(f.x2);
+    line->SetY2(f.y2);
+    line->SetX2(kInf);  // kept as it was
+    box->Line(f.x1, f.y1, f.x2, f.y2, colors::SysWindowText);
+    const QImage drawn = box->Image().convertToFormat(QImage::Format_RGB32);
+    box->Cls();
+    EXPECT_EQ(box->RenderFrame().convertToFormat(QImage::Format_RGB32), drawn)
+        << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2;
+  }
 }
 
 TEST(Lightweight, NewestOnTopAndZOrder) {

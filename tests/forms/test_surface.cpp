@@ -65,6 +65,33 @@ TEST(SurfaceScale, UserScaleToPixelTable) {
   EXPECT_DOUBLE_EQ(t.FromPixelY(100), 0);
 }
 
+// The one rounding of a real pixel to a whole one, which the drawing, the
+// lightweight controls and the toolkit's bindings share.
+TEST(SurfaceScale, WholePixelRoundsHalvesToEvenAndRefusesWhatHasNoPixel) {
+  struct Case {
+    double px;
+    int whole;
+  };
+  const Case cases[] = {
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {-0.5, 0},
+      {-1.5, -2},
+      {-2.5, -2},
+      {2.4999, 2},
+      {-7.6, -8},
+      {999999.5, 1000000},
+      {1000000.6, 1000000},
+      {1e300, 1000000},
+      {-1e300, -1000000},
+      {kNaN, Surface::kNoPixel},
+      {kInf, Surface::kNoPixel},
+      {-kInf, Surface::kNoPixel},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Surface::WholePixel(c.px), c.whole) << "px = " << c.px;
+}
+
 TEST(SurfaceScale, SwitchingToPixelsAndBackKeepsTheScale) {
   // What the toolkit does to read the pixel size of a surface.
   Surface s(300, 150);

@@ -1,20 +1,27 @@
 // The pictures computed at build time and carried in the program: each one is
-// byte for byte what its lesson's routine computes, and every lesson hands out
+// byte for byte what its lesson's routine computes, every lesson hands out
 // the copy carried under the name the list gives it, read where the program
-// holds it.
+// holds it, and every name a lesson asks for is one the list carries.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
 #include <set>
+#include <string>
 
+#include "lessons/lesson_fixture.h"
 #include "shell/computed_pictures.h"
+#include "shell/mdi_brivane.h"
 #include "toolkit/computed_pictures.h"
+#include "toolkit/lesson_window.h"
 
 namespace {
 
@@ -61,6 +68,52 @@ TEST(ComputedPictures, EveryLessonHandsOutTheCopyCarriedUnderItsName) {
     const auto debut = reinterpret_cast<quintptr>(r.data());
     const auto pixels = reinterpret_cast<quintptr>(img.constBits());
     EXPECT_TRUE(pixels > debut && pixels < debut + r.size());
+  }
+}
+
+// The other way round: every name a lesson asks for, opening each lesson at
+// both layouts and ticking its check boxes (one of them opens another
+// window), is carried; a name the list lacks would be computed at every
+// start of the program and fail no other test.
+class CarriedPicturesOfTheLessons : public lesson_test::LessonTest {};
+
+TEST_F(CarriedPicturesOfTheLessons, EveryNameALessonAsksForIsCarried) {
+  using toolkit::LessonMenu;
+  struct Lecon {
+    LessonMenu menu;
+    int index;
+  };
+  const Lecon lecons[] = {
+      {LessonMenu::Propa, 0},    {LessonMenu::Propa, 1},   {LessonMenu::Propa, 2},
+      {LessonMenu::Propa, 3},    {LessonMenu::Astro, 0},   {LessonMenu::Astro, 1},
+      {LessonMenu::Astro, 2},    {LessonMenu::Decompo, 0}, {LessonMenu::Decompo, 1},
+      {LessonMenu::Decompo, 2},  {LessonMenu::Decompo, 3}, {LessonMenu::Color, 1},
+      {LessonMenu::Color, 2},    {LessonMenu::Color, 3},   {LessonMenu::Lentille, 0},
+      {LessonMenu::Lentille, 1},
+  };
+  const int ecrans[][2] = {{1920, 1080}, {1366, 768}};
+  for (const auto& e : ecrans)
+    for (const Lecon& l : lecons) {
+      Ouvrir(l.menu, l.index, e[0], e[1]);
+      toolkit::LessonWindow* w = shell::Fenetre_Lecon(l.menu, l.index);
+      QList<QPointer<QCheckBox>> cases;
+      for (QCheckBox* c : w->widget()->findChildren<QCheckBox*>()) cases.append(c);
+      for (const QPointer<QCheckBox>& c : cases)
+        for (int fois = 0; fois < 2 && c && c->isVisible() && c->isEnabled(); ++fois) {
+          c->click();
+          QApplication::processEvents();
+        }
+      Fermer(l.menu, l.index);
+    }
+
+  std::set<std::string> liste;
+  for (const shell::Image_Emportee& e : shell::Images_Emportees()) liste.insert(e.nom);
+  const std::vector<toolkit::Image_Demandee> demandees = toolkit::Images_Demandees();
+  ASSERT_FALSE(demandees.empty());
+  for (const toolkit::Image_Demandee& d : demandees) {
+    SCOPED_TRACE(d.nom);
+    EXPECT_TRUE(liste.count(d.nom)) << "asked for by a lesson, missing from the list";
+    EXPECT_TRUE(d.portee) << "asked for by a lesson, not carried";
   }
 }
 

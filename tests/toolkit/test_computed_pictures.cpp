@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QResource>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "toolkit/computed_pictures.h"
@@ -135,7 +137,7 @@ TEST(CarriedPicture, BytesThatHoldNoPictureGiveNone) {
 TEST(ComputedPictures, ACarriedNameIsReadInPlaceNotComputed) {
   static bool calculee;
   calculee = false;
-  const QImage img = toolkit::Image_Calculee("icone_16", [] {
+  const QImage img = toolkit::Image_Calculee(toolkit::kNom_Icone_16, [] {
     calculee = true;
     return QImage(1, 1, QImage::Format_RGB32);
   });
@@ -153,6 +155,21 @@ TEST(ComputedPictures, AnUnknownNameIsComputedThere) {
   });
   EXPECT_EQ(img.size(), QSize(3, 2));
   EXPECT_EQ(img.pixel(2, 1), qRgb(1, 2, 3));
+}
+
+TEST(ComputedPictures, EveryNameAskedForIsNotedOnceWithWhetherItWasCarried) {
+  const auto faire = [] { return QImage(1, 1, QImage::Format_RGB32); };
+  for (int fois = 0; fois < 2; ++fois) {
+    toolkit::Image_Calculee("nobody carries this one", faire);
+    toolkit::Image_Calculee(toolkit::kNom_Icone_24, faire);
+  }
+  std::map<std::string, std::vector<bool>> notees;
+  for (const toolkit::Image_Demandee& d : toolkit::Images_Demandees())
+    if (d.nom == "nobody carries this one" || d.nom == toolkit::kNom_Icone_24)
+      notees[d.nom].push_back(d.portee);
+  const std::map<std::string, std::vector<bool>> attendues = {{"nobody carries this one", {false}},
+                                                              {toolkit::kNom_Icone_24, {true}}};
+  EXPECT_EQ(notees, attendues);
 }
 
 TEST(ProgramIcon, CarriesTheSizesWindowManagersUse) {

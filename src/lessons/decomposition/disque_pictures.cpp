@@ -106,7 +106,7 @@ QImage Faire_Newton() {
 }  // namespace
 
 const QImage& Image_Newton() {
-  static const QImage img = toolkit::Image_Calculee("newton", Faire_Newton);
+  static const QImage img = toolkit::Image_Calculee(kNom_Newton, Faire_Newton);
   return img;
 }
 

@@ -9,5 +9,7 @@ namespace lessons::decomposition {
 // Newton's experiment: white light spread by a prism and gathered again
 // by a lens into white (the illustration beside the disc).
 const QImage& Image_Newton();
+// The name it is carried under (toolkit/computed_pictures.h).
+inline constexpr char kNom_Newton[] = "newton";
 
 }  // namespace lessons::decomposition

@@ -275,28 +275,28 @@ QImage Faire_Soleil() {
 }  // namespace
 
 QImage Photo_Pleine_Lune() {
-  static const QImage img = toolkit::Image_Calculee("lune_photo", Faire_Photo);
+  static const QImage img = toolkit::Image_Calculee(kNom_Photo_Pleine_Lune, Faire_Photo);
   return img;
 }
 
 QImage Image_Soleil() {
-  static const QImage img = toolkit::Image_Calculee("lune_soleil", Faire_Soleil);
+  static const QImage img = toolkit::Image_Calculee(kNom_Soleil, Faire_Soleil);
   return img;
 }
 
 QImage Image_Terre(Eclairage lit) {
   static const QImage plein =
-      toolkit::Image_Calculee("lune_terre_pleine", [] { return Faire_Terre(Eclairage::Plein); });
+      toolkit::Image_Calculee(kNom_Terre_Pleine, [] { return Faire_Terre(Eclairage::Plein); });
   static const QImage droite = toolkit::Image_Calculee(
-      "lune_terre_droite", [] { return Faire_Terre(Eclairage::Depuis_La_Droite); });
+      kNom_Terre_Droite, [] { return Faire_Terre(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 
 QImage Image_Lune(Eclairage lit) {
   static const QImage plein =
-      toolkit::Image_Calculee("lune_lune_pleine", [] { return Faire_Lune(Eclairage::Plein); });
+      toolkit::Image_Calculee(kNom_Lune_Pleine, [] { return Faire_Lune(Eclairage::Plein); });
   static const QImage droite = toolkit::Image_Calculee(
-      "lune_lune_droite", [] { return Faire_Lune(Eclairage::Depuis_La_Droite); });
+      kNom_Lune_Droite, [] { return Faire_Lune(Eclairage::Depuis_La_Droite); });
   return lit == Eclairage::Plein ? plein : droite;
 }
 

@@ -42,4 +42,12 @@ QImage Image_Soleil();
 QImage Image_Terre(Eclairage lit = Eclairage::Plein);
 QImage Image_Lune(Eclairage lit = Eclairage::Plein);
 
+// The names they are carried under (toolkit/computed_pictures.h).
+inline constexpr char kNom_Photo_Pleine_Lune[] = "lune_photo";
+inline constexpr char kNom_Soleil[] = "lune_soleil";
+inline constexpr char kNom_Terre_Pleine[] = "lune_terre_pleine";
+inline constexpr char kNom_Terre_Droite[] = "lune_terre_droite";
+inline constexpr char kNom_Lune_Pleine[] = "lune_lune_pleine";
+inline constexpr char kNom_Lune_Droite[] = "lune_lune_droite";
+
 }  // namespace lessons::moon

@@ -74,7 +74,7 @@ QImage Faire_Palmier() {
 }  // namespace
 
 QImage Image_Palmier() {
-  static const QImage img = toolkit::Image_Calculee("mirage_palmier", Faire_Palmier);
+  static const QImage img = toolkit::Image_Calculee(kNom_Palmier, Faire_Palmier);
   return img;
 }
 

@@ -11,5 +11,7 @@ namespace lessons::propagation {
 // height below the upper edge (the lesson aims the top ray at 0.9 of the
 // picture's height).
 QImage Image_Palmier();
+// The name it is carried under (toolkit/computed_pictures.h).
+inline constexpr char kNom_Palmier[] = "mirage_palmier";
 
 }  // namespace lessons::propagation

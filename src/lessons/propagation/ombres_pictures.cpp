@@ -204,16 +204,16 @@ QImage Faire_RAZ() {
 }  // namespace
 
 QImage Image_Lampe() {
-  static const QImage img = toolkit::Image_Calculee("ombres_lampe", Faire_Lampe);
+  static const QImage img = toolkit::Image_Calculee(kNom_Lampe, Faire_Lampe);
   return img;
 }
 
 QImage Image_Objet(int Index) {
   static const QImage images[4] = {
-      toolkit::Image_Calculee("ombres_sphere_rouge", [] { return Faire_Sphere(true); }),
-      toolkit::Image_Calculee("ombres_cylindre_rouge", [] { return Faire_Cylindre(true); }),
-      toolkit::Image_Calculee("ombres_sphere_blanche", [] { return Faire_Sphere(false); }),
-      toolkit::Image_Calculee("ombres_cylindre_blanc", [] { return Faire_Cylindre(false); })};
+      toolkit::Image_Calculee(kNoms_Objets[0], [] { return Faire_Sphere(true); }),
+      toolkit::Image_Calculee(kNoms_Objets[1], [] { return Faire_Cylindre(true); }),
+      toolkit::Image_Calculee(kNoms_Objets[2], [] { return Faire_Sphere(false); }),
+      toolkit::Image_Calculee(kNoms_Objets[3], [] { return Faire_Cylindre(false); })};
   return images[std::clamp(Index, 0, 3)];
 }
 

@@ -216,7 +216,7 @@ Rgba Couleur_Corps(const Corps& k, double px, double py, double lumiere_haut, in
 // ------------------------------------------------------------------ side view
 
 QImage Image_Bougie() {
-  static const QImage image = toolkit::Image_Calculee("propagation_bougie", [] {
+  static const QImage image = toolkit::Image_Calculee(kNom_Bougie, [] {
     QImage img(kBougieLargeur, kBougieHauteur, QImage::Format_ARGB32);
     const Flamme f{59, 64, 54, 30};
     const Corps k{59, 27, 130, 7, 249};
@@ -243,7 +243,7 @@ QImage Image_Bougie() {
 }
 
 QImage Image_Oeil() {
-  static const QImage image = toolkit::Image_Calculee("propagation_oeil", [] {
+  static const QImage image = toolkit::Image_Calculee(kNom_Oeil, [] {
     QImage img(kOeilLargeur, kOeilHauteur, QImage::Format_ARGB32);
     const double cx = kOeilLargeur / 2.0, cy = kOeilHauteur / 2.0;
     const double rx = kOeilLargeur / 2.0 - 0.5, ry = kOeilHauteur / 2.0 - 0.5;
@@ -371,7 +371,7 @@ QImage Image_RAZ() {
 // ---------------------------------------------------------- the photograph
 
 QImage Photo_Bougie() {
-  static const QImage image = toolkit::Image_Calculee("propagation_photo", [] {
+  static const QImage image = toolkit::Image_Calculee(kNom_Photo_Bougie, [] {
     QImage img(kPhotoCote, kPhotoCote, QImage::Format_RGB32);
     const double cx = kPhotoCote / 2.0;
     // The base of the flame sits at the middle of the picture, the candle's

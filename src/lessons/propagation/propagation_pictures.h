@@ -33,4 +33,10 @@ QImage Image_Oeil();
 QImage Image_RAZ();
 QImage Photo_Bougie();
 
+// The names the candle, the eye and the photograph are carried under
+// (toolkit/computed_pictures.h).
+inline constexpr char kNom_Bougie[] = "propagation_bougie";
+inline constexpr char kNom_Oeil[] = "propagation_oeil";
+inline constexpr char kNom_Photo_Bougie[] = "propagation_photo";
+
 }  // namespace lessons::propagation

@@ -74,7 +74,7 @@ QImage Faire_Soleil() {
 
 QImage Image_Soleil() {
   // Computed at build time, then shared (implicitly shared copies are cheap).
-  static const QImage image = toolkit::Image_Calculee("cadrans_soleil", Faire_Soleil);
+  static const QImage image = toolkit::Image_Calculee(kNom_Soleil, Faire_Soleil);
   return image;
 }
 
