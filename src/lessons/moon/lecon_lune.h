@@ -80,6 +80,14 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // the window does not tell.
   virtual QRect Zone_Visible() const { return {}; }
   virtual std::vector<QRect> Rectangles_Controles() const { return {}; }
+  // Likewise, the bodies of the view that shows, as they are drawn now: the
+  // Earth, the Moon and, in the heliocentric view, the plane of the Moon's
+  // orbit.
+  virtual std::vector<QRect> Rectangles_Corps() const { return {}; }
+
+  // The plane of the Moon's orbit (its two half-planes) as the heliocentric
+  // view last drew it, in picPhase(1)'s inner-area pixels; empty before.
+  QRect Plan_Orbite_Lune;
 };
 
 // The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).
