@@ -70,6 +70,13 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // The window's own redraw of the flat view (picPhase(0)), run when the
   // flat view comes back.
   virtual void Trace_Vue_Plane() = 0;
+  // The eclipse lesson's close-ups, redrawn for the displayed instant by the
+  // eclipse branch of the update (Mise_A_Jour_Eclipses): the lunar one
+  // (picPhase(2)) before its circumstances are computed, the solar one
+  // (picPhase(3)) once the kind of the eclipse is known. A window without
+  // close-ups draws nothing.
+  virtual void Trace_Gros_Plan_Lune() {}
+  virtual void Trace_Gros_Plan_Soleil() {}
   // Width (twips) of the part of the heliocentric view (picPhase(1)), from
   // its left edge, that no other panel of the window covers; the view is
   // laid out in it. The whole picture unless the window says otherwise.
