@@ -47,11 +47,12 @@ size_t qHash(const MaskKey& k, size_t seed = 0) {
 // every redraw with other colours over another drawing: their coverage is
 // kept, a few of them, and used again while the polygon is the same. The
 // mask is handed out as a copy of its own (QImage shares the pixels), so
-// nothing holds on to the kept one.
+// nothing holds on to the kept one. Only the window's thread draws: one
+// cache serves, as for the kept fonts and lines.
 QImage PolygonMask(const QPolygonF& poly, const QRect& area) {
   constexpr int kKept = 8;
   constexpr qint64 kLargestKept = 1 << 20;  // pixels
-  thread_local QCache<MaskKey, QImage> kept(kKept);
+  static QCache<MaskKey, QImage> kept(kKept);
   MaskKey key{poly, area};
   if (const QImage* m = kept.object(key)) return *m;
   const QImage mask = CoverageMask(area, [&](QPainter& p) {

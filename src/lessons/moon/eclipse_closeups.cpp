@@ -141,10 +141,4 @@ void Trace_Eclipse_Soleil(Lecon_Lune& frm) {
   }
 }
 
-void Installer_Dessins_Eclipses() {
-  Etat_Dessins_Eclipses& d = Dessins_Eclipses();
-  d.Trace_Eclipse_Lune = [](Lecon_Lune& frm) { Trace_Eclipse_Lune(frm); };
-  d.Trace_Eclipse_Soleil = [](Lecon_Lune& frm) { Trace_Eclipse_Soleil(frm); };
-}
-
 }  // namespace lessons::moon

@@ -47,10 +47,6 @@ void Trace_Eclipse_Lune(Lecon_Lune& frm);
 // and shows shpMoon.
 void Trace_Eclipse_Soleil(Lecon_Lune& frm);
 
-// Installs the two close-ups in the position update's eclipse branch
-// (Dessins_Eclipses, moon_drawing.h).
-void Installer_Dessins_Eclipses();
-
 // ---------------------------------------------------------------------------
 // Reports, at the click point (X, Y in the picture's scale units)
 

@@ -40,9 +40,7 @@ forms::LabelCtl* Rapport(forms::PictureBox* pic, const QString& texte) {
 
 }  // namespace
 
-FrmEclipses::FrmEclipses() : Fenetre_Lune(QStringLiteral("Eclipses de Soleil et de Lune"), 1) {
-  Installer_Dessins_Eclipses();
-}
+FrmEclipses::FrmEclipses() : Fenetre_Lune(QStringLiteral("Eclipses de Soleil et de Lune"), 1) {}
 
 FrmEclipses& frmEclipses() {
   // Made on first use and kept to the end of the run; never destroyed, so
@@ -204,6 +202,8 @@ void FrmEclipses::Lecon_Load() {
 }
 
 void FrmEclipses::Trace_Vue_Plane() { Trace_Vue_Laterale(*this); }
+void FrmEclipses::Trace_Gros_Plan_Lune() { Trace_Eclipse_Lune(*this); }
+void FrmEclipses::Trace_Gros_Plan_Soleil() { Trace_Eclipse_Soleil(*this); }
 
 double FrmEclipses::Largeur_Libre_Vue_Heliocentrique() const {
   const forms::PictureBox* helio = picPhase.find(1);

@@ -41,6 +41,9 @@ class FrmEclipses : public Fenetre_Lune {
 
   // The side view, drawn at load and when the flat view comes back.
   void Trace_Vue_Plane() override;
+  // The two close-ups (eclipses_drawing.h), for the update's eclipse branch.
+  void Trace_Gros_Plan_Lune() override;
+  void Trace_Gros_Plan_Soleil() override;
   // The heliocentric view is laid out left of the close-ups' column.
   double Largeur_Libre_Vue_Heliocentrique() const override;
 

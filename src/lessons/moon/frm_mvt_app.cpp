@@ -14,6 +14,7 @@
 #include "astro/sun.h"
 #include "lessons/moon/lecon_lune.h"
 #include "lessons/moon/moon_pictures.h"
+#include "lessons/moon/window_place.h"
 #include "toolkit/controls.h"
 #include "toolkit/frm_flottante.h"
 #include "toolkit/geometry.h"
@@ -29,6 +30,10 @@ constexpr double kAlpha = 0.6632251157578446;   // 38 degrees: tilt of the Moon'
 constexpr double kBeta = 1.2217304763960295;    // 70 degrees: the line of nodes
 constexpr double kGamma = 0.6108652381980147;   // 35 degrees
 constexpr double kVingt = 0.34906585039886556;  // 20 degrees
+
+// The window's design size (twips), which its drawing area keeps.
+constexpr double kLargeur = 7005;
+constexpr double kHauteur = 6750;
 
 plane::Point U(double t) { return {std::cos(t), std::sin(t)}; }  // window axes, y down
 
@@ -47,41 +52,31 @@ void Centrer(forms::ImageCtl* img, plane::Point p) {
   if (img) img->Move(p.x - img->Width() / 2, p.y - img->Height() / 2);
 }
 
-// Calls back when the watched window's frame changes size (a window
-// manager framing it once it shows).
+// Calls back once, when the watched window first shows framed by a window
+// manager (its outer size then differs from its own), with that frame's
+// size; then lets the window be. Later moves and frames are the pupil's.
 class Suivi_Cadre : public QObject {
  public:
-  Suivi_Cadre(QWidget* fenetre, std::function<void(QSize)> changement)
-      : QObject(fenetre), fenetre_(fenetre), changement_(std::move(changement)) {
+  Suivi_Cadre(QWidget* fenetre, std::function<void(QSize)> encadree)
+      : QObject(fenetre), fenetre_(fenetre), encadree_(std::move(encadree)) {
     fenetre->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == fenetre_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        fenetre_->isVisible())
-      changement_(fenetre_->frameGeometry().size());
+    if (watched != fenetre_ || (e->type() != QEvent::Move && e->type() != QEvent::Resize) ||
+        !fenetre_->isVisible())
+      return false;
+    const QSize cadre = fenetre_->frameGeometry().size();
+    if (cadre == fenetre_->size()) return false;
+    fenetre_->removeEventFilter(this);
+    encadree_(cadre);
+    deleteLater();
     return false;
   }
 
  private:
   QWidget* fenetre_;
-  std::function<void(QSize)> changement_;
+  std::function<void(QSize)> encadree_;
 };
-
-// The top-left corner of a frame of size cadre in the first of zone's
-// corners (lower right, lower left, upper right, upper left) where it meets
-// none of occupes; the lower right when each meets one.
-QPoint Coin_Libre(const QRect& zone, const QSize& cadre, const std::vector<QRect>& occupes) {
-  const int droite = zone.left() + zone.width() - cadre.width();
-  const int bas = zone.top() + zone.height() - cadre.height();
-  const QPoint coins[4] = {{droite, bas}, {zone.left(), bas}, {droite, zone.top()}, zone.topLeft()};
-  for (const QPoint& coin : coins) {
-    const QRect r(coin, cadre);
-    bool libre = true;
-    for (const QRect& o : occupes) libre = libre && !r.intersects(o);
-    if (libre) return coin;
-  }
-  return coins[0];
-}
 
 }  // namespace
 
@@ -91,8 +86,8 @@ FrmMvtApp::FrmMvtApp() {
   SetCaption(QStringLiteral("Mouvements apparents sur la sphère céleste"));
   SetBorderStyle(1);
   SetToolWindow(true);
-  SetWidth(7005);
-  SetHeight(6750);
+  SetWidth(kLargeur);
+  SetHeight(kHauteur);
 }
 FrmMvtApp::~FrmMvtApp() = default;
 
@@ -173,6 +168,11 @@ void FrmMvtApp::BuildControls() {
 
 void FrmMvtApp::Form_Load() {
   ++chargements_;
+  // Placed for a window manager's frame, the last loading took that frame's
+  // outer size as its size: each loading starts again from the design size,
+  // the drawing area's size until the new window's frame is known.
+  SetWidth(kLargeur);
+  SetHeight(kHauteur);
   // A new FrmFlottante for each loading: Device and OnTop are set anew for
   // the new window.
   flottante_ = std::make_unique<toolkit::FrmFlottante>();
@@ -188,7 +188,8 @@ void FrmMvtApp::Form_Load() {
       cadre += principale->frameGeometry().size() - principale->geometry().size();
     }
     Placer(cadre);
-    // Watches this loading's window, and goes with it.
+    // Watches this loading's window, and goes with it: placed again, once,
+    // should its real frame not be the one guessed.
     new Suivi_Cadre(w, [this](QSize c) {
       if (c != cadre_place_) Placer(c);
     });
@@ -210,7 +211,8 @@ void FrmMvtApp::Placer(const QSize& cadre) {
     Move(500, 1350);  // no lesson to leave uncovered: the old fixed place
     return;
   }
-  const QPoint coin = Coin_Libre(zone, cadre, lecon->Rectangles_Controles());
+  const QPoint coin =
+      Place_Fenetre(zone, cadre, lecon->Rectangles_Controles(), lecon->Rectangles_Corps()).coin;
   const double gauche = forms::PixelsToTwips(coin.x()), haut = forms::PixelsToTwips(coin.y());
   const QWidget* w = widget();
   if (w && w->isVisible())  // the frame is known: the window keeps its size within it

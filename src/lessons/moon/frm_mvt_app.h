@@ -11,11 +11,14 @@
 // Which lesson it serves: frmPhases_Lune while Mnu_Astro(0) is ticked, else
 // frmEclipses (Lecon_Lune_Ouverte()).
 //
-// It opens in a corner of the part of the screen where that lesson shows,
-// the first of lower right, lower left, upper right and upper left where it
-// covers none of the lesson's controls (Lecon_Lune::Rectangles_Controles);
-// it takes its place again when a window manager's frame gives it another
-// outer size, not when the pupil moves it.
+// It opens in the part of the screen where that lesson shows, where it hides
+// none of the lesson's controls (Lecon_Lune::Rectangles_Controles) nor the
+// Earth, the Moon and the plane of the Moon's orbit as they are drawn then
+// (Lecon_Lune::Rectangles_Corps); where there is no such place, where it
+// hides the least of them (Place_Fenetre, window_place.h). Should a window
+// manager's frame, once it shows, differ from the one guessed, it is placed
+// again for it, once. After that it never moves by itself: as the lesson's
+// instant changes it stays where it opened or where the pupil put it.
 #pragma once
 
 #include <QPointer>
@@ -55,7 +58,7 @@ class FrmMvtApp : public forms::Form {
   void Form_Unload(int& Cancel) override;
 
  private:
-  // Puts the window's frame, of that outer size (pixels), in its corner.
+  // Puts the window's frame, of that outer size (pixels), at its place.
   void Placer(const QSize& cadre);
   std::unique_ptr<toolkit::FrmFlottante> flottante_;
   QSize cadre_place_;

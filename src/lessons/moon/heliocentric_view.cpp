@@ -2,8 +2,12 @@
 // above the ecliptic. The order of the layers matters: each orbit decides
 // whether a stretch is hidden by reading back the colour already drawn under
 // its next point.
+#include <QPoint>
+#include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "astro/angles.h"
 #include "astro/moon.h"
@@ -217,6 +221,26 @@ void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {
 
   // u points where the Moon's latitude is north (the direction Omega + pi/2).
   const double ux = std::sin(Np), uy = -std::cos(Np);
+  // Where the plane lies in the picture, for the windows that float over
+  // the view: its four outer corners bound it. (Nothing, should the scale
+  // give no pixel.)
+  constexpr double kInfini = std::numeric_limits<double>::infinity();
+  double x0 = kInfini, y0 = kInfini, x1 = -kInfini, y1 = -kInfini;
+  for (const auto& [nx, ny] : {std::pair{N1x, N1y}, std::pair{N2x, N2y}})
+    for (double s : {300.0, -300.0}) {
+      const double x = pic->surface().ToPixelXF(static_cast<float>(nx + s * ux));
+      const double y = pic->surface().ToPixelYF(static_cast<float>(ny + s * uy));
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  frm.Plan_Orbite_Lune = QRect();
+  if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) {
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+    frm.Plan_Orbite_Lune = QRect(QPoint(pixel(std::floor(x0)), pixel(std::floor(y0))),
+                                 QPoint(pixel(std::ceil(x1)), pixel(std::ceil(y1))));
+  }
   for (int cote = 0; cote < 2; ++cote) {
     const double s = cote == 0 ? 300 : -300;
     const forms::OleColor couleur = cote == 0 ? kDemiPlanDessus : kDemiPlanDessous;

@@ -70,6 +70,13 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // The window's own redraw of the flat view (picPhase(0)), run when the
   // flat view comes back.
   virtual void Trace_Vue_Plane() = 0;
+  // The eclipse lesson's close-ups, redrawn for the displayed instant by the
+  // eclipse branch of the update (Mise_A_Jour_Eclipses): the lunar one
+  // (picPhase(2)) before its circumstances are computed, the solar one
+  // (picPhase(3)) once the kind of the eclipse is known. A window without
+  // close-ups draws nothing.
+  virtual void Trace_Gros_Plan_Lune() {}
+  virtual void Trace_Gros_Plan_Soleil() {}
   // Width (twips) of the part of the heliocentric view (picPhase(1)), from
   // its left edge, that no other panel of the window covers; the view is
   // laid out in it. The whole picture unless the window says otherwise.
@@ -80,6 +87,14 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // the window does not tell.
   virtual QRect Zone_Visible() const { return {}; }
   virtual std::vector<QRect> Rectangles_Controles() const { return {}; }
+  // Likewise, the bodies of the view that shows, as they are drawn now: the
+  // Earth, the Moon and, in the heliocentric view, the plane of the Moon's
+  // orbit.
+  virtual std::vector<QRect> Rectangles_Corps() const { return {}; }
+
+  // The plane of the Moon's orbit (its two half-planes) as the heliocentric
+  // view last drew it, in picPhase(1)'s inner-area pixels; empty before.
+  QRect Plan_Orbite_Lune;
 };
 
 // The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).

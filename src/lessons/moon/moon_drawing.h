@@ -20,7 +20,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "lessons/moon/lecon_lune.h"
 #include "lessons/moon/model/moon_phase.h"
@@ -89,14 +88,9 @@ void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g);
 // ---------------------------------------------------------------------------
 // The eclipse branch of the update
 //
-// The eclipse lesson's close-ups are drawn by its own module; it installs them
-// here when it is built. Empty hooks are skipped, so the branch runs its
-// checks and computations without them.
-struct Etat_Dessins_Eclipses {
-  std::function<void(Lecon_Lune&)> Trace_Eclipse_Lune;    // lunar close-up (picPhase(2))
-  std::function<void(Lecon_Lune&)> Trace_Eclipse_Soleil;  // solar close-up (picPhase(3))
-};
-Etat_Dessins_Eclipses& Dessins_Eclipses();
+// The close-ups are the window's own (Lecon_Lune::Trace_Gros_Plan_Lune and
+// Trace_Gros_Plan_Soleil): the branch asks the window it is given to draw
+// them, so it runs its checks and computations on a window without them.
 
 // The eclipse checks of one update of the eclipse lesson (elongation e at JJ):
 // lunar close-up and circumstances while chkPhase is ticked, solar type and

@@ -169,6 +169,25 @@ std::vector<QRect> Fenetre_Lune::Rectangles_Controles() const {
   return rectangles;
 }
 
+std::vector<QRect> Fenetre_Lune::Rectangles_Corps() const {
+  std::vector<QRect> corps;
+  for (int i : {0, 1}) {
+    const forms::PictureBox* vue = picPhase.find(i);
+    if (!vue || !vue->Visible()) continue;
+    const QPoint interieur = vue->mapToGlobal(QPoint(vue->BorderPixels(), vue->BorderPixels()));
+    // What lies past the view's edges does not show.
+    const QRect montre(0, 0, vue->surface().PixelWidth(), vue->surface().PixelHeight());
+    auto garder = [&](const QRect& r) {
+      const QRect vu = r & montre;
+      if (!vu.isEmpty()) corps.push_back(vu.translated(interieur));
+    };
+    for (const forms::ImageCtl* img : {imgEarth.find(i), imgMoon.find(i)})
+      if (img && img->Visible()) garder(img->PixelRect());
+    if (i == 1) garder(Plan_Orbite_Lune);
+  }
+  return corps;
+}
+
 void Fenetre_Lune::Lecon_Unload(int& Cancel) {
   (void)Cancel;  // the closing is never cancelled
   Form_Unload_Commun(*this);

@@ -35,6 +35,7 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
   // keep their place) and the views' legends.
   QRect Zone_Visible() const override;
   std::vector<QRect> Rectangles_Controles() const override;
+  std::vector<QRect> Rectangles_Corps() const override;
 
   // (the date row fraDate and its controls come from Lecon_Datee)
 

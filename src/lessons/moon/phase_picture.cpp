@@ -16,6 +16,7 @@
 #include "astro/result_holders.h"
 #include "astro/sun.h"
 #include "lessons/moon/moon_drawing.h"
+#include "plane/plane.h"
 #include "toolkit/geometry.h"
 #include "toolkit/paint.h"
 
@@ -101,11 +102,8 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
   if (rang >= 0) {
     const double pi = astro::PI;
     const double a = 0.47 * W;
-    auto P = [&](double t, double& x, double& y) {
-      const plane::Point p = toolkit::Point_Ellipse_Tournee(a, pi / 2, t, eps);
-      x = W / 2.0 + p.x;
-      y = H / 2.0 + p.y;
-    };
+    const plane::Point centre{W / 2.0, H / 2.0};
+    auto P = [&](double t) { return centre + toolkit::Point_Ellipse_Tournee(a, pi / 2, t, eps); };
     // Rows 0 and 2 take the right half (t from -pi to 0, running up from the
     // bottom end), rows 1 and 3 the left half (0 to pi, running down).
     const bool droite = (rang == 0 || rang == 2);
@@ -113,15 +111,12 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
     const double fin = droite ? 0.0 : pi;
     const double x0 = W / 2.0;
 
-    double px = 0, py = 0;
-    P(debut, px, py);
-    pic->Line(x0, droite ? 0.0 : H, px, py, kFrontiere);  // lead-in from the edge
-    double qx = px, qy = py;
+    plane::Point q = P(debut);
+    pic->Line(x0, droite ? 0.0 : H, q.x, q.y, kFrontiere);  // lead-in from the edge
     for (double t = debut; t <= fin; t += 0.01) {
-      P(t, px, py);
-      pic->Line(qx, qy, px, py, kFrontiere);
-      qx = px;
-      qy = py;
+      const plane::Point p = P(t);
+      pic->Line(q.x, q.y, p.x, p.y, kFrontiere);
+      q = p;
     }
 
     pic->SetFillStyle(forms::fill_style::Solid);
@@ -132,7 +127,7 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
 
     // Closing line to the opposite edge, then the fill on the dark side:
     // the left while waxing, the right while waning.
-    pic->Line(qx, qy, qx, droite ? H : 0.0, kFrontiere);
+    pic->Line(q.x, q.y, q.x, droite ? H : 0.0, kFrontiere);
     const bool croissante = (rang == 0 || rang == 1);
     paint.Flood(croissante ? 200.0f : W - 200.0f, 500.0f);
   }

@@ -105,18 +105,12 @@ void Place_Observateur(Lecon_Lune& frm, double e, double R) {
   }
 }
 
-Etat_Dessins_Eclipses& Dessins_Eclipses() {
-  static Etat_Dessins_Eclipses dessins;
-  return dessins;
-}
-
 void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
-  Etat_Dessins_Eclipses& dessins = Dessins_Eclipses();
   Etat_Eclipses& ec = Eclipses();
 
   // A box that is not ticked skips its whole branch: its type keeps its value.
   if (toolkit::Coche(frm.chkPhase)) {
-    if (dessins.Trace_Eclipse_Lune) dessins.Trace_Eclipse_Lune(frm);
+    frm.Trace_Gros_Plan_Lune();
     if (std::abs(e - astro::PI) < kFenetreEclipse) {
       Phases_Lune().Heure_Instant = Calcul_Heure_Instant(JJ);
       Calcul_Eclipse_Lune(JJ, Phases_Lune().Heure_Instant, ec.Type_Eclipse_Lune, ec.Heure_P1,
@@ -133,7 +127,7 @@ void Mise_A_Jour_Eclipses(Lecon_Lune& frm, double JJ, double e) {
     else
       ec.Type_Eclipse_Soleil = 0;
     // The close-up's zoom follows the type just set.
-    if (dessins.Trace_Eclipse_Soleil) dessins.Trace_Eclipse_Soleil(frm);
+    frm.Trace_Gros_Plan_Soleil();
   }
 }
 

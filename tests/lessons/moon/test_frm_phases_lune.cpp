@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -608,6 +610,28 @@ TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {
   EXPECT_FALSE(toolkit::MainWindow().Mnu_Astro[0].Checked());
 }
 
+// Placed for a window manager's frame, the window takes the frame's outer
+// size (its drawing area keeping the design size within it); opened again,
+// before any frame is known, it starts from the design size, not larger.
+TEST_F(PhasesLune, ApparentMotionsWindowOpensAgainAtItsDesignSize) {
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  const double px = forms::kTwipsPerPixel;
+  QSize taille;
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    w().chkMvtApp->SetValue(1);
+    ASSERT_TRUE(f.Loaded());
+    if (fois == 0) taille = f.widget()->size();
+    EXPECT_EQ(f.widget()->size(), taille);
+    EXPECT_NEAR(f.Width(), 7005, px);
+    EXPECT_NEAR(f.Height(), 6750, px);
+    // An outer size two pixels wider and 21 taller, as a frame asks.
+    f.Move(f.Left(), f.Top(), f.Width() + 2 * px, f.Height() + 21 * px);
+    w().chkMvtApp->SetValue(0);
+    ASSERT_FALSE(f.Loaded());
+  }
+}
+
 TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
   Montrer(1999, 5, 5, 5, 5);
   w().optMoon[0]->SetValue(true);
@@ -708,6 +732,110 @@ TEST_F(MouvementsApparents, OpensOverNoneOfTheLessonsControls) {
         EXPECT_FALSE(f.Loaded());
       }
     }
+  }
+}
+
+// The bodies of the view that shows, as the pupil sees them, in global
+// pixels: the Earth's and the Moon's images, and (heliocentric view) every
+// pixel of the drawing in a colour of the two half-planes of the Moon's
+// orbit. The frame must leave all of them in sight.
+void Verifier_Corps_Visibles(moon::Fenetre_Lune& w, const QRect& cadre) {
+  const int i = w.picPhase[1]->Visible() ? 1 : 0;
+  forms::PictureBox& vue = *w.picPhase[i];
+  const QPoint interieur = vue.mapToGlobal(QPoint(vue.BorderPixels(), vue.BorderPixels()));
+  const QRect montre(interieur, QSize(vue.surface().PixelWidth(), vue.surface().PixelHeight()));
+  const std::pair<const char*, forms::ImageCtl*> corps[] = {{"Terre", w.imgEarth[i]},
+                                                            {"Lune", w.imgMoon[i]}};
+  for (const auto& [nom, img] : corps) {
+    const QRect r = img->PixelRect().translated(interieur) & montre;
+    ASSERT_FALSE(r.isEmpty()) << nom;
+    EXPECT_FALSE(cadre.intersects(r))
+        << nom << " at " << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height();
+  }
+  if (i == 0) return;
+  const QImage dessin = vue.Image().convertToFormat(QImage::Format_RGB32);
+  const QRgb demi_plans[2] = {forms::ToQRgb(forms::RGB(150, 150, 255)) | 0xFF000000u,
+                              forms::ToQRgb(forms::RGB(200, 200, 255)) | 0xFF000000u};
+  int plan = 0, caches = 0;
+  for (int y = 0; y < dessin.height(); ++y)
+    for (int x = 0; x < dessin.width(); ++x) {
+      const QRgb p = dessin.pixel(x, y) | 0xFF000000u;
+      if (p != demi_plans[0] && p != demi_plans[1]) continue;
+      ++plan;
+      caches += cadre.contains(QPoint(x, y) + interieur);
+    }
+  EXPECT_GT(plan, 1000);
+  EXPECT_EQ(caches, 0) << "of " << plan << " pixels of the Moon's orbit plane";
+}
+
+// At the full moon of 24 December 2026 the phase lesson's side view, on a
+// small screen, has the Moon far left of the Earth and only the sunlight
+// arrows on the right: the window opens there, clear of both bodies and of
+// every control; it stays where it is as the instant changes, and where the
+// pupil put it.
+TEST_F(MouvementsApparents, OpensClearOfTheEarthAndTheMoonAndStaysPut) {
+  svc.now = {2026, 12, 17, 9, 30, 0, 0};
+  Ouvrir_Sur_Ecran(0, 1366, 768);
+  FrmPhases_Lune& w = frmPhases_Lune();
+  QTest::mouseClick(w.optMoon[2]->button(), Qt::LeftButton);
+  QTest::mouseClick(w.cmdPhase[0]->button(), Qt::LeftButton);
+  ASSERT_EQ(w.cboDate[0]->Text(), "24");
+  ASSERT_EQ(w.cboDate[1]->Text(), "Décembre");
+  ASSERT_EQ(w.txtYear->Text(), "2026");
+
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+  ASSERT_TRUE(f.Loaded());
+  QApplication::processEvents();
+  const QRect cadre = f.widget()->frameGeometry();
+  EXPECT_TRUE(QRect(Main().mapToGlobal(QPoint(0, 0)), Main().size()).contains(cadre));
+  for (const auto& [nom, r] : Controles_Montres(w))
+    EXPECT_FALSE(cadre.intersects(r)) << nom.toStdString();
+  Verifier_Corps_Visibles(w, cadre);
+
+  // The next full moon, then the next day: the Moon moves, the window not.
+  QTest::mouseClick(w.cmdPhase[0]->button(), Qt::LeftButton);
+  QTest::mouseClick(w.cmdDateSys->button(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(f.widget()->frameGeometry(), cadre);
+  // Put elsewhere by the pupil, it stays there too.
+  f.widget()->move(cadre.topLeft() - QPoint(200, 100));
+  QApplication::processEvents();
+  const QRect deplace = f.widget()->frameGeometry();
+  QTest::mouseClick(w.cmdPhase[1]->button(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(f.widget()->frameGeometry(), deplace);
+  QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+  EXPECT_FALSE(f.Loaded());
+}
+
+// The eclipse lesson's view from above the ecliptic, from February to April
+// on a small screen and in March on a large one: the window opens clear of
+// the Earth, the Moon and the plane of its orbit as well as of the controls.
+TEST_F(MouvementsApparents, OpensClearOfTheMoonsOrbitPlaneInTheTopView) {
+  const struct {
+    int largeur, hauteur, mois;
+  } cas[] = {{1366, 768, 2}, {1366, 768, 3}, {1366, 768, 4}, {1920, 1080, 3}};
+  svc.now = {2026, 1, 10, 12, 0, 0, 0};
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  for (const auto& k : cas) {
+    SCOPED_TRACE(testing::Message() << k.largeur << "x" << k.hauteur << ", mois " << k.mois);
+    Ouvrir_Sur_Ecran(1, k.largeur, k.hauteur);
+    moon::FrmEclipses& w = moon::frmEclipses();
+    QTest::mouseClick(w.chk3D->button(), Qt::LeftButton);
+    ASSERT_TRUE(w.picPhase[1]->Visible());
+    w.cboDate[1]->SetListIndex(k.mois - 1);
+    ASSERT_EQ(w.NumMois, k.mois);
+    QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+    ASSERT_TRUE(f.Loaded());
+    QApplication::processEvents();
+    const QRect cadre = f.widget()->frameGeometry();
+    EXPECT_TRUE(QRect(Main().mapToGlobal(QPoint(0, 0)), Main().size()).contains(cadre));
+    for (const auto& [nom, r] : Controles_Montres(w))
+      EXPECT_FALSE(cadre.intersects(r)) << nom.toStdString();
+    Verifier_Corps_Visibles(w, cadre);
+    QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+    EXPECT_FALSE(f.Loaded());
   }
 }
 

@@ -39,7 +39,7 @@ constexpr double kPi = astro::PI;
 // and heliocentric views (Width x Height twips), the phase picture (the
 // photograph sized with its one-pixel border, 4095 twips square) and the
 // boxes the drawings read. Its apparent-motions box and unload step use the
-// lessons' shared handlers.
+// lessons' shared handlers; it counts the close-ups it is asked to draw.
 class FenetreEssai : public forms::Form, public lm::Lecon_Lune {
  public:
   FenetreEssai(int indice, double largeur, double hauteur)
@@ -47,6 +47,9 @@ class FenetreEssai : public forms::Form, public lm::Lecon_Lune {
 
   int Indice_Mnu_Astro() const override { return indice_; }
   void Trace_Vue_Plane() override { lm::Trace_Fond_Orbite_Lune(*this); }
+  void Trace_Gros_Plan_Lune() override { ++gros_plans_lune; }
+  void Trace_Gros_Plan_Soleil() override { ++gros_plans_soleil; }
+  int gros_plans_lune = 0, gros_plans_soleil = 0;
 
  protected:
   void BuildControls() override {
@@ -460,10 +463,8 @@ TEST_F(MoonDrawing, HeliocentricViewHidesTheOrbitsUnderThePlanes) {
 TEST_F(MoonDrawing, EclipseBranchLooksOnlyInsideItsWindowsAndSkipsUntickedBoxes) {
   auto* soleil = new forms::CheckBox(w_.client());
   w_.chkEclipse_Sun = soleil;
-  int lune = 0, solaire = 0;
-  const lm::Etat_Dessins_Eclipses installes = lm::Dessins_Eclipses();
-  lm::Dessins_Eclipses().Trace_Eclipse_Lune = [&](lm::Lecon_Lune&) { ++lune; };
-  lm::Dessins_Eclipses().Trace_Eclipse_Soleil = [&](lm::Lecon_Lune&) { ++solaire; };
+  const int& lune = w_.gros_plans_lune;
+  const int& solaire = w_.gros_plans_soleil;
 
   // Exactly 0.1 from opposition: no lunar eclipse is looked for.
   lm::Eclipses().Type_Eclipse_Lune = 2;
@@ -489,7 +490,6 @@ TEST_F(MoonDrawing, EclipseBranchLooksOnlyInsideItsWindowsAndSkipsUntickedBoxes)
   EXPECT_EQ(lune, 2);  // the first two calls only
   EXPECT_EQ(solaire, 1);
 
-  lm::Dessins_Eclipses() = installes;
   lm::Eclipses().Type_Eclipse_Lune = 0;
   lm::Eclipses().Type_Eclipse_Soleil = 0;
 }
