@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -553,19 +554,28 @@ TEST_F(SpectreSauvegarde, TheBoxIsHandedItsColourAndGivesTheSavedSampleBack) {
 }
 
 TEST_F(SpectreSauvegarde, TheDialogStartsInThePicturesFolderElseAtHome) {
-  // A home of our own, without and then with its Pictures folder.
-  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", dossier.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", Chemin(".config").toUtf8());
+  // A home of our own, without and then with its Pictures folder. Qt's test
+  // mode keeps the user's own folder settings out (a Pictures folder named
+  // elsewhere), so the Pictures folder is the home's; both are put back
+  // however the test ends.
+  struct Maison_De_Test {
+    explicit Maison_De_Test(const QString& dossier)
+        : home(qgetenv("HOME")), mode(QStandardPaths::isTestModeEnabled()) {
+      QStandardPaths::setTestModeEnabled(true);
+      qputenv("HOME", dossier.toUtf8());
+    }
+    ~Maison_De_Test() {
+      qputenv("HOME", home);
+      QStandardPaths::setTestModeEnabled(mode);
+    }
+    const QByteArray home;
+    const bool mode;
+  } maison_de_test(dossier.path());
   const QString maison = QDir::homePath();
+  ASSERT_EQ(maison, QDir(dossier.path()).absolutePath());
   EXPECT_EQ(FrmColorBox::Dossier_Images(), maison);
   ASSERT_TRUE(QDir(maison).mkdir("Pictures"));
   EXPECT_EQ(FrmColorBox::Dossier_Images(), QDir(maison).filePath("Pictures"));
-  qputenv("HOME", home);
-  if (config.isEmpty())
-    qunsetenv("XDG_CONFIG_HOME");
-  else
-    qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(SpectreSauvegarde, CancelledDialogKeepsTheBoxOpenSilently) {
