@@ -22,6 +22,24 @@ std::vector<std::function<void(bool)>>& Reponses_En_Attente() {
   return reponses;
 }
 
+// Why the page of the setting is not opened, or nothing when it is (or the
+// setting is unset).
+QString Message_Refus(const std::optional<QString>& refusee) {
+  if (!refusee) return QString();
+  // The refused text is never on the first line: a message box reads a
+  // first line that looks like markup as rich text.
+  if (refusee->isEmpty())
+    return QStringLiteral(
+               "Le réglage web/adresse est vide.\n"
+               "La page par défaut, %1, est ouverte à la place.")
+        .arg(Adresse_Par_Defaut());
+  return QStringLiteral(
+             "L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n"
+             "« %1 »\n"
+             "La page par défaut, %2, est ouverte à la place.")
+      .arg(Adresse_Affichee(*refusee), Adresse_Par_Defaut());
+}
+
 }  // namespace
 
 QString Adresse_Par_Defaut() { return QStringLiteral("https://brivane.example.org/"); }
@@ -33,13 +51,35 @@ bool Adresse_Web(const QString& adresse) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QString Adresse_Site_Auteur() {
+QString Adresse_Site_Auteur(std::optional<QString>* refusee) {
+  if (refusee) refusee->reset();
   QSettings settings;
-  const QString adresse =
-      settings.value(QStringLiteral("web/adresse"), Adresse_Par_Defaut()).toString().trimmed();
+  const QString cle = QStringLiteral("web/adresse");
+  if (!settings.contains(cle)) return Adresse_Par_Defaut();
+  const QString adresse = settings.value(cle).toString().trimmed();
   // The setting only names a web page: anything else (a file, a program, a
   // scheme of another kind) would have the desktop open what it names.
-  return Adresse_Web(adresse) ? adresse : Adresse_Par_Defaut();
+  if (Adresse_Web(adresse)) return adresse;
+  if (refusee) *refusee = adresse;
+  return Adresse_Par_Defaut();
+}
+
+QString Adresse_Affichee(const QString& adresse) {
+  constexpr int kLongueurMax = 100;
+  QString texte = adresse;
+  for (QChar& c : texte) {
+    // Nothing that breaks the line or turns the text around.
+    const QChar::Category k = c.category();
+    if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line ||
+        k == QChar::Separator_Paragraph)
+      c = QLatin1Char(' ');
+  }
+  if (texte.size() <= kLongueurMax) return texte;
+  qsizetype debut = kLongueurMax / 2, fin = kLongueurMax - debut - 1;
+  // Never half of a character written as a surrogate pair.
+  if (texte.at(debut - 1).isHighSurrogate()) --debut;
+  if (texte.at(texte.size() - fin).isLowSurrogate()) --fin;
+  return texte.left(debut) + QChar(0x2026) + texte.right(fin);
 }
 
 void Test_Connexion_Internet(std::function<void(bool)> reponse) {
@@ -103,13 +143,16 @@ void Mnu_Web_Click(QWidget* owner) {
     }
     // Connected, or the system cannot tell: the page is tried, and a failure
     // to open it is said rather than silently dropped.
-    const QString adresse = Adresse_Site_Auteur();
+    std::optional<QString> refusee;
+    const QString adresse = Adresse_Site_Auteur(&refusee);
+    const QString refus = Message_Refus(refusee);
+    if (!refus.isEmpty()) forms::services().MsgBox(refus, forms::mb::Exclamation, kTitre);
     forms::services().OpenUrl(adresse, [adresse](bool ouverte) {
       if (!ouverte)
         forms::services().MsgBox(
             QStringLiteral(
                 "La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.")
-                .arg(adresse),
+                .arg(Adresse_Affichee(adresse)),
             forms::mb::Exclamation, kTitre);
     });
   });

@@ -1,9 +1,10 @@
 // The web-page command: opens the author's page with the desktop's default
 // action unless the system reports no Internet connection. The user always
 // learns of a failure: "Vous n'êtes pas actuellement connecté à Internet."
-// when offline, a message naming the page when no browser could open it. The
-// command returns at once: the connection state and the opener's answer come
-// later, on the window's thread.
+// when offline, a message naming the page when no browser could open it, a
+// message naming the setting when its address is refused. The command
+// returns at once: the connection state and the opener's answer come later,
+// on the window's thread.
 #pragma once
 
 #include <QNetworkInformation>
@@ -17,9 +18,15 @@ namespace shell {
 
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
-QString Adresse_Site_Auteur();
+// *refusee receives the setting's text when it is set but refused (it may
+// be empty), and is left null when the setting is unset or accepted.
+QString Adresse_Site_Auteur(std::optional<QString>* refusee = nullptr);
 bool Adresse_Web(const QString& adresse);
 QString Adresse_Par_Defaut();
+
+// An address as the messages show it: on one line, and past 100 characters
+// its middle replaced by "…" so that the box fits on the screen.
+QString Adresse_Affichee(const QString& adresse);
 
 // Asks whether the system reports a connection to the Internet (through the
 // services seam, which the program wires to Connexion_Reelle); the answer

@@ -236,6 +236,93 @@ TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
   EXPECT_EQ(real.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
 }
 
+// A setting that names no web page is refused, and the user is told which
+// one and that the default page opens instead; an unset setting says nothing.
+TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
+  const QString longue =
+      QStringLiteral("javascript:") + QString(300, QLatin1Char('a')) + QStringLiteral("fin");
+  const struct {
+    std::optional<QString> reglage;
+    QString ouverte, message;
+  } cas[] = {
+      {std::nullopt, shell::Adresse_Par_Defaut(), {}},
+      {QStringLiteral("https://exemple.fr/brivane"),
+       QStringLiteral("https://exemple.fr/brivane"),
+       {}},
+      {QStringLiteral(" http://exemple.fr/ "), QStringLiteral("http://exemple.fr/"), {}},
+      {QStringLiteral("javascript:alert(1)"), shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« javascript:alert(1) »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {QStringLiteral("file:///etc/passwd"), shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« file:///etc/passwd »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {QStringLiteral("http://"), shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« http:// »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {QStringLiteral("  "), shell::Adresse_Par_Defaut(),
+       QStringLiteral("Le réglage web/adresse est vide.\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {longue, shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« javascript:") +
+           QString(39, QLatin1Char('a')) + QStringLiteral("…") + QString(46, QLatin1Char('a')) +
+           QStringLiteral("fin »\nLa page par défaut, https://brivane.example.org/, est ouverte "
+                          "à la place.")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reglage.value_or(QStringLiteral("(unset)")).toStdString());
+    {
+      QSettings settings;
+      if (c.reglage)
+        settings.setValue(QStringLiteral("web/adresse"), *c.reglage);
+      else
+        settings.remove(QStringLiteral("web/adresse"));
+    }
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    QString ouverteAuMessage;
+    svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
+      ouverteAuMessage = svc.openedUrls.empty() ? QString() : svc.openedUrls.back();
+    };
+    shell::Mnu_Web_Click(nullptr);
+    svc.onMsgBox = nullptr;
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(), c.message.toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+    EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
+    EXPECT_TRUE(ouverteAuMessage.isEmpty());  // said before the default page opens
+  }
+}
+
+// However long the address, the message's lines stay short enough for the
+// screen; a short one is shown whole, on one line.
+TEST(WebMessages, AddressesAreShownOnOneShortLine) {
+  const QString courte = QStringLiteral("https://exemple.fr/") + QString(81, QLatin1Char('x'));
+  ASSERT_EQ(courte.size(), 100);
+  EXPECT_EQ(shell::Adresse_Affichee(courte), courte);
+  const QString longue = courte + QStringLiteral("yz");
+  const QString vue = shell::Adresse_Affichee(longue);
+  EXPECT_EQ(vue.size(), 100);
+  EXPECT_TRUE(vue.startsWith(QStringLiteral("https://exemple.fr/")));
+  EXPECT_TRUE(vue.endsWith(QStringLiteral("xyz")));
+  EXPECT_EQ(vue.count(QStringLiteral("…")), 1);
+  EXPECT_EQ(shell::Adresse_Affichee(QString::fromUtf8("a\nb\tc\u2028d\u202Ee")),
+            QStringLiteral("a b c d e"));
+  // A character written as a pair is never cut in half.
+  const QString paires = QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x8C\x88").repeated(100);
+  const QString coupee = shell::Adresse_Affichee(paires);
+  EXPECT_FALSE(coupee.at(coupee.indexOf(QChar(0x2026)) - 1).isHighSurrogate());
+  EXPECT_FALSE(coupee.at(coupee.indexOf(QChar(0x2026)) + 1).isLowSurrogate());
+}
+
 // What the system's reachability makes of the command: the page is tried
 // online or when the system cannot tell (nothing known: no backend, or one
 // without reachability), and refused on a network that does not reach the
