@@ -4,6 +4,8 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "forms/services.h"
 #include "shell/astro_messages.h"
@@ -37,7 +39,9 @@ int main(int argc, char** argv) {
 
   // The desktop services, with what needs more than Qt Widgets.
   forms::DesktopServices& desktop = forms::desktopServices();
-  desktop.isOnlineHook = [] { return shell::Connexion_Reelle(); };
+  desktop.isOnlineHook = [](std::function<void(bool)> answer) {
+    shell::Connexion_Reelle(std::move(answer));
+  };
   desktop.colorDialogHook = toolkit::Dialogue_Couleur_Reel;
 
   shell::Installer_Messages_Astronomie();

@@ -54,7 +54,7 @@ SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title
     const int answer =
         services().MsgBox(QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?")
                               .arg(QuotedFileName(name)),
-                          mb::YesNo + mb::Exclamation + mb::DefaultButton2);
+                          mb::YesNo + mb::Exclamation + mb::DefaultButton2, title);
     if (answer != mb::Yes) return SaveResult::Cancelled;
   }
   if (!services().SavePictureFile(image, name, format, error)) return SaveResult::Failed;

@@ -40,7 +40,7 @@ QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, 
 // The save dialog then the file, in `format`, under the name given by
 // WithFormatExtension. A name that UnusableSaveName refuses fails with its
 // reason, and nothing is written. A file that exists is replaced only if the
-// user says so (the answer No counts as cancelled). *saved receives the name
+// user says so, asked under `title` (the answer No counts as cancelled). *saved receives the name
 // written.
 SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,
                        const QString& filter, const QString& dir, const QString& defaultName,

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -225,6 +226,47 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
   return img;
 }
 
+namespace {
+
+// Why a file could not be written: in French for the common causes, found
+// from the place itself (a missing folder, a file where a folder should be,
+// no right to write, a read-only or full disk), else the system's own words.
+QString WriteFailureCause(const QString& path, const QString& systemText, qint64 bytes) {
+  const QFileInfo target(path);
+  const QString folder = target.absolutePath();
+  QFileInfo place(folder);
+  if (!place.exists()) {
+    // The nearest part of the path that exists says what is wrong.
+    QString above = folder;
+    while (!QFileInfo::exists(above)) {
+      const QString up = QFileInfo(above).absolutePath();
+      if (up == above) break;
+      above = up;
+    }
+    if (QFileInfo::exists(above) && !QFileInfo(above).isDir())
+      return QStringLiteral("%1 n'est pas un dossier").arg(QuotedFileName(above));
+    return QStringLiteral("le dossier %1 n'existe pas").arg(QuotedFileName(folder));
+  }
+  if (!place.isDir()) return QStringLiteral("%1 n'est pas un dossier").arg(QuotedFileName(folder));
+  if (target.isDir()) return QStringLiteral("%1 est un dossier").arg(QuotedFileName(path));
+  const QStorageInfo disk(folder);
+  if (disk.isValid() && disk.isReadOnly())
+    return QStringLiteral("le disque du dossier %1 est en lecture seule")
+        .arg(QuotedFileName(folder));
+  if (target.exists() && !target.isWritable())
+    return QStringLiteral("le fichier est protégé en écriture");
+  if (!place.isWritable())
+    return QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier %1")
+        .arg(QuotedFileName(folder));
+  if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes)
+    return QStringLiteral("le disque est plein");
+  QString said = systemText.trimmed();
+  while (said.endsWith('.')) said.chop(1);
+  return said;
+}
+
+}  // namespace
+
 bool WritePictureFile(const QImage& image, const QString& path, const QString& format,
                       QString* error) {
   SetError(error, QString());
@@ -238,13 +280,22 @@ bool WritePictureFile(const QImage& image, const QString& path, const QString& f
     return false;
   }
   QSaveFile file(path);
+  QString systemText;
   if (file.open(QIODevice::WriteOnly)) {
     QImageWriter writer(&file, fmt);
     if (writer.write(image) && file.commit()) return true;
+    systemText = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
     file.cancelWriting();
+  } else {
+    systemText = file.errorString();
   }
-  SetError(error,
-           QStringLiteral("Le fichier %1 ne peut pas être enregistré.").arg(QuotedFileName(path)));
+  const QString cause = WriteFailureCause(path, systemText, image.sizeInBytes());
+  SetError(
+      error,
+      cause.isEmpty()
+          ? QStringLiteral("Le fichier %1 ne peut pas être enregistré.").arg(QuotedFileName(path))
+          : QStringLiteral("Le fichier %1 ne peut pas être enregistré : %2.")
+                .arg(QuotedFileName(path), cause));
   return false;
 }
 

@@ -38,8 +38,10 @@ constexpr qint64 kMaxPicturePixels = 128LL * 1024 * 1024;
 QImage ReadPictureFile(const QString& path, QString* error = nullptr,
                        qint64 maxBytes = kMaxPictureFileBytes, const QSize& part = QSize());
 // Writes the image in the named format ("BMP", "PNG", "JPG"...), whatever
-// the name's extension. False with a reason on failure; an existing file is
-// left intact then.
+// the name's extension. False on failure, with a French reason that names
+// the cause (a missing folder, a file where a folder should be, no right to
+// write, a read-only or full disk), else gives the system's words; an
+// existing file is left intact then.
 bool WritePictureFile(const QImage& image, const QString& path, const QString& format,
                       QString* error = nullptr);
 

@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "forms/picture_files.h"
@@ -285,35 +288,53 @@ DateTimeParts DesktopServices::Now() {
   return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-bool DesktopServices::OpenUrl(const QString& url) {
-  if (openUrlHook) return openUrlHook(url);
+void DesktopServices::OpenUrl(const QString& url, std::function<void(bool)> answer) {
+  // Every answer comes after this call has returned, as the opener's does.
+  auto post = [answer](bool opened) {
+    if (answer) QTimer::singleShot(0, qApp, [answer, opened] { answer(opened); });
+  };
+  QString program = opener;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  // The desktop's opener tells whether it found a browser by its exit code;
-  // Qt's own call only says that the opener was started. A browser that
-  // keeps the opener waiting is running: success.
-  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (!opener.isEmpty()) {
-    auto* process = new QProcess;
-    process->start(opener, {QUrl(url).toString(QUrl::FullyEncoded)});
-    if (!process->waitForStarted(3000)) {
-      delete process;
-      return false;
-    }
-    if (process->waitForFinished(3000)) {
-      const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-      delete process;
-      return ok;
-    }
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    return true;
-  }
+  if (program.isEmpty()) program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
 #endif
-  return QDesktopServices::openUrl(QUrl(url));
+  if (program.isEmpty()) {
+    post(QDesktopServices::openUrl(QUrl(url)));
+    return;
+  }
+  // The desktop's opener tells whether it found a browser by its exit code;
+  // Qt's own call only says that the opener was started. The window is not
+  // kept waiting on it: its signals bring the answer. An opener still running
+  // after a while keeps a browser open: success, and its end says nothing.
+  // The process has no parent: the program's end must not stop a browser.
+  auto* process = new QProcess;
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  auto answered = std::make_shared<bool>(false);
+  auto settle = [post, answered](bool opened) {
+    if (std::exchange(*answered, true)) return;
+    post(opened);
+  };
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, settle](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     settle(false);
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, settle](int code, QProcess::ExitStatus status) {
+                     settle(status == QProcess::NormalExit && code == 0);
+                     process->deleteLater();
+                   });
+  QTimer::singleShot(3000, process, [settle] { settle(true); });
+  process->start(program, {QUrl(url).toString(QUrl::FullyEncoded)});
 }
 
-bool DesktopServices::IsOnline() {
-  if (isOnlineHook) return isOnlineHook();
-  return true;
+void DesktopServices::IsOnline(std::function<void(bool)> answer) {
+  if (isOnlineHook) {
+    isOnlineHook(std::move(answer));
+    return;
+  }
+  if (answer) QTimer::singleShot(0, qApp, [answer] { answer(true); });
 }
 
 }  // namespace forms

@@ -124,10 +124,13 @@ class Services {
   virtual void Randomize(double seed);
   void Randomize();
 
-  // Opens an address with the desktop's default action; false on failure.
-  virtual bool OpenUrl(const QString& url) = 0;
-  // True when the system reports a connection to the Internet.
-  virtual bool IsOnline() = 0;
+  // Opens an address with the desktop's default action and returns at once;
+  // the answer, when asked for, comes later on the window's thread: false
+  // when no browser could be started.
+  virtual void OpenUrl(const QString& url, std::function<void(bool opened)> answer = {}) = 0;
+  // Asks whether the system reports a connection to the Internet; the answer
+  // comes on the window's thread (at once, or once the system has said).
+  virtual void IsOnline(std::function<void(bool online)> answer) = 0;
 
  protected:
   std::uint64_t rndState_ = 0x853C49E6748FEA9BULL;  // state of the generator
@@ -151,18 +154,21 @@ class DesktopServices : public Services {
   void SetClipboardImage(const QImage& image) override;
   void ClearClipboard() override;
   DateTimeParts Now() override;
-  bool OpenUrl(const QString& url) override;
-  bool IsOnline() override;
+  void OpenUrl(const QString& url, std::function<void(bool opened)> answer = {}) override;
+  void IsOnline(std::function<void(bool online)> answer) override;
 
   // Replaces the whole colour dialog (the shell's French dialog); when empty
   // a plain QColorDialog is used.
   std::function<std::optional<OleColor>(QWidget* owner, OleColor start, CustomColors& custom,
                                         const std::function<void(QColorDialog&)>& setup)>
       colorDialogHook;
-  // Connection state; when empty the program assumes it is online.
-  std::function<bool()> isOnlineHook;
-  // Opening an address; when empty QDesktopServices::openUrl is used.
-  std::function<bool(const QString&)> openUrlHook;
+  // Asks the connection state, answering on the window's thread; when empty
+  // the program assumes it is online.
+  std::function<void(std::function<void(bool)>)> isOnlineHook;
+  // The program that opens an address, told by its exit code whether it
+  // found a browser; when empty, xdg-open where the desktop has it, else
+  // QDesktopServices::openUrl.
+  QString opener;
 };
 
 // The current implementation (a DesktopServices until one is installed).

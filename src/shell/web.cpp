@@ -1,11 +1,46 @@
 #include "shell/web.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QThread>
 #include <QUrl>
+#include <utility>
+#include <vector>
 
 #include "forms/services.h"
 
 namespace shell {
+
+namespace {
+
+const QString kTitre = QStringLiteral("Brivane");
+
+// The answers waiting on the network backend's loading: the backend is
+// loaded once at a time, however often the command is used meanwhile.
+std::vector<std::function<void(bool)>>& Reponses_En_Attente() {
+  static std::vector<std::function<void(bool)>> reponses;
+  return reponses;
+}
+
+// Why the page of the setting is not opened, or nothing when it is (or the
+// setting is unset).
+QString Message_Refus(const std::optional<QString>& refusee) {
+  if (!refusee) return QString();
+  // The refused text is never on the first line: a message box reads a
+  // first line that looks like markup as rich text.
+  if (refusee->isEmpty())
+    return QStringLiteral(
+               "Le réglage web/adresse est vide.\n"
+               "La page par défaut, %1, est ouverte à la place.")
+        .arg(Adresse_Par_Defaut());
+  return QStringLiteral(
+             "L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n"
+             "« %1 »\n"
+             "La page par défaut, %2, est ouverte à la place.")
+      .arg(Adresse_Affichee(*refusee), Adresse_Par_Defaut());
+}
+
+}  // namespace
 
 QString Adresse_Par_Defaut() { return QStringLiteral("https://brivane.example.org/"); }
 
@@ -16,20 +51,45 @@ bool Adresse_Web(const QString& adresse) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QString Adresse_Site_Auteur() {
+QString Adresse_Site_Auteur(std::optional<QString>* refusee) {
+  if (refusee) refusee->reset();
   QSettings settings;
-  const QString adresse =
-      settings.value(QStringLiteral("web/adresse"), Adresse_Par_Defaut()).toString().trimmed();
+  const QString cle = QStringLiteral("web/adresse");
+  if (!settings.contains(cle)) return Adresse_Par_Defaut();
+  const QString adresse = settings.value(cle).toString().trimmed();
   // The setting only names a web page: anything else (a file, a program, a
   // scheme of another kind) would have the desktop open what it names.
-  return Adresse_Web(adresse) ? adresse : Adresse_Par_Defaut();
+  if (Adresse_Web(adresse)) return adresse;
+  if (refusee) *refusee = adresse;
+  return Adresse_Par_Defaut();
 }
 
-bool Test_Connexion_Internet() { return forms::services().IsOnline(); }
+QString Adresse_Affichee(const QString& adresse) {
+  constexpr int kLongueurMax = 100;
+  QString texte = adresse;
+  for (QChar& c : texte) {
+    // Nothing that breaks the line or turns the text around.
+    const QChar::Category k = c.category();
+    if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line ||
+        k == QChar::Separator_Paragraph)
+      c = QLatin1Char(' ');
+  }
+  if (texte.size() <= kLongueurMax) return texte;
+  qsizetype debut = kLongueurMax / 2, fin = kLongueurMax - debut - 1;
+  // Never half of a character written as a surrogate pair.
+  if (texte.at(debut - 1).isHighSurrogate()) --debut;
+  if (texte.at(texte.size() - fin).isLowSurrogate()) --fin;
+  return texte.left(debut) + QChar(0x2026) + texte.right(fin);
+}
 
-bool Page_Essayee(QNetworkInformation::Reachability joignabilite) {
+void Test_Connexion_Internet(std::function<void(bool)> reponse) {
+  forms::services().IsOnline(std::move(reponse));
+}
+
+bool Page_Essayee(std::optional<QNetworkInformation::Reachability> joignabilite) {
   using R = QNetworkInformation::Reachability;
-  switch (joignabilite) {
+  if (!joignabilite) return true;
+  switch (*joignabilite) {
     case R::Online:
     case R::Unknown:
       return true;
@@ -41,29 +101,61 @@ bool Page_Essayee(QNetworkInformation::Reachability joignabilite) {
   return true;
 }
 
-bool Connexion_Reelle() {
-  // Loaded when first needed: the program's start pays nothing for it.
-  if (!QNetworkInformation::instance()) QNetworkInformation::loadDefaultBackend();
+std::optional<QNetworkInformation::Reachability> Joignabilite_Systeme() {
   const QNetworkInformation* info = QNetworkInformation::instance();
-  if (!info || !info->supports(QNetworkInformation::Feature::Reachability)) return true;
-  return Page_Essayee(info->reachability());
+  if (!info || !info->supports(QNetworkInformation::Feature::Reachability)) return std::nullopt;
+  return info->reachability();
+}
+
+void Connexion_Reelle(std::function<void(bool)> reponse) {
+  Connexion_Reelle(std::move(reponse), [] { return QNetworkInformation::loadDefaultBackend(); });
+}
+
+void Connexion_Reelle(std::function<void(bool)> reponse, std::function<bool()> charger) {
+  std::vector<std::function<void(bool)>>& attente = Reponses_En_Attente();
+  attente.push_back(std::move(reponse));
+  if (attente.size() > 1) return;  // a loading is under way: it answers this one too
+  QThread* fil = QThread::create([charger = std::move(charger)] {
+    // Loaded when first needed: the program's start pays nothing for it.
+    if (!QNetworkInformation::instance()) charger();
+    // Made here, the information would belong to a thread that ends: it is
+    // handed to the window's thread, which follows its changes and reads it.
+    QNetworkInformation* info = QNetworkInformation::instance();
+    if (info && info->thread() == QThread::currentThread())
+      info->moveToThread(QCoreApplication::instance()->thread());
+  });
+  QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
+  QObject::connect(fil, &QThread::finished, QCoreApplication::instance(), [] {
+    const bool essayee = Page_Essayee(Joignabilite_Systeme());
+    for (auto& r : std::exchange(Reponses_En_Attente(), {}))
+      if (r) r(essayee);
+  });
+  fil->start();
 }
 
 void Mnu_Web_Click(QWidget* owner) {
   (void)owner;
-  if (!Test_Connexion_Internet()) {
-    forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."),
-                             16, QStringLiteral("Brivane"));
-    return;
-  }
-  // Connected, or the system cannot tell: the page is tried, and a failure
-  // to open it is said rather than silently dropped.
-  const QString adresse = Adresse_Site_Auteur();
-  if (!forms::services().OpenUrl(adresse))
-    forms::services().MsgBox(
-        QStringLiteral("La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.")
-            .arg(adresse),
-        forms::mb::Exclamation, QStringLiteral("Brivane"));
+  Test_Connexion_Internet([](bool connecte) {
+    if (!connecte) {
+      forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."),
+                               16, kTitre);
+      return;
+    }
+    // Connected, or the system cannot tell: the page is tried, and a failure
+    // to open it is said rather than silently dropped.
+    std::optional<QString> refusee;
+    const QString adresse = Adresse_Site_Auteur(&refusee);
+    const QString refus = Message_Refus(refusee);
+    if (!refus.isEmpty()) forms::services().MsgBox(refus, forms::mb::Exclamation, kTitre);
+    forms::services().OpenUrl(adresse, [adresse](bool ouverte) {
+      if (!ouverte)
+        forms::services().MsgBox(
+            QStringLiteral(
+                "La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.")
+                .arg(Adresse_Affichee(adresse)),
+            forms::mb::Exclamation, kTitre);
+    });
+  });
 }
 
 }  // namespace shell

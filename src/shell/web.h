@@ -1,11 +1,16 @@
 // The web-page command: opens the author's page with the desktop's default
 // action unless the system reports no Internet connection. The user always
 // learns of a failure: "Vous n'êtes pas actuellement connecté à Internet."
-// when offline, a message naming the page when no browser could open it.
+// when offline, a message naming the page when no browser could open it, a
+// message naming the setting when its address is refused. The command
+// returns at once: the connection state and the opener's answer come later,
+// on the window's thread.
 #pragma once
 
 #include <QNetworkInformation>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -13,26 +18,41 @@ namespace shell {
 
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
-QString Adresse_Site_Auteur();
+// *refusee receives the setting's text when it is set but refused (it may
+// be empty), and is left null when the setting is unset or accepted.
+QString Adresse_Site_Auteur(std::optional<QString>* refusee = nullptr);
 bool Adresse_Web(const QString& adresse);
 QString Adresse_Par_Defaut();
 
-// True when the system reports a connection to the Internet (through the
-// services seam, which the program wires to Connexion_Reelle).
-bool Test_Connexion_Internet();
+// An address as the messages show it: on one line, and past 100 characters
+// its middle replaced by "…" so that the box fits on the screen.
+QString Adresse_Affichee(const QString& adresse);
+
+// Asks whether the system reports a connection to the Internet (through the
+// services seam, which the program wires to Connexion_Reelle); the answer
+// comes on the window's thread.
+void Test_Connexion_Internet(std::function<void(bool connecte)> reponse);
 
 // The system's answer, from Qt's network information, whose backend is
-// loaded only when the command is used: connected to the Internet
-// means yes; disconnected, local-network-only and site-only (captive)
+// loaded only when the command is first used, off the window's thread (its
+// loading may wait on the system's bus): connected to the Internet means
+// yes; disconnected, local-network-only and site-only (captive)
 // reachability mean not. Where the system offers no way to tell (no
 // backend, or a reachability it does not know), the page is tried all the
 // same (the browser then says what is wrong) rather than refusing a command
-// that may well work.
-bool Connexion_Reelle();
+// that may well work. The answer comes on the window's thread.
+void Connexion_Reelle(std::function<void(bool connecte)> reponse);
+// The same with the backend's loader named (the program's is
+// QNetworkInformation::loadDefaultBackend); it runs off the window's thread.
+void Connexion_Reelle(std::function<void(bool connecte)> reponse, std::function<bool()> charger);
+
+// What the loaded network information says of the reachability; nothing
+// when there is no backend or it cannot tell.
+std::optional<QNetworkInformation::Reachability> Joignabilite_Systeme();
 
 // Whether the page is tried for a reachability: online, or the system
-// cannot tell.
-bool Page_Essayee(QNetworkInformation::Reachability joignabilite);
+// cannot tell (unknown, or nothing known at all).
+bool Page_Essayee(std::optional<QNetworkInformation::Reachability> joignabilite);
 
 // "Visiter le site de l'auteur".
 void Mnu_Web_Click(QWidget* owner);

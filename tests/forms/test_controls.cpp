@@ -1053,7 +1053,9 @@ TEST(ServicesTest, ScriptedServicesRecordAndAnswerWithoutBlocking) {
     EXPECT_EQ(svc.colorCalls.size(), 2u);
 
     svc.online = false;
-    EXPECT_FALSE(forms::services().IsOnline());
+    bool online = true;
+    forms::services().IsOnline([&](bool b) { online = b; });
+    EXPECT_FALSE(online);
     forms::services().OpenUrl("https://example.org/");
     EXPECT_EQ(svc.openedUrls, std::vector<QString>{"https://example.org/"});
     QImage img(4, 4, QImage::Format_RGB32);

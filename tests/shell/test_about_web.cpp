@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <optional>
 
 #include "forms/testing_services.h"
 #include "shell/about.h"
@@ -129,29 +135,239 @@ TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
   }
 }
 
+// The opener answers once it has run; the command does not wait for it.
+TEST_F(WebCommand, TheOpenersAnswerComesAfterTheCommandHasReturned) {
+  svc.holdOpenAnswers = true;
+  for (const bool ouverte : {true, false}) {
+    SCOPED_TRACE(ouverte);
+    svc.msgBoxes.clear();
+    svc.heldOpenAnswers.clear();
+    shell::Mnu_Web_Click(nullptr);
+    ASSERT_EQ(svc.heldOpenAnswers.size(), 1u);
+    EXPECT_TRUE(svc.msgBoxes.empty());
+    svc.heldOpenAnswers[0](ouverte);
+    EXPECT_EQ(svc.msgBoxes.size(), ouverte ? 0u : 1u);
+  }
+  EXPECT_EQ(svc.msgBoxes[0].prompt,
+            QStringLiteral("La page https://brivane.example.org/ n'a pas pu être ouverte : aucun "
+                           "navigateur n'a pu être lancé."));
+  EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
+}
+
+// The desktop's own opener, with the program it runs named: the messages
+// are scripted, the process is real.
+class DesktopOpener : public WebCommand {
+ protected:
+  struct OpenerServices : forms::testing::ScriptedServices {
+    void OpenUrl(const QString& url, std::function<void(bool)> answer) override {
+      openedUrls.push_back(url);
+      forms::desktopServices().OpenUrl(url, std::move(answer));
+    }
+  };
+  void SetUp() override {
+    WebCommand::SetUp();
+    before = std::exchange(forms::desktopServices().opener, QString());
+  }
+  void TearDown() override { forms::desktopServices().opener = before; }
+  // A shell script as the opener.
+  QString Script(const QByteArray& corps) {
+    const QString chemin = dir.filePath(QStringLiteral("opener%1.sh").arg(++scripts));
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + corps + "\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return chemin;
+  }
+  QString before;
+  int scripts = 0;
+  OpenerServices real;  // installed over svc, for the messages and the opener
+};
+
+TEST_F(DesktopOpener, TheExitCodeSaysWhetherABrowserWasFound) {
+  const struct {
+    QString programme;
+    bool ouverte;
+  } cas[] = {
+      {QStringLiteral("/nonexistent/brivane-opener"), false},  // cannot start
+      {Script("exit 0"), true},
+      {Script("exit 3"), false},  // xdg-open's "no browser"
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.programme.toStdString());
+    forms::desktopServices().opener = c.programme;
+    std::optional<bool> reponse;
+    forms::desktopServices().OpenUrl(QStringLiteral("https://exemple.fr/"),
+                                     [&](bool ouverte) { reponse = ouverte; });
+    EXPECT_FALSE(reponse.has_value());  // never before the call has returned
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reponse.has_value(); }, 20000));
+    EXPECT_EQ(*reponse, c.ouverte);
+  }
+}
+
+// The window goes on answering while the opener runs: here the opener waits
+// for a file that only the event loop makes, then says it found no browser,
+// and the message comes then.
+TEST_F(DesktopOpener, TheWindowAnswersWhileTheOpenerRuns) {
+  const QString signal = dir.filePath(QStringLiteral("go"));
+  forms::desktopServices().opener =
+      Script("while [ ! -e '" + signal.toUtf8() + "' ]; do sleep 0.01; done\nexit 3");
+  bool boucle = false;
+  QTimer::singleShot(0, [&] {
+    boucle = true;
+    QFile(signal).open(QIODevice::WriteOnly);
+  });
+  shell::Mnu_Web_Click(nullptr);
+  EXPECT_FALSE(boucle);
+  EXPECT_TRUE(real.msgBoxes.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
+  EXPECT_TRUE(boucle);
+  ASSERT_EQ(real.msgBoxes.size(), 1u);
+  EXPECT_TRUE(real.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
+  EXPECT_EQ(real.msgBoxes[0].flags, forms::mb::Exclamation);
+}
+
+TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
+  forms::desktopServices().opener = QStringLiteral("/nonexistent/brivane-opener");
+  shell::Mnu_Web_Click(nullptr);
+  EXPECT_TRUE(real.msgBoxes.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
+  EXPECT_TRUE(real.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
+  EXPECT_EQ(real.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
+}
+
+// A setting that names no web page is refused, and the user is told which
+// one and that the default page opens instead; an unset setting says nothing.
+TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
+  const QString longue =
+      QStringLiteral("javascript:") + QString(300, QLatin1Char('a')) + QStringLiteral("fin");
+  const struct {
+    std::optional<QString> reglage;
+    QString ouverte, message;
+  } cas[] = {
+      {std::nullopt, shell::Adresse_Par_Defaut(), {}},
+      {QStringLiteral("https://exemple.fr/brivane"),
+       QStringLiteral("https://exemple.fr/brivane"),
+       {}},
+      {QStringLiteral(" http://exemple.fr/ "), QStringLiteral("http://exemple.fr/"), {}},
+      {QStringLiteral("javascript:alert(1)"), shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« javascript:alert(1) »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {QStringLiteral("file:///etc/passwd"), shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« file:///etc/passwd »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {QStringLiteral("http://"), shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« http:// »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {QStringLiteral("  "), shell::Adresse_Par_Defaut(),
+       QStringLiteral("Le réglage web/adresse est vide.\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+      {longue, shell::Adresse_Par_Defaut(),
+       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
+                      "https :\n« javascript:") +
+           QString(39, QLatin1Char('a')) + QStringLiteral("…") + QString(46, QLatin1Char('a')) +
+           QStringLiteral("fin »\nLa page par défaut, https://brivane.example.org/, est ouverte "
+                          "à la place.")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reglage.value_or(QStringLiteral("(unset)")).toStdString());
+    {
+      QSettings settings;
+      if (c.reglage)
+        settings.setValue(QStringLiteral("web/adresse"), *c.reglage);
+      else
+        settings.remove(QStringLiteral("web/adresse"));
+    }
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    QString ouverteAuMessage;
+    svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
+      ouverteAuMessage = svc.openedUrls.empty() ? QString() : svc.openedUrls.back();
+    };
+    shell::Mnu_Web_Click(nullptr);
+    svc.onMsgBox = nullptr;
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(), c.message.toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+    EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
+    EXPECT_TRUE(ouverteAuMessage.isEmpty());  // said before the default page opens
+  }
+}
+
+// However long the address, the message's lines stay short enough for the
+// screen; a short one is shown whole, on one line.
+TEST(WebMessages, AddressesAreShownOnOneShortLine) {
+  const QString courte = QStringLiteral("https://exemple.fr/") + QString(81, QLatin1Char('x'));
+  ASSERT_EQ(courte.size(), 100);
+  EXPECT_EQ(shell::Adresse_Affichee(courte), courte);
+  const QString longue = courte + QStringLiteral("yz");
+  const QString vue = shell::Adresse_Affichee(longue);
+  EXPECT_EQ(vue.size(), 100);
+  EXPECT_TRUE(vue.startsWith(QStringLiteral("https://exemple.fr/")));
+  EXPECT_TRUE(vue.endsWith(QStringLiteral("xyz")));
+  EXPECT_EQ(vue.count(QStringLiteral("…")), 1);
+  EXPECT_EQ(shell::Adresse_Affichee(QString::fromUtf8("a\nb\tc\u2028d\u202Ee")),
+            QStringLiteral("a b c d e"));
+  // A character written as a pair is never cut in half.
+  const QString paires = QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x8C\x88").repeated(100);
+  const QString coupee = shell::Adresse_Affichee(paires);
+  EXPECT_FALSE(coupee.at(coupee.indexOf(QChar(0x2026)) - 1).isHighSurrogate());
+  EXPECT_FALSE(coupee.at(coupee.indexOf(QChar(0x2026)) + 1).isLowSurrogate());
+}
+
 // What the system's reachability makes of the command: the page is tried
-// online or when the system cannot tell, and refused on a network that does
-// not reach the Internet.
+// online or when the system cannot tell (nothing known: no backend, or one
+// without reachability), and refused on a network that does not reach the
+// Internet.
 TEST(WebConnection, ReachabilityDecidesWhetherThePageIsTried) {
   using R = QNetworkInformation::Reachability;
   const struct {
-    R joignabilite;
+    std::optional<R> joignabilite;
     bool essayee;
   } cas[] = {
-      {R::Online, true}, {R::Unknown, true}, {R::Disconnected, false},
-      {R::Local, false}, {R::Site, false},
+      {R::Online, true},        {R::Unknown, true}, {std::nullopt, true},
+      {R::Disconnected, false}, {R::Local, false},  {R::Site, false},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(static_cast<int>(c.joignabilite));
+    SCOPED_TRACE(c.joignabilite ? static_cast<int>(*c.joignabilite) : -1);
     EXPECT_EQ(shell::Page_Essayee(c.joignabilite), c.essayee);
   }
 }
 
-TEST(WebConnection, WithNoWayToTellThePageIsTried) {
-  // No system bus, so no network-information backend can answer (read when
-  // the bus is first asked for).
-  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/brivane-system-bus");
-  EXPECT_TRUE(shell::Connexion_Reelle());
+// The backend is loaded off the window's thread, once however often the
+// command is used meanwhile; without one the page is tried, and the answers
+// come on the window's thread.
+TEST(WebConnection, WithNoBackendThePageIsTriedAndTheWindowIsNotKeptWaiting) {
+  ASSERT_EQ(QNetworkInformation::instance(), nullptr);
+  std::atomic<int> chargements{0};
+  std::atomic<bool> hors_fenetre{false};
+  auto charger = [&] {
+    ++chargements;
+    hors_fenetre = QThread::currentThread() != qApp->thread();
+    return false;
+  };
+  std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
+  auto reponse = [&](bool connecte) {
+    reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
+  };
+  shell::Connexion_Reelle(reponse, charger);
+  shell::Connexion_Reelle(reponse, charger);
+  EXPECT_TRUE(reponses.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == 2; }, 20000));
+  EXPECT_EQ(chargements, 1);
+  EXPECT_TRUE(hors_fenetre);
+  for (const auto& [connecte, fenetre] : reponses) {
+    EXPECT_TRUE(connecte);
+    EXPECT_TRUE(fenetre);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -553,19 +554,28 @@ TEST_F(SpectreSauvegarde, TheBoxIsHandedItsColourAndGivesTheSavedSampleBack) {
 }
 
 TEST_F(SpectreSauvegarde, TheDialogStartsInThePicturesFolderElseAtHome) {
-  // A home of our own, without and then with its Pictures folder.
-  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", dossier.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", Chemin(".config").toUtf8());
+  // A home of our own, without and then with its Pictures folder. Qt's test
+  // mode keeps the user's own folder settings out (a Pictures folder named
+  // elsewhere), so the Pictures folder is the home's; both are put back
+  // however the test ends.
+  struct Maison_De_Test {
+    explicit Maison_De_Test(const QString& dossier)
+        : home(qgetenv("HOME")), mode(QStandardPaths::isTestModeEnabled()) {
+      QStandardPaths::setTestModeEnabled(true);
+      qputenv("HOME", dossier.toUtf8());
+    }
+    ~Maison_De_Test() {
+      qputenv("HOME", home);
+      QStandardPaths::setTestModeEnabled(mode);
+    }
+    const QByteArray home;
+    const bool mode;
+  } maison_de_test(dossier.path());
   const QString maison = QDir::homePath();
+  ASSERT_EQ(maison, QDir(dossier.path()).absolutePath());
   EXPECT_EQ(FrmColorBox::Dossier_Images(), maison);
   ASSERT_TRUE(QDir(maison).mkdir("Pictures"));
   EXPECT_EQ(FrmColorBox::Dossier_Images(), QDir(maison).filePath("Pictures"));
-  qputenv("HOME", home);
-  if (config.isEmpty())
-    qunsetenv("XDG_CONFIG_HOME");
-  else
-    qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(SpectreSauvegarde, CancelledDialogKeepsTheBoxOpenSilently) {
@@ -605,28 +615,61 @@ TEST_F(SpectreSauvegarde, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
   ASSERT_EQ(svc.msgBoxes.size(), 2u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("deja.bmp"));
   EXPECT_EQ(svc.msgBoxes[0].flags & 7, forms::mb::YesNo);
+  EXPECT_EQ(svc.msgBoxes[0].title, "Enregistrer la couleur");  // the title of the whole save
   EXPECT_EQ(QImageReader(nom).read().pixel(1, 1), forms::ToQRgb(Couleur_RVB_Longueur_Onde(600)));
 }
 
-TEST_F(SpectreSauvegarde, AFailedSaveSaysSoAndKeepsTheBoxOpen) {
+// A save that fails says why, from the place itself, and keeps the box open.
+TEST_F(SpectreSauvegarde, AFailedSaveSaysWhyAndKeepsTheBoxOpen) {
   Ouvrir_Spectre();
-  svc.saveFileNames.push_back(Chemin("absent/dossier/x.bmp"));
+  {
+    QFile f(Chemin("fichier"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
   ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier.bmp"));
-  svc.saveFileNames.push_back(Chemin("dossier.bmp"));   // a folder, not a file
-  svc.msgBoxAnswers = {forms::mb::OK, forms::mb::Yes};  // replace it: yes
-  Presser(520, [&](FrmColorBox& b) {
-    b.cmdOK->Press();
-    EXPECT_TRUE(b.Loaded());
-    b.cmdOK->Press();
-    EXPECT_TRUE(b.Loaded());
-  });
-  std::vector<QString> echecs;
-  for (const auto& m : svc.msgBoxes)
-    if ((m.flags & 0x70) == forms::mb::Critical) echecs.push_back(m.prompt);  // the icon field
-  ASSERT_EQ(echecs.size(), 2u);
-  for (const QString& e : echecs)
-    EXPECT_TRUE(e.startsWith("La couleur n'a pas été enregistrée.")) << e.toStdString();
+  ASSERT_TRUE(QDir(dossier.path()).mkdir("lecture"));
+  QFile::setPermissions(Chemin("lecture"), QFile::ReadOwner | QFile::ExeOwner);
+  // Where permissions do not stop writing (as root), the folder is no case.
+  const bool lecture_seule = !QFileInfo(Chemin("lecture")).isWritable();
+  const auto Nom = [&](const char* n) { return QDir::toNativeSeparators(Chemin(n)); };
+  struct Cas {
+    QString nom, cause;
+  };
+  std::vector<Cas> cas = {
+      {Chemin("absent/dossier/x.bmp"),
+       QString("le dossier « %1 » n'existe pas.").arg(Nom("absent/dossier"))},
+      {Chemin("fichier/x.bmp"), QString("« %1 » n'est pas un dossier.").arg(Nom("fichier"))},
+      {Chemin("fichier/sous/x.bmp"), QString("« %1 » n'est pas un dossier.").arg(Nom("fichier"))},
+      {Chemin("dossier.bmp"), QString("« %1 » est un dossier.").arg(Nom("dossier.bmp"))},
+  };
+  if (lecture_seule)
+    cas.push_back(
+        {Chemin("lecture/x.bmp"),
+         QString("vous n'avez pas le droit d'écrire dans le dossier « %1 ».").arg(Nom("lecture"))});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom.toStdString());
+    svc.msgBoxes.clear();
+    svc.saveFileNames = {c.nom};
+    svc.msgBoxAnswers = {forms::mb::Yes};  // replace what is there: yes
+    Presser(520, [&](FrmColorBox& b) {
+      b.cmdOK->Press();
+      EXPECT_TRUE(b.Loaded());
+      b.cmdCancel->Press();
+    });
+    std::vector<forms::testing::MsgBoxCall> echecs;
+    for (const auto& m : svc.msgBoxes)
+      if ((m.flags & 0x70) == forms::mb::Critical) echecs.push_back(m);  // the icon field
+    ASSERT_EQ(echecs.size(), 1u);
+    EXPECT_EQ(echecs[0].title, "Enregistrer la couleur");
+    EXPECT_EQ(echecs[0].prompt.toStdString(),
+              QString("La couleur n'a pas été enregistrée.\nLe fichier « %1 » ne peut pas être "
+                      "enregistré : %2")
+                  .arg(QDir::toNativeSeparators(c.nom), c.cause)
+                  .toStdString());
+  }
+  QFile::setPermissions(Chemin("lecture"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(QFileInfo(Chemin("dossier.bmp")).isDir());
+  EXPECT_EQ(QFileInfo(Chemin("fichier")).size(), 0);
   // The spectrum window shows the pointer's readout, not a saved colour.
   EXPECT_EQ(w().lblWaveLength->Caption(), "520 nm");
 }

@@ -1,6 +1,7 @@
 #include "forms/testing_services.h"
 
 #include <QDialog>
+#include <utility>
 
 #include "forms/form.h"
 
@@ -137,12 +138,17 @@ void ScriptedServices::Randomize(double seed) {
   Services::Randomize(seed);
 }
 
-bool ScriptedServices::OpenUrl(const QString& url) {
+void ScriptedServices::OpenUrl(const QString& url, std::function<void(bool)> answer) {
   openedUrls.push_back(url);
-  return openUrlSucceeds;
+  if (holdOpenAnswers)
+    heldOpenAnswers.push_back(std::move(answer));
+  else if (answer)
+    answer(openUrlSucceeds);
 }
 
-bool ScriptedServices::IsOnline() { return online; }
+void ScriptedServices::IsOnline(std::function<void(bool)> answer) {
+  if (answer) answer(online);
+}
 
 std::vector<QString> ScriptedServices::Prompts() const {
   std::vector<QString> v;

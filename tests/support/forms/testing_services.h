@@ -112,10 +112,14 @@ class ScriptedServices : public Services {
   std::deque<double> rndValues;
   std::vector<double> randomizeSeeds;
 
-  // ----- web
+  // ----- web: the connection state and the opener answer at once, unless
+  // the opener's answers are held: each then waits in heldOpenAnswers until
+  // the test calls it, as the desktop's opener answers once it has run.
   bool online = true;
   std::vector<QString> openedUrls;  // every address tried
   bool openUrlSucceeds = true;      // false: no browser could open it
+  bool holdOpenAnswers = false;
+  std::vector<std::function<void(bool opened)>> heldOpenAnswers;
 
   int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) override;
   std::optional<OleColor> ChooseColor(
@@ -139,8 +143,8 @@ class ScriptedServices : public Services {
   DateTimeParts Now() override;
   double Rnd() override;
   void Randomize(double seed) override;
-  bool OpenUrl(const QString& url) override;
-  bool IsOnline() override;
+  void OpenUrl(const QString& url, std::function<void(bool opened)> answer = {}) override;
+  void IsOnline(std::function<void(bool online)> answer) override;
 
   // The prompts of the recorded message boxes, in order.
   std::vector<QString> Prompts() const;
