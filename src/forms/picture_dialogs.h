@@ -79,6 +79,7 @@ class PictureOpening {
   bool busy_ = false;
   bool finishing_ = false;
 };
+
 // The save dialog then the file, in `format`, under the name given by
 // WithFormatExtension. A name that UnusableSaveName refuses fails with its
 // reason, and nothing is written. A file that exists is replaced only if the
