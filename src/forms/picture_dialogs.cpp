@@ -1,8 +1,6 @@
 #include "forms/picture_dialogs.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
+#include "forms/form.h"
 #include "forms/picture_files.h"
 #include "forms/services.h"
 
@@ -14,27 +12,67 @@ void SetError(QString* error, const QString& text) {
   if (error) *error = text;
 }
 
-// The wait pointer over the whole program for as long as it lives, put back
-// however the scope is left.
-class WaitPointer {
- public:
-  WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
-  WaitPointer(const WaitPointer&) = delete;
-  WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
 }  // namespace
 
-QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
-                   QString* error, QString* chosen, const QSize& part) {
-  SetError(error, QString());
-  const QString name = services().GetOpenFileName(owner, title, filter, StartFolder(dir));
-  if (chosen) *chosen = name;
-  if (name.isEmpty()) return QImage();
+PictureOpening::PictureOpening(Form& form) : form_(form) {}
+
+PictureOpening::~PictureOpening() { Drop(); }
+
+void PictureOpening::Open(const QString& title, const QString& filter, const QString& dir,
+                          const QSize& part, Done done) {
+  if (busy_) return;
+  const QString name = services().GetOpenFileName(form_.widget(), title, filter, StartFolder(dir));
+  if (name.isEmpty()) return;
+  busy_ = true;
+  done_ = std::move(done);
+  const QFuture<LoadedPicture> read = services().LoadPictureLater(name, part);
+  if (read.isFinished()) {
+    Finish(read);
+    return;
+  }
   // Decoding a large picture takes a while: the wait pointer says so.
-  const WaitPointer wait;
-  return services().LoadPicture(name, error, part);
+  pointerBefore_ = form_.MousePointer();
+  form_.SetMousePointer(kHourglass);
+  waitPointer_ = true;
+  watcher_ = std::make_unique<QFutureWatcher<LoadedPicture>>();
+  QObject::connect(watcher_.get(), &QFutureWatcherBase::finished, watcher_.get(),
+                   [this] { Finish(watcher_->future()); });
+  watcher_->setFuture(read);
+}
+
+void PictureOpening::Finish(const QFuture<LoadedPicture>& read) {
+  // Set back however this ends, also when the read failed with an
+  // exception, which goes on to the caller.
+  struct Ended {
+    PictureOpening& o;
+    ~Ended() {
+      o.finishing_ = false;
+      o.busy_ = false;
+    }
+  } ended{*this};
+  finishing_ = true;
+  PointerBack();
+  const Done done = std::move(done_);
+  done_ = nullptr;
+  const LoadedPicture picture = read.result();
+  // A window closed without dropping the opening (the program ending)
+  // takes nothing.
+  if (done && form_.Loaded()) done(picture.image, picture.error);
+}
+
+void PictureOpening::Drop() {
+  if (!busy_) return;
+  PointerBack();
+  done_ = nullptr;
+  busy_ = false;
+  // A watcher is never destroyed while it tells that its read finished.
+  if (!finishing_) watcher_.reset();
+}
+
+void PictureOpening::PointerBack() {
+  if (!waitPointer_) return;
+  waitPointer_ = false;
+  form_.SetMousePointer(pointerBefore_);
 }
 
 SaveResult SavePicture(QWidget* owner, const QImage& image, const QString& title,

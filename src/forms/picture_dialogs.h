@@ -1,16 +1,19 @@
 // Opening and saving a picture as the pupil does it: a file dialog, then the
 // file. Above the services seam: the dialogs are forms::services()
 // GetOpenFileName / GetSaveFileName, the files are read and written by
-// forms::services().LoadPicture / SavePictureFile (tests answer them with
+// forms::services().LoadPictureLater / SavePictureFile (tests answer them with
 // ScriptedServices, or let them reach the disk); names, filters and folders
 // follow picture_files.h.
 //
-//   // open (the painting of the object-colour lesson)
-//   QString error;
-//   const QImage img = forms::OpenPicture(frm.widget(), "Ouvrir une image",
-//                                         "Images (*.bmp;*.jpg)|*.bmp;*.jpg",
-//                                         forms::ProgramFolder(), &error);
-//   if (!img.isNull()) picTableau->SetPicture(img);   // a failure changes nothing
+//   // open (the painting of the object-colour lesson): the window goes on
+//   // painting and answering while the file is decoded
+//   forms::PictureOpening ouverture{frm};           // a member of the window
+//   ouverture.Open("Ouvrir une image", "Images (*.bmp;*.jpg)|*.bmp;*.jpg",
+//                  forms::ProgramFolder(), part,
+//                  [&](const QImage& img, const QString& error) {
+//                    if (!img.isNull()) picTableau->SetPicture(img);  // else error says why
+//                  });
+//   ... at unload: ouverture.Drop();
 //
 //   // save (the colour sample), BMP whatever the name, ".bmp" added when
 //   // the name does not end in it, a question before replacing a file
@@ -20,23 +23,63 @@
 //     return;  // cancelled or failed: the box stays open
 #pragma once
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
+#include <memory>
+
+#include "forms/picture_files.h"
 
 class QWidget;
 
 namespace forms {
 
+class Form;
+
 enum class SaveResult { Saved, Cancelled, Failed };
 
-// The open dialog then the file: null when cancelled or failed (*error
-// empty when cancelled). *chosen receives the name picked. A non-empty `part`
-// is the most of the picture's top-left corner the caller can show. The wait
-// pointer shows while the file is decoded.
-QImage OpenPicture(QWidget* owner, const QString& title, const QString& filter, const QString& dir,
-                   QString* error = nullptr, QString* chosen = nullptr,
-                   const QSize& part = QSize());
+// The open dialog, then the file decoded off the window's thread: meanwhile
+// the window repaints (the dialog's place at once), keeps what it shows and
+// answers, with the wait pointer over it. One picture at a time: while one
+// is being opened, Open is refused (it does nothing). The picture, or a null
+// one and the reason, reaches `done` on the window's thread, with the
+// pointer put back; a picture the seam has at hand (a test's) comes before
+// Open returns. A cancel calls nothing. A non-empty `part` is the most of the
+// picture's top-left corner the caller can show.
+class PictureOpening {
+ public:
+  using Done = std::function<void(const QImage& image, const QString& error)>;
+
+  // The pointer shown is the form's, which owns the dialog.
+  explicit PictureOpening(Form& form);
+  ~PictureOpening();
+  PictureOpening(const PictureOpening&) = delete;
+  PictureOpening& operator=(const PictureOpening&) = delete;
+
+  void Open(const QString& title, const QString& filter, const QString& dir, const QSize& part,
+            Done done);
+  // From the choice of a file to the end of `done`.
+  bool Busy() const { return busy_; }
+  // Forgets the picture being opened (its window closes): `done` is never
+  // called for it, and the pointer is put back. The decode runs to its end
+  // on the worker, and its picture is dropped.
+  void Drop();
+
+ private:
+  void Finish(const QFuture<LoadedPicture>& read);
+  void PointerBack();
+
+  Form& form_;
+  std::unique_ptr<QFutureWatcher<LoadedPicture>> watcher_;
+  Done done_;
+  int pointerBefore_ = 0;
+  bool waitPointer_ = false;
+  bool busy_ = false;
+  bool finishing_ = false;
+};
+
 // The save dialog then the file, in `format`, under the name given by
 // WithFormatExtension. A name that UnusableSaveName refuses fails with its
 // reason, and nothing is written. A file that exists is replaced only if the

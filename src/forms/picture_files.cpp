@@ -8,13 +8,18 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPromise>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <utility>
 
 namespace forms {
 
@@ -60,23 +65,78 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
   return out;
 }
 
+// The limit, in megabytes, that lets Qt's reader allocate `bytes`.
+qint64 LimitFor(qint64 bytes) { return (bytes >> 20) + 2; }
+
 // Qt's reader refuses any image above its allocation limit (128 MB by
 // default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). It is
 // raised for one read, to what the declared size needs, and put back
-// afterwards.
+// afterwards; a limit already high enough is left as it is.
 class AllocationLimit {
  public:
   explicit AllocationLimit(qint64 bytes) : previous_(QImageReader::allocationLimit()) {
-    const qint64 mb = (bytes >> 20) + 2;
-    if (previous_ > 0 && mb > previous_) QImageReader::setAllocationLimit(static_cast<int>(mb));
+    const qint64 mb = LimitFor(bytes);
+    if (previous_ > 0 && mb > previous_) {
+      QImageReader::setAllocationLimit(static_cast<int>(mb));
+      raised_ = true;
+    }
   }
-  ~AllocationLimit() { QImageReader::setAllocationLimit(previous_); }
+  ~AllocationLimit() {
+    if (raised_) QImageReader::setAllocationLimit(previous_);
+  }
   AllocationLimit(const AllocationLimit&) = delete;
   AllocationLimit& operator=(const AllocationLimit&) = delete;
 
  private:
   int previous_;
+  bool raised_ = false;
 };
+
+// The most bytes a decoded pixel takes (four 32-bit floats).
+constexpr qint64 kMaxDecodedBytesPerPixel = 16;
+
+// Qt's reader limit is one value for the whole program. While pictures are
+// read on the worker it is held at what the largest picture accepted needs,
+// so that the worker only reads it; it is written on the main thread alone,
+// when the first of those reads begins and after the last has ended.
+int g_backgroundReads = 0;
+int g_limitBefore = 0;
+bool g_limitRaised = false;
+
+void BeginBackgroundRead() {
+  if (g_backgroundReads++ > 0) return;
+  g_limitBefore = QImageReader::allocationLimit();
+  const qint64 mb = LimitFor(kMaxPicturePixels * kMaxDecodedBytesPerPixel);
+  g_limitRaised = g_limitBefore > 0 && mb > g_limitBefore;
+  if (g_limitRaised) QImageReader::setAllocationLimit(static_cast<int>(mb));
+}
+
+void EndBackgroundRead() {
+  if (--g_backgroundReads > 0) return;
+  if (g_limitRaised) QImageReader::setAllocationLimit(g_limitBefore);
+  g_limitRaised = false;
+}
+
+// The worker of the background reads: one thread, so that no more than one
+// large picture is held half-decoded at a time. Made and ended on the main
+// thread.
+QThreadPool* g_readPool = nullptr;
+
+// At the program's end a read still running is waited for: it must not
+// outlive the application's image readers.
+void EndReadPool() {
+  delete g_readPool;  // waits for the read under way
+  g_readPool = nullptr;
+}
+
+QThreadPool& ReadPool() {
+  if (!g_readPool) {
+    g_readPool = new QThreadPool;
+    g_readPool->setMaxThreadCount(1);
+    qAddPostRoutine(EndReadPool);
+  }
+  return *g_readPool;
+}
 
 // True when JPEG data runs from its start marker to its end marker. The
 // decoder fills a file cut short with grey and only warns about it.
@@ -154,9 +214,10 @@ qint64 DecodedBytesPerPixel(const QImageReader& reader) {
   return std::max<qint64>(4, (bits + 7) / 8);
 }
 
-}  // namespace
-
-QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
+// ReadPictureFile; with ownLimit unset, Qt's reader limit is left as it is
+// (a background read, under the limit held for it).
+QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const QSize& part,
+                   bool ownLimit) {
   SetError(error, QString());
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) {
@@ -215,8 +276,10 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
   if (declared.isValid() && !part.isEmpty())
     reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
   QImage img;
-  {
+  if (ownLimit) {
     const AllocationLimit limit(pixels * DecodedBytesPerPixel(reader));
+    img = reader.read();
+  } else {
     img = reader.read();
   }
   if (img.isNull()) {
@@ -224,6 +287,41 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
     return QImage();
   }
   return img;
+}
+
+}  // namespace
+
+QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
+  return ReadPicture(path, error, maxBytes, part, true);
+}
+
+QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes,
+                                            const QSize& part) {
+  auto promise = std::make_shared<QPromise<LoadedPicture>>();
+  promise->start();
+  BeginBackgroundRead();
+  // Attached before the worker starts, so that the future always finishes
+  // through the main thread's event loop, after this returns.
+  QFuture<LoadedPicture> read =
+      promise->future().then(QCoreApplication::instance(), [](QFuture<LoadedPicture> done) {
+        EndBackgroundRead();
+        return done.result();  // or the worker's exception again
+      });
+  ReadPool().start([promise, path, maxBytes, part] {
+    try {
+      LoadedPicture picture;
+      picture.image = ReadPicture(path, &picture.error, maxBytes, part, false);
+      promise->addResult(std::move(picture));
+    } catch (...) {
+      promise->setException(std::current_exception());
+    }
+    promise->finish();
+  });
+  return read;
+}
+
+void WaitForPictureReads() {
+  if (g_readPool) g_readPool->waitForDone();
 }
 
 namespace {

@@ -15,8 +15,16 @@
 // target only once complete. Dialogs start in the folder given, or in the
 // user's Pictures folder when it does not exist; their filters match
 // extensions in any case, ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
+//
+// A large picture takes seconds to decode, so a window reads it off its
+// own thread, the result coming back through its event loop:
+//
+//   QFutureWatcher<forms::LoadedPicture>* w = ...;   // the window's
+//   w->setFuture(forms::ReadPictureFileLater(path, forms::kMaxPictureFileBytes, part));
+//   ... once finished: w->result().image, or null and w->result().error ...
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -35,8 +43,27 @@ constexpr qint64 kMaxPicturePixels = 128LL * 1024 * 1024;
 // no more than that. Null on failure, with a French reason in *error:
 // missing, not a regular file, too large (file or declared size),
 // unreadable, cut short or damaged, not a picture.
+// From the main thread only: a picture larger than Qt's reader allows
+// raises the reader's limit for the read.
 QImage ReadPictureFile(const QString& path, QString* error = nullptr,
                        qint64 maxBytes = kMaxPictureFileBytes, const QSize& part = QSize());
+
+// What a read gives: the picture, or a null one and the reason.
+struct LoadedPicture {
+  QImage image;
+  QString error;
+};
+// ReadPictureFile on a worker thread, one read at a time: the future gives
+// what it would have given, with the same limits and reasons. Called from
+// the main thread; the future finishes through the main thread's event
+// loop, never before this returns. The worker touches nothing but the file
+// and its own image.
+QFuture<LoadedPicture> ReadPictureFileLater(const QString& path,
+                                            qint64 maxBytes = kMaxPictureFileBytes,
+                                            const QSize& part = QSize());
+// Waits until every read begun by ReadPictureFileLater has ended; the
+// program's end does so by itself, before Qt's readers go away.
+void WaitForPictureReads();
 // Writes the image in the named format ("BMP", "PNG", "JPG"...), whatever
 // the name's extension. False on failure, with a French reason that names
 // the cause (a missing folder, a file where a folder should be, no right to

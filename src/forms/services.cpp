@@ -152,8 +152,8 @@ DesktopServices& desktopServices() {
   return instance;
 }
 
-QImage Services::LoadPicture(const QString& path, QString* error, const QSize& part) {
-  return ReadPictureFile(path, error, kMaxPictureFileBytes, part);
+QFuture<LoadedPicture> Services::LoadPictureLater(const QString& path, const QSize& part) {
+  return ReadPictureFileLater(path, kMaxPictureFileBytes, part);
 }
 
 bool Services::SavePictureFile(const QImage& image, const QString& path, const QString& format,

@@ -6,6 +6,7 @@
 // so no test ever waits on a modal window.
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "forms/basics.h"
+#include "forms/picture_files.h"
 
 class QColorDialog;
 class QDialog;
@@ -96,10 +98,11 @@ class Services {
                                   const QString& dir, const QString& defaultName = {}) = 0;
 
   // Picture files (picture_files.h): by default the disk, through
-  // ReadPictureFile / WritePictureFile; tests may answer them. A non-empty part
-  // is the most of the picture's top-left corner wanted.
-  virtual QImage LoadPicture(const QString& path, QString* error = nullptr,
-                             const QSize& part = QSize());
+  // ReadPictureFileLater / WritePictureFile; tests may answer them. A
+  // non-empty part is the most of the picture's top-left corner wanted. A
+  // picture is read off the window's thread; an answer at hand comes as a
+  // future already finished.
+  virtual QFuture<LoadedPicture> LoadPictureLater(const QString& path, const QSize& part = QSize());
   virtual bool SavePictureFile(const QImage& image, const QString& path, const QString& format,
                                QString* error = nullptr);
   virtual bool FileExists(const QString& path);

@@ -13,12 +13,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <new>
 #include <vector>
 
+#include "forms/form.h"
 #include "forms/picture_dialogs.h"
 #include "forms/picture_files.h"
 #include "forms/picture_samples.h"
@@ -96,52 +97,120 @@ TEST_F(PictureFiles, ReadRefusesWhatIsNotARegularPictureFileWithAReason) {
   }
 }
 
-TEST_F(PictureFiles, AFailedOpenReturnsNothingAndACancelSaysNothing) {
-  Write("broken.jpg", "\xFF\xD8\xFF garbage");
-  svc.openFileNames = {Path("broken.jpg"), ""};
-  QString error, chosen;
-  EXPECT_TRUE(OpenPicture(nullptr, "Ouvrir", "Images (*.bmp;*.jpg)|*.bmp;*.jpg", dir.path(), &error,
-                          &chosen)
-                  .isNull());
-  EXPECT_EQ(chosen, Path("broken.jpg"));
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_TRUE(OpenPicture(nullptr, "Ouvrir", "", dir.path(), &error).isNull());
-  EXPECT_TRUE(error.isEmpty());  // cancelled
-  ASSERT_EQ(svc.fileDialogs.size(), 2u);
-  EXPECT_EQ(svc.fileDialogs[0].dir, dir.path());
-  // An answered picture needs no disk.
-  svc.pictureFiles["/nowhere/tableau.bmp"] = Filled(3, 3, qRgb(1, 2, 3));
-  svc.openFileNames = {"/nowhere/tableau.bmp"};
-  EXPECT_EQ(OpenPicture(nullptr, "", "", dir.path()).size(), QSize(3, 3));
-}
+// A window loaded for as long as it lives.
+struct LoadedForm : Form {
+  LoadedForm() { Load(); }
+  ~LoadedForm() override { Unload(); }
+};
 
-// A picture decoded through the real decoder, the pointer seen while it is.
-struct PointerWatch : testing::ScriptedServices {
-  std::vector<bool> waiting;  // one per picture decoded
-  bool fail = false;          // a decoder that throws (out of memory)
-  QImage LoadPicture(const QString& path, QString* error, const QSize& part) override {
-    waiting.push_back(QApplication::overrideCursor() &&
-                      QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-    if (fail) throw std::bad_alloc();
-    return Services::LoadPicture(path, error, part);
+// The form's pointer, as its widgets show it.
+bool WaitPointerOver(const Form& form) { return form.widget()->cursor().shape() == Qt::WaitCursor; }
+
+// What an opening gave its window, and the pointer over it then.
+struct Given {
+  int calls = 0;
+  QImage image;
+  QString error;
+  bool waitPointer = false;
+  PictureOpening::Done Record(const Form& form) {
+    return [this, &form](const QImage& i, const QString& e) {
+      ++calls;
+      image = i;
+      error = e;
+      waitPointer = WaitPointerOver(form);
+    };
   }
 };
 
-TEST_F(PictureFiles, TheWaitPointerShowsWhileAPictureIsDecodedAndGoesOnEveryPath) {
-  PointerWatch watch;  // answers in place of svc while it lives
+void UntilOpened(const PictureOpening& o) {
+  while (o.Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+TEST_F(PictureFiles, AnOpeningDecodesTheFileLaterAndACancelSaysNothing) {
+  LoadedForm form;
+  PictureOpening opening(form);
   ASSERT_TRUE(Filled(30, 20, qRgb(1, 2, 3)).save(Path("bon.png"), "PNG"));
-  Write("faux.jpg", "not a picture at all");
-  watch.openFileNames = {Path("bon.png"), Path("faux.jpg"), "", Path("bon.png")};
-  EXPECT_FALSE(OpenPicture(nullptr, "", "", dir.path()).isNull());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_TRUE(OpenPicture(nullptr, "", "", dir.path()).isNull());  // refused
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_TRUE(OpenPicture(nullptr, "", "", dir.path()).isNull());  // cancelled: nothing decoded
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  watch.fail = true;
-  EXPECT_THROW(OpenPicture(nullptr, "", "", dir.path()), std::bad_alloc);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(watch.waiting, (std::vector<bool>{true, true, true}));
+  Write("broken.jpg", "\xFF\xD8\xFF garbage");
+  svc.pictureFiles["/nowhere/tableau.bmp"] = Filled(3, 3, qRgb(1, 2, 3));
+  svc.openFileNames = {"", Path("bon.png"), Path("broken.jpg"), "/nowhere/tableau.bmp"};
+
+  Given cancelled;
+  opening.Open("Ouvrir", "Images (*.bmp;*.jpg)|*.bmp;*.jpg", dir.path(), {},
+               cancelled.Record(form));
+  EXPECT_FALSE(opening.Busy());
+  ASSERT_EQ(svc.fileDialogs.size(), 1u);
+  EXPECT_EQ(svc.fileDialogs[0].dir, dir.path());
+  EXPECT_EQ(svc.fileDialogs[0].owner, form.widget());
+
+  // A file from the disk: nothing given before the event loop runs, the
+  // wait pointer over the form meanwhile and not after.
+  for (const char* name : {"bon.png", "broken.jpg"}) {
+    Given given;
+    opening.Open("Ouvrir", "", dir.path(), {}, given.Record(form));
+    EXPECT_TRUE(opening.Busy()) << name;
+    EXPECT_EQ(given.calls, 0) << name;
+    EXPECT_TRUE(WaitPointerOver(form)) << name;
+    UntilOpened(opening);
+    EXPECT_EQ(given.calls, 1) << name;
+    EXPECT_FALSE(WaitPointerOver(form)) << name;
+    EXPECT_EQ(form.MousePointer(), kDefaultPointer);
+    EXPECT_EQ(given.image.isNull(), !given.error.isEmpty()) << name;
+  }
+  // An answered picture needs no disk and comes at once.
+  Given answered;
+  opening.Open("", "", dir.path(), {}, answered.Record(form));
+  EXPECT_EQ(answered.calls, 1);
+  EXPECT_EQ(answered.image.size(), QSize(3, 3));
+  EXPECT_EQ(cancelled.calls, 0);
+  EXPECT_EQ(svc.loadedPictures.size(), 3u);
+}
+
+// A seam whose read the test ends, when it wants.
+struct HeldRead : testing::ScriptedServices {
+  QPromise<LoadedPicture> promise;
+  QFuture<LoadedPicture> LoadPictureLater(const QString& path, const QSize&) override {
+    loadedPictures.push_back(path);
+    promise.start();
+    return promise.future();
+  }
+  void End(const QImage& image) {
+    promise.addResult(LoadedPicture{image, {}});
+    promise.finish();
+  }
+};
+
+TEST_F(PictureFiles, WhileAPictureIsOpenedAnotherIsRefusedAndADropGivesNothing) {
+  LoadedForm form;
+  form.SetMousePointer(kDefaultPointer);
+  {
+    HeldRead held;  // answers in place of svc while it lives
+    PictureOpening opening(form);
+    held.openFileNames = {"/a.bmp", "/b.bmp"};
+    Given first, second;
+    opening.Open("", "", dir.path(), {}, first.Record(form));
+    opening.Open("", "", dir.path(), {}, second.Record(form));  // refused: no dialog
+    EXPECT_EQ(held.fileDialogs.size(), 1u);
+    held.End(Filled(4, 4, qRgb(9, 9, 9)));
+    UntilOpened(opening);
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(first.image.size(), QSize(4, 4));
+    EXPECT_FALSE(first.waitPointer);  // given with the pointer put back
+    EXPECT_EQ(second.calls, 0);
+  }
+  {
+    HeldRead held;
+    PictureOpening opening(form);
+    held.openFileNames = {"/c.bmp"};
+    Given dropped;
+    opening.Open("", "", dir.path(), {}, dropped.Record(form));
+    ASSERT_TRUE(WaitPointerOver(form));
+    opening.Drop();
+    EXPECT_FALSE(opening.Busy());
+    EXPECT_FALSE(WaitPointerOver(form));
+    held.End(Filled(4, 4, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dropped.calls, 0);
+  }
 }
 
 TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {

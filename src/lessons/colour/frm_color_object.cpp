@@ -91,6 +91,7 @@ void FrmColor_Object::vsbColor_Change(int Index) {
 }
 
 void FrmColor_Object::cmdOpen_Click() {
+  if (ouverture.Busy()) return;
   // Only the part that the room can show is kept: a large photograph is cut
   // to the available area (and, where the format allows, only that part is
   // decoded) before it becomes the painting.
@@ -100,28 +101,39 @@ void FrmColor_Object::cmdOpen_Click() {
   const int ha =
       static_cast<int>((picBGColor->Height() - picProjo[0]->Height() - picProjo[1]->Height()) / px);
   if (wa < 1 || ha < 1) return;
-  // A cancel or any failure ends here, the painting as it was; a file that
-  // is refused says why, so that it is not taken for a click that did
-  // nothing.
-  const QString titre = QStringLiteral("Choisir une image");
-  QString erreur;
-  QImage image =
-      forms::OpenPicture(widget(), titre, QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
-                         forms::ProgramFolder(), &erreur, nullptr, QSize(wa, ha));
+  // A cancel or any failure leaves the painting as it was; a file that is
+  // refused says why, so that it is not taken for a click that did nothing.
+  ouverture.Open(QStringLiteral("Choisir une image"),
+                 QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"), forms::ProgramFolder(),
+                 QSize(wa, ha), [this, wa, ha](const QImage& image, const QString& erreur) {
+                   Image_Ouverte(image, erreur, wa, ha);
+                 });
+  // Until the picture is ready, no other can be chosen.
+  if (ouverture.Busy()) cmdOpen->SetEnabled(false);
+}
+
+void FrmColor_Object::Image_Ouverte(const QImage& image, const QString& erreur, int wa, int ha) {
+  cmdOpen->SetEnabled(true);
   if (image.isNull()) {
     if (!erreur.isEmpty())
       forms::MsgBox(QStringLiteral("L'image n'a pas été ouverte.\n") + erreur, forms::mb::Critical,
-                    titre);
+                    QStringLiteral("Choisir une image"));
     return;
   }
-  if (image.width() > wa || image.height() > ha)
-    image = image.copy(0, 0, std::min(image.width(), wa), std::min(image.height(), ha));
-  imgTableau = image;
+  QImage tableau = image;
+  if (tableau.width() > wa || tableau.height() > ha)
+    tableau = tableau.copy(0, 0, std::min(tableau.width(), wa), std::min(tableau.height(), ha));
+  imgTableau = tableau;
   picTableau->SetAutoSize(true);
   picTableau->SetPicture(imgTableau);
   Ajuste_Tableau(*this);
   // The new painting under the light as it is.
   Couleur_Lumiere_Objet(*this);
+}
+
+void FrmColor_Object::Lecon_Unload(int&) {
+  // A picture still being decoded is dropped with the window.
+  ouverture.Drop();
 }
 
 }  // namespace lessons::colour

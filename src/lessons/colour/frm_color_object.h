@@ -6,8 +6,12 @@
 // light of strength v % scales its component of every pixel by v / 100, and
 // a light that is off leaves its component black. The pupil may open a
 // picture of their own in place of the painting; a file that cannot be
-// opened is refused with its reason in a message box. Index 0, 1, 2 ties
-// each control array to red, green, blue. The module's procedures are in color_object_drawing.h.
+// opened is refused with its reason in a message box. The picture is
+// decoded off the window's thread: until it is ready the painting shown
+// stays, under lights the pupil may still change, the wait pointer lies
+// over the window and "Choisir une image" is disabled (one picture at a
+// time); closing the window drops it. Index 0, 1, 2 ties each control array
+// to red, green, blue. The module's procedures are in color_object_drawing.h.
 #pragma once
 
 #include <QPointer>
@@ -16,6 +20,7 @@
 #include "forms/controls.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
+#include "forms/picture_dialogs.h"
 #include "toolkit/lesson_window.h"
 
 namespace lessons::colour {
@@ -42,6 +47,8 @@ class FrmColor_Object : public toolkit::LessonWindow {
   forms::ControlArray<forms::ScrollBar> vsbColor;  // vertical
   forms::ControlArray<forms::Label> lblColor;
   QPointer<forms::CommandButton> cmdOpen;
+  // The picture being opened, if any.
+  forms::PictureOpening ouverture{*this};
 
   // ----- handlers
   void chkColor_Click(int Index);
@@ -51,6 +58,12 @@ class FrmColor_Object : public toolkit::LessonWindow {
  protected:
   void Lecon_Controles() override;
   void Lecon_Load() override;
+  void Lecon_Unload(int& Cancel) override;
+
+ private:
+  // The picture opened becomes the painting, cut to wa x ha pixels; a
+  // refused one says why.
+  void Image_Ouverte(const QImage& image, const QString& erreur, int wa, int ha);
 };
 
 // The one instance of the window, for the whole run.

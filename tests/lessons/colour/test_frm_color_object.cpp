@@ -10,11 +10,14 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <vector>
 
+#include "forms/picture_files.h"
 #include "forms/picture_samples.h"
 #include "forms/testing_services.h"
 #include "lessons/colour/frm_color_object.h"
@@ -35,6 +38,21 @@ class CouleurObjet : public lesson_test::LessonTest {
   // The painting as shown (its mask composited over it) and as it is.
   QImage Vu() { return w().picTableau->RenderFrame(); }
   QImage Tableau() { return w().picTableau->Image(); }
+  // The room's area the painting may take, in pixels.
+  QSize Place() {
+    return QSize(
+        static_cast<int>(
+            (w().picBGColor->Width() - w().picProjo[0]->Width() - w().picProjo[1]->Width()) / 15),
+        static_cast<int>(
+            (w().picBGColor->Height() - w().picProjo[0]->Height() - w().picProjo[1]->Height()) /
+            15));
+  }
+  // The pointer over the painting.
+  bool PointeurAttente() { return w().picTableau->cursor().shape() == Qt::WaitCursor; }
+  // Runs the window's event loop until the picture chosen is shown or refused.
+  void AttendreImage() {
+    while (w().ouverture.Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
 };
 
 // A component c under a light of v %: c x v / 100 in whole numbers, a half
@@ -185,10 +203,8 @@ TEST_F(CouleurObjet, A48MegapixelPhotographFromTheDiskShowsWhatTheRoomCanShow) {
 
   svc.openFileNames.push_back(dir.filePath("photo.jpg"));  // read by the real decoder
   w().cmdOpen->Press();
-  const int wa = static_cast<int>(
-      (w().picBGColor->Width() - w().picProjo[0]->Width() - w().picProjo[1]->Width()) / 15);
-  const int ha = static_cast<int>(
-      (w().picBGColor->Height() - w().picProjo[0]->Height() - w().picProjo[1]->Height()) / 15);
+  AttendreImage();
+  const int wa = Place().width(), ha = Place().height();
   EXPECT_EQ(w().imgTableau.size(), QSize(wa, ha));
   EXPECT_EQ(w().picTableau->Width(), wa * 15);
   EXPECT_EQ(w().picTableau->Height(), ha * 15);
@@ -199,9 +215,9 @@ TEST_F(CouleurObjet, A48MegapixelPhotographFromTheDiskShowsWhatTheRoomCanShow) {
   EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
-// Every file the decoder refuses says why in a message box, shown with the
-// normal pointer; the painting, its size and place stay. A cancel says
-// nothing.
+// Every file the decoder refuses says why in a message box, once the
+// decode has ended, shown with the normal pointer; the painting, its size and
+// place stay. A cancel says nothing.
 TEST_F(CouleurObjet, ARefusedFileSaysWhyAndACancelSaysNothing) {
   w().vsbColor[1]->SetValue(40);
   const QImage avant = Tableau();
@@ -231,13 +247,15 @@ TEST_F(CouleurObjet, ARefusedFileSaysWhyAndACancelSaysNothing) {
              {QString(), nullptr}};
   bool pointeurNormal = true;
   svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
-    pointeurNormal = pointeurNormal && QApplication::overrideCursor() == nullptr;
+    pointeurNormal = pointeurNormal && !PointeurAttente() && w().cmdOpen->Enabled();
   };
   for (const auto& c : cas) {
     const std::string ou = c.nom.isEmpty() ? "cancel" : c.nom.toStdString();
     svc.msgBoxes.clear();
     svc.openFileNames.push_back(c.nom);
     w().cmdOpen->Press();
+    EXPECT_TRUE(svc.msgBoxes.empty()) << ou << ": before the decode has ended";
+    AttendreImage();
     EXPECT_EQ(Tableau(), avant) << ou;
     EXPECT_EQ(w().picTableau->Left(), l) << ou;
     EXPECT_EQ(w().picTableau->Top(), t) << ou;
@@ -254,6 +272,111 @@ TEST_F(CouleurObjet, ARefusedFileSaysWhyAndACancelSaysNothing) {
     EXPECT_EQ(m.title, "Choisir une image") << ou;
   }
   EXPECT_TRUE(pointeurNormal);
+}
+
+// A PNG of w x h pixels with detail everywhere: decoded whole, then cut.
+QByteArray GrandPng(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    QRgb* ligne = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < w; ++x) ligne[x] = qRgb(x % 256, y % 256, (x / 7 + y / 5) % 256);
+  }
+  return picture_samples::Encoded(img, "png", 80);
+}
+
+// While a large picture is decoded the window runs: what the pupil does is
+// answered, the old painting stays under the wait pointer; then the new
+// painting is exactly what a decode on the window's own thread would give.
+TEST_F(CouleurObjet, ALargePictureIsDecodedWhileTheWindowGoesOnAnswering) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString chemin = dir.filePath("grand.png");
+  Ecrire(chemin, GrandPng(3000, 2000));
+  const QImage avant = Tableau();
+  ASSERT_FALSE(PointeurAttente());
+
+  // Posted before the choice, so run before anything the decode sends back.
+  bool pendant = false;
+  QObject contexte;
+  QMetaObject::invokeMethod(
+      &contexte,
+      [&] {
+        pendant = true;
+        EXPECT_EQ(Tableau(), avant);
+        EXPECT_TRUE(PointeurAttente());
+        EXPECT_FALSE(w().cmdOpen->Enabled());
+        w().vsbColor[1]->SetValue(50);  // the old painting under the new light
+        AttendreEclaire(Vu(), avant, 100, 50, 100);
+      },
+      Qt::QueuedConnection);
+  svc.openFileNames.push_back(chemin);
+  w().cmdOpen->Press();
+  EXPECT_EQ(Tableau(), avant);
+  AttendreImage();
+  EXPECT_TRUE(pendant);
+
+  QString erreur;
+  QImage attendu = forms::ReadPictureFile(chemin, &erreur, forms::kMaxPictureFileBytes, Place());
+  ASSERT_EQ(attendu.size(), Place()) << erreur.toStdString();
+  EXPECT_EQ(w().imgTableau, attendu);
+  AttendreEclaire(Vu(), attendu, 100, 50, 100);
+  EXPECT_EQ(w().picTableau->Width(), Place().width() * 15);
+  EXPECT_EQ(w().picTableau->Height(), Place().height() * 15);
+  EXPECT_FALSE(PointeurAttente());
+  EXPECT_TRUE(w().cmdOpen->Enabled());
+  EXPECT_EQ(QImageReader::allocationLimit(), 128);  // raised for the decode only
+  EXPECT_TRUE(svc.msgBoxes.empty());
+}
+
+// One picture at a time: until the first chosen is shown, the button and
+// its handler open no dialog; afterwards they do.
+TEST_F(CouleurObjet, WhileAPictureIsDecodedNoOtherCanBeChosen) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Ecrire(dir.filePath("grand.png"), GrandPng(2000, 1500));
+  QImage petit(40, 30, QImage::Format_RGB32);
+  petit.fill(qRgb(10, 200, 30));
+  svc.pictureFiles["/tmp/petit.bmp"] = petit;
+  svc.openFileNames = {dir.filePath("grand.png"), "/tmp/petit.bmp", "/tmp/petit.bmp"};
+
+  w().cmdOpen->Press();
+  EXPECT_FALSE(w().cmdOpen->Enabled());
+  QTest::mouseClick(w().cmdOpen->button(), Qt::LeftButton);
+  w().cmdOpen_Click();
+  EXPECT_EQ(svc.fileDialogs.size(), 1u);
+  AttendreImage();
+  EXPECT_EQ(w().imgTableau.size(), QSize(2000, 1500).boundedTo(Place()));
+
+  QTest::mouseClick(w().cmdOpen->button(), Qt::LeftButton);
+  EXPECT_EQ(svc.fileDialogs.size(), 2u);
+  EXPECT_EQ(w().imgTableau, petit);
+}
+
+// Closed while its picture is decoded, the window takes nothing when the
+// decode ends, says nothing, and opens again as designed.
+TEST_F(CouleurObjet, ClosingTheLessonWhileAPictureIsDecodedDropsIt) {
+  const QImage design = Tableau();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Ecrire(dir.filePath("grand.png"), GrandPng(2000, 1500));
+  Ecrire(dir.filePath("notes.jpg"), "not a picture at all");
+  for (const char* nom : {"grand.png", "notes.jpg"}) {
+    svc.openFileNames.push_back(dir.filePath(nom));
+    w().cmdOpen->Press();
+    ASSERT_TRUE(w().ouverture.Busy()) << nom;
+    Fermer(toolkit::LessonMenu::Color, 3);
+    EXPECT_FALSE(w().ouverture.Busy()) << nom;
+    forms::WaitForPictureReads();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(svc.msgBoxes.empty()) << nom;
+
+    Ouvrir(toolkit::LessonMenu::Color, 3);
+    EXPECT_EQ(Tableau(), design) << nom;
+    EXPECT_EQ(w().MousePointer(), forms::kDefaultPointer) << nom;
+    EXPECT_FALSE(PointeurAttente()) << nom;
+    EXPECT_TRUE(w().cmdOpen->Enabled()) << nom;
+  }
+  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
 TEST_F(CouleurObjet, ReopeningShowsTheDesignPaintingAgain) {

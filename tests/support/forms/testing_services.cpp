@@ -64,14 +64,11 @@ QString ScriptedServices::GetSaveFileName(QWidget* owner, const QString& title,
   return name;
 }
 
-QImage ScriptedServices::LoadPicture(const QString& path, QString* error, const QSize& part) {
+QFuture<LoadedPicture> ScriptedServices::LoadPictureLater(const QString& path, const QSize& part) {
   loadedPictures.push_back(path);
   const auto it = pictureFiles.find(path);
-  if (it != pictureFiles.end()) {
-    if (error) error->clear();
-    return it->second;
-  }
-  return Services::LoadPicture(path, error, part);
+  if (it != pictureFiles.end()) return QtFuture::makeReadyFuture(LoadedPicture{it->second, {}});
+  return Services::LoadPictureLater(path, part);
 }
 
 bool ScriptedServices::SavePictureFile(const QImage& image, const QString& path,

@@ -129,9 +129,11 @@ class ScriptedServices : public Services {
                           const QString& dir) override;
   QString GetSaveFileName(QWidget* owner, const QString& title, const QString& filter,
                           const QString& dir, const QString& defaultName = {}) override;
-  // A scripted picture is given whole, whatever part is asked for.
-  QImage LoadPicture(const QString& path, QString* error = nullptr,
-                     const QSize& part = QSize()) override;
+  // A scripted picture is given whole, whatever part is asked for, at once
+  // (a finished future); any other name is read from the disk by the real
+  // decoder, off the window's thread.
+  QFuture<LoadedPicture> LoadPictureLater(const QString& path,
+                                          const QSize& part = QSize()) override;
   bool SavePictureFile(const QImage& image, const QString& path, const QString& format,
                        QString* error = nullptr) override;
   // True for pictureFiles, recorded saves and files on the disk.
