@@ -1,6 +1,7 @@
 #include "toolkit/lesson_window.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "forms/controls.h"
 #include "toolkit/program_icon.h"
@@ -55,6 +56,21 @@ void LessonWindow::Form_Load() {
   SetWindowState(forms::kMaximized);
   MenuItem().SetChecked(true);
   Lecon_Load();
+  Tenir_Mise_En_Page();
+}
+
+void LessonWindow::Tenir_Mise_En_Page() {
+  QWidget* root = widget();
+  if (!root || !client()) return;
+  // The work area it was laid out for, and whatever control a lesson put
+  // past it (hidden ones aside: they take no room until shown).
+  const QRect controles = client()->childrenRect();
+  const int largeur = std::max(forms::TwipsToPixels(Largeur_Ecran()), controles.right() + 1);
+  const int hauteur = std::max(forms::TwipsToPixels(Hauteur_Ecran()), controles.bottom() + 1);
+  // The child frame follows its window's minimum: maximised in a view at
+  // least that large it fills the view, as always; in a smaller view it
+  // keeps its size and the lessons' area scrolls.
+  root->setMinimumSize(std::max(1, largeur), std::max(1, hauteur));
 }
 
 void LessonWindow::Form_Unload(int& Cancel) {
