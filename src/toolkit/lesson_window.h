@@ -6,7 +6,9 @@
 // It stays maximised: it offers no restore or minimise button, only the
 // close button, which unloads it. Laid out once for the whole work area, it
 // never shrinks below that layout: in a smaller main window (restored by the
-// window manager) the lessons' area scrolls to the rest.
+// window manager) the lessons' area scrolls to the rest. Once laid out, its
+// controls take the Tab key in the order they stand: by rows from the top,
+// each row from the left, a frame's (or a page's) controls together.
 // Its controls are rebuilt from their design values at every opening; the
 // lesson's module state (members of the window object, drawing objects) is
 // kept from one opening to the next.
@@ -89,6 +91,8 @@ class LessonWindow : public forms::Form {
  private:
   // Holds the window at the size of its layout (see the header's top).
   void Tenir_Mise_En_Page();
+  // Sets the Tab key's order to the order the controls stand in.
+  void Ordonner_Tabulation();
 
   QString caption_;
   LessonMenu menu_;
