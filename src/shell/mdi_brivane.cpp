@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 #include "forms/form.h"
 #include "lessons/colour/frm_color_object.h"
@@ -35,74 +37,70 @@ using toolkit::LessonWindow;
 
 namespace {
 
-struct Lecon {
-  LessonMenu menu;
-  int index;
-  const char* item;  // the menu item's caption
-  LessonWindow& (*window)();
-};
-
 template <class T, T& (*F)()>
 LessonWindow& As() {
   return F();
 }
 
-// Menu items in menu order, with their windows.
-const Lecon kLecons[] = {
-    {LessonMenu::Propa, 0, "Propagation rectiligne",
-     &As<lessons::propagation::FrmPropagation, lessons::propagation::frmPropagation>},
-    {LessonMenu::Propa, 1, "Diffusion et réflexion",
-     &As<lessons::propagation::FrmReflexion, lessons::propagation::frmReflexion>},
-    {LessonMenu::Propa, 2, "Ombres propre et portée",
-     &As<lessons::propagation::FrmOmbres, lessons::propagation::frmOmbres>},
-    {LessonMenu::Propa, 3, "Les mirages",
-     &As<lessons::propagation::FrmMirage, lessons::propagation::frmMirage>},
-    {LessonMenu::Astro, 0, "Phases de la Lune",
-     &As<lessons::moon::FrmPhases_Lune, lessons::moon::frmPhases_Lune>},
-    {LessonMenu::Astro, 1, "Eclipses", &As<lessons::moon::FrmEclipses, lessons::moon::frmEclipses>},
-    {LessonMenu::Astro, 2, "Cadrans solaires",
-     &As<lessons::sundial::FrmCadrans, lessons::sundial::frmCadrans>},
-    {LessonMenu::Decompo, 0, "Dispersion de la lumière",
-     &As<lessons::decomposition::FrmPrisme, lessons::decomposition::frmPrisme>},
-    {LessonMenu::Decompo, 1, "Spectre de lumière",
-     &As<lessons::decomposition::FrmSpectre, lessons::decomposition::frmSpectre>},
-    {LessonMenu::Decompo, 2, "L'arc-en-ciel",
-     &As<lessons::decomposition::FrmRainbow, lessons::decomposition::frmRainbow>},
-    {LessonMenu::Decompo, 3, "Disque de Newton",
-     &As<lessons::decomposition::FrmDisque, lessons::decomposition::frmDisque>},
-    {LessonMenu::Color, 1, "Filtres colorés",
-     &As<lessons::colour::FrmFiltres, lessons::colour::frmFiltres>},
-    {LessonMenu::Color, 2, "Synthèse des couleurs",
-     &As<lessons::colour::FrmSynthese, lessons::colour::frmSynthese>},
-    {LessonMenu::Color, 3, "Couleur des objets",
-     &As<lessons::colour::FrmColor_Object, lessons::colour::frmColor_Object>},
-    {LessonMenu::Lentille, 0, "Lentilles convergentes",
-     &As<lessons::lenses::FrmLentilles, lessons::lenses::frmLentilles>},
-    {LessonMenu::Lentille, 1, "L'oeil et ses défauts",
-     &As<lessons::lenses::FrmOeil, lessons::lenses::frmOeil>},
+// A lesson menu: its entry in the menu bar and its items.
+struct Menu_Lecons {
+  const char* titre;
+  forms::MenuItem* MdiBrivane::*entree;
+  forms::ControlArray<forms::MenuItem> MdiBrivane::*items;
 };
 
-// The closing order (frmColor_Object before frmSynthese, unlike the menu).
-LessonWindow& (*const kOrdreFermeture[])() = {
-    &As<lessons::propagation::FrmPropagation, lessons::propagation::frmPropagation>,
-    &As<lessons::propagation::FrmReflexion, lessons::propagation::frmReflexion>,
-    &As<lessons::propagation::FrmOmbres, lessons::propagation::frmOmbres>,
-    &As<lessons::propagation::FrmMirage, lessons::propagation::frmMirage>,
-    &As<lessons::moon::FrmPhases_Lune, lessons::moon::frmPhases_Lune>,
-    &As<lessons::moon::FrmEclipses, lessons::moon::frmEclipses>,
-    &As<lessons::sundial::FrmCadrans, lessons::sundial::frmCadrans>,
-    &As<lessons::decomposition::FrmPrisme, lessons::decomposition::frmPrisme>,
-    &As<lessons::decomposition::FrmSpectre, lessons::decomposition::frmSpectre>,
-    &As<lessons::decomposition::FrmRainbow, lessons::decomposition::frmRainbow>,
-    &As<lessons::decomposition::FrmDisque, lessons::decomposition::frmDisque>,
-    &As<lessons::colour::FrmFiltres, lessons::colour::frmFiltres>,
-    &As<lessons::colour::FrmColor_Object, lessons::colour::frmColor_Object>,
-    &As<lessons::colour::FrmSynthese, lessons::colour::frmSynthese>,
-    &As<lessons::lenses::FrmLentilles, lessons::lenses::frmLentilles>,
-    &As<lessons::lenses::FrmOeil, lessons::lenses::frmOeil>,
+// By LessonMenu's number, in the menu bar's order.
+const Menu_Lecons kMenus[toolkit::kLessonMenus] = {
+    {"Propagation de la lumière", &MdiBrivane::Mnu_Propagation, &MdiBrivane::Mnu_Propa},
+    {"Lumière et astronomie", &MdiBrivane::Mnu_SysSTL, &MdiBrivane::Mnu_Astro},
+    {"Décomposition lumière", &MdiBrivane::Mnu_Decompo_Lum, &MdiBrivane::Mnu_Decompo},
+    {"Couleur des objets", &MdiBrivane::Mnu_Couleur, &MdiBrivane::Mnu_Color},
+    {"Lentilles : foyers et images", &MdiBrivane::Mnu_OptiGeo, &MdiBrivane::Mnu_Lentille},
 };
+
+const Menu_Lecons& Menu_De(LessonMenu m) { return kMenus[static_cast<int>(m)]; }
 
 }  // namespace
+
+const std::vector<Lecon>& Lecons() {
+  // In the closing order: as the menus run, except that frmColor_Object
+  // closes before frmSynthese. A lesson is added here, on one line.
+  static const std::vector<Lecon> lecons = {
+      {LessonMenu::Propa, 0, "Propagation rectiligne",
+       &As<lessons::propagation::FrmPropagation, lessons::propagation::frmPropagation>},
+      {LessonMenu::Propa, 1, "Diffusion et réflexion",
+       &As<lessons::propagation::FrmReflexion, lessons::propagation::frmReflexion>},
+      {LessonMenu::Propa, 2, "Ombres propre et portée",
+       &As<lessons::propagation::FrmOmbres, lessons::propagation::frmOmbres>},
+      {LessonMenu::Propa, 3, "Les mirages",
+       &As<lessons::propagation::FrmMirage, lessons::propagation::frmMirage>},
+      {LessonMenu::Astro, 0, "Phases de la Lune",
+       &As<lessons::moon::FrmPhases_Lune, lessons::moon::frmPhases_Lune>},
+      {LessonMenu::Astro, 1, "Eclipses",
+       &As<lessons::moon::FrmEclipses, lessons::moon::frmEclipses>},
+      {LessonMenu::Astro, 2, "Cadrans solaires",
+       &As<lessons::sundial::FrmCadrans, lessons::sundial::frmCadrans>},
+      {LessonMenu::Decompo, 0, "Dispersion de la lumière",
+       &As<lessons::decomposition::FrmPrisme, lessons::decomposition::frmPrisme>},
+      {LessonMenu::Decompo, 1, "Spectre de lumière",
+       &As<lessons::decomposition::FrmSpectre, lessons::decomposition::frmSpectre>},
+      {LessonMenu::Decompo, 2, "L'arc-en-ciel",
+       &As<lessons::decomposition::FrmRainbow, lessons::decomposition::frmRainbow>},
+      {LessonMenu::Decompo, 3, "Disque de Newton",
+       &As<lessons::decomposition::FrmDisque, lessons::decomposition::frmDisque>},
+      {LessonMenu::Color, 1, "Filtres colorés",
+       &As<lessons::colour::FrmFiltres, lessons::colour::frmFiltres>},
+      {LessonMenu::Color, 3, "Couleur des objets",
+       &As<lessons::colour::FrmColor_Object, lessons::colour::frmColor_Object>},
+      {LessonMenu::Color, 2, "Synthèse des couleurs",
+       &As<lessons::colour::FrmSynthese, lessons::colour::frmSynthese>},
+      {LessonMenu::Lentille, 0, "Lentilles convergentes",
+       &As<lessons::lenses::FrmLentilles, lessons::lenses::frmLentilles>},
+      {LessonMenu::Lentille, 1, "L'oeil et ses défauts",
+       &As<lessons::lenses::FrmOeil, lessons::lenses::frmOeil>},
+  };
+  return lecons;
+}
 
 QSize Taille_Maximale() {
   QSize plus(1024, 768);  // no screen yet: the start-up's own fallback
@@ -113,14 +111,14 @@ QSize Taille_Maximale() {
 }
 
 LessonWindow* Fenetre_Lecon(LessonMenu menu, int Index) {
-  for (const Lecon& l : kLecons)
+  for (const Lecon& l : Lecons())
     if (l.menu == menu && l.index == Index) return &l.window();
   return nullptr;
 }
 
 void Ferme_Simulations() {
-  for (auto window : kOrdreFermeture) {
-    LessonWindow& w = window();
+  for (const Lecon& l : Lecons()) {
+    LessonWindow& w = l.window();
     if (w.Loaded()) w.Unload();
   }
 }
@@ -165,53 +163,29 @@ MdiBrivane::~MdiBrivane() {
 }
 
 forms::ControlArray<forms::MenuItem>& MdiBrivane::MenuArray(LessonMenu m) {
-  switch (m) {
-    case LessonMenu::Propa:
-      return Mnu_Propa;
-    case LessonMenu::Astro:
-      return Mnu_Astro;
-    case LessonMenu::Decompo:
-      return Mnu_Decompo;
-    case LessonMenu::Color:
-      return Mnu_Color;
-    case LessonMenu::Lentille:
-      break;
-  }
-  return Mnu_Lentille;
+  return this->*Menu_De(m).items;
 }
 
 void MdiBrivane::BuildMenus() {
   QMenuBar* bar = menuBar();
   Mnu_End = new forms::MenuItem(bar, QStringLiteral("Quitter"));
-  Mnu_Propagation = new forms::MenuItem(bar, QStringLiteral("Propagation de la lumière"));
-  Mnu_SysSTL = new forms::MenuItem(bar, QStringLiteral("Lumière et astronomie"));
-  Mnu_Decompo_Lum = new forms::MenuItem(bar, QStringLiteral("Décomposition lumière"));
-  Mnu_Couleur = new forms::MenuItem(bar, QStringLiteral("Couleur des objets"));
-  Mnu_OptiGeo = new forms::MenuItem(bar, QStringLiteral("Lentilles : foyers et images"));
+  for (const Menu_Lecons& m : kMenus)
+    this->*m.entree = new forms::MenuItem(bar, QString::fromUtf8(m.titre));
   Mnu_Help = new forms::MenuItem(bar, QStringLiteral("&?"));
   for (forms::MenuItem* m :
        {Mnu_End, Mnu_Propagation, Mnu_SysSTL, Mnu_Decompo_Lum, Mnu_Couleur, Mnu_OptiGeo, Mnu_Help})
     m->setParent(this);
 
-  auto parentOf = [this](LessonMenu m) {
-    switch (m) {
-      case LessonMenu::Propa:
-        return Mnu_Propagation;
-      case LessonMenu::Astro:
-        return Mnu_SysSTL;
-      case LessonMenu::Decompo:
-        return Mnu_Decompo_Lum;
-      case LessonMenu::Color:
-        return Mnu_Couleur;
-      case LessonMenu::Lentille:
-        break;
-    }
-    return Mnu_OptiGeo;
-  };
-  for (const Lecon& l : kLecons) {
-    auto* item = new forms::MenuItem(parentOf(l.menu), QString::fromUtf8(l.item));
+  // Each menu lists its lessons by index.
+  std::vector<const Lecon*> parMenu;
+  for (const Lecon& l : Lecons()) parMenu.push_back(&l);
+  std::stable_sort(parMenu.begin(), parMenu.end(), [](const Lecon* a, const Lecon* b) {
+    return std::make_pair(a->menu, a->index) < std::make_pair(b->menu, b->index);
+  });
+  for (const Lecon* l : parMenu) {
+    auto* item = new forms::MenuItem(this->*Menu_De(l->menu).entree, QString::fromUtf8(l->item));
     item->setParent(this);
-    MenuArray(l.menu).Set(l.index, item);
+    MenuArray(l->menu).Set(l->index, item);
   }
   // The mirage lesson has an item that is never shown.
   Mnu_Propa[3]->SetVisible(false);

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "forms/basics.h"
 #include "forms/control_array.h"
@@ -94,11 +95,25 @@ class MdiBrivane : public QMainWindow {
   int mousePointer_ = 0;
 };
 
+// One lesson: the menu item that opens it (its menu array, its index, its
+// caption) and its window.
+struct Lecon {
+  toolkit::LessonMenu menu;
+  int index;
+  const char* item;
+  toolkit::LessonWindow& (*window)();
+};
+
+// The one list of the lessons, in the order Ferme_Simulations closes them;
+// the menus list each menu's lessons by index. The menus, Fenetre_Lecon and
+// the toggle protocol all read it.
+const std::vector<Lecon>& Lecons();
+
 // The lesson window of a menu item (null for an index without one).
 toolkit::LessonWindow* Fenetre_Lecon(toolkit::LessonMenu menu, int Index);
 
-// Unloads the sixteen lesson windows in the fixed order; a window that is
-// not open stays closed.
+// Unloads the lesson windows in the order of Lecons(); a window that is not
+// open stays closed.
 void Ferme_Simulations();
 
 }  // namespace shell

@@ -4,7 +4,11 @@
 // whole run and opened and closed from the lesson menu. Its load step
 // maximises it and ticks its menu item; its unload step unticks the item.
 // It stays maximised: it offers no restore or minimise button, only the
-// close button, which unloads it.
+// close button, which unloads it. Laid out once for the whole work area, it
+// never shrinks below that layout: in a smaller main window (restored by the
+// window manager) the lessons' area scrolls to the rest. Once laid out, its
+// controls take the Tab key in the order they stand: by rows from the top,
+// each row from the left, a frame's (or a page's) controls together.
 // Its controls are rebuilt from their design values at every opening; the
 // lesson's module state (members of the window object, drawing objects) is
 // kept from one opening to the next.
@@ -85,6 +89,11 @@ class LessonWindow : public forms::Form {
   void Form_Unload(int& Cancel) final;
 
  private:
+  // Holds the window at the size of its layout (see the header's top).
+  void Tenir_Mise_En_Page();
+  // Sets the Tab key's order to the order the controls stand in.
+  void Ordonner_Tabulation();
+
   QString caption_;
   LessonMenu menu_;
   int index_;

@@ -24,19 +24,11 @@ const MenuMark& MenuMarkArray::operator[](int Index) const {
 }
 
 MenuMarkArray& MainWindowLink::Menu(LessonMenu m) {
-  switch (m) {
-    case LessonMenu::Propa:
-      return Mnu_Propa;
-    case LessonMenu::Astro:
-      return Mnu_Astro;
-    case LessonMenu::Decompo:
-      return Mnu_Decompo;
-    case LessonMenu::Color:
-      return Mnu_Color;
-    case LessonMenu::Lentille:
-      break;
-  }
-  return Mnu_Lentille;
+  // By the menu's number, in the order of LessonMenu.
+  static MenuMarkArray MainWindowLink::*const kMenus[kLessonMenus] = {
+      &MainWindowLink::Mnu_Propa, &MainWindowLink::Mnu_Astro, &MainWindowLink::Mnu_Decompo,
+      &MainWindowLink::Mnu_Color, &MainWindowLink::Mnu_Lentille};
+  return this->*kMenus[static_cast<int>(m)];
 }
 
 MainWindowLink& MainWindow() {

@@ -22,8 +22,9 @@ struct AppInfo {
   static QString Title() { return QStringLiteral("Brivane"); }
 };
 
-// The five lesson menu arrays of the main window.
+// The five lesson menu arrays of the main window, in the menu bar's order.
 enum class LessonMenu { Propa, Astro, Decompo, Color, Lentille };
+constexpr int kLessonMenus = 5;
 
 // One check mark of a lesson menu item.
 class MenuMark {
@@ -63,6 +64,7 @@ class MainWindowLink {
   MenuMarkArray Mnu_Color{LessonMenu::Color};
   MenuMarkArray Mnu_Lentille{LessonMenu::Lentille};
 
+  // The marks of one menu (the member above that bears its name).
   MenuMarkArray& Menu(LessonMenu m);
 
   // Told of every change of a mark (the main window shows it in its menu).

@@ -41,6 +41,9 @@ class LessonKeyboard : public lesson_test::LessonTest {
  protected:
   // The lesson opened from its menu item, in the active window.
   QWidget* OuvrirActive(const Lesson& l) {
+    // The main window of the screen the lesson is laid out for, so that the
+    // whole lesson is on view, as the pupil sees it.
+    Main().resize(1920, 1080);
     Ouvrir(l.menu, l.index);
     QWidget* w = shell::Fenetre_Lecon(l.menu, l.index)->widget();
     w->window()->activateWindow();

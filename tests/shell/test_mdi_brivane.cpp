@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <set>
+#include <utility>
 
 #include "forms/testing_services.h"
 #include "shell/mdi_brivane.h"
@@ -162,6 +164,25 @@ TEST_F(MainWindowTest, MenusInOrderWithTheMirageHidden) {
   EXPECT_FALSE(mdi->Mnu_Color.contains(0));
   EXPECT_EQ(mdi->Mnu_Color.LBound(), 1);
   EXPECT_EQ(mdi->Mnu_Color.UBound(), 3);
+}
+
+// Each line of the lessons' table names one item and the window that item
+// opens, the window that knows itself by that item.
+TEST_F(MainWindowTest, EveryLineOfTheLessonTableIsOneItemAndItsWindow) {
+  std::set<std::pair<LessonMenu, int>> items;
+  std::set<toolkit::LessonWindow*> fenetres;
+  for (const shell::Lecon& l : shell::Lecons()) {
+    SCOPED_TRACE(l.item);
+    toolkit::LessonWindow* w = &l.window();
+    EXPECT_TRUE(items.emplace(l.menu, l.index).second);
+    EXPECT_TRUE(fenetres.insert(w).second);
+    EXPECT_EQ(shell::Fenetre_Lecon(l.menu, l.index), w);
+    EXPECT_EQ(w->Menu(), l.menu);
+    EXPECT_EQ(w->MenuIndex(), l.index);
+    EXPECT_EQ(mdi->MenuArray(l.menu)[l.index]->Caption(), QString::fromUtf8(l.item));
+  }
+  EXPECT_EQ(shell::Fenetre_Lecon(LessonMenu::Color, 0), nullptr);
+  EXPECT_EQ(shell::Fenetre_Lecon(LessonMenu::Propa, 4), nullptr);
 }
 
 TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {

@@ -1,7 +1,9 @@
 #include "lessons/lesson_fixture.h"
 
 #include <QApplication>
+#include <QMdiArea>
 
+#include "forms/form.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/lesson_window.h"
 
@@ -17,6 +19,9 @@ void LessonTest::SetUpTestSuite() {
     main_ = new shell::MdiBrivane;
     main_->show();
   }
+  // A main window that another test made and destroyed since took the
+  // lessons' area with it: the lessons open in this one's again.
+  forms::SetMdiArea(main_->mdiArea());
 }
 
 void LessonTest::TearDownTestSuite() {
@@ -47,25 +52,8 @@ void LessonTest::Ouvrir(toolkit::LessonMenu menu, int index, int width, int heig
 
 void LessonTest::Fermer(toolkit::LessonMenu menu, int index) {
   toolkit::LessonWindow* w = shell::Fenetre_Lecon(menu, index);
-  if (w && w->Loaded()) {
-    switch (menu) {
-      case toolkit::LessonMenu::Propa:
-        Main().Mnu_Propa_Click(index);
-        break;
-      case toolkit::LessonMenu::Astro:
-        Main().Mnu_Astro_Click(index);
-        break;
-      case toolkit::LessonMenu::Decompo:
-        Main().Mnu_Decompo_Click(index);
-        break;
-      case toolkit::LessonMenu::Color:
-        Main().Mnu_Color_Click(index);
-        break;
-      case toolkit::LessonMenu::Lentille:
-        Main().Mnu_Lentille_Click(index);
-        break;
-    }
-  }
+  // What its ticked menu item does when the pupil chooses it again.
+  if (w && w->Loaded()) Main().Basculer(menu, index);
 }
 
 }  // namespace lesson_test
