@@ -1,6 +1,6 @@
 #pragma once
-// Astronomical computation (no user interface, no Qt): every module of the
-// folder. Map of the folder: src/astro/README.md.
+// Astronomical computation (no user interface, no Qt): every public module of
+// the folder. Map of the folder: src/astro/README.md.
 #include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/coordinates.h"

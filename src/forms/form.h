@@ -1,4 +1,5 @@
-// forms::Form, the base of every window of the program.
+// forms::Form, the base of every lesson window and of the lessons' own
+// secondary windows (the main window and the about box are plain Qt windows).
 //
 // A Form object lives for the whole run (one per window class), while its
 // window exists only between Load and Unload:
@@ -15,10 +16,10 @@
 //             an MDI child's, goes through Unload too.
 // Load and unload steps run exactly once per opening and closing.
 //
-//   class frmAbout : public forms::Form {
+//   class FrmExemple : public forms::Form {
 //    protected:
 //     void BuildControls() override {
-//       SetCaption("A propos de ...");
+//       SetCaption("Exemple");
 //       Move(0, 0, 6000, 4000);
 //       cmdOK = new forms::CommandButton(client());
 //       cmdOK->SetCaption("OK");

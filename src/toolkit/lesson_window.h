@@ -14,24 +14,24 @@
 // kept from one opening to the next.
 //
 // Convention, one file pair per window named after it:
-//   src/lessons/<subject>/frm_<name>.h/.cpp   e.g. frm_phases_lune.h
-//   class lessons::moon::FrmPhases_Lune : public toolkit::LessonWindow
-//   lessons::moon::FrmPhases_Lune& lessons::moon::frmPhases_Lune();   the one instance
+//   src/lessons/<subject>/frm_<name>.h/.cpp   e.g. frm_cadrans.h
+//   class lessons::sundial::FrmCadrans : public toolkit::LessonWindow
+//   lessons::sundial::FrmCadrans& lessons::sundial::frmCadrans();   the one instance
 //
-//   FrmPhases_Lune::FrmPhases_Lune()
-//       : toolkit::LessonWindow(QStringLiteral("Phases de la Lune"),
-//                               toolkit::LessonMenu::Astro, 0) {}
+//   FrmCadrans::FrmCadrans()
+//       : toolkit::LessonWindow(QStringLiteral("Cadrans solaires"),
+//                               toolkit::LessonMenu::Astro, 2) {}
 //
-//   void FrmPhases_Lune::Lecon_Controles() {      // every opening
-//     picPhase.Set(0, new forms::PictureBox(client()));   // design values
+//   void FrmCadrans::Lecon_Controles() {          // every opening
+//     picCadran = toolkit::Dessin(client(), kFondFenetre);   // design values
 //     ...                                         // fraLogo already exists
 //   }
-//   void FrmPhases_Lune::Lecon_Load() {           // after maximise + tick
+//   void FrmCadrans::Lecon_Load() {               // after maximise + tick
 //     const double W = Largeur_Ecran(), H = Hauteur_Ecran();
 //     ...                                         // layout, start values, draw
 //     fraLogo->Move(left, top);
 //   }
-//   void FrmPhases_Lune::Lecon_Unload(int& Cancel) { ... }   // before untick
+//   void FrmCadrans::Lecon_Unload(int& Cancel) { ... }   // before untick
 //
 // The logo frame fraLogo (borderless, 2775 x 1455 twips, "BRIVANE" in red,
 // 24-point bold, centred) is made for every lesson before Lecon_Controles;

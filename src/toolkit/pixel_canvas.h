@@ -19,8 +19,8 @@
 //   Sans_Couleur        and its picture with one colour made transparent.
 //
 // Header-only parts (everything but Toile, the shapes, Peindre and the
-// surface helpers)
-// need no link to the toolkit, so the form runtime's own icon uses them too.
+// surface helpers) need nothing but the header; the program's icon
+// (program_icon.cpp) and the lessons' pictures use them.
 #pragma once
 
 #include <QColor>

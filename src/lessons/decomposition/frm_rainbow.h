@@ -1,4 +1,5 @@
-// The rainbow lesson window "L'arc-en-ciel" (menu item Mnu_Decompo(2)).
+// The rainbow lesson window "Arc-en-ciel" (menu item "L'arc-en-ciel",
+// Mnu_Decompo(2)).
 //
 // The landscape picRainbow shows the primary rainbow from the front (the
 // coloured arcs in front of an observer who has the sun behind him) or from

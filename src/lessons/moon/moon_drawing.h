@@ -14,7 +14,7 @@
 // view and, while frm.chkMvtApp is ticked, moves the Sun and the Moon in the
 // apparent-motions window.
 //
-// Calls go downward only: src/astro (positions, phases), src/toolkit
+// Calls go downward only: src/astro (positions, phases), src/plane, src/toolkit
 // (PAINT, Polygone, Point_Ellipse_Tournee, the menu marks), src/forms.
 #pragma once
 

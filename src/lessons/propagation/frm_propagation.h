@@ -1,5 +1,5 @@
-// The rectilinear-propagation lesson window "Propagation rectiligne" (menu
-// item Mnu_Propa(0)).
+// The rectilinear-propagation lesson window "Propagation de la lumière"
+// (menu item "Propagation rectiligne", Mnu_Propa(0)).
 //
 // The side view picPropa shows a lit candle at the left, up to five screens
 // each pierced by one hole, and an eye at the right; the candle's light is

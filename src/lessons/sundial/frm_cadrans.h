@@ -6,7 +6,7 @@
 // request the grid, the daily paths and the mean-time analemma); the dial
 // view picOmbre is a horizontal sundial seen from above with the shadow of
 // its style. The window keeps the date members and controls up to date and
-// calls the drawing module (cadrans_solaires.h), which reads them and
+// calls the drawing module (cadrans_drawing.h), which reads them and
 // draws on the window's controls.
 #pragma once
 

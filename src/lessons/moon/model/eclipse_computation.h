@@ -22,7 +22,7 @@
 // Annee, NumMois, Quant) are passed as arguments.
 //
 // Calls go downward only, to src/astro (calendar, fundamental arguments, Sun,
-// Moon, phases).
+// Moon, phases) and src/numfmt (the report texts' numbers).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The small computations of the Moon lessons' views, free of any widget:
 // the Moon's elongation, the row of the terminator table, which principal
-// phase is named, and the decimal hour of the displayed instant.
+// phase is named, the decimal hour of the displayed instant, and the
+// heliocentric view's frame on wide screens and beside other panels
+// (Cadre_Vue_Heliocentrique).
 #pragma once
 
 namespace lessons::moon {
