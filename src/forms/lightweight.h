@@ -19,7 +19,7 @@
 // Created with their container, which owns them (as Qt parents own their
 // children):
 //   auto* img = new forms::ImageCtl(pic);
-//   img->SetPicture(picture);          // a QImage
+//   img->SetPicture(picture);         // a QImage
 //   img->SetStretch(true);
 //   img->Move(-150, 150, 300, 300);   // centred on (0, 0) with y up
 // Z-order is the creation order, the newest on top; ZOrder(0) brings one to
