@@ -768,6 +768,19 @@ void Verifier_Corps_Visibles(moon::Fenetre_Lune& w, const QRect& cadre) {
   EXPECT_EQ(caches, 0) << "of " << plan << " pixels of the Moon's orbit plane";
 }
 
+// Ticks "Mouvements apparents": the window must open inside the main window,
+// clear of every control and of the bodies. *cadre is its frame.
+void Ouvrir_Sans_Rien_Cacher(moon::Fenetre_Lune& w, const QWidget& principale, QRect* cadre) {
+  QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+  ASSERT_TRUE(moon::frmMvtApp().Loaded());
+  QApplication::processEvents();
+  *cadre = moon::frmMvtApp().widget()->frameGeometry();
+  EXPECT_TRUE(QRect(principale.mapToGlobal(QPoint(0, 0)), principale.size()).contains(*cadre));
+  for (const auto& [nom, r] : Controles_Montres(w))
+    EXPECT_FALSE(cadre->intersects(r)) << nom.toStdString();
+  Verifier_Corps_Visibles(w, *cadre);
+}
+
 // At the full moon of 24 December 2026 the phase lesson's side view, on a
 // small screen, has the Moon far left of the Earth and only the sunlight
 // arrows on the right: the window opens there, clear of both bodies and of
@@ -784,14 +797,8 @@ TEST_F(MouvementsApparents, OpensClearOfTheEarthAndTheMoonAndStaysPut) {
   ASSERT_EQ(w.txtYear->Text(), "2026");
 
   moon::FrmMvtApp& f = moon::frmMvtApp();
-  QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
-  ASSERT_TRUE(f.Loaded());
-  QApplication::processEvents();
-  const QRect cadre = f.widget()->frameGeometry();
-  EXPECT_TRUE(QRect(Main().mapToGlobal(QPoint(0, 0)), Main().size()).contains(cadre));
-  for (const auto& [nom, r] : Controles_Montres(w))
-    EXPECT_FALSE(cadre.intersects(r)) << nom.toStdString();
-  Verifier_Corps_Visibles(w, cadre);
+  QRect cadre;
+  ASSERT_NO_FATAL_FAILURE(Ouvrir_Sans_Rien_Cacher(w, Main(), &cadre));
 
   // The next full moon, then the next day: the Moon moves, the window not.
   QTest::mouseClick(w.cmdPhase[0]->button(), Qt::LeftButton);
@@ -826,14 +833,8 @@ TEST_F(MouvementsApparents, OpensClearOfTheMoonsOrbitPlaneInTheTopView) {
     ASSERT_TRUE(w.picPhase[1]->Visible());
     w.cboDate[1]->SetListIndex(k.mois - 1);
     ASSERT_EQ(w.NumMois, k.mois);
-    QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
-    ASSERT_TRUE(f.Loaded());
-    QApplication::processEvents();
-    const QRect cadre = f.widget()->frameGeometry();
-    EXPECT_TRUE(QRect(Main().mapToGlobal(QPoint(0, 0)), Main().size()).contains(cadre));
-    for (const auto& [nom, r] : Controles_Montres(w))
-      EXPECT_FALSE(cadre.intersects(r)) << nom.toStdString();
-    Verifier_Corps_Visibles(w, cadre);
+    QRect cadre;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Sans_Rien_Cacher(w, Main(), &cadre));
     QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
     EXPECT_FALSE(f.Loaded());
   }
