@@ -615,11 +615,14 @@ TEST_F(SpectreSauvegarde, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
   ASSERT_EQ(svc.msgBoxes.size(), 2u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains("deja.bmp"));
   EXPECT_EQ(svc.msgBoxes[0].flags & 7, forms::mb::YesNo);
-  EXPECT_EQ(svc.msgBoxes[0].title, "Enregistrer la couleur");  // the title of the whole save
+  // The question carries the same title as the save's other boxes.
+  EXPECT_EQ(svc.msgBoxes[0].title, "Enregistrer la couleur");
   EXPECT_EQ(QImageReader(nom).read().pixel(1, 1), forms::ToQRgb(Couleur_RVB_Longueur_Onde(600)));
 }
 
-// A save that fails says why, from the place itself, and keeps the box open.
+// A save that fails names its cause (a missing folder, a file in a folder's
+// place, a folder in the file's place, a folder closed to writing) and keeps
+// the box open for another name.
 TEST_F(SpectreSauvegarde, AFailedSaveSaysWhyAndKeepsTheBoxOpen) {
   Ouvrir_Spectre();
   {
@@ -629,7 +632,8 @@ TEST_F(SpectreSauvegarde, AFailedSaveSaysWhyAndKeepsTheBoxOpen) {
   ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier.bmp"));
   ASSERT_TRUE(QDir(dossier.path()).mkdir("lecture"));
   QFile::setPermissions(Chemin("lecture"), QFile::ReadOwner | QFile::ExeOwner);
-  // Where permissions do not stop writing (as root), the folder is no case.
+  // Run as root, a folder without the write permission is still written to,
+  // so that case is only checked where the permission holds.
   const bool lecture_seule = !QFileInfo(Chemin("lecture")).isWritable();
   const auto Nom = [&](const char* n) { return QDir::toNativeSeparators(Chemin(n)); };
   struct Cas {
