@@ -20,8 +20,6 @@ namespace {
 // kept pixel positions are always finite, so every one has a whole pixel.
 constexpr double kFar = Surface::kFarPixels;
 
-int WholePx(double v) { return Surface::WholePixel(v); }
-
 // The pen style a line or shape border style stands for.
 int DrawStyleOfBorder(int borderStyle) {
   switch (borderStyle) {
@@ -172,8 +170,9 @@ void BoxLightweight::SetPixelSize(double w, double h) {
 }
 
 QRect BoxLightweight::PixelRect() const {
-  const int x0 = WholePx(pxLeft_), y0 = WholePx(pxTop_);
-  const int x1 = WholePx(pxLeft_ + pxWidth_), y1 = WholePx(pxTop_ + pxHeight_);
+  const int x0 = Surface::WholePixel(pxLeft_), y0 = Surface::WholePixel(pxTop_);
+  const int x1 = Surface::WholePixel(pxLeft_ + pxWidth_),
+            y1 = Surface::WholePixel(pxTop_ + pxHeight_);
   return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
@@ -311,8 +310,10 @@ QRect LineCtl::PixelRect() const {
   plane::Point p{px1_, py1_}, q{px2_, py2_};
   if (!NearSegment(p, q)) return QRect();
   const int m = borderWidth_ / 2 + 1;
-  return QRect(QPoint(WholePx(std::min(p.x, q.x)) - m, WholePx(std::min(p.y, q.y)) - m),
-               QPoint(WholePx(std::max(p.x, q.x)) + m, WholePx(std::max(p.y, q.y)) + m));
+  return QRect(QPoint(Surface::WholePixel(std::min(p.x, q.x)) - m,
+                      Surface::WholePixel(std::min(p.y, q.y)) - m),
+               QPoint(Surface::WholePixel(std::max(p.x, q.x)) + m,
+                      Surface::WholePixel(std::max(p.y, q.y)) + m));
 }
 
 QRegion LineCtl::PaintRegion() const {
@@ -323,8 +324,10 @@ QRegion LineCtl::PaintRegion() const {
   plane::Point p{px1_, py1_}, q{px2_, py2_};
   if (!NearSegment(p, q)) return QRegion();
   const double m = borderWidth_ / 2 + 3;
-  const QRect box = QRect(QPoint(WholePx(std::min(p.x, q.x) - m), WholePx(std::min(p.y, q.y) - m)),
-                          QPoint(WholePx(std::max(p.x, q.x) + m), WholePx(std::max(p.y, q.y) + m)));
+  const QRect box = QRect(QPoint(Surface::WholePixel(std::min(p.x, q.x) - m),
+                                 Surface::WholePixel(std::min(p.y, q.y) - m)),
+                          QPoint(Surface::WholePixel(std::max(p.x, q.x) + m),
+                                 Surface::WholePixel(std::max(p.y, q.y) + m)));
   constexpr int kBand = 16;
   if (box.height() <= 4 * kBand || box.width() <= 4 * kBand || p.y == q.y) return box;
   QRegion region;
@@ -334,8 +337,8 @@ QRegion LineCtl::PaintRegion() const {
   for (int top = box.top(); top <= box.bottom(); top += kBand) {
     const int bottom = std::min(top + kBand - 1, box.bottom());
     const double xa = xAt(top - m), xb = xAt(bottom + 1 + m);
-    region += QRect(QPoint(WholePx(std::min(xa, xb) - m), top),
-                    QPoint(WholePx(std::max(xa, xb) + m), bottom));
+    region += QRect(QPoint(Surface::WholePixel(std::min(xa, xb) - m), top),
+                    QPoint(Surface::WholePixel(std::max(xa, xb) + m), bottom));
   }
   return region;
 }
@@ -426,8 +429,8 @@ void ShapeCtl::Render(QImage& frame) const {
     for (int q = 0; q < 4; ++q)
       for (int i = 0; i <= steps; ++i) {
         const double a = (q + static_cast<double>(i) / steps) * kPi / 2;
-        roundPoly.append(
-            QPoint(WholePx(cxs[q] + rad * std::cos(a)), WholePx(cys[q] - rad * std::sin(a))));
+        roundPoly.append(QPoint(Surface::WholePixel(cxs[q] + rad * std::cos(a)),
+                                Surface::WholePixel(cys[q] - rad * std::sin(a))));
       }
   }
   // One figure of the shape on a surface in frame pixels.
@@ -450,7 +453,7 @@ void ShapeCtl::Render(QImage& frame) const {
         c = Contour{l, t, rt, b, true, {}};
         for (const QPointF& q :
              EllipsePoints((l + rt) / 2, (t + b) / 2, rx, ry, 0, 2 * astro::PI, thin))
-          c.poly.append(QPoint(WholePx(q.x()), WholePx(q.y())));
+          c.poly.append(QPoint(Surface::WholePixel(q.x()), Surface::WholePixel(q.y())));
         if (c.poly.size() > 2 && c.poly.front() == c.poly.back()) c.poly.removeLast();
       }
       s.Polygon(c.poly);

@@ -3,7 +3,6 @@
 #include <QResource>
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace toolkit {
 
@@ -32,18 +31,14 @@ QString Chemin_Image_Portee(const char* nom) {
 
 namespace {
 
-// Pictures may be asked for from more than one thread.
-std::mutex& Verrou_Demandes() {
-  static std::mutex verrou;
-  return verrou;
-}
+// Only the window's thread asks for pictures (the lessons' picture makers
+// and the program's icon), so the record needs no lock.
 std::vector<Image_Demandee>& Demandes() {
   static std::vector<Image_Demandee> demandes;
   return demandes;
 }
 
 void Noter_Demande(const char* nom, bool portee) {
-  const std::lock_guard<std::mutex> garde(Verrou_Demandes());
   std::vector<Image_Demandee>& d = Demandes();
   if (std::none_of(d.begin(), d.end(), [nom](const Image_Demandee& i) { return i.nom == nom; }))
     d.push_back({nom, portee});
@@ -57,10 +52,7 @@ QImage Image_Calculee(const char* nom, QImage (*faire)()) {
   return img.isNull() ? faire() : img;
 }
 
-std::vector<Image_Demandee> Images_Demandees() {
-  const std::lock_guard<std::mutex> garde(Verrou_Demandes());
-  return Demandes();
-}
+std::vector<Image_Demandee> Images_Demandees() { return Demandes(); }
 
 QImage Image_Portee(const char* nom) {
   const QResource r(Chemin_Image_Portee(nom));
