@@ -106,8 +106,7 @@ void Surface::FillPolygonPx(const QVector<QPointF>& pts, QRgb color, int fillSty
   poly.reserve(pts.size());
   for (const QPointF& p : pts) {
     if (!Finite(p.x()) || !Finite(p.y())) return;
-    poly << QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar) + 0.5,
-                    std::clamp(std::nearbyint(p.y()), -kFar, kFar) + 0.5);
+    poly << QPointF(double(WholePixel(p.x())) + 0.5, double(WholePixel(p.y())) + 0.5);
   }
   // The rows and columns the fill can reach, on the surface.
   const QRect area = poly.boundingRect()

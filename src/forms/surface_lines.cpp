@@ -471,8 +471,7 @@ void Surface::DrawPolylinePx(const QVector<QPointF>& pts, bool closed, QRgb colo
     whole.reserve(pts.size());
     for (const QPointF& p : pts) {
       if (!Finite(p.x()) || !Finite(p.y())) return;
-      whole.append(QPointF(std::clamp(std::nearbyint(p.x()), -kFar, kFar),
-                           std::clamp(std::nearbyint(p.y()), -kFar, kFar)));
+      whole.append(QPointF(double(WholePixel(p.x())), double(WholePixel(p.y()))));
     }
     const std::vector<Capsule> caps = CapsulesOf(whole, closed, width / 2.0, width_, height_);
     PaintCapsules(Pixels(), caps.data(), caps.size(), color, mode);
@@ -512,10 +511,10 @@ void Surface::Line(double x1, double y1, double x2, double y2, OleColor color, L
     return;
   }
   // Boxes: corners rounded first, both corners included.
-  double l = std::clamp(std::nearbyint(std::min(px1, px2)), -kFar, kFar);
-  double r = std::clamp(std::nearbyint(std::max(px1, px2)), -kFar, kFar);
-  double t = std::clamp(std::nearbyint(std::min(py1, py2)), -kFar, kFar);
-  double b = std::clamp(std::nearbyint(std::max(py1, py2)), -kFar, kFar);
+  double l = double(WholePixel(std::min(px1, px2)));
+  double r = double(WholePixel(std::max(px1, px2)));
+  double t = double(WholePixel(std::min(py1, py2)));
+  double b = double(WholePixel(std::max(py1, py2)));
   if (kind == LineKind::FilledBox) {
     if (drawMode_ == draw_mode::Nop) return;
     FillBox(Pixels(), l, t, r, b, c, drawMode_, fill_style::Solid);
