@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <atomic>
 #include <optional>
 
 #include "forms/testing_services.h"
@@ -342,28 +341,30 @@ TEST(WebConnection, ReachabilityDecidesWhetherThePageIsTried) {
   }
 }
 
-// The backend is loaded off the window's thread, once however often the
-// command is used meanwhile; without one the page is tried, and the answers
-// come on the window's thread.
+// Without a backend the page is tried. The backend is loaded on the
+// window's thread, once however often the command is used, and each answer
+// comes on the window's thread once the command has returned.
 TEST(WebConnection, WithNoBackendThePageIsTriedAndTheWindowIsNotKeptWaiting) {
   ASSERT_EQ(QNetworkInformation::instance(), nullptr);
-  std::atomic<int> chargements{0};
-  std::atomic<bool> hors_fenetre{false};
+  int chargements = 0;
+  bool chargeSurLaFenetre = false;
   auto charger = [&] {
     ++chargements;
-    hors_fenetre = QThread::currentThread() != qApp->thread();
+    chargeSurLaFenetre = QThread::currentThread() == qApp->thread();
     return false;
   };
   std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
   auto reponse = [&](bool connecte) {
     reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
   };
-  shell::Connexion_Reelle(reponse, charger);
-  shell::Connexion_Reelle(reponse, charger);
-  EXPECT_TRUE(reponses.empty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == 2; }, 20000));
+  for (const std::size_t clic : {1u, 2u}) {
+    SCOPED_TRACE(clic);
+    shell::Connexion_Reelle(reponse, charger);
+    EXPECT_EQ(reponses.size(), clic - 1);  // never before the call has returned
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == clic; }, 20000));
+  }
   EXPECT_EQ(chargements, 1);
-  EXPECT_TRUE(hors_fenetre);
+  EXPECT_TRUE(chargeSurLaFenetre);
   for (const auto& [connecte, fenetre] : reponses) {
     EXPECT_TRUE(connecte);
     EXPECT_TRUE(fenetre);
