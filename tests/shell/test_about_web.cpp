@@ -235,6 +235,16 @@ TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
   EXPECT_EQ(real.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
 }
 
+// The message for a refused setting, showing it as « vue ».
+QString Refus(const QString& vue) {
+  return QStringLiteral(
+             "L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n« ") +
+         vue +
+         QStringLiteral(
+             " »\nLa page par défaut, https://brivane.example.org/, est ouverte à la "
+             "place.");
+}
+
 // A setting that names no web page is refused, and the user is told which
 // one and that the default page opens instead; an unset setting says nothing.
 TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
@@ -250,26 +260,16 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
        {}},
       {QStringLiteral(" http://exemple.fr/ "), QStringLiteral("http://exemple.fr/"), {}},
       {QStringLiteral("javascript:alert(1)"), shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« javascript:alert(1) »\nLa page par défaut, "
-                      "https://brivane.example.org/, est ouverte à la place.")},
+       Refus(QStringLiteral("javascript:alert(1)"))},
       {QStringLiteral("file:///etc/passwd"), shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« file:///etc/passwd »\nLa page par défaut, "
-                      "https://brivane.example.org/, est ouverte à la place.")},
-      {QStringLiteral("http://"), shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« http:// »\nLa page par défaut, "
-                      "https://brivane.example.org/, est ouverte à la place.")},
+       Refus(QStringLiteral("file:///etc/passwd"))},
+      {QStringLiteral("http://"), shell::Adresse_Par_Defaut(), Refus(QStringLiteral("http://"))},
       {QStringLiteral("  "), shell::Adresse_Par_Defaut(),
        QStringLiteral("Le réglage web/adresse est vide.\nLa page par défaut, "
                       "https://brivane.example.org/, est ouverte à la place.")},
       {longue, shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« javascript:") +
-           QString(39, QLatin1Char('a')) + QStringLiteral("…") + QString(46, QLatin1Char('a')) +
-           QStringLiteral("fin »\nLa page par défaut, https://brivane.example.org/, est ouverte "
-                          "à la place.")},
+       Refus(QStringLiteral("javascript:") + QString(39, QLatin1Char('a')) + QStringLiteral("…") +
+             QString(46, QLatin1Char('a')) + QStringLiteral("fin"))},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.reglage.value_or(QStringLiteral("(unset)")).toStdString());
