@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 #include <QSettings>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
-#include <vector>
 
 #include "forms/services.h"
 
@@ -15,11 +14,14 @@ namespace {
 
 const QString kTitre = QStringLiteral("Brivane");
 
-// The answers waiting on the network backend's loading: the backend is
-// loaded once at a time, however often the command is used meanwhile.
-std::vector<std::function<void(bool)>>& Reponses_En_Attente() {
-  static std::vector<std::function<void(bool)>> reponses;
-  return reponses;
+// Loads the network information's backend the first time it is needed, so
+// that the program's start pays nothing for it, on the window's thread,
+// where it then follows the system's changes by itself. It is tried once: a
+// system without a backend does not gain one while the program runs.
+void Charger_Une_Fois(const std::function<bool()>& charger) {
+  static bool essaye = false;
+  if (std::exchange(essaye, true) || QNetworkInformation::instance() || !charger) return;
+  charger();
 }
 
 // Why the page of the setting is not opened, or nothing when it is (or the
@@ -112,25 +114,13 @@ void Connexion_Reelle(std::function<void(bool)> reponse) {
 }
 
 void Connexion_Reelle(std::function<void(bool)> reponse, std::function<bool()> charger) {
-  std::vector<std::function<void(bool)>>& attente = Reponses_En_Attente();
-  attente.push_back(std::move(reponse));
-  if (attente.size() > 1) return;  // a loading is under way: it answers this one too
-  QThread* fil = QThread::create([charger = std::move(charger)] {
-    // Loaded when first needed: the program's start pays nothing for it.
-    if (!QNetworkInformation::instance()) charger();
-    // Made here, the information would belong to a thread that ends: it is
-    // handed to the window's thread, which follows its changes and reads it.
-    QNetworkInformation* info = QNetworkInformation::instance();
-    if (info && info->thread() == QThread::currentThread())
-      info->moveToThread(QCoreApplication::instance()->thread());
-  });
-  QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
-  QObject::connect(fil, &QThread::finished, QCoreApplication::instance(), [] {
-    const bool essayee = Page_Essayee(Joignabilite_Systeme());
-    for (auto& r : std::exchange(Reponses_En_Attente(), {}))
-      if (r) r(essayee);
-  });
-  fil->start();
+  // Answered from the event loop: the command has returned before the
+  // backend is loaded and read.
+  QTimer::singleShot(0, QCoreApplication::instance(),
+                     [reponse = std::move(reponse), charger = std::move(charger)] {
+                       Charger_Une_Fois(charger);
+                       if (reponse) reponse(Page_Essayee(Joignabilite_Systeme()));
+                     });
 }
 
 void Mnu_Web_Click(QWidget* owner) {

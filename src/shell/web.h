@@ -34,16 +34,17 @@ QString Adresse_Affichee(const QString& adresse);
 void Test_Connexion_Internet(std::function<void(bool connecte)> reponse);
 
 // The system's answer, from Qt's network information, whose backend is
-// loaded only when the command is first used, off the window's thread (its
-// loading may wait on the system's bus): connected to the Internet means
-// yes; disconnected, local-network-only and site-only (captive)
-// reachability mean not. Where the system offers no way to tell (no
-// backend, or a reachability it does not know), the page is tried all the
-// same (the browser then says what is wrong) rather than refusing a command
-// that may well work. The answer comes on the window's thread.
+// loaded on the window's thread when the command is first used, and only
+// that once: connected to the Internet means yes; disconnected,
+// local-network-only and site-only (captive) reachability mean not. Where
+// the system offers no way to tell (no backend, or a reachability it does
+// not know), the page is tried all the same (the browser then says what is
+// wrong) rather than refusing a command that may well work. The answer
+// comes from the window's event loop, after this has returned.
 void Connexion_Reelle(std::function<void(bool connecte)> reponse);
 // The same with the backend's loader named (the program's is
-// QNetworkInformation::loadDefaultBackend); it runs off the window's thread.
+// QNetworkInformation::loadDefaultBackend); it runs on the window's thread,
+// at the first call only.
 void Connexion_Reelle(std::function<void(bool connecte)> reponse, std::function<bool()> charger);
 
 // What the loaded network information says of the reachability; nothing

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <atomic>
 #include <optional>
 
 #include "forms/testing_services.h"
@@ -236,6 +235,16 @@ TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
   EXPECT_EQ(real.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
 }
 
+// The message for a refused setting, showing it as « vue ».
+QString Refus(const QString& vue) {
+  return QStringLiteral(
+             "L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n« ") +
+         vue +
+         QStringLiteral(
+             " »\nLa page par défaut, https://brivane.example.org/, est ouverte à la "
+             "place.");
+}
+
 // A setting that names no web page is refused, and the user is told which
 // one and that the default page opens instead; an unset setting says nothing.
 TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
@@ -251,26 +260,16 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
        {}},
       {QStringLiteral(" http://exemple.fr/ "), QStringLiteral("http://exemple.fr/"), {}},
       {QStringLiteral("javascript:alert(1)"), shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« javascript:alert(1) »\nLa page par défaut, "
-                      "https://brivane.example.org/, est ouverte à la place.")},
+       Refus(QStringLiteral("javascript:alert(1)"))},
       {QStringLiteral("file:///etc/passwd"), shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« file:///etc/passwd »\nLa page par défaut, "
-                      "https://brivane.example.org/, est ouverte à la place.")},
-      {QStringLiteral("http://"), shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« http:// »\nLa page par défaut, "
-                      "https://brivane.example.org/, est ouverte à la place.")},
+       Refus(QStringLiteral("file:///etc/passwd"))},
+      {QStringLiteral("http://"), shell::Adresse_Par_Defaut(), Refus(QStringLiteral("http://"))},
       {QStringLiteral("  "), shell::Adresse_Par_Defaut(),
        QStringLiteral("Le réglage web/adresse est vide.\nLa page par défaut, "
                       "https://brivane.example.org/, est ouverte à la place.")},
       {longue, shell::Adresse_Par_Defaut(),
-       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou "
-                      "https :\n« javascript:") +
-           QString(39, QLatin1Char('a')) + QStringLiteral("…") + QString(46, QLatin1Char('a')) +
-           QStringLiteral("fin »\nLa page par défaut, https://brivane.example.org/, est ouverte "
-                          "à la place.")},
+       Refus(QStringLiteral("javascript:") + QString(39, QLatin1Char('a')) + QStringLiteral("…") +
+             QString(46, QLatin1Char('a')) + QStringLiteral("fin"))},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.reglage.value_or(QStringLiteral("(unset)")).toStdString());
@@ -342,28 +341,30 @@ TEST(WebConnection, ReachabilityDecidesWhetherThePageIsTried) {
   }
 }
 
-// The backend is loaded off the window's thread, once however often the
-// command is used meanwhile; without one the page is tried, and the answers
-// come on the window's thread.
+// Without a backend the page is tried. The backend is loaded on the
+// window's thread, once however often the command is used, and each answer
+// comes on the window's thread once the command has returned.
 TEST(WebConnection, WithNoBackendThePageIsTriedAndTheWindowIsNotKeptWaiting) {
   ASSERT_EQ(QNetworkInformation::instance(), nullptr);
-  std::atomic<int> chargements{0};
-  std::atomic<bool> hors_fenetre{false};
+  int chargements = 0;
+  bool chargeSurLaFenetre = false;
   auto charger = [&] {
     ++chargements;
-    hors_fenetre = QThread::currentThread() != qApp->thread();
+    chargeSurLaFenetre = QThread::currentThread() == qApp->thread();
     return false;
   };
   std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
   auto reponse = [&](bool connecte) {
     reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
   };
-  shell::Connexion_Reelle(reponse, charger);
-  shell::Connexion_Reelle(reponse, charger);
-  EXPECT_TRUE(reponses.empty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == 2; }, 20000));
+  for (const std::size_t clic : {1u, 2u}) {
+    SCOPED_TRACE(clic);
+    shell::Connexion_Reelle(reponse, charger);
+    EXPECT_EQ(reponses.size(), clic - 1);  // never before the call has returned
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == clic; }, 20000));
+  }
   EXPECT_EQ(chargements, 1);
-  EXPECT_TRUE(hors_fenetre);
+  EXPECT_TRUE(chargeSurLaFenetre);
   for (const auto& [connecte, fenetre] : reponses) {
     EXPECT_TRUE(connecte);
     EXPECT_TRUE(fenetre);
