@@ -77,20 +77,20 @@ constexpr qint64 kMaxDecodedBytesPerPixel = 16;
 // it; it is written on the main thread alone, when the first of those reads
 // begins and after the last has ended. A limit already high enough, or none,
 // is left as it is.
-int g_backgroundReads = 0;
+int g_readsHoldingLimit = 0;
 int g_limitBefore = 0;
 bool g_limitRaised = false;
 
-void BeginBackgroundRead() {
-  if (g_backgroundReads++ > 0) return;
+void BeginHeldLimit() {
+  if (g_readsHoldingLimit++ > 0) return;
   g_limitBefore = QImageReader::allocationLimit();
   const qint64 mb = LimitFor(kMaxPicturePixels * kMaxDecodedBytesPerPixel);
   g_limitRaised = g_limitBefore > 0 && mb > g_limitBefore;
   if (g_limitRaised) QImageReader::setAllocationLimit(static_cast<int>(mb));
 }
 
-void EndBackgroundRead() {
-  if (--g_backgroundReads > 0) return;
+void EndHeldLimit() {
+  if (--g_readsHoldingLimit > 0) return;
   if (g_limitRaised) QImageReader::setAllocationLimit(g_limitBefore);
   g_limitRaised = false;
 }
@@ -98,8 +98,8 @@ void EndBackgroundRead() {
 // A read on the main thread holds the limit for its own length.
 class HeldReadLimit {
  public:
-  HeldReadLimit() { BeginBackgroundRead(); }
-  ~HeldReadLimit() { EndBackgroundRead(); }
+  HeldReadLimit() { BeginHeldLimit(); }
+  ~HeldReadLimit() { EndHeldLimit(); }
   HeldReadLimit(const HeldReadLimit&) = delete;
   HeldReadLimit& operator=(const HeldReadLimit&) = delete;
 };
@@ -268,12 +268,12 @@ QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes
                                             const QSize& part) {
   auto promise = std::make_shared<QPromise<LoadedPicture>>();
   promise->start();
-  BeginBackgroundRead();
+  BeginHeldLimit();
   // Attached before the worker starts, so that the future always finishes
   // through the main thread's event loop, after this returns.
   QFuture<LoadedPicture> read =
       promise->future().then(QCoreApplication::instance(), [](QFuture<LoadedPicture> done) {
-        EndBackgroundRead();
+        EndHeldLimit();
         return done.result();
       });
   ReadPool().start([promise, path, maxBytes, part] {
