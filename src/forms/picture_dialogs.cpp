@@ -41,23 +41,17 @@ void PictureOpening::Open(const QString& title, const QString& filter, const QSt
 }
 
 void PictureOpening::Finish(const QFuture<LoadedPicture>& read) {
-  // Set back however this ends, also when the read failed with an
-  // exception, which goes on to the caller.
-  struct Ended {
-    PictureOpening& o;
-    ~Ended() {
-      o.finishing_ = false;
-      o.busy_ = false;
-    }
-  } ended{*this};
-  finishing_ = true;
+  // A read always ends with a result, the reason of a failure included.
+  const LoadedPicture picture = read.result();
   PointerBack();
   const Done done = std::move(done_);
   done_ = nullptr;
-  const LoadedPicture picture = read.result();
-  // A window closed without dropping the opening (the program ending)
-  // takes nothing.
-  if (done && form_.Loaded()) done(picture.image, picture.error);
+  // A window that closes drops its opening as it unloads, so `done` still
+  // set means the window is there to take the picture.
+  finishing_ = true;
+  if (done) done(picture.image, picture.error);
+  finishing_ = false;
+  busy_ = false;
 }
 
 void PictureOpening::Drop() {

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <utility>
 
@@ -68,54 +67,42 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
 // The limit, in megabytes, that lets Qt's reader allocate `bytes`.
 qint64 LimitFor(qint64 bytes) { return (bytes >> 20) + 2; }
 
-// Qt's reader refuses any image above its allocation limit (128 MB by
-// default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). It is
-// raised for one read, to what the declared size needs, and put back
-// afterwards; a limit already high enough is left as it is.
-class AllocationLimit {
- public:
-  explicit AllocationLimit(qint64 bytes) : previous_(QImageReader::allocationLimit()) {
-    const qint64 mb = LimitFor(bytes);
-    if (previous_ > 0 && mb > previous_) {
-      QImageReader::setAllocationLimit(static_cast<int>(mb));
-      raised_ = true;
-    }
-  }
-  ~AllocationLimit() {
-    if (raised_) QImageReader::setAllocationLimit(previous_);
-  }
-  AllocationLimit(const AllocationLimit&) = delete;
-  AllocationLimit& operator=(const AllocationLimit&) = delete;
-
- private:
-  int previous_;
-  bool raised_ = false;
-};
-
 // The most bytes a decoded pixel takes (four 32-bit floats).
 constexpr qint64 kMaxDecodedBytesPerPixel = 16;
 
-// Qt's reader limit is one value for the whole program. While pictures are
-// read on the worker it is held at what the largest picture accepted needs,
-// so that the worker only reads it; it is written on the main thread alone,
-// when the first of those reads begins and after the last has ended.
-int g_backgroundReads = 0;
+// Qt's reader refuses any image above its allocation limit (128 MB by
+// default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). The limit
+// is one value for the whole program: while pictures are read it is held at
+// what the largest picture accepted needs, so that the worker only reads
+// it; it is written on the main thread alone, when the first of those reads
+// begins and after the last has ended. A limit already high enough, or none,
+// is left as it is.
+int g_readsHoldingLimit = 0;
 int g_limitBefore = 0;
 bool g_limitRaised = false;
 
-void BeginBackgroundRead() {
-  if (g_backgroundReads++ > 0) return;
+void BeginHeldLimit() {
+  if (g_readsHoldingLimit++ > 0) return;
   g_limitBefore = QImageReader::allocationLimit();
   const qint64 mb = LimitFor(kMaxPicturePixels * kMaxDecodedBytesPerPixel);
   g_limitRaised = g_limitBefore > 0 && mb > g_limitBefore;
   if (g_limitRaised) QImageReader::setAllocationLimit(static_cast<int>(mb));
 }
 
-void EndBackgroundRead() {
-  if (--g_backgroundReads > 0) return;
+void EndHeldLimit() {
+  if (--g_readsHoldingLimit > 0) return;
   if (g_limitRaised) QImageReader::setAllocationLimit(g_limitBefore);
   g_limitRaised = false;
 }
+
+// A read on the main thread holds the limit for its own length.
+class HeldReadLimit {
+ public:
+  HeldReadLimit() { BeginHeldLimit(); }
+  ~HeldReadLimit() { EndHeldLimit(); }
+  HeldReadLimit(const HeldReadLimit&) = delete;
+  HeldReadLimit& operator=(const HeldReadLimit&) = delete;
+};
 
 // The worker of the background reads: one thread, so that no more than one
 // large picture is held half-decoded at a time. Made and ended on the main
@@ -202,22 +189,9 @@ bool BmpComplete(const QByteArray& data) {
   return pixelBytes >= 0 && height <= pixelBytes / stride;
 }
 
-// The bytes a pixel takes in the image the reader will decode to (eight for
-// a 16-bit PNG), never fewer than four: a reader may widen an indexed or
-// grey picture while it decodes.
-qint64 DecodedBytesPerPixel(const QImageReader& reader) {
-  // A reader that cannot tell (a damaged file) says Format_Invalid, which
-  // has no pixel layout to ask about.
-  const int format = static_cast<int>(reader.imageFormat());
-  if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats) return 4;
-  const int bits = QImage::toPixelFormat(static_cast<QImage::Format>(format)).bitsPerPixel();
-  return std::max<qint64>(4, (bits + 7) / 8);
-}
-
-// ReadPictureFile; with ownLimit unset, Qt's reader limit is left as it is
-// (a background read, under the limit held for it).
-QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const QSize& part,
-                   bool ownLimit) {
+// ReadPictureFile under a limit held by the caller: Qt's reader limit is
+// only read here, which the worker may do.
+QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
   SetError(error, QString());
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) {
@@ -275,13 +249,7 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
   // other formats are decoded whole, then cut.
   if (declared.isValid() && !part.isEmpty())
     reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
-  QImage img;
-  if (ownLimit) {
-    const AllocationLimit limit(pixels * DecodedBytesPerPixel(reader));
-    img = reader.read();
-  } else {
-    img = reader.read();
-  }
+  const QImage img = reader.read();
   if (img.isNull()) {
     SetError(error, notAPicture);
     return QImage();
@@ -292,29 +260,35 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
 }  // namespace
 
 QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
-  return ReadPicture(path, error, maxBytes, part, true);
+  const HeldReadLimit limit;
+  return ReadPicture(path, error, maxBytes, part);
 }
 
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes,
                                             const QSize& part) {
   auto promise = std::make_shared<QPromise<LoadedPicture>>();
   promise->start();
-  BeginBackgroundRead();
+  BeginHeldLimit();
   // Attached before the worker starts, so that the future always finishes
   // through the main thread's event loop, after this returns.
   QFuture<LoadedPicture> read =
       promise->future().then(QCoreApplication::instance(), [](QFuture<LoadedPicture> done) {
-        EndBackgroundRead();
-        return done.result();  // or the worker's exception again
+        EndHeldLimit();
+        return done.result();
       });
   ReadPool().start([promise, path, maxBytes, part] {
+    // Only a result crosses back to the main thread, never an exception: a
+    // decode that runs out of memory, or fails any other way, is a file
+    // that cannot be read.
+    LoadedPicture picture;
     try {
-      LoadedPicture picture;
-      picture.image = ReadPicture(path, &picture.error, maxBytes, part, false);
-      promise->addResult(std::move(picture));
+      picture.image = ReadPicture(path, &picture.error, maxBytes, part);
     } catch (...) {
-      promise->setException(std::current_exception());
+      picture.image = QImage();
+      picture.error =
+          QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
     }
+    promise->addResult(std::move(picture));
     promise->finish();
   });
   return read;
