@@ -17,7 +17,7 @@ namespace lessons::colour {
 namespace {
 
 // The button's caption is also the title of what it opens and says.
-QString ChoisirUneImage() { return QStringLiteral("Choisir une image"); }
+constexpr const char* kChoisir_Image = "Choisir une image";
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void FrmColor_Object::Lecon_Controles() {
   fraColor = toolkit::Cadre(c, QStringLiteral("Variation lumière colorée : "), 0, 0, 2775, 4335);
   Creer_Commandes_Lumiere(fraColor, chkColor, vsbColor, lblColor, false, 180);
 
-  cmdOpen = toolkit::Bouton(c, ChoisirUneImage(), 0, 0, 1875, 615);
+  cmdOpen = toolkit::Bouton(c, QString::fromUtf8(kChoisir_Image), 0, 0, 1875, 615);
   cmdOpen->SetStyle(1);
   cmdOpen->SetToolTipText(QStringLiteral("Ouvre un fichier image"));
 
@@ -109,9 +109,9 @@ void FrmColor_Object::cmdOpen_Click() {
   if (wa < 1 || ha < 1) return;
   // A cancel or any failure leaves the painting as it was; a file that is
   // refused says why, so that it is not taken for a click that did nothing.
-  ouverture.Open(ChoisirUneImage(), QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"),
-                 forms::ProgramFolder(), QSize(wa, ha),
-                 [this, wa, ha](const QImage& image, const QString& erreur) {
+  ouverture.Open(QString::fromUtf8(kChoisir_Image),
+                 QStringLiteral("Images (*.bmp;*.jpg)|*.bmp;*.jpg"), forms::ProgramFolder(),
+                 QSize(wa, ha), [this, wa, ha](const QImage& image, const QString& erreur) {
                    Image_Ouverte(image, erreur, wa, ha);
                  });
   // Until the picture is ready, no other can be chosen.
@@ -123,7 +123,7 @@ void FrmColor_Object::Image_Ouverte(const QImage& image, const QString& erreur, 
   if (image.isNull()) {
     if (!erreur.isEmpty())
       forms::MsgBox(QStringLiteral("L'image n'a pas été ouverte.\n") + erreur, forms::mb::Critical,
-                    ChoisirUneImage());
+                    QString::fromUtf8(kChoisir_Image));
     return;
   }
   QImage tableau = image;
