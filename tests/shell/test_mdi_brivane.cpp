@@ -55,8 +55,8 @@ class MainWindowTest : public ::testing::Test {
     mdi = std::make_unique<shell::MdiBrivane>();
     mdi->show();
     // Tests watch the marks as they change (after the menu shows them).
-    auto mirror = toolkit::MainWindow().MarkChanged;
-    toolkit::MainWindow().MarkChanged = [this, mirror](LessonMenu m, int i, bool on) {
+    mirror = toolkit::MainWindow().MarkChanged;
+    toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int i, bool on) {
       mirror(m, i, on);
       if (onMark) onMark(m, i, on);
     };
@@ -64,6 +64,8 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     onMark = nullptr;
     shell::Ferme_Simulations();
+    // The window gives back the link only while its own mirror is there.
+    toolkit::MainWindow().MarkChanged = mirror;
     mdi.reset();
   }
 
@@ -88,6 +90,7 @@ class MainWindowTest : public ::testing::Test {
   forms::testing::ScriptedServices svc;
   std::unique_ptr<shell::MdiBrivane> mdi;
   std::function<void(LessonMenu, int, bool)> onMark;
+  std::function<void(LessonMenu, int, bool)> mirror;
 };
 
 TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
