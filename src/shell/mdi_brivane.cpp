@@ -184,12 +184,17 @@ forms::ControlArray<forms::MenuItem>& MdiBrivane::MenuArray(LessonMenu m) {
 void MdiBrivane::BuildMenus() {
   QMenuBar* bar = menuBar();
   Mnu_End = new forms::MenuItem(bar, QStringLiteral("Quitter"));
-  for (const Menu_Lecons& m : kMenus)
-    this->*m.entree = new forms::MenuItem(bar, QString::fromUtf8(m.titre));
+  Mnu_End->setParent(this);
+  for (int i = 0; i < toolkit::kLessonMenus; ++i) {
+    const auto menu = static_cast<LessonMenu>(i);
+    forms::MenuItem* entree = new forms::MenuItem(bar, QString::fromUtf8(kMenus[i].titre));
+    entree->setParent(this);
+    this->*kMenus[i].entree = entree;
+    // Each item opens its lesson, or closes it when it is open.
+    MenuArray(menu).SetClick([this, menu](int Index) { Basculer(menu, Index); });
+  }
   Mnu_Help = new forms::MenuItem(bar, QStringLiteral("&?"));
-  for (forms::MenuItem* m :
-       {Mnu_End, Mnu_Propagation, Mnu_SysSTL, Mnu_Decompo_Lum, Mnu_Couleur, Mnu_OptiGeo, Mnu_Help})
-    m->setParent(this);
+  Mnu_Help->setParent(this);
 
   // Each menu lists its lessons by index.
   std::vector<const Lecon*> parMenu;
@@ -213,11 +218,6 @@ void MdiBrivane::BuildMenus() {
   Mnu_End->Click = [this] { Mnu_End_Click(); };
   Mnu_Web->Click = [this] { Mnu_Web_Click(); };
   Mnu_About->Click = [this] { Mnu_About_Click(); };
-  Mnu_Propa.SetClick([this](int Index) { Mnu_Propa_Click(Index); });
-  Mnu_Astro.SetClick([this](int Index) { Mnu_Astro_Click(Index); });
-  Mnu_Decompo.SetClick([this](int Index) { Mnu_Decompo_Click(Index); });
-  Mnu_Color.SetClick([this](int Index) { Mnu_Color_Click(Index); });
-  Mnu_Lentille.SetClick([this](int Index) { Mnu_Lentille_Click(Index); });
 }
 
 void MdiBrivane::MDIForm_Load() {
