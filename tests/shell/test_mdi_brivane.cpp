@@ -15,6 +15,7 @@
 #include <set>
 #include <utility>
 
+#include "forms/form.h"
 #include "forms/testing_services.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/lesson_window.h"
@@ -288,6 +289,19 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
   EXPECT_TRUE(mdi->close());
   EXPECT_FALSE(shell::Fenetre_Lecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(Ticked().empty());
+}
+
+// A second main window that comes and goes hands the lessons' area and the
+// marks back to the first: its lessons open in it and its menu shows them.
+TEST_F(MainWindowTest, ASecondMainWindowThatGoesGivesTheFirstItsLessonsBack) {
+  auto second = std::make_unique<shell::MdiBrivane>();
+  EXPECT_EQ(forms::MdiArea(), second->mdiArea());
+  second.reset();
+  EXPECT_EQ(forms::MdiArea(), mdi->mdiArea());
+  mdi->Mnu_Astro[0]->Trigger();
+  ASSERT_TRUE(shell::Fenetre_Lecon(LessonMenu::Astro, 0)->Loaded());
+  EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Astro, 0}}));
+  EXPECT_EQ(OpenChildren(), 1);
 }
 
 // A lesson is laid out for the whole work area: the three small buttons
