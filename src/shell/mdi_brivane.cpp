@@ -60,6 +60,17 @@ const Menu_Lecons kMenus[toolkit::kLessonMenus] = {
 
 const Menu_Lecons& Menu_De(LessonMenu m) { return kMenus[static_cast<int>(m)]; }
 
+// A main window's mirror of the marks into its menu. It knows its window, so
+// that the window can tell its own mirror in the link, and it does nothing
+// once the window is gone (it may be given back after that).
+struct Miroir_Marques {
+  QPointer<MdiBrivane> fenetre;
+  void operator()(LessonMenu m, int Index, bool on) const {
+    if (!fenetre) return;
+    if (forms::MenuItem* item = fenetre->MenuArray(m).find(Index)) item->SetChecked(on);
+  }
+};
+
 }  // namespace
 
 const std::vector<Lecon>& Lecons() {
@@ -132,6 +143,7 @@ MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
+  areaAvant_ = forms::MdiArea();
   forms::SetMdiArea(area_);
   BuildMenus();
   Borner_Taille();
@@ -146,9 +158,8 @@ MdiBrivane::MdiBrivane() : QMainWindow(nullptr) {
   connect(qApp, &QGuiApplication::screenRemoved, this, [this] { Borner_Taille(); });
 
   // The menu shows the lessons' marks; the marks are the record.
-  toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int Index, bool on) {
-    if (forms::MenuItem* item = MenuArray(m).find(Index)) item->SetChecked(on);
-  };
+  marquesAvant_ = std::move(toolkit::MainWindow().MarkChanged);
+  toolkit::MainWindow().MarkChanged = Miroir_Marques{this};
   MDIForm_Load();
 }
 
@@ -157,8 +168,12 @@ MdiBrivane::~MdiBrivane() {
   // by "Quitter" or by closing, never this way) still closes it properly, so
   // that no lesson is left ticked without a window.
   Ferme_Simulations();
-  toolkit::MainWindow().MarkChanged = nullptr;
-  if (forms::MdiArea() == area_) forms::SetMdiArea(nullptr);
+  // An earlier main window still standing gets back what this one took; what
+  // a later one holds stays with it.
+  auto& marques = toolkit::MainWindow().MarkChanged;
+  const Miroir_Marques* miroir = marques.target<Miroir_Marques>();
+  if (miroir && miroir->fenetre == this) marques = std::move(marquesAvant_);
+  if (forms::MdiArea() == area_) forms::SetMdiArea(areaAvant_);
   if (mousePointer_ == forms::kHourglass) QApplication::restoreOverrideCursor();
 }
 
@@ -169,12 +184,17 @@ forms::ControlArray<forms::MenuItem>& MdiBrivane::MenuArray(LessonMenu m) {
 void MdiBrivane::BuildMenus() {
   QMenuBar* bar = menuBar();
   Mnu_End = new forms::MenuItem(bar, QStringLiteral("Quitter"));
-  for (const Menu_Lecons& m : kMenus)
-    this->*m.entree = new forms::MenuItem(bar, QString::fromUtf8(m.titre));
+  Mnu_End->setParent(this);
+  for (int i = 0; i < toolkit::kLessonMenus; ++i) {
+    const auto menu = static_cast<LessonMenu>(i);
+    forms::MenuItem* entree = new forms::MenuItem(bar, QString::fromUtf8(kMenus[i].titre));
+    entree->setParent(this);
+    this->*kMenus[i].entree = entree;
+    // Each item opens its lesson, or closes it when it is open.
+    MenuArray(menu).SetClick([this, menu](int Index) { Basculer(menu, Index); });
+  }
   Mnu_Help = new forms::MenuItem(bar, QStringLiteral("&?"));
-  for (forms::MenuItem* m :
-       {Mnu_End, Mnu_Propagation, Mnu_SysSTL, Mnu_Decompo_Lum, Mnu_Couleur, Mnu_OptiGeo, Mnu_Help})
-    m->setParent(this);
+  Mnu_Help->setParent(this);
 
   // Each menu lists its lessons by index.
   std::vector<const Lecon*> parMenu;
@@ -198,11 +218,6 @@ void MdiBrivane::BuildMenus() {
   Mnu_End->Click = [this] { Mnu_End_Click(); };
   Mnu_Web->Click = [this] { Mnu_Web_Click(); };
   Mnu_About->Click = [this] { Mnu_About_Click(); };
-  Mnu_Propa.SetClick([this](int Index) { Mnu_Propa_Click(Index); });
-  Mnu_Astro.SetClick([this](int Index) { Mnu_Astro_Click(Index); });
-  Mnu_Decompo.SetClick([this](int Index) { Mnu_Decompo_Click(Index); });
-  Mnu_Color.SetClick([this](int Index) { Mnu_Color_Click(Index); });
-  Mnu_Lentille.SetClick([this](int Index) { Mnu_Lentille_Click(Index); });
 }
 
 void MdiBrivane::MDIForm_Load() {

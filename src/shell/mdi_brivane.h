@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -93,6 +94,10 @@ class MdiBrivane : public QMainWindow {
 
   QMdiArea* area_ = nullptr;
   int mousePointer_ = 0;
+  // What this window took over from an earlier main window, given back when
+  // it goes while it still holds them.
+  QPointer<QMdiArea> areaAvant_;
+  std::function<void(toolkit::LessonMenu, int, bool)> marquesAvant_;
 };
 
 // One lesson: the menu item that opens it (its menu array, its index, its

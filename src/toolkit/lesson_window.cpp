@@ -24,27 +24,31 @@ QRect Place(const QWidget* w) {
 
 // Two widgets stand on one row when their middles are nearer than half the
 // lower one's height.
-bool Meme_Rangee(const QWidget* a, const QWidget* b) {
-  const QRect ra = Place(a), rb = Place(b);
+bool Meme_Rangee(const QRect& ra, const QRect& rb) {
   const int ecart = std::abs((ra.top() + ra.bottom()) - (rb.top() + rb.bottom()));  // twice
   return ecart < std::min(ra.height(), rb.height());
 }
 
 // A container's widgets in the order they stand: by rows from the top, each
-// row from the left.
-std::vector<QWidget*> Ordre_Ecran(std::vector<QWidget*> w) {
-  std::stable_sort(w.begin(), w.end(), [](const QWidget* a, const QWidget* b) {
-    const QRect ra = Place(a), rb = Place(b);
-    return ra.y() != rb.y() ? ra.y() < rb.y() : ra.x() < rb.x();
+// row from the left. Each place is read once (a page's place walks its
+// controls).
+std::vector<QWidget*> Ordre_Ecran(const std::vector<QWidget*>& widgets) {
+  std::vector<std::pair<QWidget*, QRect>> w;
+  w.reserve(widgets.size());
+  for (QWidget* x : widgets) w.emplace_back(x, Place(x));
+  // A row starts at its top-left widget: the x breaks ties of y, so that the
+  // row's first widget, against which the others are measured, is that one.
+  std::stable_sort(w.begin(), w.end(), [](const auto& a, const auto& b) {
+    return a.second.y() != b.second.y() ? a.second.y() < b.second.y() : a.second.x() < b.second.x();
   });
   std::vector<QWidget*> ordre;
+  ordre.reserve(w.size());
   for (std::size_t debut = 0; debut < w.size();) {
     std::size_t fin = debut + 1;
-    while (fin < w.size() && Meme_Rangee(w[debut], w[fin])) ++fin;
-    std::stable_sort(w.begin() + debut, w.begin() + fin, [](const QWidget* a, const QWidget* b) {
-      return Place(a).x() < Place(b).x();
-    });
-    ordre.insert(ordre.end(), w.begin() + debut, w.begin() + fin);
+    while (fin < w.size() && Meme_Rangee(w[debut].second, w[fin].second)) ++fin;
+    std::stable_sort(w.begin() + debut, w.begin() + fin,
+                     [](const auto& a, const auto& b) { return a.second.x() < b.second.x(); });
+    for (std::size_t i = debut; i < fin; ++i) ordre.push_back(w[i].first);
     debut = fin;
   }
   return ordre;

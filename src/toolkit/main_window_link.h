@@ -25,6 +25,8 @@ struct AppInfo {
 // The five lesson menu arrays of the main window, in the menu bar's order.
 enum class LessonMenu { Propa, Astro, Decompo, Color, Lentille };
 constexpr int kLessonMenus = 5;
+static_assert(kLessonMenus == int(LessonMenu::Lentille) + 1,
+              "kLessonMenus counts the menus of LessonMenu");
 
 // One check mark of a lesson menu item.
 class MenuMark {

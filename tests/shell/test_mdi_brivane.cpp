@@ -15,6 +15,7 @@
 #include <set>
 #include <utility>
 
+#include "forms/form.h"
 #include "forms/testing_services.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/lesson_window.h"
@@ -55,8 +56,8 @@ class MainWindowTest : public ::testing::Test {
     mdi = std::make_unique<shell::MdiBrivane>();
     mdi->show();
     // Tests watch the marks as they change (after the menu shows them).
-    auto mirror = toolkit::MainWindow().MarkChanged;
-    toolkit::MainWindow().MarkChanged = [this, mirror](LessonMenu m, int i, bool on) {
+    mirror = toolkit::MainWindow().MarkChanged;
+    toolkit::MainWindow().MarkChanged = [this](LessonMenu m, int i, bool on) {
       mirror(m, i, on);
       if (onMark) onMark(m, i, on);
     };
@@ -64,6 +65,8 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     onMark = nullptr;
     shell::Ferme_Simulations();
+    // The window gives back the link only while its own mirror is there.
+    toolkit::MainWindow().MarkChanged = mirror;
     mdi.reset();
   }
 
@@ -88,6 +91,7 @@ class MainWindowTest : public ::testing::Test {
   forms::testing::ScriptedServices svc;
   std::unique_ptr<shell::MdiBrivane> mdi;
   std::function<void(LessonMenu, int, bool)> onMark;
+  std::function<void(LessonMenu, int, bool)> mirror;
 };
 
 TEST_F(MainWindowTest, StartUpStateAndUsableSize) {
@@ -285,6 +289,19 @@ TEST_F(MainWindowTest, ClosingTheMainWindowUnloadsTheOpenLesson) {
   EXPECT_TRUE(mdi->close());
   EXPECT_FALSE(shell::Fenetre_Lecon(LessonMenu::Color, 1)->Loaded());
   EXPECT_TRUE(Ticked().empty());
+}
+
+// A second main window that comes and goes hands the lessons' area and the
+// marks back to the first: its lessons open in it and its menu shows them.
+TEST_F(MainWindowTest, ASecondMainWindowThatGoesGivesTheFirstItsLessonsBack) {
+  auto second = std::make_unique<shell::MdiBrivane>();
+  EXPECT_EQ(forms::MdiArea(), second->mdiArea());
+  second.reset();
+  EXPECT_EQ(forms::MdiArea(), mdi->mdiArea());
+  mdi->Mnu_Astro[0]->Trigger();
+  ASSERT_TRUE(shell::Fenetre_Lecon(LessonMenu::Astro, 0)->Loaded());
+  EXPECT_EQ(Ticked(), (std::vector<std::pair<LessonMenu, int>>{{LessonMenu::Astro, 0}}));
+  EXPECT_EQ(OpenChildren(), 1);
 }
 
 // A lesson is laid out for the whole work area: the three small buttons

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "astro/angles.h"
 #include "astro/moon.h"
@@ -221,33 +220,45 @@ void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {
 
   // u points where the Moon's latitude is north (the direction Omega + pi/2).
   const double ux = std::sin(Np), uy = -std::cos(Np);
+  // The outer corners of each half-plane, the one above first: beyond N2,
+  // then beyond N1.
+  struct Coin {
+    float x, y;
+  };
+  Coin coins[2][2];
+  for (int cote = 0; cote < 2; ++cote) {
+    const double s = cote == 0 ? 300 : -300;
+    coins[cote][0] = {static_cast<float>(N2x + s * ux), static_cast<float>(N2y + s * uy)};
+    coins[cote][1] = {static_cast<float>(N1x + s * ux), static_cast<float>(N1y + s * uy)};
+  }
   // Where the plane lies in the picture, for the windows that float over
   // the view: its four outer corners bound it. (Nothing, should the scale
   // give no pixel.)
   constexpr double kInfini = std::numeric_limits<double>::infinity();
   double x0 = kInfini, y0 = kInfini, x1 = -kInfini, y1 = -kInfini;
-  for (const auto& [nx, ny] : {std::pair{N1x, N1y}, std::pair{N2x, N2y}})
-    for (double s : {300.0, -300.0}) {
-      const double x = pic->surface().ToPixelXF(static_cast<float>(nx + s * ux));
-      const double y = pic->surface().ToPixelYF(static_cast<float>(ny + s * uy));
+  for (const auto& cote : coins)
+    for (const Coin& c : cote) {
+      const double x = pic->surface().ToPixelXF(c.x);
+      const double y = pic->surface().ToPixelYF(c.y);
       x0 = std::min(x0, x);
       x1 = std::max(x1, x);
       y0 = std::min(y0, y);
       y1 = std::max(y1, y);
     }
+  const int gauche = forms::Surface::WholePixel(std::floor(x0));
+  const int haut = forms::Surface::WholePixel(std::floor(y0));
+  const int droite = forms::Surface::WholePixel(std::ceil(x1));
+  const int bas = forms::Surface::WholePixel(std::ceil(y1));
   frm.Plan_Orbite_Lune = QRect();
-  if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) {
-    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
-    frm.Plan_Orbite_Lune = QRect(QPoint(pixel(std::floor(x0)), pixel(std::floor(y0))),
-                                 QPoint(pixel(std::ceil(x1)), pixel(std::ceil(y1))));
-  }
+  if (gauche != forms::Surface::kNoPixel && haut != forms::Surface::kNoPixel &&
+      droite != forms::Surface::kNoPixel && bas != forms::Surface::kNoPixel)
+    frm.Plan_Orbite_Lune = QRect(QPoint(gauche, haut), QPoint(droite, bas));
   for (int cote = 0; cote < 2; ++cote) {
-    const double s = cote == 0 ? 300 : -300;
     const forms::OleColor couleur = cote == 0 ? kDemiPlanDessus : kDemiPlanDessous;
     poly.Point(N1x, N1y);
     poly.Point(N2x, N2y);
-    poly.Point(static_cast<float>(N2x + s * ux), static_cast<float>(N2y + s * uy));
-    poly.Point(static_cast<float>(N1x + s * ux), static_cast<float>(N1y + s * uy));
+    poly.Point(coins[cote][0].x, coins[cote][0].y);
+    poly.Point(coins[cote][1].x, coins[cote][1].y);
     pic->SetFillStyle(forms::fill_style::Solid);
     pic->SetFillColor(couleur);
     poly.Draw();

@@ -25,6 +25,12 @@ forms::LabelCtl* Inscription(forms::PictureBox* pic, const QString& texte, forms
   return lbl;
 }
 
+// Where a view's drawing (inside its border) begins on the screen: the
+// legends and the bodies stand in its pixels.
+QPoint Origine_Dessin(const forms::PictureBox& vue) {
+  return vue.mapToGlobal(vue.ClientRect().topLeft());
+}
+
 }  // namespace
 
 Fenetre_Lune::Fenetre_Lune(const QString& caption, int indiceMnuAstro)
@@ -163,8 +169,7 @@ std::vector<QRect> Fenetre_Lune::Rectangles_Controles() const {
   for (const forms::BoxLightweight* l : legendes) {
     if (!l || !l->Container()) continue;
     const forms::PictureBox& vue = *l->Container();
-    const QPoint interieur = vue.mapToGlobal(QPoint(vue.BorderPixels(), vue.BorderPixels()));
-    rectangles.push_back(l->PixelRect().translated(interieur));
+    rectangles.push_back(l->PixelRect().translated(Origine_Dessin(vue)));
   }
   return rectangles;
 }
@@ -174,7 +179,7 @@ std::vector<QRect> Fenetre_Lune::Rectangles_Corps() const {
   for (int i : {0, 1}) {
     const forms::PictureBox* vue = picPhase.find(i);
     if (!vue || !vue->Visible()) continue;
-    const QPoint interieur = vue->mapToGlobal(QPoint(vue->BorderPixels(), vue->BorderPixels()));
+    const QPoint interieur = Origine_Dessin(*vue);
     // What lies past the view's edges does not show.
     const QRect montre(0, 0, vue->surface().PixelWidth(), vue->surface().PixelHeight());
     auto garder = [&](const QRect& r) {

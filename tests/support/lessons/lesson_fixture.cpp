@@ -1,9 +1,7 @@
 #include "lessons/lesson_fixture.h"
 
 #include <QApplication>
-#include <QMdiArea>
 
-#include "forms/form.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/lesson_window.h"
 
@@ -19,9 +17,6 @@ void LessonTest::SetUpTestSuite() {
     main_ = new shell::MdiBrivane;
     main_->show();
   }
-  // A main window that another test made and destroyed since took the
-  // lessons' area with it: the lessons open in this one's again.
-  forms::SetMdiArea(main_->mdiArea());
 }
 
 void LessonTest::TearDownTestSuite() {
