@@ -66,4 +66,81 @@ void Jour_Julien_Vers_Date(double JJ, double& Annee, double& Mois, double& Jour,
   Annee = (Mois > 2) ? C - 4716 : C - 4715;
 }
 
+bool Annee_Bissextile(double Annee) {
+  if (!std::isfinite(Annee)) return false;
+  const long long y = static_cast<long long>(std::nearbyint(Annee));
+  return (y % 4 == 0 && y % 100 != 0) || (y % 400 == 0);
+}
+
+int Jours_Du_Mois(int m, double Annee) {
+  switch (m) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+      return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    case 2:
+      return Annee_Bissextile(Annee) ? 29 : 28;
+    default:
+      return 0;
+  }
+}
+
+double Pas_Animation(int Pas, int Sens, double Mois, double Annee, double Lg_Lunaison) {
+  const int s = Sens;
+  switch (Pas) {
+    case 0:
+      return s / 1440.0;
+    case 1:
+      return s / 96.0;
+    case 2:
+      return s / 48.0;
+    case 3:
+      return s / 24.0;
+    case 4:
+      return s * 0.25;
+    case 5:
+      return s * 0.5;
+    case 6:
+      return s;
+    case 7:
+      return 7 * s;
+    case 8: {
+      // Forwards the length of the month shown, backwards that of the one before.
+      // A month too far off to be a whole number has no length.
+      if (!(std::fabs(Mois) < 1e9)) return 0;
+      int m = static_cast<int>(std::nearbyint(Mois));
+      if (s < 0) m = m - 1;
+      if (m == 0) m = 12;
+      return s * Jours_Du_Mois(m, Annee);
+    }
+    case PAS_LUNAISON:
+      return s * Lg_Lunaison;
+    case PAS_ANNEE: {
+      // The year whose February the step crosses decides.
+      const double an = std::isfinite(Annee) ? std::nearbyint(Annee) : 0;
+      double teste;
+      if (s > 0)
+        teste = Mois >= 3 ? an + 1 : an;
+      else
+        teste = Mois < 3 ? an - 1 : an;
+      return s * (Annee_Bissextile(teste) ? 366 : 365);
+    }
+    case 11:
+      return 6940 * s;
+    case 12:
+      return 27759 * s;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace astro

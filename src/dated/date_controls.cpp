@@ -140,34 +140,6 @@ double Valeur_Debut_Texte(const QString& texte) {
   return 0;
 }
 
-bool Annee_Bissextile(double Annee) {
-  if (!std::isfinite(Annee)) return false;
-  const long long y = static_cast<long long>(std::nearbyint(Annee));
-  return (y % 4 == 0 && y % 100 != 0) || (y % 400 == 0);
-}
-
-int Jours_Du_Mois(int m, double Annee) {
-  switch (m) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-      return 31;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    case 2:
-      return Annee_Bissextile(Annee) ? 29 : 28;
-    default:
-      return 0;
-  }
-}
-
 void Message_Plage_Annees() {
   forms::MsgBox(Texte_Plage_Annees(), forms::mb::Critical | forms::mb::SetForeground,
                 QStringLiteral("Marvek"));

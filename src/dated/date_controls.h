@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "astro/calendar.h"
 #include "dated/lecon_datee.h"
 
 namespace dated {
@@ -56,14 +57,9 @@ void Ajuster_Jours(Lecon_Datee& frm);
 // small to tell from 0 gives 0.
 double Valeur_Debut_Texte(const QString& texte);
 
-// Leap year by the Gregorian rule, for any year (also before 1582 and for
-// negative years: -4 and 0 are leap years). The year is first rounded to a
-// whole number, halves to even.
-bool Annee_Bissextile(double Annee);
-
-// Length of month m (1 to 12) of the year Annee, by the rule above; 0 for a
-// month number outside 1 to 12.
-int Jours_Du_Mois(int m, double Annee);
+// The calendar's leap rule and month lengths (astro/calendar.h).
+using astro::Annee_Bissextile;
+using astro::Jours_Du_Mois;
 
 // The range the year boxes accept.
 constexpr double kAnneeMin = -4712;

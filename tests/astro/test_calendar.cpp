@@ -116,3 +116,70 @@ TEST(Calendrier, IntervalsExample7d) {
   EXPECT_EQ(d.jour, 26);
   EXPECT_EQ(d.heure, 0);
 }
+
+TEST(Calendrier, LeapYearsAndMonthLengths) {
+  struct Cas {
+    double annee;
+    bool bissextile;
+  } cas[] = {{2000, true},   {1900, false},  {2024, true},   {2023, false}, {-4, true},
+             {0, true},      {-100, false},  {-400, true},   {1500, false}, {1600, true},
+             {2023.5, true}, {2024.5, true}, {2022.5, false}};  // halves to even
+  for (const Cas& c : cas) EXPECT_EQ(Annee_Bissextile(c.annee), c.bissextile) << c.annee;
+  EXPECT_EQ(Jours_Du_Mois(2, 2024), 29);
+  EXPECT_EQ(Jours_Du_Mois(2, 1500), 28);
+  EXPECT_EQ(Jours_Du_Mois(4, 2024), 30);
+  EXPECT_EQ(Jours_Du_Mois(12, 2024), 31);
+  EXPECT_EQ(Jours_Du_Mois(0, 2024), 0);
+  EXPECT_EQ(Jours_Du_Mois(13, 2024), 0);
+}
+
+// One animation step in days, as both date-driven lessons take it; the
+// expected lengths are counted on the calendar (Gregorian leap rule in every
+// year, as the lessons use it).
+TEST(Calendrier, AnimationSteps) {
+  constexpr double lg = 29.7;  // a lunation's length
+  struct Cas {
+    int pas, sens;
+    double mois, annee, jours;
+  } cas[] = {
+      // Month: forwards the month shown, backwards the month before it.
+      {8, 1, 2, 2024, 29},
+      {8, 1, 2, 2023, 28},
+      {8, -1, 3, 2024, -29},
+      {8, -1, 3, 2023, -28},
+      {8, -1, 2, 2024, -31},  // back from February: January
+      {8, -1, 1, 2023, -31},  // back from January: December
+      {8, 1, 12, 2023, 31},
+      {8, 1, 4, 2023, 30},
+      {8, 1, 2, 1500, 28},  // 1500 is common, even before 1582
+      {8, 1, 2, 1600, 29},
+      {8, 1, 2, 1700, 28},
+      {8, 1, 2, 1900, 28},
+      {8, 1, 2, 2000, 29},
+      {8, -1, 3, -4, -29},
+      {8, 1, NAN, 2024, 0},  // no month shown, no month's length
+      // Year: 366 days when the step crosses a 29 February.
+      {10, 1, 2, 2023, 365},    // to February 2024, before the 29th
+      {10, 1, 3, 2023, 366},    // over 29 February 2024
+      {10, 1, 2, 2024, 366},    // over 29 February 2024
+      {10, 1, 3, 2024, 365},    // to March 2025
+      {10, -1, 2, 2025, -366},  // back over 29 February 2024
+      {10, -1, 3, 2025, -365},  // back to March 2024, after the 29th
+      {10, -1, 3, 2024, -366},  // back over 29 February 2024
+      {10, 1, 3, 1899, 365},    // 1900 is common
+      {10, -1, 1, 2001, -366},  // back over 29 February 2000
+      {10, 1, 3, -5, 366},      // over 29 February -4
+      // The lunation given, the Metonic cycle, the Callippic period.
+      {9, 1, 6, 2024, lg},
+      {9, -1, 6, 2024, -lg},
+      {11, 1, 6, 2024, 6940},
+      {12, -1, 6, 2024, -27759},
+      // Steps no list holds.
+      {13, 1, 6, 2024, 0},
+      {-1, 1, 6, 2024, 0},
+  };
+  for (const Cas& c : cas)
+    EXPECT_DOUBLE_EQ(Pas_Animation(c.pas, c.sens, c.mois, c.annee, lg), c.jours)
+        << "step " << c.pas << " direction " << c.sens << " month " << c.mois << " year "
+        << c.annee;
+}

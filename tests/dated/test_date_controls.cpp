@@ -222,22 +222,6 @@ TEST(ValeurDebutTexte, ReadsTheLeadingNumber) {
   EXPECT_EQ(Valeur_Debut_Texte(QString(308, QLatin1Char('1'))), 1.1111111111111111e307);
 }
 
-TEST(Calendrier, LeapYearsAndMonthLengths) {
-  struct Cas {
-    double annee;
-    bool bissextile;
-  } cas[] = {{2000, true},   {1900, false},  {2024, true},   {2023, false}, {-4, true},
-             {0, true},      {-100, false},  {-400, true},   {1500, false}, {1600, true},
-             {2023.5, true}, {2024.5, true}, {2022.5, false}};  // halves to even
-  for (const Cas& c : cas) EXPECT_EQ(Annee_Bissextile(c.annee), c.bissextile) << c.annee;
-  EXPECT_EQ(Jours_Du_Mois(2, 2024), 29);
-  EXPECT_EQ(Jours_Du_Mois(2, 1500), 28);
-  EXPECT_EQ(Jours_Du_Mois(4, 2024), 30);
-  EXPECT_EQ(Jours_Du_Mois(12, 2024), 31);
-  EXPECT_EQ(Jours_Du_Mois(0, 2024), 0);
-  EXPECT_EQ(Jours_Du_Mois(13, 2024), 0);
-}
-
 TEST(MessagePlageAnnees, CriticalForegroundTitledMarvek) {
   forms::testing::ScriptedServices svc;
   Message_Plage_Annees();

@@ -13,7 +13,6 @@
 namespace lessons::moon {
 
 using dated::Afficher_Date;
-using dated::Annee_Bissextile;
 using dated::Numero_Mois;
 
 namespace {
@@ -100,54 +99,9 @@ const QStringList& Noms_Pas_Animation() {
 
 double Pas_Animation(std::int16_t PasAnim, std::int16_t SensAnim, const QString& Mois_Affiche,
                      double NumMois, double Annee, double Lg_Lunaison) {
-  const int s = SensAnim;
-  switch (PasAnim) {
-    case 0:
-      return s / 1440.0;
-    case 1:
-      return s / 96.0;
-    case 2:
-      return s / 48.0;
-    case 3:
-      return s / 24.0;
-    case 4:
-      return s * 0.25;
-    case 5:
-      return s * 0.5;
-    case 6:
-      return s;
-    case 7:
-      return 7 * s;
-    case 8: {
-      // Forwards the length of the month shown, backwards that of the one before.
-      double mois = NumMois;
-      Numero_Mois(Mois_Affiche, mois);
-      int m = static_cast<int>(std::nearbyint(mois));
-      if (s < 0) m = m - 1;
-      if (m == 0) m = 12;
-      return s * dated::Jours_Du_Mois(m, Annee);
-    }
-    case 9:
-      return s * Lg_Lunaison;
-    case 10: {
-      // The year whose February the step crosses decides.
-      double mois = NumMois;
-      Numero_Mois(Mois_Affiche, mois);
-      const double an = std::isfinite(Annee) ? std::nearbyint(Annee) : 0;
-      double teste;
-      if (s > 0)
-        teste = mois >= 3 ? an + 1 : an;
-      else
-        teste = mois < 3 ? an - 1 : an;
-      return s * (Annee_Bissextile(teste) ? 366 : 365);
-    }
-    case 11:
-      return 6940 * s;
-    case 12:
-      return 27759 * s;
-    default:
-      return 0;
-  }
+  double mois = NumMois;
+  Numero_Mois(Mois_Affiche, mois);
+  return astro::Pas_Animation(PasAnim, SensAnim, mois, Annee, Lg_Lunaison);
 }
 
 void cboPas_Click(Lecon_Lune& w) { dated::Pas_Choisi(w); }

@@ -24,12 +24,6 @@ constexpr double kOmbre_Max = 1e7;
 // Lines stop a little outside the picture, so that they reach its edges.
 constexpr double kMarge = 10;
 
-bool Bissextile(double annee) {
-  if (!std::isfinite(annee)) return false;
-  const long long y = static_cast<long long>(std::nearbyint(annee));
-  return (y % 4 == 0 && y % 100 != 0) || (y % 400 == 0);
-}
-
 }  // namespace
 
 // --------------------------------------------------------------------- Sun
@@ -302,53 +296,11 @@ std::vector<plane::Segment> Arc_Diurne(double delta, double phi, double r, doubl
 // --------------------------------------------------------------- animation
 
 double Pas_Animation(int PasAnim, int SensAnim, int m, double Annee) {
-  const int sens = SensAnim < 0 ? -1 : 1;
-  switch (PasAnim) {
-    case 0:
-      return sens / 1440.0;
-    case 1:
-      return sens / 96.0;
-    case 2:
-      return sens / 48.0;
-    case 3:
-      return sens / 24.0;
-    case 4:
-      return sens * 0.25;
-    case 5:
-      return sens * 0.5;
-    case 6:
-      return sens;
-    case 7:
-      return sens * 7.0;
-    case 8: {
-      // Backward, the step crosses the previous month.
-      int mm = sens < 0 ? m - 1 : m;
-      if (mm == 0) mm = 12;
-      switch (mm) {
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-          return sens * 30.0;
-        case 2:
-          return sens * (Bissextile(Annee) ? 29.0 : 28.0);
-        default:
-          return sens * 31.0;
-      }
-    }
-    case 9: {
-      // The February the step crosses decides.
-      const double an = std::isfinite(Annee) ? std::nearbyint(Annee) : 0;
-      double fevrier;
-      if (sens > 0)
-        fevrier = m >= 3 ? an + 1 : an;
-      else
-        fevrier = m >= 3 ? an : an - 1;
-      return sens * (Bissextile(fevrier) ? 366.0 : 365.0);
-    }
-    default:
-      return 0;
-  }
+  // The sundial's list has no lunation: its last item is the year. Any
+  // direction that is not backwards goes forwards.
+  if (PasAnim < 0 || PasAnim > 9) return 0;
+  const int pas = PasAnim == 9 ? astro::PAS_ANNEE : PasAnim;
+  return astro::Pas_Animation(pas, SensAnim < 0 ? -1 : 1, m, Annee, 0);
 }
 
 }  // namespace lessons::sundial

@@ -164,7 +164,8 @@ std::vector<plane::Segment> Arc_Diurne(double delta, double phi, double r, doubl
 
 // Length of one animation step in days (signed by SensAnim) for the step
 // index PasAnim (0 "Minute" ... 9 "Année"), the month m shown in the date
-// row and the year Annee.
+// row and the year Annee, as astro::Pas_Animation counts it: the list is the
+// Moon lessons' up to "Année", without "Lunaison"; 0 for any other index.
 double Pas_Animation(int PasAnim, int SensAnim, int m, double Annee);
 
 }  // namespace lessons::sundial

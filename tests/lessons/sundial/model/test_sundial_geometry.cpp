@@ -300,6 +300,7 @@ TEST(Animation, StepLengths) {
       {9, 1, 2, 2023, 365},        {9, 1, 3, 2023, 366},
       {9, -1, 2, 2025, -366},      {9, -1, 3, 2024, -366},
       {9, 1, 3, 2099, 365},        {9, 1, 3, 1999, 366},  // 2100 is not leap, 2000 is
+      {10, 1, 6, 2024, 0},                                // the list ends with the year
   };
   for (const Cas& c : cas)
     EXPECT_DOUBLE_EQ(Pas_Animation(c.pas, c.sens, c.mois, c.annee), c.jours)
