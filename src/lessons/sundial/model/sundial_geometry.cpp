@@ -24,36 +24,8 @@ constexpr double kOmbre_Max = 1e7;
 // Lines stop a little outside the picture, so that they reach its edges.
 constexpr double kMarge = 10;
 
-}  // namespace
-
-// --------------------------------------------------------------------- Sun
-
-Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
-  double lambda = 0, beta = 0, eps = 0, alpha = 0, delta = 0;
-  astro::Longitude_App_Soleil(JD, lambda);
-  astro::Latitude_Soleil(JD, beta);
-  astro::Obliquite_Vraie(JD, eps);
-  astro::Ecliptique_Vers_Equatorial(beta, lambda, eps, alpha, delta);
-  // The nutation in longitude of JD is the one the Sun's apparent longitude
-  // left in the holders; with the obliquity above, the sidereal time needs
-  // neither computed again.
-  astro::Resultats_Astro& res = astro::Resultats();
-  res.Epsilon = eps;
-  const double theta = astro::Temps_Sideral_Apparent(JD, res.Delta_Psi, eps);
-  double H = astro::Angle_Horaire(theta, 0, alpha * astro::HEURES_PAR_RADIAN) * astro::DEG;
-  double Az = 0, z = 0;
-  astro::Equatorial_Vers_Horizontal(H, delta, Lati * astro::DEG, Az, z);
-  Position_Soleil p;
-  p.Declinaison = delta / astro::DEG;
-  p.Azimut = Az / astro::DEG;
-  if (p.Azimut > 180) p.Azimut -= 360;
-  p.Hauteur = 90 - z / astro::DEG;
-  return p;
-}
-
-namespace {
-// The Sun's horizontal place from its equatorial quantities at JD, as
-// Calcul_Position_Soleil finishes it.
+// The Sun's horizontal place at JD from its apparent longitude, latitude,
+// true obliquity and nutation in longitude.
 Position_Soleil Place_Horizontale(double JD, double Lati, double lambda, double beta, double eps,
                                   double dpsi) {
   double alpha = 0, delta = 0;
@@ -69,7 +41,23 @@ Position_Soleil Place_Horizontale(double JD, double Lati, double lambda, double 
   p.Hauteur = 90 - z / astro::DEG;
   return p;
 }
+
 }  // namespace
+
+// --------------------------------------------------------------------- Sun
+
+Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
+  double lambda = 0, beta = 0, eps = 0;
+  astro::Longitude_App_Soleil(JD, lambda);
+  astro::Latitude_Soleil(JD, beta);
+  astro::Obliquite_Vraie(JD, eps);
+  // The nutation in longitude of JD is the one the Sun's apparent longitude
+  // left in the holders; with the obliquity above, the sidereal time needs
+  // neither computed again.
+  astro::Resultats_Astro& res = astro::Resultats();
+  res.Epsilon = eps;
+  return Place_Horizontale(JD, Lati, lambda, beta, eps, res.Delta_Psi);
+}
 
 bool Soleil_Sur_Intervalle::Preparer(double jd0, double jd1) {
   if (!std::isfinite(jd0) || !std::isfinite(jd1) || !(jd1 > jd0)) return false;
