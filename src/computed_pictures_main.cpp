@@ -1,7 +1,8 @@
-// brivane_pictures: computes, at build time, the pictures the lessons
-// compute in code, and writes each one as a file (toolkit/computed_pictures.h)
-// with the resource list that names them all, which the build compiles into
-// the program.
+// brivane_pictures: computes, at build time, the pictures the program carries
+// (the lessons' pictures computed in code that shell::Images_Emportees lists)
+// and writes each one as a file (toolkit/computed_pictures.h), with the
+// resource list that names them all, which the build compiles into the
+// program.
 //
 //   brivane_pictures <folder>
 //

@@ -1,4 +1,4 @@
-// Pictures computed in code that never change are computed once, when the
+// Pictures computed in code that never change may be computed once, when the
 // program is built, and carried in it as Qt resources: a lesson names each
 // one and gives the routine that computes it,
 //

@@ -1,5 +1,9 @@
-// A Services for tests: records every message box, dialog, clipboard use and
-// web address, answers from queues, never opens a window that waits.
+// A Services for tests: records every message box, dialog, modal window,
+// picture load and save, clipboard use and web address, answers from queues,
+// never opens a window that waits. The pictures it answers are those named in
+// pictureFiles, each whole and at once; any other name is read from the disk.
+// Saved pictures are recorded and stay off the disk unless writePictureFiles
+// is set.
 //
 //   forms::testing::ScriptedServices svc;          // installs itself
 //   svc.msgBoxAnswers.push_back(forms::mb::Yes);   // next box answers Yes
