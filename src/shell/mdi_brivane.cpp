@@ -262,12 +262,6 @@ void MdiBrivane::Basculer(LessonMenu menu, int Index) {
   SetMousePointer(forms::kDefaultPointer);
 }
 
-void MdiBrivane::Mnu_Propa_Click(int Index) { Basculer(LessonMenu::Propa, Index); }
-void MdiBrivane::Mnu_Astro_Click(int Index) { Basculer(LessonMenu::Astro, Index); }
-void MdiBrivane::Mnu_Decompo_Click(int Index) { Basculer(LessonMenu::Decompo, Index); }
-void MdiBrivane::Mnu_Color_Click(int Index) { Basculer(LessonMenu::Color, Index); }
-void MdiBrivane::Mnu_Lentille_Click(int Index) { Basculer(LessonMenu::Lentille, Index); }
-
 void MdiBrivane::Mnu_End_Click() {
   if (Quit) Quit();
 }
