@@ -78,26 +78,12 @@ TEST(ComputedPictures, EveryLessonHandsOutTheCopyCarriedUnderItsName) {
 class CarriedPicturesOfTheLessons : public lesson_test::LessonTest {};
 
 TEST_F(CarriedPicturesOfTheLessons, EveryNameALessonAsksForIsCarried) {
-  using toolkit::LessonMenu;
-  struct Lecon {
-    LessonMenu menu;
-    int index;
-  };
-  const Lecon lecons[] = {
-      {LessonMenu::Propa, 0},    {LessonMenu::Propa, 1},   {LessonMenu::Propa, 2},
-      {LessonMenu::Propa, 3},    {LessonMenu::Astro, 0},   {LessonMenu::Astro, 1},
-      {LessonMenu::Astro, 2},    {LessonMenu::Decompo, 0}, {LessonMenu::Decompo, 1},
-      {LessonMenu::Decompo, 2},  {LessonMenu::Decompo, 3}, {LessonMenu::Color, 1},
-      {LessonMenu::Color, 2},    {LessonMenu::Color, 3},   {LessonMenu::Lentille, 0},
-      {LessonMenu::Lentille, 1},
-  };
   const int ecrans[][2] = {{1920, 1080}, {1366, 768}};
   for (const auto& e : ecrans)
-    for (const Lecon& l : lecons) {
+    for (const shell::Lecon& l : shell::Lecons()) {
       Ouvrir(l.menu, l.index, e[0], e[1]);
-      toolkit::LessonWindow* w = shell::Fenetre_Lecon(l.menu, l.index);
       QList<QPointer<QCheckBox>> cases;
-      for (QCheckBox* c : w->widget()->findChildren<QCheckBox*>()) cases.append(c);
+      for (QCheckBox* c : l.window().widget()->findChildren<QCheckBox*>()) cases.append(c);
       for (const QPointer<QCheckBox>& c : cases)
         for (int fois = 0; fois < 2 && c && c->isVisible() && c->isEnabled(); ++fois) {
           c->click();

@@ -189,6 +189,18 @@ TEST_F(MainWindowTest, EveryLineOfTheLessonTableIsOneItemAndItsWindow) {
   EXPECT_EQ(shell::Fenetre_Lecon(LessonMenu::Propa, 4), nullptr);
 }
 
+// The captions above are those of every item the menus show: a lesson added
+// to the table and missing there would escape the tests that walk them.
+TEST_F(MainWindowTest, TheExpectedCaptionsCoverEveryShownItemOfTheTable) {
+  // (menu's number, index): readable when they differ.
+  std::set<std::pair<int, int>> attendus, montres;
+  for (const Item& it : kVisibleItems) attendus.emplace(static_cast<int>(it.menu), it.index);
+  for (const shell::Lecon& l : shell::Lecons())
+    if (mdi->MenuArray(l.menu)[l.index]->Visible())
+      montres.emplace(static_cast<int>(l.menu), l.index);
+  EXPECT_EQ(attendus, montres);
+}
+
 TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {
   for (const Item& it : kVisibleItems) {
     SCOPED_TRACE(it.caption);
