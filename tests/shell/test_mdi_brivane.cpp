@@ -49,6 +49,26 @@ const Item kVisibleItems[] = {
     {LessonMenu::Lentille, 1, "L'oeil et ses défauts"},
 };
 
+// Whether toolkit::Par_Menu takes these entries (the menus' arrays are
+// built with it).
+template <class... E>
+constexpr auto Prend(int) -> decltype(toolkit::Par_Menu<int>(E{}...), true) {
+  return true;
+}
+template <class...>
+constexpr bool Prend(long) {
+  return false;
+}
+
+TEST(MenuArrays, AMenuArrayWithAnEntryMissingOrOneTooManyDoesNotCompile) {
+  EXPECT_TRUE((Prend<int, int, int, int, int>(0)));
+  EXPECT_FALSE((Prend<int, int, int, int>(0)));
+  EXPECT_FALSE((Prend<int, int, int, int, int, int>(0)));
+  constexpr auto menus = toolkit::Par_Menu<int>(10, 11, 12, 13, 14);
+  static_assert(menus[static_cast<int>(LessonMenu::Propa)] == 10, "");
+  static_assert(menus[static_cast<int>(LessonMenu::Lentille)] == 14, "");
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
