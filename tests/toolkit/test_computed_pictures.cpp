@@ -1,8 +1,8 @@
 // A picture carried in the program: its bytes (a header, then the lines) give
 // back the very image, read where they lie; bytes that hold no picture give
 // none; a carried name is read in place, a name the program does not carry is
-// computed, and a witness a test installs is told of each. The program's icon is carried at the
-// sizes window managers use.
+// computed, and a witness a test installs is told of each. The program's
+// icon is carried at the sizes window managers use.
 #include <gtest/gtest.h>
 
 #include <QDir>
