@@ -37,9 +37,15 @@ using toolkit::LessonWindow;
 
 namespace {
 
-template <class T, T& (*F)()>
-LessonWindow& As() {
-  return F();
+template <auto Fenetre>
+LessonWindow& Fenetre_De() {
+  return Fenetre();
+}
+
+// A lesson's line: its menu item and the function that hands out its window.
+template <auto Fenetre>
+Lecon Ligne(LessonMenu menu, int index, const char* item) {
+  return {menu, index, item, &Fenetre_De<Fenetre>};
 }
 
 // A lesson menu: its entry in the menu bar and its items.
@@ -50,13 +56,12 @@ struct Menu_Lecons {
 };
 
 // By LessonMenu's number, in the menu bar's order.
-const Menu_Lecons kMenus[toolkit::kLessonMenus] = {
+constexpr auto kMenus = toolkit::Par_Menu<Menu_Lecons>(
     {"Propagation de la lumière", &MdiBrivane::Mnu_Propagation, &MdiBrivane::Mnu_Propa},
     {"Lumière et astronomie", &MdiBrivane::Mnu_SysSTL, &MdiBrivane::Mnu_Astro},
     {"Décomposition lumière", &MdiBrivane::Mnu_Decompo_Lum, &MdiBrivane::Mnu_Decompo},
     {"Couleur des objets", &MdiBrivane::Mnu_Couleur, &MdiBrivane::Mnu_Color},
-    {"Lentilles : foyers et images", &MdiBrivane::Mnu_OptiGeo, &MdiBrivane::Mnu_Lentille},
-};
+    {"Lentilles : foyers et images", &MdiBrivane::Mnu_OptiGeo, &MdiBrivane::Mnu_Lentille});
 
 const Menu_Lecons& Menu_De(LessonMenu m) { return kMenus[static_cast<int>(m)]; }
 
@@ -76,39 +81,29 @@ struct Miroir_Marques {
 const std::vector<Lecon>& Lecons() {
   // In the closing order: as the menus run, except that frmColor_Object
   // closes before frmSynthese. A lesson is added here, on one line.
+  namespace colour = lessons::colour;
+  namespace decomposition = lessons::decomposition;
+  namespace lenses = lessons::lenses;
+  namespace moon = lessons::moon;
+  namespace propagation = lessons::propagation;
+  namespace sundial = lessons::sundial;
   static const std::vector<Lecon> lecons = {
-      {LessonMenu::Propa, 0, "Propagation rectiligne",
-       &As<lessons::propagation::FrmPropagation, lessons::propagation::frmPropagation>},
-      {LessonMenu::Propa, 1, "Diffusion et réflexion",
-       &As<lessons::propagation::FrmReflexion, lessons::propagation::frmReflexion>},
-      {LessonMenu::Propa, 2, "Ombres propre et portée",
-       &As<lessons::propagation::FrmOmbres, lessons::propagation::frmOmbres>},
-      {LessonMenu::Propa, 3, "Les mirages",
-       &As<lessons::propagation::FrmMirage, lessons::propagation::frmMirage>},
-      {LessonMenu::Astro, 0, "Phases de la Lune",
-       &As<lessons::moon::FrmPhases_Lune, lessons::moon::frmPhases_Lune>},
-      {LessonMenu::Astro, 1, "Eclipses",
-       &As<lessons::moon::FrmEclipses, lessons::moon::frmEclipses>},
-      {LessonMenu::Astro, 2, "Cadrans solaires",
-       &As<lessons::sundial::FrmCadrans, lessons::sundial::frmCadrans>},
-      {LessonMenu::Decompo, 0, "Dispersion de la lumière",
-       &As<lessons::decomposition::FrmPrisme, lessons::decomposition::frmPrisme>},
-      {LessonMenu::Decompo, 1, "Spectre de lumière",
-       &As<lessons::decomposition::FrmSpectre, lessons::decomposition::frmSpectre>},
-      {LessonMenu::Decompo, 2, "L'arc-en-ciel",
-       &As<lessons::decomposition::FrmRainbow, lessons::decomposition::frmRainbow>},
-      {LessonMenu::Decompo, 3, "Disque de Newton",
-       &As<lessons::decomposition::FrmDisque, lessons::decomposition::frmDisque>},
-      {LessonMenu::Color, 1, "Filtres colorés",
-       &As<lessons::colour::FrmFiltres, lessons::colour::frmFiltres>},
-      {LessonMenu::Color, 3, "Couleur des objets",
-       &As<lessons::colour::FrmColor_Object, lessons::colour::frmColor_Object>},
-      {LessonMenu::Color, 2, "Synthèse des couleurs",
-       &As<lessons::colour::FrmSynthese, lessons::colour::frmSynthese>},
-      {LessonMenu::Lentille, 0, "Lentilles convergentes",
-       &As<lessons::lenses::FrmLentilles, lessons::lenses::frmLentilles>},
-      {LessonMenu::Lentille, 1, "L'oeil et ses défauts",
-       &As<lessons::lenses::FrmOeil, lessons::lenses::frmOeil>},
+      Ligne<propagation::frmPropagation>(LessonMenu::Propa, 0, "Propagation rectiligne"),
+      Ligne<propagation::frmReflexion>(LessonMenu::Propa, 1, "Diffusion et réflexion"),
+      Ligne<propagation::frmOmbres>(LessonMenu::Propa, 2, "Ombres propre et portée"),
+      Ligne<propagation::frmMirage>(LessonMenu::Propa, 3, "Les mirages"),
+      Ligne<moon::frmPhases_Lune>(LessonMenu::Astro, 0, "Phases de la Lune"),
+      Ligne<moon::frmEclipses>(LessonMenu::Astro, 1, "Eclipses"),
+      Ligne<sundial::frmCadrans>(LessonMenu::Astro, 2, "Cadrans solaires"),
+      Ligne<decomposition::frmPrisme>(LessonMenu::Decompo, 0, "Dispersion de la lumière"),
+      Ligne<decomposition::frmSpectre>(LessonMenu::Decompo, 1, "Spectre de lumière"),
+      Ligne<decomposition::frmRainbow>(LessonMenu::Decompo, 2, "L'arc-en-ciel"),
+      Ligne<decomposition::frmDisque>(LessonMenu::Decompo, 3, "Disque de Newton"),
+      Ligne<colour::frmFiltres>(LessonMenu::Color, 1, "Filtres colorés"),
+      Ligne<colour::frmColor_Object>(LessonMenu::Color, 3, "Couleur des objets"),
+      Ligne<colour::frmSynthese>(LessonMenu::Color, 2, "Synthèse des couleurs"),
+      Ligne<lenses::frmLentilles>(LessonMenu::Lentille, 0, "Lentilles convergentes"),
+      Ligne<lenses::frmOeil>(LessonMenu::Lentille, 1, "L'oeil et ses défauts"),
   };
   return lecons;
 }
@@ -261,12 +256,6 @@ void MdiBrivane::Basculer(LessonMenu menu, int Index) {
   }
   SetMousePointer(forms::kDefaultPointer);
 }
-
-void MdiBrivane::Mnu_Propa_Click(int Index) { Basculer(LessonMenu::Propa, Index); }
-void MdiBrivane::Mnu_Astro_Click(int Index) { Basculer(LessonMenu::Astro, Index); }
-void MdiBrivane::Mnu_Decompo_Click(int Index) { Basculer(LessonMenu::Decompo, Index); }
-void MdiBrivane::Mnu_Color_Click(int Index) { Basculer(LessonMenu::Color, Index); }
-void MdiBrivane::Mnu_Lentille_Click(int Index) { Basculer(LessonMenu::Lentille, Index); }
 
 void MdiBrivane::Mnu_End_Click() {
   if (Quit) Quit();

@@ -59,11 +59,6 @@ class MdiBrivane : public QMainWindow {
   forms::ControlArray<forms::MenuItem> Mnu_Color;  // items 1 to 3
   forms::ControlArray<forms::MenuItem> Mnu_Lentille;
 
-  void Mnu_Propa_Click(int Index);
-  void Mnu_Astro_Click(int Index);
-  void Mnu_Decompo_Click(int Index);
-  void Mnu_Color_Click(int Index);
-  void Mnu_Lentille_Click(int Index);
   // What each lesson item's click does, for the item of `menu` at Index.
   void Basculer(toolkit::LessonMenu menu, int Index);
   void Mnu_End_Click();

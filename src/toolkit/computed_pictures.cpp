@@ -3,6 +3,7 @@
 #include <QResource>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace toolkit {
 
@@ -32,27 +33,21 @@ QString Chemin_Image_Portee(const char* nom) {
 namespace {
 
 // Only the window's thread asks for pictures (the lessons' picture makers
-// and the program's icon), so the record needs no lock.
-std::vector<Image_Demandee>& Demandes() {
-  static std::vector<Image_Demandee> demandes;
-  return demandes;
-}
-
-void Noter_Demande(const char* nom, bool portee) {
-  std::vector<Image_Demandee>& d = Demandes();
-  if (std::none_of(d.begin(), d.end(), [nom](const Image_Demandee& i) { return i.nom == nom; }))
-    d.push_back({nom, portee});
-}
+// and the program's icon) and tests install the witness there too, so it
+// needs no lock.
+Temoin_Demande temoin_demande = nullptr;
 
 }  // namespace
 
-QImage Image_Calculee(const char* nom, QImage (*faire)()) {
-  QImage img = Image_Portee(nom);
-  Noter_Demande(nom, !img.isNull());
-  return img.isNull() ? faire() : img;
+Temoin_Demande Installer_Temoin_Demande(Temoin_Demande temoin) {
+  return std::exchange(temoin_demande, temoin);
 }
 
-std::vector<Image_Demandee> Images_Demandees() { return Demandes(); }
+QImage Image_Calculee(const char* nom, QImage (*faire)()) {
+  QImage img = Image_Portee(nom);
+  if (temoin_demande) temoin_demande(nom, !img.isNull());
+  return img.isNull() ? faire() : img;
+}
 
 QImage Image_Portee(const char* nom) {
   const QResource r(Chemin_Image_Portee(nom));

@@ -22,8 +22,6 @@
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
-#include <string>
-#include <vector>
 
 namespace toolkit {
 
@@ -33,15 +31,13 @@ QImage Image_Calculee(const char* nom, QImage (*faire)());
 // The carried copy of the picture named nom, or a null image.
 QImage Image_Portee(const char* nom);
 
-// Every name Image_Calculee was asked for since the program started, once
-// each in the order first asked, with whether a carried copy answered. A
-// name the build does not carry is computed at each start of the program:
-// a test sees it here.
-struct Image_Demandee {
-  std::string nom;
-  bool portee;
-};
-std::vector<Image_Demandee> Images_Demandees();
+// Told of every name Image_Calculee is asked for, with whether a carried
+// copy answered. The program installs none; a name the build does not carry
+// is computed at each start of the program and shows nowhere else, so tests
+// install one to see that every name the lessons ask for is carried.
+// Returns the one it replaces (null for none).
+using Temoin_Demande = void (*)(const char* nom, bool portee);
+Temoin_Demande Installer_Temoin_Demande(Temoin_Demande temoin);
 
 // Where the picture named nom is carried: ":/pictures/" + nom.
 QString Chemin_Image_Portee(const char* nom);

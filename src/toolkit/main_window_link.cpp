@@ -25,9 +25,9 @@ const MenuMark& MenuMarkArray::operator[](int Index) const {
 
 MenuMarkArray& MainWindowLink::Menu(LessonMenu m) {
   // By the menu's number, in the order of LessonMenu.
-  static MenuMarkArray MainWindowLink::*const kMenus[kLessonMenus] = {
+  static constexpr auto kMenus = Par_Menu<MenuMarkArray MainWindowLink::*>(
       &MainWindowLink::Mnu_Propa, &MainWindowLink::Mnu_Astro, &MainWindowLink::Mnu_Decompo,
-      &MainWindowLink::Mnu_Color, &MainWindowLink::Mnu_Lentille};
+      &MainWindowLink::Mnu_Color, &MainWindowLink::Mnu_Lentille);
   return this->*kMenus[static_cast<int>(m)];
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -27,6 +28,15 @@ enum class LessonMenu { Propa, Astro, Decompo, Color, Lentille };
 constexpr int kLessonMenus = 5;
 static_assert(kLessonMenus == int(LessonMenu::Lentille) + 1,
               "kLessonMenus counts the menus of LessonMenu");
+
+// One entry for each lesson menu, in LessonMenu's order: a list with an
+// entry missing or one too many does not compile, where a plain array would
+// fill what is missing with nothing.
+static_assert(kLessonMenus == 5, "Par_Menu takes one entry for each menu");
+template <class T>
+constexpr std::array<T, kLessonMenus> Par_Menu(T propa, T astro, T decompo, T color, T lentille) {
+  return {{propa, astro, decompo, color, lentille}};
+}
 
 // One check mark of a lesson menu item.
 class MenuMark {

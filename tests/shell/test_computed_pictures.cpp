@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,6 +25,21 @@
 #include "toolkit/lesson_window.h"
 
 namespace {
+
+// Every name asked of the carried pictures in this test program, from its
+// start (a lesson makes each of its pictures once a run, whichever test
+// opens it first), with whether a carried copy answered each time. The
+// witness is installed as the program starts, before any test runs.
+std::map<std::string, bool>& Demandees() {
+  static std::map<std::string, bool> demandees;
+  return demandees;
+}
+
+[[maybe_unused]] const toolkit::Temoin_Demande kAvant =
+    toolkit::Installer_Temoin_Demande([](const char* nom, bool portee) {
+      auto [it, nouvelle] = Demandees().emplace(nom, portee);
+      if (!nouvelle) it->second = it->second && portee;
+    });
 
 TEST(ComputedPictures, EveryCarriedPictureIsWhatItsRoutineComputes) {
   // The generator computes every picture again, in a program without the
@@ -78,26 +94,12 @@ TEST(ComputedPictures, EveryLessonHandsOutTheCopyCarriedUnderItsName) {
 class CarriedPicturesOfTheLessons : public lesson_test::LessonTest {};
 
 TEST_F(CarriedPicturesOfTheLessons, EveryNameALessonAsksForIsCarried) {
-  using toolkit::LessonMenu;
-  struct Lecon {
-    LessonMenu menu;
-    int index;
-  };
-  const Lecon lecons[] = {
-      {LessonMenu::Propa, 0},    {LessonMenu::Propa, 1},   {LessonMenu::Propa, 2},
-      {LessonMenu::Propa, 3},    {LessonMenu::Astro, 0},   {LessonMenu::Astro, 1},
-      {LessonMenu::Astro, 2},    {LessonMenu::Decompo, 0}, {LessonMenu::Decompo, 1},
-      {LessonMenu::Decompo, 2},  {LessonMenu::Decompo, 3}, {LessonMenu::Color, 1},
-      {LessonMenu::Color, 2},    {LessonMenu::Color, 3},   {LessonMenu::Lentille, 0},
-      {LessonMenu::Lentille, 1},
-  };
   const int ecrans[][2] = {{1920, 1080}, {1366, 768}};
   for (const auto& e : ecrans)
-    for (const Lecon& l : lecons) {
+    for (const shell::Lecon& l : shell::Lecons()) {
       Ouvrir(l.menu, l.index, e[0], e[1]);
-      toolkit::LessonWindow* w = shell::Fenetre_Lecon(l.menu, l.index);
       QList<QPointer<QCheckBox>> cases;
-      for (QCheckBox* c : w->widget()->findChildren<QCheckBox*>()) cases.append(c);
+      for (QCheckBox* c : l.window().widget()->findChildren<QCheckBox*>()) cases.append(c);
       for (const QPointer<QCheckBox>& c : cases)
         for (int fois = 0; fois < 2 && c && c->isVisible() && c->isEnabled(); ++fois) {
           c->click();
@@ -108,12 +110,11 @@ TEST_F(CarriedPicturesOfTheLessons, EveryNameALessonAsksForIsCarried) {
 
   std::set<std::string> liste;
   for (const shell::Image_Emportee& e : shell::Images_Emportees()) liste.insert(e.nom);
-  const std::vector<toolkit::Image_Demandee> demandees = toolkit::Images_Demandees();
-  ASSERT_FALSE(demandees.empty());
-  for (const toolkit::Image_Demandee& d : demandees) {
-    SCOPED_TRACE(d.nom);
-    EXPECT_TRUE(liste.count(d.nom)) << "asked for by a lesson, missing from the list";
-    EXPECT_TRUE(d.portee) << "asked for by a lesson, not carried";
+  ASSERT_FALSE(Demandees().empty());
+  for (const auto& [nom, portee] : Demandees()) {
+    SCOPED_TRACE(nom);
+    EXPECT_TRUE(liste.count(nom)) << "asked for by a lesson, missing from the list";
+    EXPECT_TRUE(portee) << "asked for by a lesson, not carried";
   }
 }
 

@@ -18,34 +18,15 @@
 
 namespace {
 
-using toolkit::LessonMenu;
-
-struct Lesson {
-  LessonMenu menu;
-  int index;
-  const char* name;
-};
-
-const Lesson kLessons[] = {
-    {LessonMenu::Propa, 0, "propagation"},  {LessonMenu::Propa, 1, "reflexion"},
-    {LessonMenu::Propa, 2, "ombres"},       {LessonMenu::Propa, 3, "mirage"},
-    {LessonMenu::Astro, 0, "phases"},       {LessonMenu::Astro, 1, "eclipses"},
-    {LessonMenu::Astro, 2, "cadrans"},      {LessonMenu::Decompo, 0, "dispersion"},
-    {LessonMenu::Decompo, 1, "spectre"},    {LessonMenu::Decompo, 2, "arc-en-ciel"},
-    {LessonMenu::Decompo, 3, "disque"},     {LessonMenu::Color, 1, "filtres"},
-    {LessonMenu::Color, 2, "synthese"},     {LessonMenu::Color, 3, "objets"},
-    {LessonMenu::Lentille, 0, "lentilles"}, {LessonMenu::Lentille, 1, "oeil"},
-};
-
 class LessonKeyboard : public lesson_test::LessonTest {
  protected:
   // The lesson opened from its menu item, in the active window.
-  QWidget* OuvrirActive(const Lesson& l) {
+  QWidget* OuvrirActive(const shell::Lecon& l) {
     // The main window of the screen the lesson is laid out for, so that the
     // whole lesson is on view, as the pupil sees it.
     Main().resize(1920, 1080);
     Ouvrir(l.menu, l.index);
-    QWidget* w = shell::Fenetre_Lecon(l.menu, l.index)->widget();
+    QWidget* w = l.window().widget();
     w->window()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
     return w;
@@ -63,8 +44,8 @@ QList<QAbstractSlider*> Movable(QWidget* w) {
 }  // namespace
 
 TEST_F(LessonKeyboard, TabReachesEveryBarAndSliderOfEveryLesson) {
-  for (const Lesson& l : kLessons) {
-    SCOPED_TRACE(l.name);
+  for (const shell::Lecon& l : shell::Lecons()) {
+    SCOPED_TRACE(l.item);
     QWidget* w = OuvrirActive(l);
     const QList<QAbstractSlider*> movable = Movable(w);
     if (movable.isEmpty()) {  // the mirage moves by the mouse alone
@@ -90,8 +71,8 @@ TEST_F(LessonKeyboard, TabReachesEveryBarAndSliderOfEveryLesson) {
 }
 
 TEST_F(LessonKeyboard, AKeyMovesEveryBarAsItsArrowDoes) {
-  for (const Lesson& l : kLessons) {
-    SCOPED_TRACE(l.name);
+  for (const shell::Lecon& l : shell::Lecons()) {
+    SCOPED_TRACE(l.item);
     QWidget* w = OuvrirActive(l);
     for (QAbstractSlider* s : Movable(w)) {
       auto* bar = qobject_cast<QScrollBar*>(s);

@@ -49,6 +49,26 @@ const Item kVisibleItems[] = {
     {LessonMenu::Lentille, 1, "L'oeil et ses défauts"},
 };
 
+// Whether toolkit::Par_Menu takes these entries (the menus' arrays are
+// built with it).
+template <class... E>
+constexpr auto Prend(int) -> decltype(toolkit::Par_Menu<int>(E{}...), true) {
+  return true;
+}
+template <class...>
+constexpr bool Prend(long) {
+  return false;
+}
+
+TEST(MenuArrays, AMenuArrayWithAnEntryMissingOrOneTooManyDoesNotCompile) {
+  EXPECT_TRUE((Prend<int, int, int, int, int>(0)));
+  EXPECT_FALSE((Prend<int, int, int, int>(0)));
+  EXPECT_FALSE((Prend<int, int, int, int, int, int>(0)));
+  constexpr auto menus = toolkit::Par_Menu<int>(10, 11, 12, 13, 14);
+  static_assert(menus[static_cast<int>(LessonMenu::Propa)] == 10, "");
+  static_assert(menus[static_cast<int>(LessonMenu::Lentille)] == 14, "");
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -187,6 +207,18 @@ TEST_F(MainWindowTest, EveryLineOfTheLessonTableIsOneItemAndItsWindow) {
   }
   EXPECT_EQ(shell::Fenetre_Lecon(LessonMenu::Color, 0), nullptr);
   EXPECT_EQ(shell::Fenetre_Lecon(LessonMenu::Propa, 4), nullptr);
+}
+
+// The captions above are those of every item the menus show: a lesson added
+// to the table and missing there would escape the tests that walk them.
+TEST_F(MainWindowTest, TheExpectedCaptionsCoverEveryShownItemOfTheTable) {
+  // (menu's number, index): readable when they differ.
+  std::set<std::pair<int, int>> attendus, montres;
+  for (const Item& it : kVisibleItems) attendus.emplace(static_cast<int>(it.menu), it.index);
+  for (const shell::Lecon& l : shell::Lecons())
+    if (mdi->MenuArray(l.menu)[l.index]->Visible())
+      montres.emplace(static_cast<int>(l.menu), l.index);
+  EXPECT_EQ(attendus, montres);
 }
 
 TEST_F(MainWindowTest, SmokeEveryLessonOpensAndClosesFromTheMenu) {

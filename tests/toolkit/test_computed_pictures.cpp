@@ -1,7 +1,8 @@
 // A picture carried in the program: its bytes (a header, then the lines) give
 // back the very image, read where they lie; bytes that hold no picture give
 // none; a carried name is read in place, a name the program does not carry is
-// computed. The program's icon is carried at the sizes window managers use.
+// computed, and a witness a test installs is told of each. The program's
+// icon is carried at the sizes window managers use.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QImage>
 #include <QResource>
 #include <cstring>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/computed_pictures.h"
@@ -157,19 +158,24 @@ TEST(ComputedPictures, AnUnknownNameIsComputedThere) {
   EXPECT_EQ(img.pixel(2, 1), qRgb(1, 2, 3));
 }
 
-TEST(ComputedPictures, EveryNameAskedForIsNotedOnceWithWhetherItWasCarried) {
+TEST(ComputedPictures, TheWitnessIsToldOfEveryNameAskedForWithWhetherItWasCarried) {
+  static std::vector<std::pair<std::string, bool>> dites;
+  dites.clear();
   const auto faire = [] { return QImage(1, 1, QImage::Format_RGB32); };
+  const toolkit::Temoin_Demande avant = toolkit::Installer_Temoin_Demande(
+      [](const char* nom, bool portee) { dites.emplace_back(nom, portee); });
   for (int fois = 0; fois < 2; ++fois) {
     toolkit::Image_Calculee("nobody carries this one", faire);
     toolkit::Image_Calculee(toolkit::kNom_Icone_24, faire);
   }
-  std::map<std::string, std::vector<bool>> notees;
-  for (const toolkit::Image_Demandee& d : toolkit::Images_Demandees())
-    if (d.nom == "nobody carries this one" || d.nom == toolkit::kNom_Icone_24)
-      notees[d.nom].push_back(d.portee);
-  const std::map<std::string, std::vector<bool>> attendues = {{"nobody carries this one", {false}},
-                                                              {toolkit::kNom_Icone_24, {true}}};
-  EXPECT_EQ(notees, attendues);
+  // Once the witness is taken away, it is told nothing more.
+  toolkit::Installer_Temoin_Demande(avant);
+  toolkit::Image_Calculee("nobody carries this one", faire);
+  const std::vector<std::pair<std::string, bool>> attendues = {{"nobody carries this one", false},
+                                                               {toolkit::kNom_Icone_24, true},
+                                                               {"nobody carries this one", false},
+                                                               {toolkit::kNom_Icone_24, true}};
+  EXPECT_EQ(dites, attendues);
 }
 
 TEST(ProgramIcon, CarriesTheSizesWindowManagersUse) {

@@ -136,11 +136,11 @@ TEST_F(Eclipses, CloseUpSideFollowsTheNarrowerOfWidthAndHalfHeight) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    Main().Mnu_Astro_Click(1);
+    Main().Basculer(toolkit::LessonMenu::Astro, 1);
     ASSERT_FALSE(w().Loaded());
     toolkit::MainWindow().Largeur_Ecran = k.largeur;
     toolkit::MainWindow().Hauteur_Ecran = k.hauteur;
-    Main().Mnu_Astro_Click(1);
+    Main().Basculer(toolkit::LessonMenu::Astro, 1);
     ASSERT_TRUE(w().Loaded());
     for (int i : {2, 3}) {
       EXPECT_NEAR(pic(i)->Width(), k.cote, 15);

@@ -603,7 +603,7 @@ TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {
   // Closing the lesson closes it first, once.
   w().chkMvtApp->SetValue(1);
   ASSERT_TRUE(mvt.Loaded());
-  Main().Mnu_Astro_Click(0);
+  Main().Basculer(toolkit::LessonMenu::Astro, 0);
   EXPECT_FALSE(frmPhases_Lune().Loaded());
   EXPECT_FALSE(mvt.Loaded());
   EXPECT_EQ(mvt.Dechargements(), dechargements + 2);
@@ -637,9 +637,9 @@ TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
   w().optMoon[0]->SetValue(true);
   w().chk3D->SetValue(1);
   w().cboPas->SetListIndex(9);
-  Main().Mnu_Astro_Click(0);
+  Main().Basculer(toolkit::LessonMenu::Astro, 0);
   ASSERT_FALSE(frmPhases_Lune().Loaded());
-  Main().Mnu_Astro_Click(0);
+  Main().Basculer(toolkit::LessonMenu::Astro, 0);
   ASSERT_TRUE(frmPhases_Lune().Loaded());
   EXPECT_EQ(An(), "2009");
   EXPECT_EQ(Mois(), "Février");
