@@ -2,13 +2,14 @@
 // displayed instant (the date row rewritten, the update chain with both
 // close-ups and the eclipse computations, the heliocentric view) and the
 // frames the screen then shows (the side view and the two close-ups
-// composited with their controls); and the first press of "Prochaine"
-// after an opening.
+// composited with their controls); the opening of the apparent-motions
+// window over it; and the first press of "Prochaine" after an opening.
 #include <benchmark/benchmark.h>
 
 #include "astro/calendar.h"
 #include "bench_lesson.h"
 #include "lessons/moon/frm_eclipses.h"
+#include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/moon_date_handlers.h"
 
 namespace {
@@ -25,6 +26,10 @@ using astro::Date_Vers_Jour_Julien;
 
 void Le_27_Juillet_2018(forms::testing::ScriptedServices& svc) {
   svc.now = {2018, 7, 27, 12, 0, 0, 0};
+}
+
+void Le_17_Septembre_2026(forms::testing::ScriptedServices& svc) {
+  svc.now = {2026, 9, 17, 12, 0, 0, 0};
 }
 
 void BM_Eclipses_Open(benchmark::State& state) {
@@ -60,6 +65,34 @@ void BM_Eclipses_TopView(benchmark::State& state) {
            [&](int k) { moon::Aller_A_Instant(w, debut + (k % 240) / 24.0); });
 }
 BENCHMARK(BM_Eclipses_TopView)->Unit(benchmark::kMillisecond);
+
+// "Mouvements apparents" ticked in the view from above the ecliptic on
+// 17 September 2026: the apparent-motions window loaded, placed where it
+// hides the least of the lesson, drawn and painted. It is closed again,
+// untimed, before each opening.
+void BM_Eclipses_MvtApp(benchmark::State& state) {
+  bench::Lecon l(kMenu, kIndex, Le_17_Septembre_2026, kBarre);
+  auto& w = l.Fenetre<lessons::moon::FrmEclipses>();
+  w.chk3D->SetValue(1);
+  const moon::FrmMvtApp& f = moon::frmMvtApp();
+  bench::Pire pire;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.chkMvtApp->SetValue(0);
+    l.Composer();
+    state.ResumeTiming();
+    pire.Debut();
+    w.chkMvtApp->SetValue(1);
+    l.Composer();
+    pire.Fin();
+    if (!f.Loaded()) {
+      state.SkipWithError("the apparent-motions window did not open");
+      break;
+    }
+  }
+  state.SetLabel("mouvements apparents" + pire.Texte());
+}
+BENCHMARK(BM_Eclipses_MvtApp)->Unit(benchmark::kMillisecond);
 
 // "Prochaine": the next eclipse searched and shown.
 void BM_Eclipses_FirstEvent(benchmark::State& state) {

@@ -108,8 +108,7 @@ void FrmMvtApp::BuildControls() {
   fond->Resize = [this] {
     if (Loading() || !Loaded()) return;
     Trace_Fond_Sphere_Celeste(*this);
-    const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
-    Place_Soleil_Lune_Sphere(*this, lecon ? lecon->JJ : 0.0);
+    Place_Soleil_Lune_Sphere(*this, lecon_ ? lecon_->JJ : 0.0);
   };
 
   // Green leaders from the labels to the figure (twips, as designed).
@@ -182,11 +181,7 @@ void FrmMvtApp::Form_Load() {
   // it had one like the main window's, and again once its own is known.
   if (QWidget* w = widget()) {
     QSize cadre = w->frameGeometry().size();
-    const auto* lecon = dynamic_cast<const forms::Form*>(Lecon_Lune_Ouverte());
-    if (const QWidget* l = lecon ? lecon->widget() : nullptr) {
-      const QWidget* principale = l->window();
-      cadre += principale->frameGeometry().size() - principale->geometry().size();
-    }
+    if (lecon_) cadre += lecon_->Bordure_Principale();
     Placer(cadre);
     // Watches this loading's window, and goes with it: placed again, once,
     // should its real frame not be the one guessed.
@@ -199,20 +194,23 @@ void FrmMvtApp::Form_Load() {
   if (QWidget* w = widget())
     client()->Move(0, 0, forms::PixelsToTwips(w->width()), forms::PixelsToTwips(w->height()));
   Trace_Fond_Sphere_Celeste(*this);
-  const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
-  Place_Soleil_Lune_Sphere(*this, lecon ? lecon->JJ : 0.0);
+  Place_Soleil_Lune_Sphere(*this, lecon_ ? lecon_->JJ : 0.0);
+}
+
+void FrmMvtApp::Ouvrir(Lecon_Lune& lecon) {
+  lecon_ = &lecon;
+  Show();
 }
 
 void FrmMvtApp::Placer(const QSize& cadre) {
   cadre_place_ = cadre;
-  const Lecon_Lune* lecon = Lecon_Lune_Ouverte();
-  const QRect zone = lecon ? lecon->Zone_Visible() : QRect();
+  const QRect zone = lecon_ ? lecon_->Zone_Visible() : QRect();
   if (zone.isEmpty()) {
     Move(500, 1350);  // no lesson to leave uncovered: the old fixed place
     return;
   }
   const QPoint coin =
-      Place_Fenetre(zone, cadre, lecon->Rectangles_Controles(), lecon->Rectangles_Corps()).coin;
+      Place_Fenetre(zone, cadre, lecon_->Rectangles_Controles(), lecon_->Rectangles_Corps()).coin;
   const double gauche = forms::PixelsToTwips(coin.x()), haut = forms::PixelsToTwips(coin.y());
   const QWidget* w = widget();
   if (w && w->isVisible())  // the frame is known: the window keeps its size within it
@@ -228,8 +226,8 @@ void FrmMvtApp::Form_Unload(int& Cancel) {
   ++dechargements_;
   // Unticking the lesson's box raises its click, which asks for this
   // unloading again: the one under way goes on, nothing starts twice.
-  if (Lecon_Lune* lecon = Lecon_Lune_Ouverte())
-    if (lecon->chkMvtApp) lecon->chkMvtApp->SetValue(0);
+  if (lecon_ && lecon_->chkMvtApp) lecon_->chkMvtApp->SetValue(0);
+  lecon_ = nullptr;
   dechargement_ = false;
 }
 

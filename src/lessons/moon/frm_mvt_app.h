@@ -1,24 +1,25 @@
 // frmMvtApp, the apparent-motions window of the Moon lessons: a small window
 // kept above every other, showing around the Earth the celestial sphere, the
 // ecliptic and the plane of the Moon's orbit, and the Sun and the Moon at the
-// displayed instant of the open Moon lesson.
+// displayed instant of the Moon lesson that opened it.
 //
 // Opened and closed by the lesson's check box chkMvtApp:
-//   chkMvtApp_Click:  ticked -> frmMvtApp().Show();  unticked -> frmMvtApp().Unload();
-// Its unload step unticks that box (whose click asks for the unloading already
-// under way: nothing happens twice), so closing the window by its title bar,
+//   chkMvtApp_Click:  ticked -> frmMvtApp().Ouvrir(lesson);  unticked -> frmMvtApp().Unload();
+// It serves the lesson it was opened for until it unloads. Its unload step
+// unticks that lesson's box (whose click asks for the unloading already under
+// way: nothing happens twice), so closing the window by its title bar,
 // unticking the box and closing the lesson all end the same way, once.
-// Which lesson it serves: frmPhases_Lune while Mnu_Astro(0) is ticked, else
-// frmEclipses (Lecon_Lune_Ouverte()).
 //
 // It opens in the part of the screen where that lesson shows, where it hides
 // none of the lesson's controls (Lecon_Lune::Rectangles_Controles) nor the
-// Earth, the Moon and the plane of the Moon's orbit as they are drawn then
-// (Lecon_Lune::Rectangles_Corps); where there is no such place, where it
-// hides the least of them (Place_Fenetre, window_place.h). Should a window
-// manager's frame, once it shows, differ from the one guessed, it is placed
-// again for it, once. After that it never moves by itself: as the lesson's
-// instant changes it stays where it opened or where the pupil put it.
+// bodies of the view as they are drawn then: the Earth and the Moon, and in
+// the view from above the ecliptic the Sun and the plane of the Moon's orbit
+// too (Lecon_Lune::Rectangles_Corps); where there is no such place, where it
+// hides the least of them, controls first (Place_Fenetre, window_place.h).
+// Should a window manager's frame, once it shows, differ from the one
+// guessed, it is placed again for it, once. After that it never moves by
+// itself: as the lesson's instant changes it stays where it opened or where
+// the pupil put it.
 #pragma once
 
 #include <QPointer>
@@ -35,6 +36,8 @@ class FrmFlottante;
 
 namespace lessons::moon {
 
+class Lecon_Lune;
+
 class FrmMvtApp : public forms::Form {
   Q_OBJECT
  public:
@@ -47,6 +50,9 @@ class FrmMvtApp : public forms::Form {
   QPointer<forms::LabelCtl> lblPlanLune, lblOrbiteLune, lblOrbiteSun, lblNoeuds, Label1,
       lblEcliptique, lblSphere;
   forms::ControlArray<forms::LineCtl> Line;  // Line(1) .. Line(7), green leaders
+
+  // Shows the window for lecon, whose box chkMvtApp asks for it.
+  void Ouvrir(Lecon_Lune& lecon);
 
   // Number of load and unload steps run since the program started (tests).
   int Chargements() const { return chargements_; }
@@ -61,6 +67,7 @@ class FrmMvtApp : public forms::Form {
   // Puts the window's frame, of that outer size (pixels), at its place.
   void Placer(const QSize& cadre);
   std::unique_ptr<toolkit::FrmFlottante> flottante_;
+  Lecon_Lune* lecon_ = nullptr;  // the lesson served, from Ouvrir to the unloading
   QSize cadre_place_;
   bool dechargement_ = false;
   int chargements_ = 0;

@@ -44,6 +44,33 @@ void Texte_Rouge(forms::PictureBox& pic, const QString& s, double x, double y) {
   pic.SetForeColor(forms::colors::Black);
 }
 
+// An orbit's colours: it is thin and in cachee where the colour already
+// under a step's end is one of the two of sous, thick and in vue elsewhere.
+struct Couleurs_Orbite {
+  forms::OleColor sous[2];
+  forms::OleColor cachee, vue;
+};
+
+// One orbit, walked in straight steps of pas (radians) along the ellipse
+// Point_Ellipse_Tournee(rayon, rotation, t, excentricite) placed around
+// centre, from the point debut. The picture keeps the pen width of the last
+// step.
+void Trace_Orbite(forms::PictureBox& pic, double rayon, double rotation, double excentricite,
+                  plane::Point centre, double pas, plane::Point debut,
+                  const Couleurs_Orbite& couleurs) {
+  double px = debut.x, py = debut.y;
+  for (double t = 0; t <= kTourEtDemi; t += pas) {
+    const plane::Point q = toolkit::Point_Ellipse_Tournee(rayon, rotation, t, excentricite);
+    const double x = q.x + centre.x, y = q.y + centre.y;
+    const forms::OleColor dessous = pic.Point(x, y);
+    const bool cachee = dessous == couleurs.sous[0] || dessous == couleurs.sous[1];
+    pic.SetDrawWidth(cachee ? 1 : 2);
+    pic.Line(px, py, x, y, cachee ? couleurs.cachee : couleurs.vue);
+    px = x;
+    py = y;
+  }
+}
+
 }  // namespace
 
 void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
@@ -92,28 +119,14 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
 
   // The Earth's orbit: thin and blue-green where it runs under the
   // half-plane above the ecliptic.
-  pic->SetDrawWidth(2);
-  double Rayon_Orbite = 0.4 * g.Largeur_Plan;
-  double px = Rayon_Orbite, py = 0;
-  for (double t = 0; t <= kTourEtDemi; t += 0.02) {
-    const auto [x, y] = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, t, 0.85);
-    const forms::OleColor dessous = pic->Point(x, y);
-    forms::OleColor c;
-    if (dessous == kDemiPlanDessus || dessous == kOrbiteTerreCachee) {
-      pic->SetDrawWidth(1);
-      c = kOrbiteTerreCachee;
-    } else {
-      pic->SetDrawWidth(2);
-      c = forms::colors::Yellow;
-    }
-    pic->Line(px, py, x, y, c);
-    px = x;
-    py = y;
-  }
+  const double Rayon_Terre = 0.4 * g.Largeur_Plan;
+  const Couleurs_Orbite terre{
+      {kDemiPlanDessus, kOrbiteTerreCachee}, kOrbiteTerreCachee, forms::colors::Yellow};
+  Trace_Orbite(*pic, Rayon_Terre, 0, 0.85, {0, 0}, 0.02, {Rayon_Terre, 0}, terre);
 
   // The vernal point: the Earth's place from where the Sun is seen at
   // longitude 0.
-  const auto [vx, vy] = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, 0, astro::PI, 0.85);
+  const auto [vx, vy] = toolkit::Point_Ellipse_Tournee(Rayon_Terre, 0, astro::PI, 0.85);
   pic->SetFillStyle(forms::fill_style::Solid);
   pic->SetFillColor(forms::colors::Red);
   pic->Circle(vx, vy, 8, forms::colors::Red);
@@ -126,36 +139,20 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   // The Moon's orbit around the Earth, turned with the line of nodes: thin
   // and pink over the half-plane below the ecliptic and across the seen part
   // of the Earth's orbit.
-  pic->SetDrawWidth(1);
-  Rayon_Orbite = 250;
+  const double Rayon_Lune = 250;
   const double rho = g.Long_Noeud - astro::PI / 2;
   const double Ex = g.X_Terre, Ey = g.Y_Terre;
-  const plane::Point debut = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, 0, 0.9);
-  px = debut.x + Ex;
-  py = debut.y + Ey;
-  for (double t = 0; t <= kTourEtDemi; t += 0.05) {
-    const plane::Point q = toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, t, 0.9);
-    const double x = q.x + Ex, y = q.y + Ey;
-    const forms::OleColor dessous = pic->Point(x, y);
-    forms::OleColor c;
-    if (dessous == kDemiPlanDessous || dessous == forms::colors::Yellow) {
-      pic->SetDrawWidth(1);
-      c = kOrbiteLuneCachee;
-    } else {
-      pic->SetDrawWidth(2);
-      c = forms::colors::Red;
-    }
-    pic->Line(px, py, x, y, c);
-    px = x;
-    py = y;
-  }
+  const plane::Point debut = toolkit::Point_Ellipse_Tournee(Rayon_Lune, rho, 0, 0.9);
+  const Couleurs_Orbite lune{
+      {kDemiPlanDessous, forms::colors::Yellow}, kOrbiteLuneCachee, forms::colors::Red};
+  Trace_Orbite(*pic, Rayon_Lune, rho, 0.9, {Ex, Ey}, 0.05, {debut.x + Ex, debut.y + Ey}, lune);
 
   // The Moon at its geometric longitude, on that ellipse.
   astro::Noeud_Lune(frm.JJ, g.Long_Noeud);
   double lambda = 0;
   astro::Longitude_Lune(frm.JJ, lambda);
   const plane::Point m =
-      toolkit::Point_Ellipse_Tournee(Rayon_Orbite, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9);
+      toolkit::Point_Ellipse_Tournee(Rayon_Lune, rho, lambda - g.Long_Noeud - astro::PI / 2, 0.9);
   const double mx = m.x + Ex, my = m.y + Ey;
   if (forms::ImageCtl* lune = frm.imgMoon.find(1)) {
     lune->SetHeight(50);

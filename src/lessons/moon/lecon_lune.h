@@ -26,6 +26,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <vector>
 
@@ -88,23 +89,17 @@ class Lecon_Lune : public dated::Lecon_Datee {
   virtual QRect Zone_Visible() const { return {}; }
   virtual std::vector<QRect> Rectangles_Controles() const { return {}; }
   // Likewise, the bodies of the view that shows, as they are drawn now: the
-  // Earth, the Moon and, in the heliocentric view, the plane of the Moon's
-  // orbit.
+  // Earth, the Moon and, in the heliocentric view, the Sun and the plane of
+  // the Moon's orbit.
   virtual std::vector<QRect> Rectangles_Corps() const { return {}; }
+  // What a window manager's frame adds to the size of the main window that
+  // holds the lesson (pixels): a floating window not yet shown guesses its
+  // own frame from it. Empty when the window does not tell.
+  virtual QSize Bordure_Principale() const { return {}; }
 
   // The plane of the Moon's orbit (its two half-planes) as the heliocentric
   // view last drew it, in picPhase(1)'s inner-area pixels; empty before.
   QRect Plan_Orbite_Lune;
 };
-
-// The Moon lesson windows, by their Mnu_Astro index (0 phases, 1 eclipses).
-// Each window registers itself once, when it is made; null until then.
-void Enregistrer_Lecon_Lune(int Indice_Mnu_Astro, Lecon_Lune* fenetre);
-Lecon_Lune* Lecon_Lune_Du_Menu(int Indice_Mnu_Astro);
-
-// The Moon lesson that is open, as the main menu's check marks tell:
-// frmPhases_Lune while Mnu_Astro(0) is ticked, else frmEclipses (null when
-// that window has not registered).
-Lecon_Lune* Lecon_Lune_Ouverte();
 
 }  // namespace lessons::moon

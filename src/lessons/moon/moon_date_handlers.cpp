@@ -153,7 +153,7 @@ void chkPhase_Click(Lecon_Lune& w) {
 
 void chkMvtApp_Click(Lecon_Lune& w) {
   if (toolkit::Coche(w.chkMvtApp))
-    frmMvtApp().Show();
+    frmMvtApp().Ouvrir(w);
   else if (frmMvtApp().Loaded())
     frmMvtApp().Unload();
 }

@@ -34,9 +34,7 @@ QPoint Origine_Dessin(const forms::PictureBox& vue) {
 }  // namespace
 
 Fenetre_Lune::Fenetre_Lune(const QString& caption, int indiceMnuAstro)
-    : toolkit::LessonWindow(caption, toolkit::LessonMenu::Astro, indiceMnuAstro) {
-  Enregistrer_Lecon_Lune(indiceMnuAstro, this);
-}
+    : toolkit::LessonWindow(caption, toolkit::LessonMenu::Astro, indiceMnuAstro) {}
 
 void Fenetre_Lune::Creer_Controles_Communs() {
   QWidget* fenetre = client();
@@ -188,9 +186,19 @@ std::vector<QRect> Fenetre_Lune::Rectangles_Corps() const {
     };
     for (const forms::ImageCtl* img : {imgEarth.find(i), imgMoon.find(i)})
       if (img && img->Visible()) garder(img->PixelRect());
-    if (i == 1) garder(Plan_Orbite_Lune);
+    if (i == 1) {
+      if (imgSun && imgSun->Visible()) garder(imgSun->PixelRect());
+      garder(Plan_Orbite_Lune);
+    }
   }
   return corps;
+}
+
+QSize Fenetre_Lune::Bordure_Principale() const {
+  const QWidget* fenetre = widget();
+  if (!fenetre) return {};
+  const QWidget* principale = fenetre->window();
+  return principale->frameGeometry().size() - principale->geometry().size();
 }
 
 void Fenetre_Lune::Lecon_Unload(int& Cancel) {

@@ -36,6 +36,7 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
   QRect Zone_Visible() const override;
   std::vector<QRect> Rectangles_Controles() const override;
   std::vector<QRect> Rectangles_Corps() const override;
+  QSize Bordure_Principale() const override;
 
   // (the date row fraDate and its controls come from Lecon_Datee)
 

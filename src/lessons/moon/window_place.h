@@ -4,13 +4,13 @@
 //
 // Two kinds of things lie under it: the lesson's controls (the frames, tabs,
 // pictures and legends) and the bodies of its views as they are drawn now
-// (the Earth, the Moon, the plane of the Moon's orbit). Hiding a control
-// costs more than hiding any amount of a body: places are compared first by
-// the area of controls they cover, then by the area of bodies. An area is
-// the sum, over the rectangles, of their overlap with the frame (a pixel
-// under two rectangles counts twice). Among equally good places the one
-// nearest the zone's lower right corner is taken, where a free window used
-// to go.
+// (the Earth, the Moon, and in the top view the Sun and the plane of the
+// Moon's orbit). Hiding a control costs more than hiding any amount of a
+// body: places are compared first by the area of controls they cover, then
+// by the area of bodies. An area is the sum, over the rectangles, of their
+// overlap with the frame (a pixel under two rectangles counts twice). Among
+// equally good places the one nearest the zone's lower right corner is
+// taken, where a free window used to go.
 //
 // Pure: no window is read, so the rule is checked on its own.
 #pragma once

@@ -736,17 +736,18 @@ TEST_F(MouvementsApparents, OpensOverNoneOfTheLessonsControls) {
 }
 
 // The bodies of the view that shows, as the pupil sees them, in global
-// pixels: the Earth's and the Moon's images, and (heliocentric view) every
-// pixel of the drawing in a colour of the two half-planes of the Moon's
-// orbit. The frame must leave all of them in sight.
+// pixels: the Earth's and the Moon's images, and (heliocentric view) the
+// Sun's image and every pixel of the drawing in a colour of the two
+// half-planes of the Moon's orbit. The frame must leave all of them in sight.
 void Verifier_Corps_Visibles(moon::Fenetre_Lune& w, const QRect& cadre) {
   const int i = w.picPhase[1]->Visible() ? 1 : 0;
   forms::PictureBox& vue = *w.picPhase[i];
   const QPoint interieur = vue.mapToGlobal(QPoint(vue.BorderPixels(), vue.BorderPixels()));
   const QRect montre(interieur, QSize(vue.surface().PixelWidth(), vue.surface().PixelHeight()));
-  const std::pair<const char*, forms::ImageCtl*> corps[] = {{"Terre", w.imgEarth[i]},
-                                                            {"Lune", w.imgMoon[i]}};
+  const std::pair<const char*, forms::ImageCtl*> corps[] = {
+      {"Terre", w.imgEarth[i]}, {"Lune", w.imgMoon[i]}, {"Soleil", i == 1 ? w.imgSun : nullptr}};
   for (const auto& [nom, img] : corps) {
+    if (!img) continue;
     const QRect r = img->PixelRect().translated(interieur) & montre;
     ASSERT_FALSE(r.isEmpty()) << nom;
     EXPECT_FALSE(cadre.intersects(r))
@@ -835,6 +836,31 @@ TEST_F(MouvementsApparents, OpensClearOfTheMoonsOrbitPlaneInTheTopView) {
     ASSERT_EQ(w.NumMois, k.mois);
     QRect cadre;
     ASSERT_NO_FATAL_FAILURE(Ouvrir_Sans_Rien_Cacher(w, Main(), &cadre));
+    QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+    EXPECT_FALSE(f.Loaded());
+  }
+}
+
+// The eclipse lesson's view from above the ecliptic on a small screen. On
+// 17 September 2026 the Sun stands left of the Earth's side, where the
+// window would go were only the Earth, the Moon and the orbit plane kept in
+// sight: it opens clear of the Sun too, left of it. On 17 December the
+// Earth, above the Sun, leaves the left column alone free: the window opens
+// in its lowest place there, the lesson's lower left corner.
+TEST_F(MouvementsApparents, OpensClearOfTheSunInTheTopView) {
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  for (int mois : {9, 12}) {
+    SCOPED_TRACE(testing::Message() << "17/" << mois << "/2026");
+    svc.now = {2026, mois, 17, 12, 0, 0, 0};
+    Ouvrir_Sur_Ecran(1, 1366, 768);
+    moon::FrmEclipses& w = moon::frmEclipses();
+    QTest::mouseClick(w.chk3D->button(), Qt::LeftButton);
+    ASSERT_TRUE(w.picPhase[1]->Visible());
+    QRect cadre;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir_Sans_Rien_Cacher(w, Main(), &cadre));
+    if (mois == 12) {
+      EXPECT_EQ(cadre.bottomLeft(), w.Zone_Visible().bottomLeft());
+    }
     QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
     EXPECT_FALSE(f.Loaded());
   }

@@ -192,13 +192,10 @@ class MoonDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     ancienServices_ = forms::SetServices(&services_);
-    ancienne0_ = lm::Lecon_Lune_Du_Menu(0);
-    ancienne1_ = lm::Lecon_Lune_Du_Menu(1);
     marque0_ = toolkit::MainWindow().Mnu_Astro[0].Checked();
     marque1_ = toolkit::MainWindow().Mnu_Astro[1].Checked();
     toolkit::MainWindow().Mnu_Astro[0].SetChecked(true);
     toolkit::MainWindow().Mnu_Astro[1].SetChecked(false);
-    lm::Enregistrer_Lecon_Lune(0, &w_);
     w_.Show();
     w_.JJ = 2460000.5;
     w_.Annee = 2023;
@@ -207,8 +204,6 @@ class MoonDrawing : public ::testing::Test {
   void TearDown() override {
     if (lm::frmMvtApp().Loaded()) lm::frmMvtApp().Unload();
     w_.Unload();
-    lm::Enregistrer_Lecon_Lune(0, ancienne0_);
-    lm::Enregistrer_Lecon_Lune(1, ancienne1_);
     toolkit::MainWindow().Mnu_Astro[0].SetChecked(marque0_);
     toolkit::MainWindow().Mnu_Astro[1].SetChecked(marque1_);
     forms::SetServices(ancienServices_);
@@ -225,8 +220,6 @@ class MoonDrawing : public ::testing::Test {
 
   forms::testing::ScriptedServices services_;
   forms::Services* ancienServices_ = nullptr;
-  lm::Lecon_Lune* ancienne0_ = nullptr;
-  lm::Lecon_Lune* ancienne1_ = nullptr;
   bool marque0_ = false, marque1_ = false;
   // Views twice as wide as tall (y from 1000 to -1000 in the views' scale).
   FenetreEssai w_{0, 18000, 9000};
@@ -546,23 +539,22 @@ TEST_F(MoonDrawing, ApparentMotionsWindowFollowsTheOpenLessonsInstant) {
   lm::Trace_Vue_Heliocentrique(w_);
   EXPECT_GT(std::abs(f.imgSun->Left() - avant), 50);
 
-  // Opened from the eclipse lesson, it reads that lesson's instant.
+  // Opened from another lesson, it reads that lesson's instant, whatever
+  // the menu's marks say, and unticks that lesson's box when it closes.
   w_.chkMvtApp->SetValue(0);
   FenetreEssai eclipses(1, 18000, 9000);
   eclipses.Show();
   eclipses.JJ = nl;
   eclipses.Annee = 2023;
-  lm::Enregistrer_Lecon_Lune(1, &eclipses);
-  toolkit::MainWindow().Mnu_Astro[0].SetChecked(false);
-  toolkit::MainWindow().Mnu_Astro[1].SetChecked(true);
   w_.JJ = nl + 100;
   eclipses.chkMvtApp->SetValue(1);
   ASSERT_TRUE(f.Loaded());
   EXPECT_NEAR(f.linMoon->X2(), f.imgSun->Left() + f.imgSun->Width() / 2, 3);
-  eclipses.Unload();
+  f.widget()->close();
   EXPECT_FALSE(f.Loaded());
-  toolkit::MainWindow().Mnu_Astro[1].SetChecked(false);
-  toolkit::MainWindow().Mnu_Astro[0].SetChecked(true);
+  EXPECT_EQ(eclipses.chkMvtApp->Value(), 0);
+  EXPECT_EQ(w_.chkMvtApp->Value(), 0);
+  eclipses.Unload();
 }
 
 }  // namespace
