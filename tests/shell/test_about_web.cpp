@@ -13,7 +13,10 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "forms/testing_services.h"
 #include "shell/about.h"
@@ -183,6 +186,7 @@ class DesktopOpener : public WebCommand {
   OpenerServices real;  // installed over svc, for the messages and the opener
 };
 
+// The openers run side by side, each answering on its own.
 TEST_F(DesktopOpener, TheExitCodeSaysWhetherABrowserWasFound) {
   const struct {
     QString programme;
@@ -191,17 +195,36 @@ TEST_F(DesktopOpener, TheExitCodeSaysWhetherABrowserWasFound) {
       {QStringLiteral("/nonexistent/brivane-opener"), false},  // cannot start
       {Script("exit 0"), true},
       {Script("exit 3"), false},  // xdg-open's "no browser"
+      {Script("sleep 3.5\nexit 0"), true},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.programme.toStdString());
-    forms::desktopServices().opener = c.programme;
-    std::optional<bool> reponse;
+  std::vector<std::optional<bool>> reponses(std::size(cas));
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    forms::desktopServices().opener = cas[i].programme;
     forms::desktopServices().OpenUrl(QStringLiteral("https://exemple.fr/"),
-                                     [&](bool ouverte) { reponse = ouverte; });
-    EXPECT_FALSE(reponse.has_value());  // never before the call has returned
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reponse.has_value(); }, 20000));
-    EXPECT_EQ(*reponse, c.ouverte);
+                                     [&reponses, i](bool ouverte) { reponses[i] = ouverte; });
+    EXPECT_FALSE(reponses[i].has_value());  // never before the call has returned
   }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::all_of(reponses.begin(), reponses.end(),
+                           [](const std::optional<bool>& r) { return r.has_value(); });
+      },
+      20000));
+  for (std::size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(*reponses[i], cas[i].ouverte) << cas[i].programme.toStdString();
+}
+
+// An opener can take seconds to fail (a desktop service slow to answer is
+// waited for): its failure is still said, once it comes.
+TEST_F(DesktopOpener, AnOpenerThatFailsLateIsSaid) {
+  forms::desktopServices().opener = Script("sleep 3.5\nexit 3");
+  shell::Mnu_Web_Click(nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
+  ASSERT_EQ(real.msgBoxes.size(), 1u);
+  EXPECT_EQ(real.msgBoxes[0].prompt,
+            QStringLiteral("La page https://brivane.example.org/ n'a pas pu être ouverte : aucun "
+                           "navigateur n'a pu être lancé."));
+  EXPECT_EQ(real.msgBoxes[0].flags, forms::mb::Exclamation);
 }
 
 // The window goes on answering while the opener runs: here the opener waits
