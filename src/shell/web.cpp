@@ -7,22 +7,11 @@
 #include <utility>
 
 #include "forms/services.h"
+#include "toolkit/main_window_link.h"
 
 namespace shell {
 
 namespace {
-
-const QString kTitre = QStringLiteral("Brivane");
-
-// Loads the network information's backend the first time it is needed, so
-// that the program's start pays nothing for it, on the window's thread,
-// where it then follows the system's changes by itself. It is tried once: a
-// system without a backend does not gain one while the program runs.
-void Charger_Une_Fois(const std::function<bool()>& charger) {
-  static bool essaye = false;
-  if (std::exchange(essaye, true) || QNetworkInformation::instance() || !charger) return;
-  charger();
-}
 
 // Why the page of the setting is not opened, or nothing when it is (or the
 // setting is unset).
@@ -110,25 +99,33 @@ std::optional<QNetworkInformation::Reachability> Joignabilite_Systeme() {
 }
 
 void Connexion_Reelle(std::function<void(bool)> reponse) {
-  Connexion_Reelle(std::move(reponse), [] { return QNetworkInformation::loadDefaultBackend(); });
+  // Loaded the first time it is needed, so that the program's start pays
+  // nothing for it, on the window's thread, where it then follows the
+  // system's changes by itself. It is tried once: a system without a
+  // backend does not gain one while the program runs.
+  static Connexion_Systeme systeme([] { return QNetworkInformation::loadDefaultBackend(); });
+  systeme.Demander(std::move(reponse));
 }
 
-void Connexion_Reelle(std::function<void(bool)> reponse, std::function<bool()> charger) {
+Connexion_Systeme::Connexion_Systeme(std::function<bool()> charger)
+    : charger_(std::move(charger)), essaye_(std::make_shared<bool>(false)) {}
+
+void Connexion_Systeme::Demander(std::function<void(bool)> reponse) {
   // Answered from the event loop: the command has returned before the
   // backend is loaded and read.
-  QTimer::singleShot(0, QCoreApplication::instance(),
-                     [reponse = std::move(reponse), charger = std::move(charger)] {
-                       Charger_Une_Fois(charger);
-                       if (reponse) reponse(Page_Essayee(Joignabilite_Systeme()));
-                     });
+  QTimer::singleShot(
+      0, QCoreApplication::instance(),
+      [reponse = std::move(reponse), charger = charger_, essaye = essaye_] {
+        if (!std::exchange(*essaye, true) && !QNetworkInformation::instance() && charger) charger();
+        if (reponse) reponse(Page_Essayee(Joignabilite_Systeme()));
+      });
 }
 
-void Mnu_Web_Click(QWidget* owner) {
-  (void)owner;
+void Mnu_Web_Click() {
   Test_Connexion_Internet([](bool connecte) {
     if (!connecte) {
       forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."),
-                               16, kTitre);
+                               forms::mb::Critical, toolkit::AppInfo::Title());
       return;
     }
     // Connected, or the system cannot tell: the page is tried, and a failure
@@ -136,14 +133,15 @@ void Mnu_Web_Click(QWidget* owner) {
     std::optional<QString> refusee;
     const QString adresse = Adresse_Site_Auteur(&refusee);
     const QString refus = Message_Refus(refusee);
-    if (!refus.isEmpty()) forms::services().MsgBox(refus, forms::mb::Exclamation, kTitre);
+    if (!refus.isEmpty())
+      forms::services().MsgBox(refus, forms::mb::Exclamation, toolkit::AppInfo::Title());
     forms::services().OpenUrl(adresse, [adresse](bool ouverte) {
       if (!ouverte)
         forms::services().MsgBox(
             QStringLiteral(
                 "La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.")
                 .arg(Adresse_Affichee(adresse)),
-            forms::mb::Exclamation, kTitre);
+            forms::mb::Exclamation, toolkit::AppInfo::Title());
     });
   });
 }

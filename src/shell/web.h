@@ -10,9 +10,8 @@
 #include <QNetworkInformation>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QWidget;
 
 namespace shell {
 
@@ -42,10 +41,21 @@ void Test_Connexion_Internet(std::function<void(bool connecte)> reponse);
 // wrong) rather than refusing a command that may well work. The answer
 // comes from the window's event loop, after this has returned.
 void Connexion_Reelle(std::function<void(bool connecte)> reponse);
-// The same with the backend's loader named (the program's is
-// QNetworkInformation::loadDefaultBackend); it runs on the window's thread,
-// at the first call only.
-void Connexion_Reelle(std::function<void(bool connecte)> reponse, std::function<bool()> charger);
+
+// What Connexion_Reelle asks through, with the backend's loader named (the
+// program's is QNetworkInformation::loadDefaultBackend, in one of these for
+// the whole run): the loader runs on the window's thread, at the first
+// question only, unless a backend is already loaded. Its answers may come
+// after it is gone.
+class Connexion_Systeme {
+ public:
+  explicit Connexion_Systeme(std::function<bool()> charger);
+  void Demander(std::function<void(bool connecte)> reponse);
+
+ private:
+  std::function<bool()> charger_;
+  std::shared_ptr<bool> essaye_;
+};
 
 // What the loaded network information says of the reachability; nothing
 // when there is no backend or it cannot tell.
@@ -56,6 +66,6 @@ std::optional<QNetworkInformation::Reachability> Joignabilite_Systeme();
 bool Page_Essayee(std::optional<QNetworkInformation::Reachability> joignabilite);
 
 // "Visiter le site de l'auteur".
-void Mnu_Web_Click(QWidget* owner);
+void Mnu_Web_Click();
 
 }  // namespace shell

@@ -88,7 +88,7 @@ class WebCommand : public ::testing::Test {
 
 TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
   svc.online = false;
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_EQ(svc.msgBoxes[0].prompt,
             QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."));
@@ -99,13 +99,13 @@ TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
 
 TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
   svc.online = true;
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
   {
     QSettings settings;
     settings.setValue(QStringLiteral("web/adresse"), QStringLiteral("https://exemple.fr/brivane"));
   }
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_EQ(svc.openedUrls.size(), 2u);
   EXPECT_EQ(svc.openedUrls[1], QStringLiteral("https://exemple.fr/brivane"));
   EXPECT_TRUE(svc.msgBoxes.empty());
@@ -114,7 +114,7 @@ TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
 TEST_F(WebCommand, APageThatCannotBeOpenedIsSaid) {
   svc.online = true;  // also what an unknown connection state gives
   svc.openUrlSucceeds = false;
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_EQ(svc.openedUrls.size(), 1u);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
@@ -131,7 +131,7 @@ TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
       settings.setValue(QStringLiteral("web/adresse"), QString::fromUtf8(bad));
     }
     svc.openedUrls.clear();
-    shell::Mnu_Web_Click(nullptr);
+    shell::Mnu_Web_Click();
     ASSERT_EQ(svc.openedUrls.size(), 1u);
     EXPECT_EQ(svc.openedUrls[0], shell::Adresse_Par_Defaut()) << bad;
   }
@@ -144,7 +144,7 @@ TEST_F(WebCommand, TheOpenersAnswerComesAfterTheCommandHasReturned) {
     SCOPED_TRACE(ouverte);
     svc.msgBoxes.clear();
     svc.heldOpenAnswers.clear();
-    shell::Mnu_Web_Click(nullptr);
+    shell::Mnu_Web_Click();
     ASSERT_EQ(svc.heldOpenAnswers.size(), 1u);
     EXPECT_TRUE(svc.msgBoxes.empty());
     svc.heldOpenAnswers[0](ouverte);
@@ -218,7 +218,7 @@ TEST_F(DesktopOpener, TheExitCodeSaysWhetherABrowserWasFound) {
 // waited for): its failure is still said, once it comes.
 TEST_F(DesktopOpener, AnOpenerThatFailsLateIsSaid) {
   forms::desktopServices().opener = Script("sleep 3.5\nexit 3");
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
   ASSERT_EQ(real.msgBoxes.size(), 1u);
   EXPECT_EQ(real.msgBoxes[0].prompt,
@@ -239,7 +239,7 @@ TEST_F(DesktopOpener, TheWindowAnswersWhileTheOpenerRuns) {
     boucle = true;
     QFile(signal).open(QIODevice::WriteOnly);
   });
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   EXPECT_FALSE(boucle);
   EXPECT_TRUE(real.msgBoxes.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
@@ -251,7 +251,7 @@ TEST_F(DesktopOpener, TheWindowAnswersWhileTheOpenerRuns) {
 
 TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
   forms::desktopServices().opener = QStringLiteral("/nonexistent/brivane-opener");
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   EXPECT_TRUE(real.msgBoxes.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
   EXPECT_TRUE(real.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
@@ -309,7 +309,7 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
     svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
       ouverteAuMessage = svc.openedUrls.empty() ? QString() : svc.openedUrls.back();
     };
-    shell::Mnu_Web_Click(nullptr);
+    shell::Mnu_Web_Click();
     svc.onMsgBox = nullptr;
     EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
     if (c.message.isEmpty()) {
@@ -369,28 +369,31 @@ TEST(WebConnection, ReachabilityDecidesWhetherThePageIsTried) {
 // comes on the window's thread once the command has returned.
 TEST(WebConnection, WithNoBackendThePageIsTriedAndTheWindowIsNotKeptWaiting) {
   ASSERT_EQ(QNetworkInformation::instance(), nullptr);
-  int chargements = 0;
-  bool chargeSurLaFenetre = false;
-  auto charger = [&] {
-    ++chargements;
-    chargeSurLaFenetre = QThread::currentThread() == qApp->thread();
-    return false;
-  };
-  std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
-  auto reponse = [&](bool connecte) {
-    reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
-  };
-  for (const std::size_t clic : {1u, 2u}) {
-    SCOPED_TRACE(clic);
-    shell::Connexion_Reelle(reponse, charger);
-    EXPECT_EQ(reponses.size(), clic - 1);  // never before the call has returned
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == clic; }, 20000));
-  }
-  EXPECT_EQ(chargements, 1);
-  EXPECT_TRUE(chargeSurLaFenetre);
-  for (const auto& [connecte, fenetre] : reponses) {
-    EXPECT_TRUE(connecte);
-    EXPECT_TRUE(fenetre);
+  for (const int systeme : {1, 2}) {  // each one tries its own loader
+    SCOPED_TRACE(systeme);
+    int chargements = 0;
+    bool chargeSurLaFenetre = false;
+    shell::Connexion_Systeme connexion([&] {
+      ++chargements;
+      chargeSurLaFenetre = QThread::currentThread() == qApp->thread();
+      return false;
+    });
+    std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
+    auto reponse = [&](bool connecte) {
+      reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
+    };
+    for (const std::size_t clic : {1u, 2u}) {
+      SCOPED_TRACE(clic);
+      connexion.Demander(reponse);
+      EXPECT_EQ(reponses.size(), clic - 1);  // never before the call has returned
+      ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == clic; }, 20000));
+    }
+    EXPECT_EQ(chargements, 1);
+    EXPECT_TRUE(chargeSurLaFenetre);
+    for (const auto& [connecte, fenetre] : reponses) {
+      EXPECT_TRUE(connecte);
+      EXPECT_TRUE(fenetre);
+    }
   }
 }
 
