@@ -2,9 +2,10 @@
 // action unless the system reports no Internet connection. The user always
 // learns of a failure: "Vous n'êtes pas actuellement connecté à Internet."
 // when offline, a message naming the page when no browser could open it, a
-// message naming the setting when its address is refused. The command
-// returns at once: the connection state and the opener's answer come later,
-// on the window's thread.
+// message naming the setting when its address is refused, one naming the
+// settings file when it cannot be read. The command returns at once: the
+// connection state and the opener's answer come later, on the window's
+// thread.
 #pragma once
 
 #include <QNetworkInformation>
@@ -17,9 +18,12 @@ namespace shell {
 
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
-// *refusee receives the setting's text when it is set but refused (it may
-// be empty), and is left null when the setting is unset or accepted.
-QString Adresse_Site_Auteur(std::optional<QString>* refusee = nullptr);
+// The setting is read as written: a text with commas (which the settings
+// read as a list) is the address with its commas. *refus receives what the
+// user is told when the default page opens in place of the setting (it is
+// empty or names no web page, or the settings cannot be read), and is left
+// empty when the setting is unset or accepted.
+QString Adresse_Site_Auteur(QString* refus = nullptr);
 bool Adresse_Web(const QString& adresse);
 QString Adresse_Par_Defaut();
 

@@ -1,10 +1,14 @@
 // The about box (shown modally through the seam, closed by Enter or
-// Escape), the web-page command with and without a connection, and what the
-// system's reachability makes of it.
+// Escape), the web-page command with and without a connection, its setting
+// as the settings file holds it, and what the system's reachability makes
+// of it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -79,10 +83,19 @@ class WebCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    ReglagesDans(dir.path());
+    // The program's settings are kept under its organisation's name: without
+    // one, Qt reads none.
+    organisation = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Brivane"));
+  }
+  void TearDown() override { QCoreApplication::setOrganizationName(organisation); }
+  static void ReglagesDans(const QString& dossier) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier);
   }
   QTemporaryDir dir;
+  QString organisation;
   forms::testing::ScriptedServices svc;
 };
 
@@ -170,7 +183,10 @@ class DesktopOpener : public WebCommand {
     WebCommand::SetUp();
     before = std::exchange(forms::desktopServices().opener, QString());
   }
-  void TearDown() override { forms::desktopServices().opener = before; }
+  void TearDown() override {
+    forms::desktopServices().opener = before;
+    WebCommand::TearDown();
+  }
   // A shell script as the opener.
   QString Script(const QByteArray& corps) {
     const QString chemin = dir.filePath(QStringLiteral("opener%1.sh").arg(++scripts));
@@ -321,6 +337,73 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
     EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
     EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
     EXPECT_TRUE(ouverteAuMessage.isEmpty());  // said before the default page opens
+  }
+}
+
+// The settings file as the user writes it by hand: an address with commas
+// (which Qt reads as a list) opens as written, a value of another kind is
+// refused as no web page, and settings that cannot be read are said.
+TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
+  enum Fichier { Ecrit, Dossier, Illisible };
+  struct Cas {
+    QByteArray contenu;
+    Fichier fichier;
+    QString ouverte, message;  // %1 in the message: the settings file
+  };
+  const QString pasLue = QStringLiteral(
+      "Le fichier des réglages n'a pas pu être lu :\n« %1 »\nLa page par défaut, "
+      "https://brivane.example.org/, est ouverte à la place.");
+  std::vector<Cas> cas = {
+      {"[web]\nadresse=https://example.org/carte?pos=45,2\n",
+       Ecrit,
+       QStringLiteral("https://example.org/carte?pos=45,2"),
+       {}},
+      // Qt keeps no blank around a comma.
+      {"[web]\nadresse=https://example.org/carte?pos=45, 2,,3\n",
+       Ecrit,
+       QStringLiteral("https://example.org/carte?pos=45,2,,3"),
+       {}},
+      {"[web]\nadresse=file:///etc/passwd,x\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("file:///etc/passwd,x"))},
+      {"[web]\nadresse=@Rect(1 2 3 4)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("QRect"))},
+      {"[web]\nadresse=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("int"))},
+      {{}, Dossier, shell::Adresse_Par_Defaut(), pasLue},
+      {"[web\nadresse=https://exemple.fr/\n", Ecrit, shell::Adresse_Par_Defaut(),
+       QStringLiteral("Le fichier des réglages est mal écrit :\n« %1 »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+  };
+  // The superuser reads a file whatever its rights.
+  if (geteuid() != 0)
+    cas.push_back(
+        {"[web]\nadresse=https://exemple.fr/\n", Illisible, shell::Adresse_Par_Defaut(), pasLue});
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const Cas& c = cas[i];
+    SCOPED_TRACE(c.contenu.toStdString());
+    // A folder each: Qt keeps what it has read of a file.
+    ReglagesDans(dir.filePath(QString::number(i)));
+    const QString chemin = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(c.fichier == Dossier ? chemin : QFileInfo(chemin).path()));
+    if (c.fichier != Dossier) {
+      QFile f(chemin);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.contenu);
+      f.close();
+      if (c.fichier == Illisible) f.setPermissions({});
+    }
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    shell::Mnu_Web_Click();
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
+              QString(c.message).replace(QStringLiteral("%1"), chemin).toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
   }
 }
 
