@@ -288,6 +288,13 @@ DateTimeParts DesktopServices::Now() {
   return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
+namespace {
+
+// How long after the click an opener's failure is still said.
+constexpr int kOpenerBoundMs = 30000;
+
+}  // namespace
+
 void DesktopServices::OpenUrl(const QString& url, std::function<void(bool)> answer) {
   // Every answer comes after this call has returned, as the opener's does.
   auto post = [answer](bool opened) {
@@ -303,9 +310,11 @@ void DesktopServices::OpenUrl(const QString& url, std::function<void(bool)> answ
   }
   // The desktop's opener tells whether it found a browser by its exit code;
   // Qt's own call only says that the opener was started. The window is not
-  // kept waiting on it: its signals bring the answer. An opener still running
-  // after a while keeps a browser open: success, and its end says nothing.
-  // The process has no parent: the program's end must not stop a browser.
+  // kept waiting on it: its signals bring the answer. An opener may take long
+  // to fail (it gives up on a desktop service that does not answer), so its
+  // failure is said as long as it comes before the bound; one still running
+  // then keeps a browser open: success, and its end says nothing. The
+  // process has no parent: the program's end must not stop a browser.
   auto* process = new QProcess;
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
@@ -325,7 +334,7 @@ void DesktopServices::OpenUrl(const QString& url, std::function<void(bool)> answ
                      settle(status == QProcess::NormalExit && code == 0);
                      process->deleteLater();
                    });
-  QTimer::singleShot(3000, process, [settle] { settle(true); });
+  QTimer::singleShot(kOpenerBoundMs, process, [settle] { settle(true); });
   process->start(program, {QUrl(url).toString(QUrl::FullyEncoded)});
 }
 

@@ -142,8 +142,10 @@ class Services {
 
 // The desktop implementation: Qt message boxes (French buttons "OK",
 // "Annuler", "Oui", "Non"; brought to the front), Qt file and colour dialogs,
-// the system clipboard and clock. The shell installs the hooks that need more
-// than Qt Widgets (the network state) or its own dialogs.
+// the system clipboard and clock. The program's start (src/main.cpp)
+// installs the hooks that need more than Qt Widgets or this library: the
+// network state (shell::Connexion_Reelle) and the colour dialog with French
+// texts (toolkit::Dialogue_Couleur_Reel).
 class DesktopServices : public Services {
  public:
   int MsgBox(const QString& prompt, int flags = 0, const QString& title = {}) override;
@@ -161,8 +163,8 @@ class DesktopServices : public Services {
   void OpenUrl(const QString& url, std::function<void(bool opened)> answer = {}) override;
   void IsOnline(std::function<void(bool online)> answer) override;
 
-  // Replaces the whole colour dialog (the shell's French dialog); when empty
-  // a plain QColorDialog is used.
+  // Replaces the whole colour dialog (the toolkit's: Qt's own, centred, with
+  // French texts); when empty a plain QColorDialog is used.
   std::function<std::optional<OleColor>(QWidget* owner, OleColor start, CustomColors& custom,
                                         const std::function<void(QColorDialog&)>& setup)>
       colorDialogHook;
@@ -180,7 +182,8 @@ Services& services();
 // Installs an implementation (not owned; nullptr goes back to the desktop
 // one) and returns the previous one.
 Services* SetServices(Services* s);
-// The desktop implementation itself, for the shell to install its hooks.
+// The desktop implementation itself, for the program's start to install its
+// hooks.
 DesktopServices& desktopServices();
 
 // Shorthand for forms::services().MsgBox(...).

@@ -263,7 +263,7 @@ void MdiBrivane::Mnu_End_Click() {
 
 void MdiBrivane::Mnu_About_Click() { shell::Mnu_About_Click(this); }
 
-void MdiBrivane::Mnu_Web_Click() { shell::Mnu_Web_Click(this); }
+void MdiBrivane::Mnu_Web_Click() { shell::Mnu_Web_Click(); }
 
 void MdiBrivane::closeEvent(QCloseEvent* event) {
   // The open lesson closes first, with its unload step; then the program

@@ -2,44 +2,43 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 #include <utility>
 
 #include "forms/services.h"
+#include "toolkit/main_window_link.h"
 
 namespace shell {
 
 namespace {
 
-const QString kTitre = QStringLiteral("Brivane");
-
-// Loads the network information's backend the first time it is needed, so
-// that the program's start pays nothing for it, on the window's thread,
-// where it then follows the system's changes by itself. It is tried once: a
-// system without a backend does not gain one while the program runs.
-void Charger_Une_Fois(const std::function<bool()>& charger) {
-  static bool essaye = false;
-  if (std::exchange(essaye, true) || QNetworkInformation::instance() || !charger) return;
-  charger();
+// The settings hold an address as text: a string, or a list when it was
+// written with commas. Any other kind of value names no address.
+std::optional<QString> Texte_Du_Reglage(const QVariant& valeur) {
+  if (valeur.typeId() == QMetaType::QString) return valeur.toString();
+  // The settings keep no blank around a comma: those are the only
+  // characters of the text that cannot be given back.
+  if (valeur.typeId() == QMetaType::QStringList)
+    return valeur.toStringList().join(QLatin1Char(','));
+  return std::nullopt;
 }
 
-// Why the page of the setting is not opened, or nothing when it is (or the
-// setting is unset).
-QString Message_Refus(const std::optional<QString>& refusee) {
-  if (!refusee) return QString();
-  // The refused text is never on the first line: a message box reads a
-  // first line that looks like markup as rich text.
-  if (refusee->isEmpty())
-    return QStringLiteral(
-               "Le réglage web/adresse est vide.\n"
-               "La page par défaut, %1, est ouverte à la place.")
-        .arg(Adresse_Par_Defaut());
-  return QStringLiteral(
-             "L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n"
-             "« %1 »\n"
-             "La page par défaut, %2, est ouverte à la place.")
-      .arg(Adresse_Affichee(*refusee), Adresse_Par_Defaut());
+// A message that ends with the page opened in place of the setting. The
+// text it shows is never on the first line: a message box reads a first
+// line that looks like markup as rich text.
+QString Refus(const QString& raison) {
+  return raison + QStringLiteral("\nLa page par défaut, %1, est ouverte à la place.")
+                      .arg(Adresse_Par_Defaut());
+}
+
+QString Refus_Adresse(const QString& vue) {
+  return Refus(
+      QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n"
+                     "« %1 »")
+          .arg(vue));
 }
 
 }  // namespace
@@ -53,16 +52,35 @@ bool Adresse_Web(const QString& adresse) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QString Adresse_Site_Auteur(std::optional<QString>* refusee) {
-  if (refusee) refusee->reset();
+QString Adresse_Site_Auteur(QString* refus) {
+  QString sansRefus;
+  QString& message = refus ? *refus : sansRefus;
+  message.clear();
   QSettings settings;
+  if (settings.status() != QSettings::NoError) {
+    message = Refus(QStringLiteral("Le fichier des réglages %1 :\n« %2 »")
+                        .arg(settings.status() == QSettings::FormatError
+                                 ? QStringLiteral("est mal écrit")
+                                 : QStringLiteral("n'a pas pu être lu"),
+                             Adresse_Affichee(settings.fileName())));
+    return Adresse_Par_Defaut();
+  }
   const QString cle = QStringLiteral("web/adresse");
   if (!settings.contains(cle)) return Adresse_Par_Defaut();
-  const QString adresse = settings.value(cle).toString().trimmed();
+  const QVariant valeur = settings.value(cle);
+  const std::optional<QString> texte = Texte_Du_Reglage(valeur);
+  if (!texte) {
+    // Named by its kind, the only text it has for the user.
+    const char* type = valeur.typeName();
+    message = Refus_Adresse(type ? QString::fromLatin1(type) : QStringLiteral("@Invalid()"));
+    return Adresse_Par_Defaut();
+  }
+  const QString adresse = texte->trimmed();
   // The setting only names a web page: anything else (a file, a program, a
   // scheme of another kind) would have the desktop open what it names.
   if (Adresse_Web(adresse)) return adresse;
-  if (refusee) *refusee = adresse;
+  message = adresse.isEmpty() ? Refus(QStringLiteral("Le réglage web/adresse est vide."))
+                              : Refus_Adresse(Adresse_Affichee(adresse));
   return Adresse_Par_Defaut();
 }
 
@@ -110,40 +128,48 @@ std::optional<QNetworkInformation::Reachability> Joignabilite_Systeme() {
 }
 
 void Connexion_Reelle(std::function<void(bool)> reponse) {
-  Connexion_Reelle(std::move(reponse), [] { return QNetworkInformation::loadDefaultBackend(); });
+  // Loaded the first time it is needed, so that the program's start pays
+  // nothing for it, on the window's thread, where it then follows the
+  // system's changes by itself. It is tried once: a system without a
+  // backend does not gain one while the program runs.
+  static Connexion_Systeme systeme([] { return QNetworkInformation::loadDefaultBackend(); });
+  systeme.Demander(std::move(reponse));
 }
 
-void Connexion_Reelle(std::function<void(bool)> reponse, std::function<bool()> charger) {
+Connexion_Systeme::Connexion_Systeme(std::function<bool()> charger)
+    : charger_(std::move(charger)), essaye_(std::make_shared<bool>(false)) {}
+
+void Connexion_Systeme::Demander(std::function<void(bool)> reponse) {
   // Answered from the event loop: the command has returned before the
   // backend is loaded and read.
-  QTimer::singleShot(0, QCoreApplication::instance(),
-                     [reponse = std::move(reponse), charger = std::move(charger)] {
-                       Charger_Une_Fois(charger);
-                       if (reponse) reponse(Page_Essayee(Joignabilite_Systeme()));
-                     });
+  QTimer::singleShot(
+      0, QCoreApplication::instance(),
+      [reponse = std::move(reponse), charger = charger_, essaye = essaye_] {
+        if (!std::exchange(*essaye, true) && !QNetworkInformation::instance() && charger) charger();
+        if (reponse) reponse(Page_Essayee(Joignabilite_Systeme()));
+      });
 }
 
-void Mnu_Web_Click(QWidget* owner) {
-  (void)owner;
+void Mnu_Web_Click() {
   Test_Connexion_Internet([](bool connecte) {
     if (!connecte) {
       forms::services().MsgBox(QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."),
-                               16, kTitre);
+                               forms::mb::Critical, toolkit::AppInfo::Title());
       return;
     }
     // Connected, or the system cannot tell: the page is tried, and a failure
     // to open it is said rather than silently dropped.
-    std::optional<QString> refusee;
-    const QString adresse = Adresse_Site_Auteur(&refusee);
-    const QString refus = Message_Refus(refusee);
-    if (!refus.isEmpty()) forms::services().MsgBox(refus, forms::mb::Exclamation, kTitre);
+    QString refus;
+    const QString adresse = Adresse_Site_Auteur(&refus);
+    if (!refus.isEmpty())
+      forms::services().MsgBox(refus, forms::mb::Exclamation, toolkit::AppInfo::Title());
     forms::services().OpenUrl(adresse, [adresse](bool ouverte) {
       if (!ouverte)
         forms::services().MsgBox(
             QStringLiteral(
                 "La page %1 n'a pas pu être ouverte : aucun navigateur n'a pu être lancé.")
                 .arg(Adresse_Affichee(adresse)),
-            forms::mb::Exclamation, kTitre);
+            forms::mb::Exclamation, toolkit::AppInfo::Title());
     });
   });
 }

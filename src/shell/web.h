@@ -2,25 +2,28 @@
 // action unless the system reports no Internet connection. The user always
 // learns of a failure: "Vous n'êtes pas actuellement connecté à Internet."
 // when offline, a message naming the page when no browser could open it, a
-// message naming the setting when its address is refused. The command
-// returns at once: the connection state and the opener's answer come later,
-// on the window's thread.
+// message naming the setting when its address is refused, one naming the
+// settings file when it cannot be read. The command returns at once: the
+// connection state and the opener's answer come later, on the window's
+// thread.
 #pragma once
 
 #include <QNetworkInformation>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QWidget;
 
 namespace shell {
 
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
-// *refusee receives the setting's text when it is set but refused (it may
-// be empty), and is left null when the setting is unset or accepted.
-QString Adresse_Site_Auteur(std::optional<QString>* refusee = nullptr);
+// The setting is read as written: a text with commas (which the settings
+// read as a list) is the address with its commas. *refus receives what the
+// user is told when the default page opens in place of the setting (it is
+// empty or names no web page, or the settings cannot be read), and is left
+// empty when the setting is unset or accepted.
+QString Adresse_Site_Auteur(QString* refus = nullptr);
 bool Adresse_Web(const QString& adresse);
 QString Adresse_Par_Defaut();
 
@@ -42,10 +45,21 @@ void Test_Connexion_Internet(std::function<void(bool connecte)> reponse);
 // wrong) rather than refusing a command that may well work. The answer
 // comes from the window's event loop, after this has returned.
 void Connexion_Reelle(std::function<void(bool connecte)> reponse);
-// The same with the backend's loader named (the program's is
-// QNetworkInformation::loadDefaultBackend); it runs on the window's thread,
-// at the first call only.
-void Connexion_Reelle(std::function<void(bool connecte)> reponse, std::function<bool()> charger);
+
+// What Connexion_Reelle asks through, with the backend's loader named (the
+// program's is QNetworkInformation::loadDefaultBackend, in one of these for
+// the whole run): the loader runs on the window's thread, at the first
+// question only, unless a backend is already loaded. Its answers may come
+// after it is gone.
+class Connexion_Systeme {
+ public:
+  explicit Connexion_Systeme(std::function<bool()> charger);
+  void Demander(std::function<void(bool connecte)> reponse);
+
+ private:
+  std::function<bool()> charger_;
+  std::shared_ptr<bool> essaye_;
+};
 
 // What the loaded network information says of the reachability; nothing
 // when there is no backend or it cannot tell.
@@ -56,6 +70,6 @@ std::optional<QNetworkInformation::Reachability> Joignabilite_Systeme();
 bool Page_Essayee(std::optional<QNetworkInformation::Reachability> joignabilite);
 
 // "Visiter le site de l'auteur".
-void Mnu_Web_Click(QWidget* owner);
+void Mnu_Web_Click();
 
 }  // namespace shell

@@ -1,10 +1,14 @@
 // The about box (shown modally through the seam, closed by Enter or
-// Escape), the web-page command with and without a connection, and what the
-// system's reachability makes of it.
+// Escape), the web-page command with and without a connection, its setting
+// as the settings file holds it, and what the system's reachability makes
+// of it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +17,10 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "forms/testing_services.h"
 #include "shell/about.h"
@@ -76,16 +83,25 @@ class WebCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    ReglagesDans(dir.path());
+    // The program's settings are kept under its organisation's name: without
+    // one, Qt reads none.
+    organisation = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Brivane"));
+  }
+  void TearDown() override { QCoreApplication::setOrganizationName(organisation); }
+  static void ReglagesDans(const QString& dossier) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier);
   }
   QTemporaryDir dir;
+  QString organisation;
   forms::testing::ScriptedServices svc;
 };
 
 TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
   svc.online = false;
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_EQ(svc.msgBoxes[0].prompt,
             QStringLiteral("Vous n'êtes pas actuellement connecté à Internet."));
@@ -96,13 +112,13 @@ TEST_F(WebCommand, WithoutConnectionOnlyTheMessage) {
 
 TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
   svc.online = true;
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
   {
     QSettings settings;
     settings.setValue(QStringLiteral("web/adresse"), QStringLiteral("https://exemple.fr/brivane"));
   }
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_EQ(svc.openedUrls.size(), 2u);
   EXPECT_EQ(svc.openedUrls[1], QStringLiteral("https://exemple.fr/brivane"));
   EXPECT_TRUE(svc.msgBoxes.empty());
@@ -111,7 +127,7 @@ TEST_F(WebCommand, ConnectedOpensTheAddressOfTheSetting) {
 TEST_F(WebCommand, APageThatCannotBeOpenedIsSaid) {
   svc.online = true;  // also what an unknown connection state gives
   svc.openUrlSucceeds = false;
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   ASSERT_EQ(svc.openedUrls.size(), 1u);
   ASSERT_EQ(svc.msgBoxes.size(), 1u);
   EXPECT_TRUE(svc.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
@@ -128,7 +144,7 @@ TEST_F(WebCommand, OnlyAWebAddressFromTheSettingIsOpened) {
       settings.setValue(QStringLiteral("web/adresse"), QString::fromUtf8(bad));
     }
     svc.openedUrls.clear();
-    shell::Mnu_Web_Click(nullptr);
+    shell::Mnu_Web_Click();
     ASSERT_EQ(svc.openedUrls.size(), 1u);
     EXPECT_EQ(svc.openedUrls[0], shell::Adresse_Par_Defaut()) << bad;
   }
@@ -141,7 +157,7 @@ TEST_F(WebCommand, TheOpenersAnswerComesAfterTheCommandHasReturned) {
     SCOPED_TRACE(ouverte);
     svc.msgBoxes.clear();
     svc.heldOpenAnswers.clear();
-    shell::Mnu_Web_Click(nullptr);
+    shell::Mnu_Web_Click();
     ASSERT_EQ(svc.heldOpenAnswers.size(), 1u);
     EXPECT_TRUE(svc.msgBoxes.empty());
     svc.heldOpenAnswers[0](ouverte);
@@ -167,7 +183,10 @@ class DesktopOpener : public WebCommand {
     WebCommand::SetUp();
     before = std::exchange(forms::desktopServices().opener, QString());
   }
-  void TearDown() override { forms::desktopServices().opener = before; }
+  void TearDown() override {
+    forms::desktopServices().opener = before;
+    WebCommand::TearDown();
+  }
   // A shell script as the opener.
   QString Script(const QByteArray& corps) {
     const QString chemin = dir.filePath(QStringLiteral("opener%1.sh").arg(++scripts));
@@ -183,6 +202,7 @@ class DesktopOpener : public WebCommand {
   OpenerServices real;  // installed over svc, for the messages and the opener
 };
 
+// The openers run side by side, each answering on its own.
 TEST_F(DesktopOpener, TheExitCodeSaysWhetherABrowserWasFound) {
   const struct {
     QString programme;
@@ -191,17 +211,36 @@ TEST_F(DesktopOpener, TheExitCodeSaysWhetherABrowserWasFound) {
       {QStringLiteral("/nonexistent/brivane-opener"), false},  // cannot start
       {Script("exit 0"), true},
       {Script("exit 3"), false},  // xdg-open's "no browser"
+      {Script("sleep 3.5\nexit 0"), true},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.programme.toStdString());
-    forms::desktopServices().opener = c.programme;
-    std::optional<bool> reponse;
+  std::vector<std::optional<bool>> reponses(std::size(cas));
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    forms::desktopServices().opener = cas[i].programme;
     forms::desktopServices().OpenUrl(QStringLiteral("https://exemple.fr/"),
-                                     [&](bool ouverte) { reponse = ouverte; });
-    EXPECT_FALSE(reponse.has_value());  // never before the call has returned
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reponse.has_value(); }, 20000));
-    EXPECT_EQ(*reponse, c.ouverte);
+                                     [&reponses, i](bool ouverte) { reponses[i] = ouverte; });
+    EXPECT_FALSE(reponses[i].has_value());  // never before the call has returned
   }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::all_of(reponses.begin(), reponses.end(),
+                           [](const std::optional<bool>& r) { return r.has_value(); });
+      },
+      20000));
+  for (std::size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(*reponses[i], cas[i].ouverte) << cas[i].programme.toStdString();
+}
+
+// An opener can take seconds to fail (a desktop service slow to answer is
+// waited for): its failure is still said, once it comes.
+TEST_F(DesktopOpener, AnOpenerThatFailsLateIsSaid) {
+  forms::desktopServices().opener = Script("sleep 3.5\nexit 3");
+  shell::Mnu_Web_Click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
+  ASSERT_EQ(real.msgBoxes.size(), 1u);
+  EXPECT_EQ(real.msgBoxes[0].prompt,
+            QStringLiteral("La page https://brivane.example.org/ n'a pas pu être ouverte : aucun "
+                           "navigateur n'a pu être lancé."));
+  EXPECT_EQ(real.msgBoxes[0].flags, forms::mb::Exclamation);
 }
 
 // The window goes on answering while the opener runs: here the opener waits
@@ -216,7 +255,7 @@ TEST_F(DesktopOpener, TheWindowAnswersWhileTheOpenerRuns) {
     boucle = true;
     QFile(signal).open(QIODevice::WriteOnly);
   });
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   EXPECT_FALSE(boucle);
   EXPECT_TRUE(real.msgBoxes.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
@@ -228,7 +267,7 @@ TEST_F(DesktopOpener, TheWindowAnswersWhileTheOpenerRuns) {
 
 TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
   forms::desktopServices().opener = QStringLiteral("/nonexistent/brivane-opener");
-  shell::Mnu_Web_Click(nullptr);
+  shell::Mnu_Web_Click();
   EXPECT_TRUE(real.msgBoxes.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !real.msgBoxes.empty(); }, 20000));
   EXPECT_TRUE(real.msgBoxes[0].prompt.contains(QStringLiteral("aucun navigateur")));
@@ -286,7 +325,7 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
     svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
       ouverteAuMessage = svc.openedUrls.empty() ? QString() : svc.openedUrls.back();
     };
-    shell::Mnu_Web_Click(nullptr);
+    shell::Mnu_Web_Click();
     svc.onMsgBox = nullptr;
     EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
     if (c.message.isEmpty()) {
@@ -298,6 +337,73 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
     EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
     EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
     EXPECT_TRUE(ouverteAuMessage.isEmpty());  // said before the default page opens
+  }
+}
+
+// The settings file as the user writes it by hand: an address with commas
+// (which Qt reads as a list) opens as written, a value of another kind is
+// refused as no web page, and settings that cannot be read are said.
+TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
+  enum Fichier { Ecrit, Dossier, Illisible };
+  struct Cas {
+    QByteArray contenu;
+    Fichier fichier;
+    QString ouverte, message;  // %1 in the message: the settings file
+  };
+  const QString pasLue = QStringLiteral(
+      "Le fichier des réglages n'a pas pu être lu :\n« %1 »\nLa page par défaut, "
+      "https://brivane.example.org/, est ouverte à la place.");
+  std::vector<Cas> cas = {
+      {"[web]\nadresse=https://example.org/carte?pos=45,2\n",
+       Ecrit,
+       QStringLiteral("https://example.org/carte?pos=45,2"),
+       {}},
+      // Qt keeps no blank around a comma.
+      {"[web]\nadresse=https://example.org/carte?pos=45, 2,,3\n",
+       Ecrit,
+       QStringLiteral("https://example.org/carte?pos=45,2,,3"),
+       {}},
+      {"[web]\nadresse=file:///etc/passwd,x\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("file:///etc/passwd,x"))},
+      {"[web]\nadresse=@Rect(1 2 3 4)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("QRect"))},
+      {"[web]\nadresse=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("int"))},
+      {{}, Dossier, shell::Adresse_Par_Defaut(), pasLue},
+      {"[web\nadresse=https://exemple.fr/\n", Ecrit, shell::Adresse_Par_Defaut(),
+       QStringLiteral("Le fichier des réglages est mal écrit :\n« %1 »\nLa page par défaut, "
+                      "https://brivane.example.org/, est ouverte à la place.")},
+  };
+  // The superuser reads a file whatever its rights.
+  if (geteuid() != 0)
+    cas.push_back(
+        {"[web]\nadresse=https://exemple.fr/\n", Illisible, shell::Adresse_Par_Defaut(), pasLue});
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const Cas& c = cas[i];
+    SCOPED_TRACE(c.contenu.toStdString());
+    // A folder each: Qt keeps what it has read of a file.
+    ReglagesDans(dir.filePath(QString::number(i)));
+    const QString chemin = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(c.fichier == Dossier ? chemin : QFileInfo(chemin).path()));
+    if (c.fichier != Dossier) {
+      QFile f(chemin);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.contenu);
+      f.close();
+      if (c.fichier == Illisible) f.setPermissions({});
+    }
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    shell::Mnu_Web_Click();
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
+              QString(c.message).replace(QStringLiteral("%1"), chemin).toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
   }
 }
 
@@ -346,28 +452,31 @@ TEST(WebConnection, ReachabilityDecidesWhetherThePageIsTried) {
 // comes on the window's thread once the command has returned.
 TEST(WebConnection, WithNoBackendThePageIsTriedAndTheWindowIsNotKeptWaiting) {
   ASSERT_EQ(QNetworkInformation::instance(), nullptr);
-  int chargements = 0;
-  bool chargeSurLaFenetre = false;
-  auto charger = [&] {
-    ++chargements;
-    chargeSurLaFenetre = QThread::currentThread() == qApp->thread();
-    return false;
-  };
-  std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
-  auto reponse = [&](bool connecte) {
-    reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
-  };
-  for (const std::size_t clic : {1u, 2u}) {
-    SCOPED_TRACE(clic);
-    shell::Connexion_Reelle(reponse, charger);
-    EXPECT_EQ(reponses.size(), clic - 1);  // never before the call has returned
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == clic; }, 20000));
-  }
-  EXPECT_EQ(chargements, 1);
-  EXPECT_TRUE(chargeSurLaFenetre);
-  for (const auto& [connecte, fenetre] : reponses) {
-    EXPECT_TRUE(connecte);
-    EXPECT_TRUE(fenetre);
+  for (const int systeme : {1, 2}) {  // each one tries its own loader
+    SCOPED_TRACE(systeme);
+    int chargements = 0;
+    bool chargeSurLaFenetre = false;
+    shell::Connexion_Systeme connexion([&] {
+      ++chargements;
+      chargeSurLaFenetre = QThread::currentThread() == qApp->thread();
+      return false;
+    });
+    std::vector<std::pair<bool, bool>> reponses;  // answer, on the window's thread
+    auto reponse = [&](bool connecte) {
+      reponses.emplace_back(connecte, QThread::currentThread() == qApp->thread());
+    };
+    for (const std::size_t clic : {1u, 2u}) {
+      SCOPED_TRACE(clic);
+      connexion.Demander(reponse);
+      EXPECT_EQ(reponses.size(), clic - 1);  // never before the call has returned
+      ASSERT_TRUE(QTest::qWaitFor([&] { return reponses.size() == clic; }, 20000));
+    }
+    EXPECT_EQ(chargements, 1);
+    EXPECT_TRUE(chargeSurLaFenetre);
+    for (const auto& [connecte, fenetre] : reponses) {
+      EXPECT_TRUE(connecte);
+      EXPECT_TRUE(fenetre);
+    }
   }
 }
 
