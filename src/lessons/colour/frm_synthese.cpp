@@ -18,20 +18,13 @@ constexpr int kMask = forms::draw_mode::MaskPen;
 // the triangle's.
 constexpr toolkit::Plage kPlage_Attente{0, 32767, 1, 1};
 
-// The texts of the lights (additive, 0) and of the filters (subtractive, 1).
-// Pure yellow, green and cyan vanish on the grey face: their texts take a
-// darker shade of the same hue, as readable as the magenta beside them (the
-// lights and filters themselves stay pure).
-constexpr forms::OleColor kTextes[2][3] = {{RGB(255, 0, 0), RGB(0, 168, 0), RGB(0, 0, 255)},
-                                           {RGB(168, 144, 0), RGB(0, 160, 160), RGB(255, 0, 255)}};
-
 // The toggle boxes, the titles over the move bars and the strength labels
 // in the text colours of mode m, the same at opening as after a switch.
 void Colorer_Textes(FrmSynthese& w, int m) {
   for (int i = 0; i < 3; ++i) {
-    w.chkColor[i]->SetForeColor(kTextes[m][i]);
-    w.lblLumiere[i]->SetForeColor(kTextes[m][i]);
-    w.lblColor[i]->SetForeColor(kTextes[m][i]);
+    w.chkColor[i]->SetForeColor(kTexte_Lumiere[m][i]);
+    w.lblLumiere[i]->SetForeColor(kTexte_Lumiere[m][i]);
+    w.lblColor[i]->SetForeColor(kTexte_Lumiere[m][i]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/colour/projecteurs.h"
 
+#include "lessons/colour/model/colour_synthesis.h"
 #include "lessons/colour/synthese_pictures.h"
 #include "numfmt/numfmt.h"
 #include "toolkit/controls.h"
@@ -61,7 +62,7 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
     auto* c = new forms::CheckBox(cadre);
     c->SetStyle(1);
     c->SetFont(toolkit::Police_Gras());
-    c->SetForeColor(kTexteLumiere[i]);
+    c->SetForeColor(kTexte_Lumiere[0][i]);
     c->SetCaption(QString::fromUtf8(noms[i]));
     c->Move(toolkit::kEcart + 900 * i, 300, 820, 315);
     c->SetValue(1);
@@ -74,7 +75,7 @@ void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::Che
     auto* l = toolkit::Libelle(cadre, QStringLiteral("lblColor"), etiquette_left0 + 900 * i, 660,
                                615, 255, forms::kAlignCenter);
     l->SetFont(toolkit::Police_Gras());
-    l->SetForeColor(kTexteLumiere[i]);
+    l->SetForeColor(kTexte_Lumiere[0][i]);
     if (etiquettes_auto) l->SetAutoSize(true);
     lblColor.Set(i, l);
   }

@@ -12,9 +12,6 @@
 
 namespace lessons::colour {
 
-// Design colours of the three lights' texts: red, dark green, dark blue.
-constexpr forms::OleColor kTexteLumiere[3] = {0x0000FF, 0x00C000, 0xC00000};
-
 // Makes picProjo(0..2) (white, sized to their pictures) and their hidden
 // twins (backgrounds red, green, blue, holding the projector pictures).
 void Creer_Projecteurs(QWidget* client, forms::ControlArray<forms::PictureBox>& picProjo,
@@ -31,7 +28,8 @@ void Copier_Projecteur(forms::ControlArray<forms::PictureBox>& picProjo,
 
 // Fills the light frame: chkColor(0..2) toggle buttons "rouge", "vert",
 // "bleu" (ticked), vsbColor(0..2) with 100 at the top and 0 at the bottom,
-// lblColor(0..2) at their design places (self-sizing or of fixed size).
+// lblColor(0..2) at their design places (self-sizing or of fixed size); the
+// buttons and labels in the lights' caption colours.
 void Creer_Commandes_Lumiere(forms::Frame* cadre, forms::ControlArray<forms::CheckBox>& chkColor,
                              forms::ControlArray<forms::ScrollBar>& vsbColor,
                              forms::ControlArray<forms::Label>& lblColor, bool etiquettes_auto,

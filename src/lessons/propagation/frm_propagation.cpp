@@ -61,7 +61,7 @@ void FrmPropagation::Lecon_Controles() {
   cmdRAZ.ClearBindings();
   for (int i = 0; i < kNombre_Ecrans; ++i) {
     auto* chk = toolkit::Case(fenetre, QStringLiteral("Ecran n°%1").arg(i + 1), 0, 0, 1035, 255);
-    chk->SetForeColor(Couleur_Ecran(i));
+    chk->SetForeColor(Couleur_Legende_Ecran(i));
     chk->SetAlignment(1);  // caption left of the box
     chkEcran.Set(i, chk);
 

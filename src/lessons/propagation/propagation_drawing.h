@@ -52,9 +52,11 @@ class Redessin_Unique {
 // Colours of the side view.
 constexpr forms::OleColor kJaune = 0x0000FFFF;  // rays, lit parts, beam
 constexpr forms::OleColor kBlanc = 0x00FFFFFF;  // axis
-// The colour of screen i (0 to 4): its check box's text, its segments and
-// its front view.
+// The colour of screen i (0 to 4): its segments and its front view.
 forms::OleColor Couleur_Ecran(int i);
+// Its check box's text: the screen's colour, or for the light yellow and
+// green that vanish on the grey face a darker shade of the same hue.
+forms::OleColor Couleur_Legende_Ecran(int i);
 
 // Sets the side view up, places the candle and the eye, scatters the holes,
 // places the five screens and draws.

@@ -22,6 +22,20 @@ forms::OleColor Couleur_Ecran(int i) {
   return i >= 0 && i < kNombre_Ecrans ? couleurs[i] : forms::colors::Black;
 }
 
+forms::OleColor Couleur_Legende_Ecran(int i) {
+  // The yellow and green of screens n°2 and n°3 darkened, their components
+  // scaled together, until they read on the grey face as well as a magenta
+  // caption does.
+  switch (i) {
+    case 1:
+      return forms::RGB(150, 150, 0);
+    case 2:
+      return forms::RGB(0, 168, 0);
+    default:
+      return Couleur_Ecran(i);
+  }
+}
+
 void Place_Ecran_Trou(FrmPropagation& w, int i) {
   forms::PictureBox& pic = *w.picPropa;
   const Etat_Propagation& e = Propagation();

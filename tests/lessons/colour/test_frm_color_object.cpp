@@ -21,6 +21,7 @@
 #include "forms/picture_samples.h"
 #include "forms/testing_services.h"
 #include "lessons/colour/frm_color_object.h"
+#include "lessons/colour/frm_synthese.h"
 #include "lessons/colour/model/colour_filters.h"
 #include "lessons/lesson_fixture.h"
 
@@ -377,6 +378,17 @@ TEST_F(CouleurObjet, ClosingTheLessonWhileAPictureIsDecodedDropsIt) {
     EXPECT_TRUE(w().cmdOpen->Enabled()) << nom;
   }
   EXPECT_EQ(QImageReader::allocationLimit(), 128);
+}
+
+// A light's captions, its toggle button and its strength label, are in the
+// colour the synthesis window gives the same light's: one green, one blue.
+TEST_F(CouleurObjet, TheLightsCaptionsAreInTheSynthesisColours) {
+  Ouvrir(toolkit::LessonMenu::Color, 2);
+  auto& s = lessons::colour::frmSynthese();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w().chkColor[i]->ForeColor(), s.chkColor[i]->ForeColor()) << i;
+    EXPECT_EQ(w().lblColor[i]->ForeColor(), s.lblColor[i]->ForeColor()) << i;
+  }
 }
 
 TEST_F(CouleurObjet, ReopeningShowsTheDesignPaintingAgain) {

@@ -194,6 +194,27 @@ TEST_F(Propagation, OpensWithScreenThreeAloneInTheBeamAndLaysItselfOut) {
                            "l'oeil de l'observateur."));
 }
 
+// Each screen's check box names it in its own colour: the colour of its
+// segments, or that colour darkened (its three components scaled by one
+// factor) so that its hue is kept; the segments keep the pure colour.
+TEST_F(Propagation, EachScreensCaptionIsAShadeOfItsSegmentsColour) {
+  Ouvrir_Lecon();
+  const QRgb ecrans[P::kNombre_Ecrans] = {qRgb(192, 64, 0), qRgb(192, 192, 0), qRgb(0, 192, 0),
+                                          qRgb(0, 128, 128), qRgb(128, 0, 128)};
+  for (int i = 0; i < P::kNombre_Ecrans; ++i) {
+    const QRgb segment = forms::ToQRgb(w().linEcran[2 * i]->BorderColor());
+    const QRgb legende = forms::ToQRgb(w().chkEcran[i]->ForeColor());
+    EXPECT_EQ(segment, ecrans[i]) << i;
+    const double k = double(std::max({qRed(legende), qGreen(legende), qBlue(legende)})) /
+                     std::max({qRed(segment), qGreen(segment), qBlue(segment)});
+    EXPECT_LE(k, 1.0) << i;
+    EXPECT_GT(k, 0.5) << i;
+    EXPECT_NEAR(qRed(legende), k * qRed(segment), 1.0) << i;
+    EXPECT_NEAR(qGreen(legende), k * qGreen(segment), 1.0) << i;
+    EXPECT_NEAR(qBlue(legende), k * qBlue(segment), 1.0) << i;
+  }
+}
+
 TEST_F(Propagation, AFirstDrawingBeforeTheSetUpEndsLikeAnyOpening) {
   // The module's values at the start of the run: the click that ticks
   // screen 3 draws before the scale and the flame are set.

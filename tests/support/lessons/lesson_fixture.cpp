@@ -1,6 +1,7 @@
 #include "lessons/lesson_fixture.h"
 
 #include <QApplication>
+#include <string>
 
 #include "shell/mdi_brivane.h"
 #include "toolkit/lesson_window.h"
@@ -49,6 +50,20 @@ void LessonTest::Fermer(toolkit::LessonMenu menu, int index) {
   toolkit::LessonWindow* w = shell::Fenetre_Lecon(menu, index);
   // What its ticked menu item does when the pupil chooses it again.
   if (w && w->Loaded()) Main().Basculer(menu, index);
+}
+
+void LessonTest::Chaque_Lecon(const std::function<void(const shell::Lecon&)>& f) {
+  const int tailles[][2] = {{1920, 1080}, {1366, 768}};
+  for (const shell::Lecon& l : shell::Lecons()) {
+    for (const auto& t : tailles) {
+      SCOPED_TRACE(std::string(l.item) + " " + std::to_string(t[0]));
+      Main().resize(t[0], t[1]);
+      Ouvrir(l.menu, l.index, t[0], t[1]);
+      if (HasFatalFailure()) return;
+      f(l);
+      Fermer(l.menu, l.index);
+    }
+  }
 }
 
 }  // namespace lesson_test

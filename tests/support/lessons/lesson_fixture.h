@@ -16,12 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forms/testing_services.h"
 #include "toolkit/main_window_link.h"
 
 namespace shell {
 class MdiBrivane;
-}
+struct Lecon;
+}  // namespace shell
 
 namespace lesson_test {
 
@@ -41,6 +44,10 @@ class LessonTest : public ::testing::Test {
   void Ouvrir(toolkit::LessonMenu menu, int index, int width = 1920, int height = 1080);
   // Closes the lesson of that menu item if it is open (its menu item again).
   void Fermer(toolkit::LessonMenu menu, int index);
+  // Every lesson of shell::Lecons() at the layouts of a 1920 x 1080 and a
+  // 1366 x 768 screen, the main window sized to each: opened, given to f
+  // under a trace that names both, closed again.
+  void Chaque_Lecon(const std::function<void(const shell::Lecon&)>& f);
 
   static shell::MdiBrivane& Main();
 

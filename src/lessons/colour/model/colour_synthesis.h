@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "lessons/colour/model/colour_filters.h"
 #include "plane/plane.h"
 
 namespace lessons::colour {
@@ -26,6 +27,16 @@ int Composante_Eclairee(int c, int v);
 
 // The value label of a bar: "##0" then " %".
 const char* Unite_Pourcent();
+
+// ----- the captions of the lights (additive, 0) and of the filters
+// (subtractive, 1), red / yellow, green / cyan, blue / magenta
+
+// Pure yellow, green and cyan vanish on the grey face: their captions take a
+// darker shade of the same hue, as readable as the magenta beside them.
+// The lights and filters themselves stay pure.
+constexpr std::int32_t kTexte_Lumiere[2][3] = {
+    {RGB(255, 0, 0), RGB(0, 168, 0), RGB(0, 0, 255)},
+    {RGB(168, 144, 0), RGB(0, 160, 160), RGB(255, 0, 255)}};
 
 // ----- the triangle of the synthesis screen (scale units, y upward)
 
