@@ -43,14 +43,19 @@ void PictureOpening::Open(const QString& title, const QString& filter, const QSt
 void PictureOpening::Finish(const QFuture<LoadedPicture>& read) {
   // A read always ends with a result, the reason of a failure included.
   const LoadedPicture picture = read.result();
+  // The read is let go as its picture is handed over: nothing but the
+  // window keeps the picture. A watcher is never destroyed while it tells
+  // that its read finished.
+  if (watcher_) {
+    watcher_->disconnect();
+    watcher_.release()->deleteLater();
+  }
   PointerBack();
   const Done done = std::move(done_);
   done_ = nullptr;
   // A window that closes drops its opening as it unloads, so `done` still
   // set means the window is there to take the picture.
-  finishing_ = true;
   if (done) done(picture.image, picture.error);
-  finishing_ = false;
   busy_ = false;
 }
 
@@ -59,8 +64,11 @@ void PictureOpening::Drop() {
   PointerBack();
   done_ = nullptr;
   busy_ = false;
-  // A watcher is never destroyed while it tells that its read finished.
-  if (!finishing_) watcher_.reset();
+  // The read stops: nobody will see its picture.
+  if (watcher_) {
+    watcher_->future().cancel();
+    watcher_.reset();
+  }
 }
 
 void PictureOpening::PointerBack() {

@@ -45,9 +45,9 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // answers, with the wait pointer over it. One picture at a time: while one
 // is being opened, Open is refused (it does nothing). The picture, or a null
 // one and the reason, reaches `done` on the window's thread, with the
-// pointer put back; a picture the seam has at hand (a test's) comes before
-// Open returns. A cancel calls nothing. A non-empty `part` is the most of the
-// picture's top-left corner the caller can show.
+// pointer put back, and the opening keeps no hold on it after; a picture the
+// seam has at hand (a test's) comes before Open returns. A cancel calls nothing. A non-empty `part`
+// is the most of the picture's top-left corner the caller can show.
 class PictureOpening {
  public:
   using Done = std::function<void(const QImage& image, const QString& error)>;
@@ -63,8 +63,8 @@ class PictureOpening {
   // From the choice of a file to the end of `done`.
   bool Busy() const { return busy_; }
   // Forgets the picture being opened (its window closes): `done` is never
-  // called for it, and the pointer is put back. The decode runs to its end
-  // on the worker, and its picture is dropped.
+  // called for it, and the pointer is put back. Its read is cancelled, and
+  // stops (ReadPictureFileLater). The destructor drops too.
   void Drop();
 
  private:
@@ -77,7 +77,6 @@ class PictureOpening {
   int pointerBefore_ = 0;
   bool waitPointer_ = false;
   bool busy_ = false;
-  bool finishing_ = false;
 };
 
 // The save dialog then the file, in `format`, under the name given by

@@ -15,8 +15,10 @@
 #include <QStorageInfo>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -109,10 +111,15 @@ class HeldReadLimit {
 // thread.
 QThreadPool* g_readPool = nullptr;
 
-// At the program's end a read still running is waited for: it must not
-// outlive the application's image readers.
+// Set when the program ends: no one will see the pictures still being read.
+std::atomic<bool> g_readsEnding{false};
+
+// At the program's end a read still running must not outlive the
+// application's image readers: it is stopped, then waited for, which takes
+// no longer than its decoder's next read.
 void EndReadPool() {
-  delete g_readPool;  // waits for the read under way
+  g_readsEnding = true;
+  delete g_readPool;
   g_readPool = nullptr;
 }
 
@@ -189,9 +196,63 @@ bool BmpComplete(const QByteArray& data) {
   return pixelBytes >= 0 && height <= pixelBytes / stride;
 }
 
+// True when a read is no longer wanted; read on the worker.
+using Stopped = std::function<bool()>;
+
+// The file's bytes as the decoder reads them: once the read is no longer
+// wanted every read fails, and the decoder gives up at once instead of
+// decoding a picture nobody will see.
+class StoppableBuffer : public QBuffer {
+ public:
+  StoppableBuffer(QByteArray* bytes, Stopped stopped)
+      : QBuffer(bytes), stopped_(std::move(stopped)) {}
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    if (stopped_ && stopped_()) return -1;
+    return QBuffer::readData(data, maxSize);
+  }
+
+ private:
+  Stopped stopped_;
+};
+
+// The file read in steps, so that a read no longer wanted stops between
+// them; at most one byte more than maxBytes. False when stopped.
+bool ReadBytes(QFile& file, qint64 maxBytes, const Stopped& stopped, QByteArray* bytes) {
+  constexpr qint64 kStep = 1 << 20;
+  while (bytes->size() <= maxBytes) {
+    if (stopped && stopped()) return false;
+    const QByteArray step = file.read(std::min(kStep, maxBytes + 1 - bytes->size()));
+    if (step.isEmpty()) break;
+    bytes->append(step);
+  }
+  return true;
+}
+
+// A count as the messages write it, its thousands set apart by narrow
+// no-break spaces: "134 217 728".
+QString Grouped(qint64 n) {
+  QString digits = QString::number(n);
+  for (qsizetype i = digits.size() - 3; i > 0 && digits[i - 1].isDigit(); i -= 3)
+    digits.insert(i, QChar(0x202F));
+  return digits;
+}
+
+// A number of bytes as the messages write it: "64 Mio", "10 octets".
+QString BytesText(qint64 bytes) {
+  if (bytes > 0 && bytes % (1 << 20) == 0)
+    return QStringLiteral("%1 Mio").arg(Grouped(bytes >> 20));
+  if (bytes > 0 && bytes % (1 << 10) == 0)
+    return QStringLiteral("%1 Kio").arg(Grouped(bytes >> 10));
+  return QStringLiteral("%1 octets").arg(Grouped(bytes));
+}
+
 // ReadPictureFile under a limit held by the caller: Qt's reader limit is
-// only read here, which the worker may do.
-QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
+// only read here, which the worker may do. A read stopped gives a null
+// picture and no reason.
+QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const QSize& part,
+                   const Stopped& stopped = {}) {
   SetError(error, QString());
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) {
@@ -202,8 +263,10 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     SetError(error, QStringLiteral("%1 n'est pas un fichier.").arg(QuotedFileName(path)));
     return QImage();
   }
+  const QString tooLarge = QStringLiteral("Le fichier %1 est trop volumineux (%2 au plus).")
+                               .arg(QuotedFileName(path), BytesText(maxBytes));
   if (info.size() > maxBytes) {
-    SetError(error, QStringLiteral("Le fichier %1 est trop volumineux.").arg(QuotedFileName(path)));
+    SetError(error, tooLarge);
     return QImage();
   }
   QFile file(path);
@@ -213,13 +276,19 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
   }
   // At most one byte more than allowed: a file that grows meanwhile is
   // still refused.
-  QByteArray bytes = file.read(maxBytes + 1);
+  QByteArray bytes;
+  if (!ReadBytes(file, maxBytes, stopped, &bytes)) return QImage();
   if (bytes.size() > maxBytes) {
-    SetError(error, QStringLiteral("Le fichier %1 est trop volumineux.").arg(QuotedFileName(path)));
+    SetError(error, tooLarge);
     return QImage();
   }
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
+  if (bytes.isEmpty()) {
+    SetError(error, QStringLiteral("Le fichier %1 est vide.").arg(QuotedFileName(path)));
+    return QImage();
+  }
+  // Unbuffered: each of the decoder's reads asks whether it is still wanted.
+  StoppableBuffer buffer(&bytes, stopped);
+  buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   const QString notAPicture =
@@ -233,10 +302,10 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
   const QSize declared = reader.size();
   const qint64 pixels = declared.isValid() ? qint64(declared.width()) * declared.height() : 0;
   if (pixels > kMaxPicturePixels) {
-    SetError(error, QStringLiteral("L'image %1 est trop grande (%2 × %3 pixels).")
-                        .arg(QuotedFileName(path))
-                        .arg(declared.width())
-                        .arg(declared.height()));
+    SetError(error,
+             QStringLiteral("L'image %1 est trop grande (%2 × %3 pixels ; %4 pixels au plus).")
+                 .arg(QuotedFileName(path), QString::number(declared.width()),
+                      QString::number(declared.height()), Grouped(kMaxPicturePixels)));
     return QImage();
   }
   const QByteArray format = reader.format();
@@ -250,6 +319,7 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
   if (declared.isValid() && !part.isEmpty())
     reader.setClipRect(QRect(QPoint(0, 0), declared.boundedTo(part)));
   const QImage img = reader.read();
+  if (stopped && stopped()) return QImage();
   if (img.isNull()) {
     SetError(error, notAPicture);
     return QImage();
@@ -269,29 +339,40 @@ QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes
   auto promise = std::make_shared<QPromise<LoadedPicture>>();
   promise->start();
   BeginHeldLimit();
-  // Attached before the worker starts, so that the future always finishes
-  // through the main thread's event loop, after this returns.
-  QFuture<LoadedPicture> read =
-      promise->future().then(QCoreApplication::instance(), [](QFuture<LoadedPicture> done) {
-        EndHeldLimit();
-        return done.result();
-      });
-  ReadPool().start([promise, path, maxBytes, part] {
+  QObject* mainThread = QCoreApplication::instance();
+  ReadPool().start([promise, mainThread, path, maxBytes, part]() mutable {
+    // A read whose future is cancelled, or that the program's end
+    // outlives, stops: it is not begun, or its decoder gives up.
+    const Stopped stopped = [&promise] { return promise->isCanceled() || g_readsEnding; };
     // Only a result crosses back to the main thread, never an exception: a
     // decode that runs out of memory, or fails any other way, is a file
     // that cannot be read.
     LoadedPicture picture;
-    try {
-      picture.image = ReadPicture(path, &picture.error, maxBytes, part);
-    } catch (...) {
-      picture.image = QImage();
-      picture.error =
-          QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
+    if (!stopped()) {
+      try {
+        picture.image = ReadPicture(path, &picture.error, maxBytes, part, stopped);
+      } catch (...) {
+        picture.image = QImage();
+        picture.error =
+            QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
+      }
     }
-    promise->addResult(std::move(picture));
-    promise->finish();
+    // The future finishes on the main thread, which alone puts the reader's
+    // limit back: always through its event loop, after ReadPictureFileLater
+    // has returned. A cancelled future takes no result. The promise and the
+    // picture go along, and are let go there: what is posted may be
+    // destroyed on the worker, later, and must hold nothing then.
+    QMetaObject::invokeMethod(
+        mainThread,
+        [promise = std::move(promise), picture = std::move(picture)]() mutable {
+          EndHeldLimit();
+          promise->addResult(std::move(picture));
+          promise->finish();
+          promise.reset();
+        },
+        Qt::QueuedConnection);
   });
-  return read;
+  return promise->future();
 }
 
 void WaitForPictureReads() {

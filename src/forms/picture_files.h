@@ -11,17 +11,19 @@
 // Reading takes regular files only, at most kMaxPictureFileBytes, and decodes
 // from the content into a new image of at most kMaxPicturePixels, only the
 // top-left part asked for where the format allows it; a JPEG or BMP file cut
-// short is refused; writing goes through a temporary file that replaces the
-// target only once complete. Dialogs start in the folder given, or in the
-// user's Pictures folder when it does not exist; their filters match
-// extensions in any case, ".jpeg" with "*.jpg" and ".tiff" with "*.tif".
+// short is refused, and a refusal for size says the limit; writing goes through a temporary file
+// that replaces the target only once complete. Dialogs start in the folder given, or in the user's
+// Pictures folder when it does not exist; their filters match extensions in any case, ".jpeg" with
+// "*.jpg" and ".tiff" with "*.tif".
 //
 // A large picture takes seconds to decode, so a window reads it off its
-// own thread, the result coming back through its event loop:
+// own thread, the result coming back through its event loop; a read no
+// longer wanted is cancelled, and stops:
 //
 //   QFutureWatcher<forms::LoadedPicture>* w = ...;   // the window's
 //   w->setFuture(forms::ReadPictureFileLater(path, forms::kMaxPictureFileBytes, part));
 //   ... once finished: w->result().image, or null and w->result().error ...
+//   ... the window closes first: w->future().cancel() ...
 #pragma once
 
 #include <QFuture>
@@ -41,8 +43,9 @@ constexpr qint64 kMaxPicturePixels = 128LL * 1024 * 1024;
 // Reads and decodes a picture file; with a non-empty `part`, no more than its
 // top-left part.width() x part.height() pixels are kept, and a JPEG decodes
 // no more than that. Null on failure, with a French reason in *error:
-// missing, not a regular file, too large (file or declared size),
-// unreadable, cut short or damaged, not a picture.
+// missing, not a regular file, empty, too large (file or declared size,
+// with the most allowed: maxBytes, kMaxPicturePixels), unreadable, cut
+// short or damaged, not a picture.
 // From the main thread only: a picture larger than Qt's reader allows
 // raises the reader's limit for the read.
 QImage ReadPictureFile(const QString& path, QString* error = nullptr,
@@ -57,12 +60,15 @@ struct LoadedPicture {
 // what it would have given, with the same limits and reasons. Called from
 // the main thread; the future finishes through the main thread's event
 // loop, never before this returns. The worker touches nothing but the file
-// and its own image.
+// and its own image. Cancelling the future stops the read: a read waiting
+// its turn is not begun, one under way ends at its decoder's next read of
+// the file, and the future finishes with no result.
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path,
                                             qint64 maxBytes = kMaxPictureFileBytes,
                                             const QSize& part = QSize());
-// Waits until every read begun by ReadPictureFileLater has ended; the
-// program's end does so by itself, before Qt's readers go away.
+// Waits until every read begun by ReadPictureFileLater has ended. The
+// program's end stops every read, then waits the moment they take to end,
+// before Qt's readers go away.
 void WaitForPictureReads();
 // Writes the image in the named format ("BMP", "PNG", "JPG"...), whatever
 // the name's extension. False on failure, with a French reason that names

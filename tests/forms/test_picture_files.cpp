@@ -7,16 +7,20 @@
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 #include "forms/form.h"
@@ -31,6 +35,7 @@ namespace {
 
 using picture_samples::Declaring;
 using picture_samples::Encoded;
+using picture_samples::SlowPng;
 
 QImage Filled(int w, int h, QRgb c) {
   QImage img(w, h, QImage::Format_RGB32);
@@ -75,6 +80,9 @@ struct PictureFiles : ::testing::Test {
 TEST_F(PictureFiles, ReadRefusesWhatIsNotARegularPictureFileWithAReason) {
   ASSERT_TRUE(Filled(5, 4, qRgb(10, 20, 30)).save(Path("photo.JPG"), "PNG"));  // content decides
   Write("notes.bmp", "not a picture at all");
+  Write("vide.jpg", "");
+  Write("gros.bmp", "");
+  ASSERT_TRUE(QFile::resize(Path("gros.bmp"), kMaxPictureFileBytes + 1));
   QString error;
   const QImage ok = ReadPictureFile(Path("photo.JPG"), &error);
   EXPECT_EQ(ok.size(), QSize(5, 4));
@@ -89,7 +97,9 @@ TEST_F(PictureFiles, ReadRefusesWhatIsNotARegularPictureFileWithAReason) {
       {dir.path(), kMaxPictureFileBytes, "n'est pas un fichier"},
       {"/dev/zero", kMaxPictureFileBytes, "n'est pas un fichier"},
       {Path("notes.bmp"), kMaxPictureFileBytes, "n'est pas une image"},
-      {Path("photo.JPG"), 10, "trop volumineux"},
+      {Path("vide.jpg"), kMaxPictureFileBytes, "est vide."},
+      {Path("gros.bmp"), kMaxPictureFileBytes, "est trop volumineux (64 Mio au plus)."},
+      {Path("photo.JPG"), 10, "est trop volumineux (10 octets au plus)."},
   };
   for (const Bad& b : bad) {
     EXPECT_TRUE(ReadPictureFile(b.path, &error, b.limit).isNull()) << b.path.toStdString();
@@ -155,6 +165,11 @@ TEST_F(PictureFiles, AnOpeningDecodesTheFileLaterAndACancelSaysNothing) {
     EXPECT_FALSE(WaitPointerOver(form)) << name;
     EXPECT_EQ(form.MousePointer(), kDefaultPointer);
     EXPECT_EQ(given.image.isNull(), !given.error.isEmpty()) << name;
+    if (given.image.isNull()) continue;
+    // Handed over, the picture is the window's alone: the finished read
+    // keeps no copy once the event loop has let it go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(given.image.isDetached()) << name;
   }
   // An answered picture needs no disk and comes at once.
   Given answered;
@@ -247,6 +262,71 @@ TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
   EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
+// Reads through the real decoder of a picture that takes it seconds: one
+// nobody waits for any more, and one the program's end outlives, stop
+// within a moment. (The bounds are generous against a stop that takes
+// microseconds, for a loaded machine.)
+constexpr qint64 kStopMs = 500;
+
+TEST_F(PictureFiles, ACancelledReadStopsItsDecoderAtOnce) {
+  Write("grand.png", SlowPng(8000, 8000));
+  QElapsedTimer clock;
+  clock.start();
+  QFuture<LoadedPicture> whole = ReadPictureFileLater(Path("grand.png"));
+  WaitForPictureReads();
+  const qint64 wholeMs = clock.elapsed();
+  while (!whole.isFinished()) QCoreApplication::processEvents();
+  ASSERT_EQ(whole.result().image.size(), QSize(8000, 8000)) << whole.result().error.toStdString();
+  EXPECT_EQ(whole.result().image.pixel(7999, 7999), 0u);
+  whole = {};
+  ASSERT_GT(wholeMs, 3 * kStopMs) << "a picture too quick to decode shows nothing";
+
+  QFuture<LoadedPicture> dropped = ReadPictureFileLater(Path("grand.png"));
+  QFuture<LoadedPicture> waiting = ReadPictureFileLater(Path("grand.png"));  // its turn after
+  QThread::msleep(300);  // the first well into its decode
+  clock.restart();
+  dropped.cancel();
+  waiting.cancel();
+  WaitForPictureReads();
+  EXPECT_LT(clock.elapsed(), kStopMs);
+  while (!dropped.isFinished() || !waiting.isFinished()) QCoreApplication::processEvents();
+  EXPECT_EQ(dropped.resultCount(), 0);
+  EXPECT_EQ(waiting.resultCount(), 0);
+  EXPECT_EQ(QImageReader::allocationLimit(), 128);
+}
+
+// Run again as a program of its own, the test reads the picture, then
+// returns while it is read: the program ends as its main window's closing
+// would end it.
+TEST_F(PictureFiles, TheProgramEndsAtOnceWhileAPictureIsRead) {
+  const char* kChild = "BRIVANE_PICTURE_READ";
+  if (qEnvironmentVariableIsSet(kChild)) {
+    ReadPictureFileLater(qEnvironmentVariable(kChild));
+    QThread::msleep(300);  // well into its decode
+    std::puts("ending");
+    std::fflush(stdout);
+    return;
+  }
+  Write("grand.png", SlowPng(8000, 8000));
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kChild, Path("grand.png"));
+  child.setProcessEnvironment(env);
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  ASSERT_TRUE(child.waitForStarted());
+  QByteArray said;
+  while (!said.contains("ending\n") && child.waitForReadyRead(60000)) said += child.readAll();
+  ASSERT_TRUE(said.contains("ending\n")) << said.toStdString();
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_LT(clock.elapsed(), kStopMs);
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0);
+}
+
 // A scanner's or a camera's 16-bit export decodes to eight bytes a pixel:
 // it opens up to the pixel count an 8-bit picture does.
 TEST_F(PictureFiles, ASixteenBitPngOpensAsLargeAsAnEightBitOne) {
@@ -297,11 +377,13 @@ TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
     const char* name;
     const char* reason;
   };
-  const Bad bad[] = {{"coupe.jpg", "endommagé"},
-                     {"coupe2.jpg", "endommagé"},
-                     {"coupe.bmp", "endommagé"},
-                     {"immense.jpg", "trop grande (40000 × 40000 pixels)"},
-                     {"immense.png", "trop grande (40000 × 40000 pixels)"}};
+  const Bad bad[] = {
+      {"coupe.jpg", "endommagé"},
+      {"coupe2.jpg", "endommagé"},
+      {"coupe.bmp", "endommagé"},
+      {"immense.jpg", "trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 pixels au plus)."},
+      {"immense.png",
+       "trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 pixels au plus)."}};
   for (const Bad& b : bad) {
     QString error;
     EXPECT_TRUE(

@@ -10,8 +10,9 @@
 // decoded off the window's thread: until it is ready the painting shown
 // stays, under lights the pupil may still change, the wait pointer lies
 // over the window and "Choisir une image" is disabled (one picture at a
-// time); closing the window drops it. Index 0, 1, 2 ties each control array
-// to red, green, blue. The module's procedures are in color_object_drawing.h.
+// time); closing the window drops it, and its decode stops. Index 0, 1, 2
+// ties each control array to red, green, blue. The module's procedures are
+// in color_object_drawing.h.
 #pragma once
 
 #include <QPointer>

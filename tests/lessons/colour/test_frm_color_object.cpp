@@ -9,11 +9,13 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cstring>
 #include <vector>
 
@@ -226,25 +228,29 @@ TEST_F(CouleurObjet, ARefusedFileSaysWhyAndACancelSaysNothing) {
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString chemin[] = {dir.filePath("coupe.jpg"), dir.filePath("immense.png"),
-                            dir.filePath("notes.jpg"), dir.filePath("tube.jpg"),
-                            dir.filePath("absent.bmp")};
+  const QString chemin[] = {dir.filePath("coupe.jpg"),  dir.filePath("immense.png"),
+                            dir.filePath("notes.jpg"),  dir.filePath("tube.jpg"),
+                            dir.filePath("absent.bmp"), dir.filePath("vide.jpg")};
   Ecrire(chemin[0], Jpeg(800, 600, qRgb(10, 10, 10), qRgb(255, 255, 255)).left(3000));
   QImage petit(16, 16, QImage::Format_RGB32);
   petit.fill(qRgb(5, 6, 7));
   Ecrire(chemin[1],
          picture_samples::Declaring(picture_samples::Encoded(petit, "png"), 40000, 40000));
   Ecrire(chemin[2], "not a picture at all");
+  Ecrire(chemin[5], "");
   ASSERT_EQ(mkfifo(chemin[3].toLocal8Bit().constData(), 0600), 0);
   const struct {
     QString nom;
     const char* raison;  // nullptr: nothing said
   } cas[] = {{QString(), nullptr},
              {chemin[0], "Le fichier « %1 » est incomplet ou endommagé."},
-             {chemin[1], "L'image « %1 » est trop grande (40000 × 40000 pixels)."},
+             {chemin[1],
+              "L'image « %1 » est trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 "
+              "pixels au plus)."},
              {chemin[2], "Le fichier « %1 » n'est pas une image reconnue."},
              {chemin[3], "« %1 » n'est pas un fichier."},
              {chemin[4], "Le fichier « %1 » est introuvable."},
+             {chemin[5], "Le fichier « %1 » est vide."},
              {QString(), nullptr}};
   bool pointeurNormal = true;
   svc.onMsgBox = [&](const forms::testing::MsgBoxCall&) {
@@ -389,6 +395,32 @@ TEST_F(CouleurObjet, TheLightsCaptionsAreInTheSynthesisColours) {
     EXPECT_EQ(w().chkColor[i]->ForeColor(), s.chkColor[i]->ForeColor()) << i;
     EXPECT_EQ(w().lblColor[i]->ForeColor(), s.lblColor[i]->ForeColor()) << i;
   }
+}
+
+// Closed while a large picture is decoded, the window lets its decode go:
+// opened again, the next picture chosen shows within a moment, not once the
+// dropped one has been decoded to its end (seconds).
+TEST_F(CouleurObjet, APictureChosenAfterReopeningIsNotHeldUpByTheOneDropped) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Ecrire(dir.filePath("grand.png"), picture_samples::SlowPng(8000, 8000));
+  QImage petit(40, 30, QImage::Format_RGB32);
+  petit.fill(qRgb(10, 200, 30));
+  Ecrire(dir.filePath("petit.png"), picture_samples::Encoded(petit, "png"));
+  svc.openFileNames = {dir.filePath("grand.png"), dir.filePath("petit.png")};
+
+  w().cmdOpen->Press();
+  ASSERT_TRUE(w().ouverture.Busy());
+  QThread::msleep(300);  // well into the decode
+  Fermer(toolkit::LessonMenu::Color, 3);
+  Ouvrir(toolkit::LessonMenu::Color, 3);
+  QElapsedTimer montre;
+  montre.start();
+  w().cmdOpen->Press();
+  AttendreImage();
+  EXPECT_LT(montre.elapsed(), 500);  // generous, for a loaded machine
+  EXPECT_EQ(w().imgTableau, petit);
+  EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
 TEST_F(CouleurObjet, ReopeningShowsTheDesignPaintingAgain) {
