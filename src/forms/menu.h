@@ -5,7 +5,7 @@
 //   auto* Mnu_SysSTL = new forms::MenuItem(bar, "Lumière et astronomie");
 //   forms::ControlArray<forms::MenuItem> Mnu_Astro;
 //   Mnu_Astro.Set(0, new forms::MenuItem(Mnu_SysSTL, "Phases de la Lune"));
-//   Mnu_Astro.SetClick([this](int Index) { Mnu_Astro_Click(Index); });
+//   Mnu_Astro.SetClick([this](int Index) { Basculer(LessonMenu::Astro, Index); });
 //   Mnu_Astro[0]->SetChecked(true);
 //
 // An entry of the bar becomes a drop-down menu as soon as it gets an item.

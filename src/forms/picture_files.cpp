@@ -245,7 +245,8 @@ QString BytesText(qint64 bytes) {
     return QStringLiteral("%1 Mio").arg(Grouped(bytes >> 20));
   if (bytes > 0 && bytes % (1 << 10) == 0)
     return QStringLiteral("%1 Kio").arg(Grouped(bytes >> 10));
-  return QStringLiteral("%1 octets").arg(Grouped(bytes));
+  // French keeps the singular up to one.
+  return (bytes > 1 ? QStringLiteral("%1 octets") : QStringLiteral("%1 octet")).arg(Grouped(bytes));
 }
 
 // ReadPictureFile under a limit held by the caller: Qt's reader limit is

@@ -100,6 +100,7 @@ TEST_F(PictureFiles, ReadRefusesWhatIsNotARegularPictureFileWithAReason) {
       {Path("vide.jpg"), kMaxPictureFileBytes, "est vide."},
       {Path("gros.bmp"), kMaxPictureFileBytes, "est trop volumineux (64 Mio au plus)."},
       {Path("photo.JPG"), 10, "est trop volumineux (10 octets au plus)."},
+      {Path("photo.JPG"), 1, "est trop volumineux (1 octet au plus)."},
   };
   for (const Bad& b : bad) {
     EXPECT_TRUE(ReadPictureFile(b.path, &error, b.limit).isNull()) << b.path.toStdString();
