@@ -1,9 +1,11 @@
 // The seam between the program and the desktop: message boxes, file and
 // colour dialogs, picture files read and written, modal windows, the
-// clipboard, the clock, the random generator, web pages. Windows call forms::services(); tests
-// install a forms::testing::ScriptedServices (tests/support/forms/testing_services.h, a test-only
-// library) that answers at once from its script (a picture it does not script is read from the
-// disk, off the window's thread), so no test ever waits on a modal window.
+// clipboard, the clock, the random generator, web pages. Windows call
+// forms::services(); tests install a forms::testing::ScriptedServices
+// (tests/support/forms/testing_services.h, a test-only library) that
+// answers at once from its script (a picture it does not script is read
+// from the disk, off the window's thread), so no test ever waits on a
+// modal window.
 #pragma once
 
 #include <QFuture>
