@@ -87,14 +87,6 @@ int KeyCodeFromQt(int k) {
   }
 }
 
-int ShiftFromQt(Qt::KeyboardModifiers m) {
-  int s = 0;
-  if (m & Qt::ShiftModifier) s |= kShiftMask;
-  if (m & Qt::ControlModifier) s |= kCtrlMask;
-  if (m & Qt::AltModifier) s |= kAltMask;
-  return s;
-}
-
 QWidget* WindowRootOf(QWidget* w) {
   while (w) {
     if (w->property("formsRoot").toBool() || w->isWindow()) return w;

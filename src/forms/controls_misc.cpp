@@ -15,28 +15,6 @@
 
 namespace forms {
 
-namespace {
-int ButtonOf(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return kLeftButton;
-    case Qt::RightButton:
-      return kRightButton;
-    case Qt::MiddleButton:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-int ButtonsOf(Qt::MouseButtons b) {
-  int r = 0;
-  if (b & Qt::LeftButton) r |= kLeftButton;
-  if (b & Qt::RightButton) r |= kRightButton;
-  if (b & Qt::MiddleButton) r |= kMiddleButton;
-  return r;
-}
-}  // namespace
-
 // ---------------------------------------------------------------- Frame
 
 Frame::Frame(QWidget* container) : Control(container) {
@@ -207,7 +185,7 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (MouseDown)
-          MouseDown(ButtonOf(me->button()), ShiftFromQt(me->modifiers()),
+          MouseDown(ButtonFromQt(me->button()), ShiftFromQt(me->modifiers()),
                     PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         break;
       }
@@ -215,7 +193,7 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
         auto* me = static_cast<QMouseEvent*>(e);
         QPointer<Label> self(this);
         if (MouseUp)
-          MouseUp(ButtonOf(me->button()), ShiftFromQt(me->modifiers()),
+          MouseUp(ButtonFromQt(me->button()), ShiftFromQt(me->modifiers()),
                   PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         if (self && me->button() == Qt::LeftButton && Click) Click();
         break;
@@ -226,7 +204,7 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (MouseMove)
-          MouseMove(ButtonsOf(me->buttons()), ShiftFromQt(me->modifiers()),
+          MouseMove(ButtonsFromQt(me->buttons()), ShiftFromQt(me->modifiers()),
                     PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         break;
       }
