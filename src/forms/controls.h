@@ -38,6 +38,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,9 @@ class Control : public QWidget {
   // Pushes ForeColor/BackColor into the body's palette; controls with several
   // roles override it.
   virtual void ApplyColors();
+  // A caption colour shows in the enabled states only: a disabled control
+  // keeps the style's disabled text, as Qt draws a disabled widget.
+  static void SetCaptionColor(QPalette& pal, QPalette::ColorRole role, OleColor c);
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

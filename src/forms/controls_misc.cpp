@@ -92,8 +92,18 @@ void Frame::PaintFace(QPainter& p) const {
     const int tx = 6;
     const int tw = fm.horizontalAdvance(caption_) + 2;
     p.fillRect(QRect(tx, 0, tw, fm.height()), back);
-    p.setPen(QColor(ToQRgb(foreColor_)));
-    p.drawText(QRect(tx + 1, 0, tw, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    const QRect textRect(tx + 1, 0, tw, fm.height());
+    const int align = Qt::AlignLeft | Qt::AlignVCenter;
+    if (isEnabled()) {
+      p.setPen(QColor(ToQRgb(foreColor_)));
+      p.drawText(textRect, align, caption_);
+    } else {
+      // Greyed as the style greys a disabled widget's text, whatever the
+      // caption colour.
+      QPalette pal = palette();
+      pal.setCurrentColorGroup(QPalette::Disabled);
+      style()->drawItemText(&p, textRect, align, pal, false, caption_, QPalette::WindowText);
+    }
   }
 }
 
@@ -173,7 +183,7 @@ void Label::changeEvent(QEvent* e) {
 
 void Label::ApplyColors() {
   QPalette pal = label_->palette();
-  pal.setColor(QPalette::WindowText, QColor(ToQRgb(foreColor_)));
+  SetCaptionColor(pal, QPalette::WindowText, foreColor_);
   pal.setColor(QPalette::Window, QColor(ToQRgb(backColor_)));
   label_->setPalette(pal);
   label_->setAutoFillBackground(backStyle_ == 1);
