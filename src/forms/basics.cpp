@@ -79,4 +79,33 @@ QFont ToQFont(const FontSpec& f) {
   return font;
 }
 
+int ButtonFromQt(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+int ButtonsFromQt(Qt::MouseButtons b) {
+  int r = 0;
+  if (b & Qt::LeftButton) r |= kLeftButton;
+  if (b & Qt::RightButton) r |= kRightButton;
+  if (b & Qt::MiddleButton) r |= kMiddleButton;
+  return r;
+}
+
+int ShiftFromQt(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= kShiftMask;
+  if (m & Qt::ControlModifier) s |= kCtrlMask;
+  if (m & Qt::AltModifier) s |= kAltMask;
+  return s;
+}
+
 }  // namespace forms

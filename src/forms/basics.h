@@ -1,4 +1,5 @@
-// Small shared vocabulary of the form runtime: twips, colours and fonts.
+// Small shared vocabulary of the form runtime: twips, colours, fonts and the
+// mouse-button and shift codes of the classic events.
 //
 // Every layout value of the lessons is in twips (1/1440 inch); the program
 // works at 15 twips per logical pixel whatever the screen. Colours are the
@@ -75,5 +76,20 @@ struct FontSpec {
 // The Qt font for a font description, sized in pixels at 96 logical dots per inch so that
 // text measures the same on every screen and on the offscreen platform.
 QFont ToQFont(const FontSpec& f);
+
+// Mouse buttons and shift state as the classic events pass them.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
+constexpr int kShiftMask = 1;
+constexpr int kCtrlMask = 2;
+constexpr int kAltMask = 4;
+
+// The classic code of the one button that changed (0 for another button).
+int ButtonFromQt(Qt::MouseButton b);
+// The classic codes of the buttons held down, added together.
+int ButtonsFromQt(Qt::MouseButtons b);
+// The classic shift state (1 shift, 2 ctrl, 4 alt) of Qt modifiers.
+int ShiftFromQt(Qt::KeyboardModifiers m);
 
 }  // namespace forms

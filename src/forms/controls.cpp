@@ -87,14 +87,6 @@ int KeyCodeFromQt(int k) {
   }
 }
 
-int ShiftFromQt(Qt::KeyboardModifiers m) {
-  int s = 0;
-  if (m & Qt::ShiftModifier) s |= kShiftMask;
-  if (m & Qt::ControlModifier) s |= kCtrlMask;
-  if (m & Qt::AltModifier) s |= kAltMask;
-  return s;
-}
-
 QWidget* WindowRootOf(QWidget* w) {
   while (w) {
     if (w->property("formsRoot").toBool() || w->isWindow()) return w;
@@ -259,13 +251,17 @@ void Control::SetBody(QWidget* b) {
   ApplyColors();
 }
 
+void Control::SetCaptionColor(QPalette& pal, QPalette::ColorRole role, OleColor c) {
+  const QColor colour(ToQRgb(c));
+  pal.setColor(QPalette::Active, role, colour);
+  pal.setColor(QPalette::Inactive, role, colour);
+}
+
 void Control::ApplyColors() {
   QWidget* w = body_ ? body_ : this;
   QPalette pal = w->palette();
-  const QColor fore(ToQRgb(foreColor_));
-  pal.setColor(QPalette::WindowText, fore);
-  pal.setColor(QPalette::Text, fore);
-  pal.setColor(QPalette::ButtonText, fore);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    SetCaptionColor(pal, role, foreColor_);
   if (backColorSet_) {
     const QColor back(ToQRgb(backColor_));
     pal.setColor(QPalette::Window, back);
@@ -519,7 +515,7 @@ void CommandButton::Press() {
 
 void CommandButton::ApplyColors() {
   QPalette pal = button_->palette();
-  pal.setColor(QPalette::ButtonText, QColor(ToQRgb(foreColor_)));
+  SetCaptionColor(pal, QPalette::ButtonText, foreColor_);
   // Only the graphical style shows its own back colour, as in the classic look.
   if (style_ == 1 && backColorSet_)
     pal.setColor(QPalette::Button, QColor(ToQRgb(backColor_)));

@@ -38,6 +38,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -69,14 +70,6 @@ constexpr int kAlignLeft = 0;
 constexpr int kAlignRight = 1;
 constexpr int kAlignCenter = 2;
 
-// Mouse buttons and shift state as the classic events pass them.
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
-constexpr int kShiftMask = 1;
-constexpr int kCtrlMask = 2;
-constexpr int kAltMask = 4;
-
 // Marks the setting of design values (nestable). Form::Load opens one
 // around BuildControls; code that builds controls elsewhere may open its own.
 class DesignScope {
@@ -90,9 +83,8 @@ class DesignScope {
 };
 
 // The classic key code (virtual key) of a Qt key, 0 when it has none.
+// (The mouse-button and shift codes are in forms/basics.h.)
 int KeyCodeFromQt(int qtKey);
-// The classic shift state (1 shift, 2 ctrl, 4 alt) of Qt modifiers.
-int ShiftFromQt(Qt::KeyboardModifiers m);
 
 // Common part of every widget control: geometry in twips of the container,
 // visibility, enabling, font, colours, tooltip, focus.
@@ -154,6 +146,9 @@ class Control : public QWidget {
   // Pushes ForeColor/BackColor into the body's palette; controls with several
   // roles override it.
   virtual void ApplyColors();
+  // A caption colour shows in the enabled states only: a disabled control
+  // keeps the style's disabled text, as Qt draws a disabled widget.
+  static void SetCaptionColor(QPalette& pal, QPalette::ColorRole role, OleColor c);
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -591,8 +591,8 @@ void ComboBox::OnPopupShown() {
 
 void ComboBox::ApplyColors() {
   QPalette pal = combo_->palette();
-  pal.setColor(QPalette::Text, QColor(ToQRgb(foreColor_)));
-  pal.setColor(QPalette::ButtonText, QColor(ToQRgb(foreColor_)));
+  SetCaptionColor(pal, QPalette::Text, foreColor_);
+  SetCaptionColor(pal, QPalette::ButtonText, foreColor_);
   if (backColorSet_) {
     pal.setColor(QPalette::Base, QColor(ToQRgb(backColor_)));
     pal.setColor(QPalette::Button, QColor(ToQRgb(backColor_)));
@@ -731,7 +731,7 @@ void TextBox::SetBorderStyle(int b) {
 
 void TextBox::ApplyColors() {
   QPalette pal = edit_->palette();
-  pal.setColor(QPalette::Text, QColor(ToQRgb(foreColor_)));
+  SetCaptionColor(pal, QPalette::Text, foreColor_);
   if (backColorSet_) pal.setColor(QPalette::Base, QColor(ToQRgb(backColor_)));
   edit_->setPalette(pal);
 }

@@ -15,28 +15,6 @@
 
 namespace forms {
 
-namespace {
-int ButtonOf(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return kLeftButton;
-    case Qt::RightButton:
-      return kRightButton;
-    case Qt::MiddleButton:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-int ButtonsOf(Qt::MouseButtons b) {
-  int r = 0;
-  if (b & Qt::LeftButton) r |= kLeftButton;
-  if (b & Qt::RightButton) r |= kRightButton;
-  if (b & Qt::MiddleButton) r |= kMiddleButton;
-  return r;
-}
-}  // namespace
-
 // ---------------------------------------------------------------- Frame
 
 Frame::Frame(QWidget* container) : Control(container) {
@@ -114,8 +92,18 @@ void Frame::PaintFace(QPainter& p) const {
     const int tx = 6;
     const int tw = fm.horizontalAdvance(caption_) + 2;
     p.fillRect(QRect(tx, 0, tw, fm.height()), back);
-    p.setPen(QColor(ToQRgb(foreColor_)));
-    p.drawText(QRect(tx + 1, 0, tw, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    const QRect textRect(tx + 1, 0, tw, fm.height());
+    const int align = Qt::AlignLeft | Qt::AlignVCenter;
+    if (isEnabled()) {
+      p.setPen(QColor(ToQRgb(foreColor_)));
+      p.drawText(textRect, align, caption_);
+    } else {
+      // Greyed as the style greys a disabled widget's text, whatever the
+      // caption colour.
+      QPalette pal = palette();
+      pal.setCurrentColorGroup(QPalette::Disabled);
+      style()->drawItemText(&p, textRect, align, pal, false, caption_, QPalette::WindowText);
+    }
   }
 }
 
@@ -195,7 +183,7 @@ void Label::changeEvent(QEvent* e) {
 
 void Label::ApplyColors() {
   QPalette pal = label_->palette();
-  pal.setColor(QPalette::WindowText, QColor(ToQRgb(foreColor_)));
+  SetCaptionColor(pal, QPalette::WindowText, foreColor_);
   pal.setColor(QPalette::Window, QColor(ToQRgb(backColor_)));
   label_->setPalette(pal);
   label_->setAutoFillBackground(backStyle_ == 1);
@@ -207,7 +195,7 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (MouseDown)
-          MouseDown(ButtonOf(me->button()), ShiftFromQt(me->modifiers()),
+          MouseDown(ButtonFromQt(me->button()), ShiftFromQt(me->modifiers()),
                     PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         break;
       }
@@ -215,7 +203,7 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
         auto* me = static_cast<QMouseEvent*>(e);
         QPointer<Label> self(this);
         if (MouseUp)
-          MouseUp(ButtonOf(me->button()), ShiftFromQt(me->modifiers()),
+          MouseUp(ButtonFromQt(me->button()), ShiftFromQt(me->modifiers()),
                   PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         if (self && me->button() == Qt::LeftButton && Click) Click();
         break;
@@ -226,7 +214,7 @@ bool Label::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (MouseMove)
-          MouseMove(ButtonsOf(me->buttons()), ShiftFromQt(me->modifiers()),
+          MouseMove(ButtonsFromQt(me->buttons()), ShiftFromQt(me->modifiers()),
                     PixelsToTwips(me->position().x()), PixelsToTwips(me->position().y()));
         break;
       }

@@ -147,11 +147,12 @@ void BoxLightweight::SetHeight(double v) {
 }
 
 void BoxLightweight::Move(double left, double top, double width, double height) {
+  // A NaN is a value left out (the default arguments): it keeps its pixel.
   // As the surface drops a figure with a coordinate it cannot place, a move
-  // with a value that has no pixel (not finite, too large to compute, or
-  // under a scale with no pixels) is refused whole: the control keeps its
-  // place and its size. A far one is held a million pixels away, where the
-  // surface holds a whole pixel.
+  // with a given value that has no pixel (infinite, too large to compute,
+  // or under a scale with no pixels) is refused whole: the control keeps
+  // its place and its size. A far one is held a million pixels away, where
+  // the surface holds a whole pixel.
   const double l = std::isnan(left) ? pxLeft_ : UnitToPxX(left);
   const double t = std::isnan(top) ? pxTop_ : UnitToPxY(top);
   const double w = std::isnan(width) ? pxWidth_ : LenToPxX(width);
@@ -597,7 +598,7 @@ void LabelCtl::ApplyAutoSize() {
   text.replace("\r\n", "\n");
   if (wordWrap_) {
     // The width stays; the height follows the wrapped text.
-    const int w = std::max(1, static_cast<int>(std::nearbyint(pxWidth_)) - border);
+    const int w = std::max(1, Surface::WholePixel(pxWidth_) - border);
     const QRect br = fm.boundingRect(QRect(0, 0, w, 1 << 20), TextFlags(alignment_, true), text);
     SetPixelSize(pxWidth_, std::max(br.height(), fm.height()) + border);
   } else {

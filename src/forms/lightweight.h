@@ -8,13 +8,16 @@
 // on the screen is what is kept: changing the container's scale afterwards
 // changes the values read back, not where the control is.
 //
-// Placing follows the drawing's coordinate rule (Surface::WholePixel): a
-// value with no pixel (not finite, or under a scale with no pixels per
-// unit) is refused, as the surface drops what it cannot place: a Move with
-// one is refused whole and the control keeps its place and size; a single
-// Left, Width or X1 keeps its value. A box far away is held a million
-// pixels out, where the surface holds a whole pixel; a line keeps its far
-// end points and shows what the surface would draw of that segment.
+// Placing follows the drawing's coordinate rule (Surface::WholePixel). A
+// NaN given to Move means "left out", as its default arguments are: that
+// value is kept, so Move(NaN, 50) moves the top and keeps the left and the
+// size. A value given that has no pixel (infinite, a pixel too large to
+// compute, or under a scale with no pixels per unit) is refused, as the
+// surface drops what it cannot place: the Move is refused whole and the
+// control keeps its place and size; a single Left, Width or X1 keeps its
+// value. A box far away is held a million pixels out, where the surface
+// holds a whole pixel; a line keeps its far end points and shows what the
+// surface would draw of that segment.
 //
 // Created with their container, which owns them (as Qt parents own their
 // children):

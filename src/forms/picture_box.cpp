@@ -17,39 +17,6 @@
 
 namespace forms {
 
-namespace {
-
-int ButtonCode(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int ButtonsCode(Qt::MouseButtons b) {
-  int r = 0;
-  if (b & Qt::LeftButton) r |= 1;
-  if (b & Qt::RightButton) r |= 2;
-  if (b & Qt::MiddleButton) r |= 4;
-  return r;
-}
-
-int ShiftCode(Qt::KeyboardModifiers m) {
-  int r = 0;
-  if (m & Qt::ShiftModifier) r |= 1;
-  if (m & Qt::ControlModifier) r |= 2;
-  if (m & Qt::AltModifier) r |= 4;
-  return r;
-}
-
-}  // namespace
-
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -317,8 +284,8 @@ QPoint InnerPixel(const QMouseEvent* e, int border) {
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
   const QPoint ip = InnerPixel(e, BorderPixels());
-  const int button = ButtonCode(e->button());
-  const int shift = ShiftCode(e->modifiers());
+  const int button = ButtonFromQt(e->button());
+  const int shift = ShiftFromQt(e->modifiers());
   inDoubleClick_ = false;
   Lightweight* hit = HitTest(ip);
   pressed_ = hit;
@@ -335,8 +302,8 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
   const QPoint ip = InnerPixel(e, BorderPixels());
-  const int buttons = ButtonsCode(e->buttons());
-  const int shift = ShiftCode(e->modifiers());
+  const int buttons = ButtonsFromQt(e->buttons());
+  const int shift = ShiftFromQt(e->modifiers());
   // While a button is held, the control that took the press keeps the mouse.
   Lightweight* target = nullptr;
   bool self = false;
@@ -359,8 +326,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint ip = InnerPixel(e, BorderPixels());
-  const int button = ButtonCode(e->button());
-  const int shift = ShiftCode(e->modifiers());
+  const int button = ButtonFromQt(e->button());
+  const int shift = ShiftFromQt(e->modifiers());
   Lightweight* target = pressed_;
   const bool self = pressedOnSelf_;
   const bool wasDouble = inDoubleClick_;
@@ -404,7 +371,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
     return;
   }
   if (hit)
-    hit->DeliverMouse(Lightweight::MouseKind::DblClick, 1, ShiftCode(e->modifiers()), 0, 0);
+    hit->DeliverMouse(Lightweight::MouseKind::DblClick, 1, ShiftFromQt(e->modifiers()), 0, 0);
   else if (DblClick)
     DblClick();
 }

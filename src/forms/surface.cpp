@@ -295,11 +295,10 @@ void Surface::Cls() {
 }
 
 OleColor Surface::Point(double x, double y) const {
-  const double fx = ToPixelXF(x), fy = ToPixelYF(y);
-  if (!Finite(fx) || !Finite(fy)) return -1;
-  const double rx = std::nearbyint(fx), ry = std::nearbyint(fy);
+  // A point with no pixel (kNoPixel) is below every column and row.
+  const int rx = ToPixelX(x), ry = ToPixelY(y);
   if (rx < 0 || ry < 0 || rx >= width_ || ry >= height_) return -1;
-  return FromQRgb(Image().pixel(static_cast<int>(rx), static_cast<int>(ry)));
+  return FromQRgb(Image().pixel(rx, ry));
 }
 
 }  // namespace forms

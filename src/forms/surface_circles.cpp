@@ -33,7 +33,7 @@ QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, doubl
     const double t = t0 + span * i / steps;
     QPointF q(cx + rx * std::cos(t), cy - ry * std::sin(t));
     if (thin) {
-      q = QPointF(std::nearbyint(q.x()), std::nearbyint(q.y()));
+      q = QPointF(Surface::WholePixel(q.x()), Surface::WholePixel(q.y()));
       if (!pts.isEmpty() && pts.back() == q) continue;
       // p[-2], p[-1], q: p[-1] is a corner when p[-2] and q already touch.
       if (pts.size() >= 2) {
@@ -51,9 +51,10 @@ void Surface::Circle(double x, double y, double radius, OleColor color, double s
   currentX_ = x;
   currentY_ = y;
   const QRgb c = PenRgb(color == kDefaultColor ? foreColor_ : color);
-  const double cx = std::nearbyint(ToPixelXF(x)), cy = std::nearbyint(ToPixelYF(y));
+  const int pcx = ToPixelX(x), pcy = ToPixelY(y);
   const double rpx = std::abs(radius * XFactor());
-  if (!Finite(cx) || !Finite(cy) || !Finite(rpx)) return;
+  if (pcx == kNoPixel || pcy == kNoPixel || !Finite(rpx)) return;
+  const double cx = pcx, cy = pcy;
   if (std::isnan(aspect)) aspect = 1.0;
   aspect = std::abs(aspect);
   if (!Finite(aspect) || aspect == 0) aspect = aspect == 0 ? 0.0 : 1.0;

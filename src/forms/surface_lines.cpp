@@ -17,8 +17,6 @@ using namespace surface_internal;
 
 namespace {
 
-inline int RoundPx(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 // On/off run lengths of the styled cosmetic pens, in pixels.
 struct DashPattern {
   int runs[6];
@@ -309,7 +307,7 @@ inline void Surface::PlotPx(int x, int y, QRgb color, int mode) {
 
 void Surface::DotPx(double fx, double fy, QRgb color, int width, int mode) {
   if (!Finite(fx) || !Finite(fy) || std::abs(fx) > kFar || std::abs(fy) > kFar) return;
-  const int cx = RoundPx(fx), cy = RoundPx(fy);
+  const int cx = WholePixel(fx), cy = WholePixel(fy);
   if (width <= 1) {
     PlotPx(cx, cy, color, mode);
     return;
@@ -331,7 +329,7 @@ void Surface::DrawSegmentPx(double fx1, double fy1, double fx2, double fy2, QRgb
   if (style == draw_style::Transparent || mode == draw_mode::Nop) return;
   plane::Point p{fx1, fy1}, q{fx2, fy2};
   if (!plane::Couper_Segment(p, q, {-kFar, -kFar, kFar, kFar})) return;
-  const int x1 = RoundPx(p.x), y1 = RoundPx(p.y), x2 = RoundPx(q.x), y2 = RoundPx(q.y);
+  const int x1 = WholePixel(p.x), y1 = WholePixel(p.y), x2 = WholePixel(q.x), y2 = WholePixel(q.y);
   const int w = width_, h = height_;
 
   if (width > 1) {

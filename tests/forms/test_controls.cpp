@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -905,6 +907,170 @@ TEST(ControlTest, GeometryInTwipsAndOwnVisibleFlag) {
   fra->SetEnabled(false);
   cmd->SetEnabled(true);
   EXPECT_TRUE(cmd->Enabled());
+}
+
+// ---------------------------------------------------------------- caption colours
+
+namespace {
+
+// A control of one kind with a caption, 100 x 22 pixels, and the same Qt
+// widget as Qt draws it by itself (null for the frame, which paints its own).
+struct CaptionKind {
+  const char* name;
+  std::function<forms::Control*(QWidget*)> make;
+  std::function<QWidget*(QWidget*)> stock;
+};
+
+const QString kCaption = QStringLiteral("Choisir");
+
+template <class T>
+T* Sized(T* c) {
+  c->Move(0, 0, 1500, 330);
+  return c;
+}
+
+template <class T>
+forms::Control* WithCaption(QWidget* p) {
+  auto* c = Sized(new T(p));
+  c->SetCaption(kCaption);
+  return c;
+}
+
+std::vector<CaptionKind> CaptionKinds() {
+  return {
+      {"check box", WithCaption<forms::CheckBox>,
+       [](QWidget* p) { return new QCheckBox(kCaption, p); }},
+      {"option button", WithCaption<forms::OptionButton>,
+       [](QWidget* p) { return new QRadioButton(kCaption, p); }},
+      {"command button", WithCaption<forms::CommandButton>,
+       [](QWidget* p) {
+         auto* b = new QPushButton(kCaption, p);
+         b->setAutoDefault(false);
+         return b;
+       }},
+      {"label", WithCaption<forms::Label>,
+       [](QWidget* p) {
+         // An opaque label on the button face, as a label's default back.
+         auto* l = new QLabel(kCaption, p);
+         l->setTextFormat(Qt::PlainText);
+         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         QPalette pal = l->palette();
+         pal.setColor(QPalette::Window, QColor(forms::ToQRgb(forms::colors::SysButtonFace)));
+         l->setPalette(pal);
+         l->setAutoFillBackground(true);
+         return l;
+       }},
+      {"text box",
+       [](QWidget* p) {
+         auto* c = Sized(new forms::TextBox(p));
+         c->SetText(kCaption);
+         return c;
+       },
+       [](QWidget* p) { return new QLineEdit(kCaption, p); }},
+      {"combo box",
+       [](QWidget* p) {
+         auto* c = Sized(new forms::ComboBox(p, 2));
+         c->AddItem(kCaption);
+         c->SetListIndex(0);
+         return c;
+       },
+       [](QWidget* p) {
+         auto* b = new QComboBox(p);
+         b->addItem(kCaption);
+         return b;
+       }},
+      {"frame", WithCaption<forms::Frame>, nullptr},
+      {"tab control",
+       [](QWidget* p) {
+         auto* c = new forms::TabControl(p, 1);
+         c->Move(0, 0, 1500, 600);
+         c->SetTabCaption(0, kCaption);
+         return c;
+       },
+       nullptr},
+  };
+}
+
+QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The caption's pixels: where the control drawn in two caption colours differs.
+std::vector<QPoint> CaptionPixels(const QImage& a, const QImage& b) {
+  std::vector<QPoint> r;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) r.emplace_back(x, y);
+  return r;
+}
+
+// True when some of those pixels are red (the text is smoothed: its
+// strokes are red, its edges blend into the background).
+bool ShowsRed(const QImage& img, const std::vector<QPoint>& at) {
+  for (const QPoint& p : at) {
+    const QRgb c = img.pixel(p);
+    if (qRed(c) - std::max(qGreen(c), qBlue(c)) > 200) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// An enabled control shows its caption colour, as Qt draws the same widget
+// with that colour; a disabled one looks as Qt draws it disabled, its caption
+// greyed, whatever its caption colour.
+TEST(ControlTest, CaptionColourShowsOnlyWhileTheControlIsEnabled) {
+  const QColor red(255, 0, 0);
+  for (const CaptionKind& k : CaptionKinds()) {
+    SCOPED_TRACE(k.name);
+    Window win;
+    forms::Control* c = k.make(win.w.get());
+    c->SetForeColor(forms::colors::Blue);
+    const QImage blue = Grab(c);
+    c->SetForeColor(forms::colors::Red);
+    const QImage enabled = Grab(c);
+    const std::vector<QPoint> caption = CaptionPixels(enabled, blue);
+    ASSERT_FALSE(caption.empty());
+    EXPECT_TRUE(ShowsRed(enabled, caption));
+
+    c->SetEnabled(false);
+    const QImage disabled = Grab(c);
+    EXPECT_FALSE(ShowsRed(disabled, caption)) << "the caption keeps its colour";
+    // Whatever the colour, the same disabled look.
+    c->SetForeColor(forms::colors::Blue);
+    EXPECT_TRUE(Grab(c) == disabled) << "the caption colour shows while disabled";
+
+    if (!k.stock) continue;
+    QWidget* stock = k.stock(win.w.get());
+    stock->setFont(c->font());
+    stock->setGeometry(c->geometry());
+    QPalette pal = stock->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+      for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(g, r, red);
+    const QPalette plain = stock->palette();
+    stock->setPalette(pal);
+    c->SetForeColor(forms::colors::Red);
+    c->SetEnabled(true);
+    EXPECT_TRUE(Grab(c) == Grab(stock)) << "enabled, not as Qt draws it in its caption colour";
+    stock->setPalette(plain);
+    stock->setEnabled(false);
+    EXPECT_TRUE(disabled == Grab(stock)) << "disabled, not as Qt draws it";
+  }
+}
+
+// The frame paints its own caption: disabled, in the style's disabled text.
+TEST(ControlTest, DisabledFrameCaptionInTheDisabledTextColour) {
+  Window win;
+  auto* off = new forms::Frame(win.w.get());
+  off->Move(0, 0, 1500, 600);
+  off->SetCaption(kCaption);
+  off->SetForeColor(forms::colors::Red);
+  off->SetEnabled(false);
+  auto* greyed = new forms::Frame(win.w.get());
+  greyed->Move(0, 0, 1500, 600);
+  greyed->SetCaption(kCaption);
+  greyed->SetForeColor(
+      forms::FromQRgb(win.w->palette().color(QPalette::Disabled, QPalette::WindowText).rgb()));
+  EXPECT_TRUE(Grab(off) == Grab(greyed));
 }
 
 // ---------------------------------------------------------------- control arrays

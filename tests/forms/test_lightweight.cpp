@@ -228,10 +228,11 @@ TEST(Lightweight, GeometryOnAnUpwardScaleAndAcrossScaleChanges) {
 }
 
 // Controls are placed by the drawing's coordinate rule: what has no pixel is
-// refused whole, as the surface drops a figure it cannot place, and what
-// lies far away is where the surface would put it.
+// refused whole, as the surface drops a figure it cannot place, a NaN is a
+// value left out, and what lies far away is where the surface would put it.
 TEST(Lightweight, PlacesWithNoPixelAreRefusedAndFarOnesFollowTheSurface) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   auto pic = MakeBox(100, 100);
   auto* img = new ImageCtl(pic.get());
   auto* shape = new ShapeCtl(pic.get());
@@ -247,6 +248,12 @@ TEST(Lightweight, PlacesWithNoPixelAreRefusedAndFarOnesFollowTheSurface) {
       c->Move(b.l, b.t, b.w, b.h);
       EXPECT_EQ(c->PixelRect(), placed) << b.l << " " << b.t << " " << b.w << " " << b.h;
     }
+    // A NaN is a value left out, not one refused: the others move.
+    c->Move(kNaN, 50);
+    EXPECT_EQ(c->PixelRect(), QRect(10, 50, 30, 40));
+    c->Move(15, kNaN, kNaN, 9);
+    EXPECT_EQ(c->PixelRect(), QRect(15, 50, 30, 9));
+    c->Move(10, 20, 30, 40);
     // Ten pixels to a unit: a finite value whose pixel overflows has none.
     pic->Scale(0, 0, 10, 10);
     c->Move(1, 2, 3, 1e308);

@@ -171,12 +171,15 @@ void Trace_Vue_Face(FrmRainbow& w) {
   // the grass covers the rest.
   forms::Surface& s = pic.surface();
   if (Preparer_Arcs(pic)) {
-    const int cx = static_cast<int>(std::nearbyint(s.ToPixelXF(v.xc)));
-    const int cy = static_cast<int>(std::nearbyint(s.ToPixelYF(v.yc)));
-    const int bas = s.ToPixelY(0) + 4;
-    QRect part = e.Arc_Pixels.rect();
-    part.setBottom(std::min(part.bottom(), bas - (cy - e.Arc_Centre.y())));
-    s.DrawPicturePx(cx - e.Arc_Centre.x(), cy - e.Arc_Centre.y(), e.Arc_Pixels, part);
+    // A centre or a horizon with no pixel places no arcs, as the surface
+    // drops a circle it cannot place.
+    const int cx = s.ToPixelX(v.xc), cy = s.ToPixelY(v.yc), horizon = s.ToPixelY(0);
+    if (cx != forms::Surface::kNoPixel && cy != forms::Surface::kNoPixel &&
+        horizon != forms::Surface::kNoPixel) {
+      QRect part = e.Arc_Pixels.rect();
+      part.setBottom(std::min(part.bottom(), horizon + 4 - (cy - e.Arc_Centre.y())));
+      s.DrawPicturePx(cx - e.Arc_Centre.x(), cy - e.Arc_Centre.y(), e.Arc_Pixels, part);
+    }
   } else {
     Tracer_Arcs(s, v.xc, v.yc, 1);
   }
