@@ -1,4 +1,5 @@
-// Calendar dates and Julian days.
+// Calendar dates and Julian days; the lessons' leap rule, month lengths and
+// animation steps.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,9 @@
 // Event timing of the widget controls: a value set from code raises its
 // handler at once and nested, the same value raises nothing, a new value or a
 // user action raises exactly one event; the classic exceptions (slider set
-// from code, combo text written) raise nothing.
+// from code, combo text written) raise nothing. Also the controls' geometry,
+// their caption colours and disabled look, control arrays, menus and the
+// scripted services.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

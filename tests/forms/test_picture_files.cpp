@@ -1,5 +1,6 @@
 // Pictures to and from files: what is refused, what a failed open leaves,
-// the format and extension of a save, the question before replacing a file.
+// a read that stops when it is cancelled or the program ends, the format and
+// extension of a save, the question before replacing a file.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The main window: start-up, the menus, the toggle protocol with its
 // hourglass, the fixed closing order, "Quitter" and closing the window; and
-// the smoke test that opens and closes every lesson from the menu.
+// the smoke test that opens and closes every lesson from the menu; the lesson
+// table and the menu arrays' one entry per menu.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,6 +1,6 @@
-// The object-colour window: the painting under the three lights, and
-// opening a picture of one's own through the services seam and from real
-// files, or being told why it was refused.
+// The object-colour window: the painting under the three lights, the
+// lights' caption colours, and opening a picture of one's own through the
+// services seam and from real files, or being told why it was refused.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

@@ -1,5 +1,6 @@
 // The rectilinear-propagation window driven offscreen through its real
-// handlers, opened from its menu item with scripted random values.
+// handlers, opened from its menu item with scripted random values; its
+// screens' captions in shades of their colours.
 //
 // Geometry oracle: seen from the flame S, the hole [yL, yU] of a screen at x
 // spans the slopes [(yL - yS) / (x - xS), (yU - yS) / (x - xS)] (similar
