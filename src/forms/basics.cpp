@@ -79,19 +79,6 @@ QFont ToQFont(const FontSpec& f) {
   return font;
 }
 
-int ButtonFromQt(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton:
-      return kLeftButton;
-    case Qt::RightButton:
-      return kRightButton;
-    case Qt::MiddleButton:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
 int ButtonsFromQt(Qt::MouseButtons b) {
   int r = 0;
   if (b & Qt::LeftButton) r |= kLeftButton;
@@ -99,6 +86,9 @@ int ButtonsFromQt(Qt::MouseButtons b) {
   if (b & Qt::MiddleButton) r |= kMiddleButton;
   return r;
 }
+
+// One button is the set that holds it alone; any other button has no code.
+int ButtonFromQt(Qt::MouseButton b) { return ButtonsFromQt(b); }
 
 int ShiftFromQt(Qt::KeyboardModifiers m) {
   int s = 0;
