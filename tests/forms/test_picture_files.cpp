@@ -269,6 +269,8 @@ TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
 // within a moment. (The bounds are generous against a stop that takes
 // microseconds, for a loaded machine.)
 constexpr qint64 kStopMs = 500;
+// How far into its decode a read is dropped.
+constexpr int kIntoDecodeMs = 300;
 
 TEST_F(PictureFiles, ACancelledReadStopsItsDecoderAtOnce) {
   Write("grand.png", SlowPng(8000, 8000));
@@ -281,11 +283,13 @@ TEST_F(PictureFiles, ACancelledReadStopsItsDecoderAtOnce) {
   ASSERT_EQ(whole.result().image.size(), QSize(8000, 8000)) << whole.result().error.toStdString();
   EXPECT_EQ(whole.result().image.pixel(7999, 7999), 0u);
   whole = {};
-  ASSERT_GT(wholeMs, 3 * kStopMs) << "a picture too quick to decode shows nothing";
+  // Read to its end from the moment it is dropped, it would overrun the
+  // bound: only then does the bound tell a stop from an end.
+  ASSERT_GT(wholeMs, kIntoDecodeMs + kStopMs) << "a picture too quick to decode shows nothing";
 
   QFuture<LoadedPicture> dropped = ReadPictureFileLater(Path("grand.png"));
   QFuture<LoadedPicture> waiting = ReadPictureFileLater(Path("grand.png"));  // its turn after
-  QThread::msleep(300);  // the first well into its decode
+  QThread::msleep(kIntoDecodeMs);  // the first well into its decode
   clock.restart();
   dropped.cancel();
   waiting.cancel();
@@ -304,7 +308,7 @@ TEST_F(PictureFiles, TheProgramEndsAtOnceWhileAPictureIsRead) {
   const char* kChild = "BRIVANE_PICTURE_READ";
   if (qEnvironmentVariableIsSet(kChild)) {
     ReadPictureFileLater(qEnvironmentVariable(kChild));
-    QThread::msleep(300);  // well into its decode
+    QThread::msleep(kIntoDecodeMs);  // well into its decode
     std::puts("ending");
     std::fflush(stdout);
     return;
