@@ -45,9 +45,10 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // answers, with the wait pointer over it. One picture at a time: while one
 // is being opened, Open is refused (it does nothing). The picture, or a null
 // one and the reason, reaches `done` on the window's thread, with the
-// pointer put back, and the opening keeps no hold on it after; a picture the
-// seam has at hand (a test's) comes before Open returns. A cancel calls nothing. A non-empty `part`
-// is the most of the picture's top-left corner the caller can show.
+// pointer put back, and the opening keeps no hold on it after; a picture
+// the seam has at hand (a test's) comes before Open returns. A cancel calls
+// nothing. A non-empty `part` is the most of the picture's top-left corner
+// the caller can show.
 class PictureOpening {
  public:
   using Done = std::function<void(const QImage& image, const QString& error)>;

@@ -11,10 +11,11 @@
 // Reading takes regular files only, at most kMaxPictureFileBytes, and decodes
 // from the content into a new image of at most kMaxPicturePixels, only the
 // top-left part asked for where the format allows it; a JPEG or BMP file cut
-// short is refused, and a refusal for size says the limit; writing goes through a temporary file
-// that replaces the target only once complete. Dialogs start in the folder given, or in the user's
-// Pictures folder when it does not exist; their filters match extensions in any case, ".jpeg" with
-// "*.jpg" and ".tiff" with "*.tif".
+// short is refused, and a refusal for size says the limit; writing goes
+// through a temporary file that replaces the target only once complete.
+// Dialogs start in the folder given, or in the user's Pictures folder when
+// it does not exist; their filters match extensions in any case, ".jpeg"
+// with "*.jpg" and ".tiff" with "*.tif".
 //
 // A large picture takes seconds to decode, so a window reads it off its
 // own thread, the result coming back through its event loop; a read no
