@@ -63,51 +63,40 @@ std::string Nom(QWidget* w, QWidget* client) {
 }
 
 TEST_F(TabOrder, EveryLessonTabsThroughItsControlsInScreenOrder) {
-  const int tailles[][2] = {{1920, 1080}, {1366, 768}};
-  for (const shell::Lecon& l : shell::Lecons()) {
-    for (auto& t : tailles) {
-      SCOPED_TRACE(std::string(l.item) + " " + std::to_string(t[0]));
-      Main().resize(t[0], t[1]);
-      Ouvrir(l.menu, l.index, t[0], t[1]);
-      toolkit::LessonWindow& w = l.window();
-      QWidget* client = w.client();
-      w.widget()->window()->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()->window()));
+  Chaque_Lecon([&](const shell::Lecon& l) {
+    toolkit::LessonWindow& w = l.window();
+    QWidget* client = w.client();
+    w.widget()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()->window()));
 
-      // What Tab may reach: shown, enabled, taking the focus from Tab (of a
-      // group of options, Qt gives it to the chosen one only).
-      QSet<QWidget*> arrets;
-      for (QWidget* c : client->findChildren<QWidget*>())
-        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
-            !c->focusProxy())
-          arrets.insert(c);
-      if (arrets.isEmpty()) {  // the mirage moves by the mouse alone
-        Fermer(l.menu, l.index);
-        continue;
-      }
-      QWidget* premier = *arrets.begin();
-      for (QWidget* c : arrets)
-        if (Avant(c, premier, client)) premier = c;
+    // What Tab may reach: shown, enabled, taking the focus from Tab (of a
+    // group of options, Qt gives it to the chosen one only).
+    QSet<QWidget*> arrets;
+    for (QWidget* c : client->findChildren<QWidget*>())
+      if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+        arrets.insert(c);
+    if (arrets.isEmpty()) return;  // the mirage moves by the mouse alone
+    QWidget* premier = *arrets.begin();
+    for (QWidget* c : arrets)
+      if (Avant(c, premier, client)) premier = c;
 
-      // The Tab key pressed from the first stop, round to it.
-      premier->setFocus(Qt::TabFocusReason);
-      std::vector<QWidget*> parcours;
-      for (int i = 0; i < arrets.size(); ++i) {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        if (!arrets.contains(f)) ADD_FAILURE() << "Tab left the stops";
-        if (std::find(parcours.begin(), parcours.end(), f) != parcours.end()) break;
-        parcours.push_back(f);
-        QTest::keyClick(f, Qt::Key_Tab);
-      }
-      EXPECT_EQ(QApplication::focusWidget(), premier) << "Tab does not come round";
-      EXPECT_EQ(parcours.size(), std::size_t(arrets.size())) << "Tab misses a stop";
-      for (std::size_t i = 1; i < parcours.size(); ++i)
-        EXPECT_TRUE(Avant(parcours[i - 1], parcours[i], client))
-            << Nom(parcours[i - 1], client) << " then " << Nom(parcours[i], client);
-      Fermer(l.menu, l.index);
+    // The Tab key pressed from the first stop, round to it.
+    premier->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> parcours;
+    for (int i = 0; i < arrets.size(); ++i) {
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      if (!arrets.contains(f)) ADD_FAILURE() << "Tab left the stops";
+      if (std::find(parcours.begin(), parcours.end(), f) != parcours.end()) break;
+      parcours.push_back(f);
+      QTest::keyClick(f, Qt::Key_Tab);
     }
-  }
+    EXPECT_EQ(QApplication::focusWidget(), premier) << "Tab does not come round";
+    EXPECT_EQ(parcours.size(), std::size_t(arrets.size())) << "Tab misses a stop";
+    for (std::size_t i = 1; i < parcours.size(); ++i)
+      EXPECT_TRUE(Avant(parcours[i - 1], parcours[i], client))
+          << Nom(parcours[i - 1], client) << " then " << Nom(parcours[i], client);
+  });
 }
 
 // The spot bars stand red, blue, green from the left: Tab takes them so,
