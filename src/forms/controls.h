@@ -147,7 +147,8 @@ class Control : public QWidget {
   // roles override it.
   virtual void ApplyColors();
   // A caption colour shows in the enabled states only: a disabled control
-  // keeps the style's disabled text, as Qt draws a disabled widget.
+  // keeps the style's disabled text, as Qt draws a disabled widget (a
+  // display-only text box alone sets its disabled text).
   static void SetCaptionColor(QPalette& pal, QPalette::ColorRole role, OleColor c);
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -470,6 +471,10 @@ class ComboBox : public Control {
 // written by code (writing the same text raises nothing). KeyPress sees each
 // character key before it reaches the box: KeyAscii 0 cancels it, another
 // value replaces it. KeyDown/KeyUp get the key code and the shift state.
+// A display-only box shows a value its window writes: it is disabled (no
+// typing, no focus, no Tab stop, the mouse ignored) and keeps the disabled
+// face, but its text is not the style's pale disabled text: it stays its
+// caption colour, greyed only as far as it still reads plainly on that face.
 class TextBox : public Control {
   Q_OBJECT
  public:
@@ -483,6 +488,9 @@ class TextBox : public Control {
   void SetMaxLength(int n);  // 0 no limit
   bool Locked() const { return locked_; }
   void SetLocked(bool l);
+  bool DisplayOnly() const { return displayOnly_; }
+  // true disables the box; false gives back an ordinary, enabled box.
+  void SetDisplayOnly(bool d);
   // Selection, in characters from 0.
   int SelStart() const;
   void SetSelStart(int s);
@@ -515,6 +523,7 @@ class TextBox : public Control {
   int maxLength_ = 0;
   int borderStyle_ = 1;
   bool locked_ = false;
+  bool displayOnly_ = false;
 };
 
 // Label widget, for captions placed in frames and on forms.

@@ -1,4 +1,5 @@
 // Value controls: scroll bar, slider, combo box and text box.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 
 #include "forms/controls.h"
 
@@ -603,6 +605,39 @@ void ComboBox::ApplyColors() {
 // ---------------------------------------------------------------- TextBox
 
 namespace {
+
+// How far apart two colours read: their relative luminances through the
+// sRGB curve, (lighter + 0.05) / (darker + 0.05).
+double ContrastRatio(const QColor& a, const QColor& b) {
+  auto linear = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  auto luminance = [&](const QColor& c) {
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a display-only box while it is disabled: the caption colour
+// taken toward the style's disabled text, so the box still looks display
+// only, as far as it reads at 7:1 on the face. Plain reading asks 4.5:1;
+// the rest is for the smoothed edges of small glyphs, which draw paler.
+QColor DisplayOnlyText(const QColor& ink, const QColor& greyed, const QColor& face) {
+  constexpr double kReadable = 7.0;
+  constexpr int kSteps = 8;
+  QColor text = ink;
+  for (int step = 1; step < kSteps; ++step) {
+    auto mix = [&](int a, int b) { return a + (b - a) * step / kSteps; };
+    const QColor next(mix(ink.red(), greyed.red()), mix(ink.green(), greyed.green()),
+                      mix(ink.blue(), greyed.blue()));
+    if (ContrastRatio(next, face) < kReadable) break;
+    text = next;
+  }
+  return text;
+}
+
 class EditBody : public QLineEdit {
  public:
   explicit EditBody(TextBox* owner) : QLineEdit(owner), owner_(owner) {}
@@ -683,6 +718,12 @@ void TextBox::SetLocked(bool l) {
   edit_->setReadOnly(l);
 }
 
+void TextBox::SetDisplayOnly(bool d) {
+  displayOnly_ = d;
+  ApplyColors();
+  SetEnabled(!d);
+}
+
 int TextBox::SelStart() const {
   return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
 }
@@ -733,6 +774,15 @@ void TextBox::ApplyColors() {
   QPalette pal = edit_->palette();
   SetCaptionColor(pal, QPalette::Text, foreColor_);
   if (backColorSet_) pal.setColor(QPalette::Base, QColor(ToQRgb(backColor_)));
+  // Only a display-only box reads plainly while disabled; an ordinary one,
+  // also one that was display only, keeps the style's disabled text.
+  const QColor greyed = QApplication::palette(edit_).color(QPalette::Disabled, QPalette::Text);
+  if (displayOnly_)
+    pal.setColor(QPalette::Disabled, QPalette::Text,
+                 DisplayOnlyText(QColor(ToQRgb(foreColor_)), greyed,
+                                 pal.color(QPalette::Disabled, QPalette::Base)));
+  else if (pal.isBrushSet(QPalette::Disabled, QPalette::Text))
+    pal.setColor(QPalette::Disabled, QPalette::Text, greyed);
   edit_->setPalette(pal);
 }
 

@@ -27,11 +27,14 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "forms/contrast.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
@@ -1073,6 +1076,104 @@ TEST(ControlTest, DisabledFrameCaptionInTheDisabledTextColour) {
   greyed->SetForeColor(
       forms::FromQRgb(win.w->palette().color(QPalette::Disabled, QPalette::WindowText).rgb()));
   EXPECT_TRUE(Grab(off) == Grab(greyed));
+}
+
+// ---------------------------------------------------------------- display-only text boxes
+
+namespace {
+
+// The commonest colour of a picture: a box's face.
+QRgb Face(const QImage& img) {
+  std::map<QRgb, int> count;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ++count[img.pixel(x, y)];
+  return std::max_element(count.begin(), count.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+}  // namespace
+
+// A display-only box looks as a disabled box does, face and border, but its
+// value reads plainly on that face, whatever the face: the drawn text's
+// strongest pixel stands at least 4.5:1 from it.
+TEST(TextBoxTest, DisplayOnlyValueReadsPlainlyOnTheDisabledFace) {
+  const struct {
+    const char* name;
+    bool backSet;
+    forms::OleColor back;
+  } faces[] = {{"the style's face", false, 0},
+               {"a pale face", true, forms::RGB(255, 255, 192)},
+               {"a mid-grey face", true, forms::RGB(150, 150, 150)}};
+  for (const auto& f : faces) {
+    SCOPED_TRACE(f.name);
+    Window win;
+    auto make = [&] {
+      auto* t = Sized(new forms::TextBox(win.w.get()));
+      t->SetAlignment(forms::kAlignCenter);
+      if (f.backSet) t->SetBackColor(f.back);
+      return t;
+    };
+    forms::TextBox* shown = make();
+    shown->SetDisplayOnly(true);
+    forms::TextBox* greyed = make();
+    greyed->SetEnabled(false);
+    EXPECT_TRUE(Grab(shown) == Grab(greyed)) << "empty, it does not look disabled";
+
+    shown->SetText("789");
+    const QImage empty = Grab(greyed);
+    const QRgb face = Face(empty);
+    double strongest = 0;
+    for (const QPoint& p : CaptionPixels(Grab(shown), empty))
+      strongest = std::max(strongest, contrast::Ratio(Grab(shown).pixel(p), face));
+    EXPECT_GE(strongest, 4.5) << "the value does not read on its face";
+  }
+}
+
+// A display-only box takes nothing from the pupil, neither the focus, a key,
+// a click nor a Tab stop; what code writes shows and raises Change. Made an
+// ordinary box again, it is one, enabled or disabled.
+TEST(TextBoxTest, DisplayOnlyBoxTakesNothingFromThePupilAndShowsWhatCodeWrites) {
+  Window win;
+  auto* before = new forms::TextBox(win.w.get());
+  before->Move(0, 0, 1500, 330);
+  auto* shown = new forms::TextBox(win.w.get());
+  shown->Move(1800, 0, 1500, 330);
+  auto* after = new forms::TextBox(win.w.get());
+  after->Move(3600, 0, 1500, 330);
+  shown->SetDisplayOnly(true);
+  EXPECT_TRUE(shown->DisplayOnly());
+  EXPECT_FALSE(shown->Enabled());
+  std::vector<QString> changes;
+  int keys = 0, clicks = 0;
+  shown->Change = [&] { changes.push_back(shown->Text()); };
+  shown->KeyPress = [&](int&) { ++keys; };
+  shown->KeyDown = [&](int&, int) { ++keys; };
+  shown->Click = [&] { ++clicks; };
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+
+  shown->SetText("380");
+  EXPECT_EQ(changes, std::vector<QString>{"380"});
+  QTest::mouseClick(shown->edit(), Qt::LeftButton);
+  EXPECT_NE(QApplication::focusWidget(), shown->edit()) << "a click gave it the focus";
+  QTest::keyClicks(shown->edit(), "12");
+  QTest::keyClick(shown->edit(), Qt::Key_Backspace);
+  EXPECT_EQ(shown->Text(), "380");
+  EXPECT_EQ(changes.size(), 1u);
+  EXPECT_EQ(keys, 0);
+  EXPECT_EQ(clicks, 0);
+  before->SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after->edit()) << "Tab stops on it";
+
+  shown->SetDisplayOnly(false);
+  EXPECT_TRUE(shown->Enabled());
+  before->SetText("380");
+  EXPECT_TRUE(Grab(shown) == Grab(before)) << "enabled, not an ordinary box";
+  shown->SetEnabled(false);
+  before->SetEnabled(false);
+  EXPECT_TRUE(Grab(shown) == Grab(before)) << "disabled, not an ordinary box";
 }
 
 // ---------------------------------------------------------------- control arrays

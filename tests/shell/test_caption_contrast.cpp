@@ -1,7 +1,8 @@
 // Every lesson's coloured captions read on what they are drawn on: each
 // label, box, option, button or frame whose text has a colour of its own is
 // read from the lesson's pixels, and the text's colour as drawn stands out
-// at least 2:1 from the background around it.
+// at least 2:1 from the background around it. The values of the boxes that
+// only show them read plainly, 4.5:1, on their disabled face.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -14,32 +15,23 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "forms/contrast.h"
 #include "forms/controls.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
+#include "lessons/decomposition/frm_color_box.h"
+#include "lessons/decomposition/frm_spectre.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/sundial/frm_cadrans.h"
 #include "shell/mdi_brivane.h"
 #include "toolkit/lesson_window.h"
 
 namespace {
 
 class CaptionContrast : public lesson_test::LessonTest {};
-
-// The contrast ratio of two colours: relative luminances through the sRGB
-// curve, (lighter + 0.05) / (darker + 0.05).
-double Contraste(QRgb a, QRgb b) {
-  auto lineaire = [](int v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  auto luminance = [&](QRgb c) {
-    return 0.2126 * lineaire(qRed(c)) + 0.7152 * lineaire(qGreen(c)) + 0.0722 * lineaire(qBlue(c));
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 int Ecart(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
@@ -144,12 +136,75 @@ TEST_F(CaptionContrast, EveryColouredCaptionReadsOnItsBackground) {
       // Drawn in its own colour, short of the glyphs' smoothed edges...
       EXPECT_LE(Ecart(r.encre, g.couleur), 48) << couleurs;
       // ... which stands out from what it is drawn on.
-      EXPECT_GE(Contraste(r.encre, r.fond), 2.0) << couleurs;
+      EXPECT_GE(contrast::Ratio(r.encre, r.fond), 2.0) << couleurs;
     }
   });
   // The walk reads the coloured boxes, labels and picture labels there are.
   for (const char* s : {"forms::CheckBox", "forms::Label", "LabelCtl"})
     EXPECT_EQ(sortes.count(s), 1u) << s << " never read";
+}
+
+// How the value of a display-only box reads in its window: the drawn pixel
+// that stands out most from the box's face (the commonest colour inside its
+// border), and by how much.
+double Lisibilite(QWidget* fenetre, forms::TextBox* b) {
+  const QImage ecran = fenetre->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect bord(b->mapTo(fenetre, QPoint(0, 0)), b->size());
+  const QImage pixels = ecran.copy(bord.adjusted(3, 3, -3, -3));
+  std::map<QRgb, int> compte;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) ++compte[pixels.pixel(x, y)];
+  QRgb face = 0;
+  int plus = 0;
+  for (const auto& [c, n] : compte)
+    if (n > plus) plus = n, face = c;
+  double lisible = 1;
+  for (const auto& [c, n] : compte) lisible = std::max(lisible, contrast::Ratio(c, face));
+  return lisible;
+}
+
+// The values the pupil reads in boxes that only show them: the spectrum's
+// band ends and intervals, its colour box's wavelength and frequency, the
+// sundials' latitude, at both layouts.
+TEST_F(CaptionContrast, DisplayOnlyValuesReadPlainlyOnTheirFace) {
+  using Boites = std::vector<std::pair<const char*, forms::TextBox*>>;
+  auto lire = [](QWidget* fenetre, const Boites& boites) {
+    for (const auto& [nom, b] : boites) {
+      ASSERT_TRUE(b->isVisibleTo(fenetre)) << nom;
+      ASSERT_FALSE(b->Text().isEmpty()) << nom;
+      EXPECT_GE(Lisibilite(fenetre, b), 4.5) << nom << " \"" << b->Text().toStdString() << "\"";
+    }
+  };
+  const int tailles[][2] = {{1920, 1080}, {1366, 768}};
+  for (const auto& t : tailles) {
+    SCOPED_TRACE(std::to_string(t[0]) + " x " + std::to_string(t[1]));
+    Main().resize(t[0], t[1]);
+    Ouvrir(toolkit::LessonMenu::Decompo, 1, t[0], t[1]);
+    auto& s = lessons::decomposition::frmSpectre();
+    lire(s.client(), {{"txtWave", s.txtWave},
+                      {"txtFrq", s.txtFrq},
+                      {"txtLowFrq", s.txtLowFrq},
+                      {"txtLowWave", s.txtLowWave},
+                      {"txtHighFrq", s.txtHighFrq},
+                      {"txtHighWave", s.txtHighWave}});
+    bool ouverte = false;
+    svc.onModalForm = [&](forms::Form&) {
+      ouverte = true;
+      auto& b = lessons::decomposition::frmColorBox();
+      lire(b.widget(), {{"colour box txtWave", b.txtWave}, {"colour box txtFrq", b.txtFrq}});
+    };
+    s.picSpectre_MouseMove(0, 0, 456.8, 25);
+    s.picSpectre_MouseDown(forms::kLeftButton, 0, 456.8, 25);
+    svc.onModalForm = nullptr;
+    EXPECT_TRUE(ouverte) << "the colour box did not open";
+    Fermer(toolkit::LessonMenu::Decompo, 1);
+
+    Ouvrir(toolkit::LessonMenu::Astro, 2, t[0], t[1]);
+    auto& c = lessons::sundial::frmCadrans();
+    c.sstOptions->SetTab(2);
+    lire(c.client(), {{"txtCoord(0)", c.txtCoord[0]}});
+    Fermer(toolkit::LessonMenu::Astro, 2);
+  }
 }
 
 }  // namespace

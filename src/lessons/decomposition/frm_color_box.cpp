@@ -81,11 +81,11 @@ void FrmColorBox::BuildControls() {
   Label2 = toolkit::Libelle(w, QStringLiteral("Fréquence"), kDecalage + 1920, 2520, 975, 255,
                             forms::kAlignCenter);
   txtWave = toolkit::Zone_Texte(w, QStringLiteral("Text1"), kDecalage + 600, 2760, 615, 375);
-  txtWave->SetEnabled(false);
+  txtWave->SetDisplayOnly(true);
   vscWave = toolkit::Barre_V(w, {380, 780, 1, 10}, 380);
   vscWave->Move(kDecalage + 1200, 2760, 255, 375);
   txtFrq = toolkit::Zone_Texte(w, QStringLiteral("Text2"), kDecalage + 2040, 2760, 615, 375);
-  txtFrq->SetEnabled(false);
+  txtFrq->SetDisplayOnly(true);
   vscFrq = toolkit::Barre_V(w, {380, 789, 1, 10}, 380);
   vscFrq->Move(kDecalage + 2640, 2760, 255, 375);
   cmdOK = toolkit::Bouton(w, QStringLiteral("OK"), kDecalage + 360, 3360, 1215, 495);

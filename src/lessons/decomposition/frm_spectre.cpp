@@ -46,7 +46,7 @@ forms::Label* Lecture(QWidget* cadre, const QString& texte, double l, double t, 
 forms::TextBox* Affichage(QWidget* cadre, const QString& texte, double l, double t, double w,
                           double h) {
   forms::TextBox* b = toolkit::Zone_Texte(cadre, texte, l, t, w, h, forms::kAlignCenter);
-  b->SetEnabled(false);
+  b->SetDisplayOnly(true);
   return b;
 }
 

@@ -109,7 +109,7 @@ void FrmCadrans::Creer_Onglets() {
   txtCoord
       .Set(0,
            toolkit::Zone_Texte(lieu, QStringLiteral("45"), 2040, 540, 435, 285, forms::kAlignRight))
-      ->SetEnabled(false);
+      ->SetDisplayOnly(true);
   sldLati = toolkit::Curseur(lieu, {38, 52, 1, 5}, 1, 38);
   sldLati->Move(240, 900, 2295, 315);
 }
