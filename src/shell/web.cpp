@@ -1,6 +1,7 @@
 #include "shell/web.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -34,6 +35,32 @@ QString Refus(const QString& raison) {
                       .arg(Adresse_Par_Defaut());
 }
 
+QString Refus_Fichier(const QString& etat, const QString& fichier) {
+  return Refus(
+      QStringLiteral("Le fichier des réglages %1 :\n« %2 »").arg(etat, Adresse_Affichee(fichier)));
+}
+
+// The files the settings read, in Qt's documented layout: in the user's
+// folder, then in the system's, the application's file and the
+// organisation's. The folders are learned from settings under a name that no
+// file bears: Qt opens only the files that exist, so naming them opens
+// nothing.
+QStringList Fichiers_Des_Reglages() {
+  const QString organisation = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  QStringList fichiers;
+  for (const QSettings::Scope portee : {QSettings::UserScope, QSettings::SystemScope}) {
+    const QFileInfo sonde(
+        QSettings(QSettings::defaultFormat(), portee, QStringLiteral("brivane-sans-fichier"))
+            .fileName());
+    const QString debut = sonde.path() + QLatin1Char('/') + organisation;
+    const QString extension = QLatin1Char('.') + sonde.suffix();
+    if (!application.isEmpty()) fichiers << debut + QLatin1Char('/') + application + extension;
+    fichiers << debut + extension;
+  }
+  return fichiers;
+}
+
 QString Refus_Adresse(const QString& vue) {
   return Refus(
       QStringLiteral("L'adresse du réglage web/adresse n'est pas celle d'une page http ou https :\n"
@@ -56,13 +83,23 @@ QString Adresse_Site_Auteur(QString* refus) {
   QString sansRefus;
   QString& message = refus ? *refus : sansRefus;
   message.clear();
+  // The settings are read on the window's thread, and Qt opens whatever
+  // file it finds: a pipe would hold the window until something wrote into
+  // it. A device, a socket or a folder holds no settings either: only plain
+  // files (or links to them) are read.
+  const QString pasLu = QStringLiteral("n'a pas pu être lu");
+  for (const QString& fichier : Fichiers_Des_Reglages()) {
+    const QFileInfo info(fichier);
+    if (info.exists() && !info.isFile()) {
+      message = Refus_Fichier(pasLu, fichier);
+      return Adresse_Par_Defaut();
+    }
+  }
   QSettings settings;
   if (settings.status() != QSettings::NoError) {
-    message = Refus(QStringLiteral("Le fichier des réglages %1 :\n« %2 »")
-                        .arg(settings.status() == QSettings::FormatError
-                                 ? QStringLiteral("est mal écrit")
-                                 : QStringLiteral("n'a pas pu être lu"),
-                             Adresse_Affichee(settings.fileName())));
+    message = Refus_Fichier(
+        settings.status() == QSettings::FormatError ? QStringLiteral("est mal écrit") : pasLu,
+        settings.fileName());
     return Adresse_Par_Defaut();
   }
   const QString cle = QStringLiteral("web/adresse");
