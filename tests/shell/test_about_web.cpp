@@ -291,6 +291,15 @@ QString Refus(const QString& vue) {
              "place.");
 }
 
+// The message for a value that is not a text, with how Qt reads it as a
+// hint.
+QString PasUnTexte(const QString& indication) {
+  return QStringLiteral("La valeur du réglage web/adresse n'est pas un texte.\n(Qt la lit comme ") +
+         indication +
+         QStringLiteral(
+             ".)\nLa page par défaut, https://brivane.example.org/, est ouverte à la place.");
+}
+
 // A setting that names no web page is refused, and the user is told which
 // one and that the default page opens instead; an unset setting says nothing.
 TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
@@ -348,8 +357,9 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
 }
 
 // The settings file as the user writes it by hand: an address with commas
-// (which Qt reads as a list) opens as written, a value of another kind is
-// refused as no web page, and settings that cannot be read are said.
+// (which Qt reads as a list) opens as written, an address written as bytes
+// (as Qt writes a byte array) is read as its UTF-8 text, a value of another
+// kind is refused as no text, and settings that cannot be read are said.
 TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
   enum Fichier { Ecrit, Dossier, Illisible };
   struct Cas {
@@ -372,10 +382,35 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
        {}},
       {"[web]\nadresse=file:///etc/passwd,x\n", Ecrit, shell::Adresse_Par_Defaut(),
        Refus(QStringLiteral("file:///etc/passwd,x"))},
+      // A piece that starts with "@" makes Qt read a list of another kind.
+      {"[web]\nadresse=https://example.org/a,@b\n",
+       Ecrit,
+       QStringLiteral("https://example.org/a,@b"),
+       {}},
+      {"[web]\nadresse=@ByteArray(https://exemple.fr/brivane)\n",
+       Ecrit,
+       QStringLiteral("https://exemple.fr/brivane"),
+       {}},
+      // As Qt writes the bytes of "…&v=é".
+      {"[web]\nadresse=\"@ByteArray(https://exemple.fr/carte?pos=45,2&v=\\xc3\\xa9)\"\n",
+       Ecrit,
+       QStringLiteral("https://exemple.fr/carte?pos=45,2&v=é"),
+       {}},
+      {"[web]\nadresse=@ByteArray(https://exemple.fr/carte?pos=45,2)\n",
+       Ecrit,
+       QStringLiteral("https://exemple.fr/carte?pos=45,2"),
+       {}},
+      {"[web]\nadresse=@ByteArray(file:///etc/passwd)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("file:///etc/passwd"))},
+      // Bytes that are no UTF-8 text.
+      {"[web]\nadresse=@ByteArray(https://exemple.fr/\\xff)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       PasUnTexte(QStringLiteral("une valeur de type « QByteArray »"))},
       {"[web]\nadresse=@Rect(1 2 3 4)\n", Ecrit, shell::Adresse_Par_Defaut(),
-       Refus(QStringLiteral("QRect"))},
+       PasUnTexte(QStringLiteral("une valeur de type « QRect »"))},
       {"[web]\nadresse=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)\n", Ecrit, shell::Adresse_Par_Defaut(),
-       Refus(QStringLiteral("int"))},
+       PasUnTexte(QStringLiteral("une valeur de type « int »"))},
+      {"[web]\nadresse=@Invalid()\n", Ecrit, shell::Adresse_Par_Defaut(),
+       PasUnTexte(QStringLiteral("une valeur invalide, « @Invalid() »"))},
       {{}, Dossier, shell::Adresse_Par_Defaut(), pasLue},
       {"[web\nadresse=https://exemple.fr/\n", Ecrit, shell::Adresse_Par_Defaut(),
        QStringLiteral("Le fichier des réglages est mal écrit :\n« %1 »\nLa page par défaut, "
