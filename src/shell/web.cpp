@@ -1,7 +1,9 @@
 #include "shell/web.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -15,15 +17,45 @@ namespace shell {
 
 namespace {
 
-// The settings hold an address as text: a string, or a list when it was
-// written with commas. Any other kind of value names no address.
+// Bytes as their UTF-8 text; nothing when they are no UTF-8 text.
+std::optional<QString> Texte_Utf8(const QByteArray& octets) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString texte = utf8(octets);
+  if (utf8.hasError()) return std::nullopt;
+  return texte;
+}
+
+// The settings hold an address as text: a string; the bytes of one, in
+// UTF-8, when it was written as Qt writes a byte array ("@ByteArray(…)");
+// or, when it was written with commas, a list of its pieces (of another
+// kind when a piece starts with "@"). Any other kind of value is no text.
 std::optional<QString> Texte_Du_Reglage(const QVariant& valeur) {
-  if (valeur.typeId() == QMetaType::QString) return valeur.toString();
-  // The settings keep no blank around a comma: those are the only
-  // characters of the text that cannot be given back.
-  if (valeur.typeId() == QMetaType::QStringList)
-    return valeur.toStringList().join(QLatin1Char(','));
-  return std::nullopt;
+  switch (valeur.typeId()) {
+    case QMetaType::QString:
+      return valeur.toString();
+    case QMetaType::QByteArray:
+      return Texte_Utf8(valeur.toByteArray());
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+      QStringList morceaux;
+      for (const QVariant& morceau : valeur.toList()) {
+        if (morceau.typeId() != QMetaType::QString) return std::nullopt;
+        morceaux << morceau.toString();
+      }
+      // The settings keep no blank around a comma: those are the only
+      // characters of the text that cannot be given back.
+      const QString texte = morceaux.join(QLatin1Char(','));
+      // A byte array written with commas comes as the pieces of its text,
+      // which Qt would have taken byte for byte.
+      const QString debut = QStringLiteral("@ByteArray(");
+      if (valeur.typeId() == QMetaType::QVariantList && texte.startsWith(debut) &&
+          texte.endsWith(QLatin1Char(')')))
+        return Texte_Utf8(texte.mid(debut.size()).chopped(1).toLatin1());
+      return texte;
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
 // A message that ends with the page opened in place of the setting. The
@@ -32,6 +64,32 @@ std::optional<QString> Texte_Du_Reglage(const QVariant& valeur) {
 QString Refus(const QString& raison) {
   return raison + QStringLiteral("\nLa page par défaut, %1, est ouverte à la place.")
                       .arg(Adresse_Par_Defaut());
+}
+
+QString Refus_Fichier(const QString& etat, const QString& fichier) {
+  return Refus(
+      QStringLiteral("Le fichier des réglages %1 :\n« %2 »").arg(etat, Adresse_Affichee(fichier)));
+}
+
+// The files the settings read, in Qt's documented layout: in the user's
+// folder, then in the system's, the application's file and the
+// organisation's. The folders are learned from settings under a name that no
+// file bears: Qt opens only the files that exist, so naming them opens
+// nothing.
+QStringList Fichiers_Des_Reglages() {
+  const QString organisation = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  QStringList fichiers;
+  for (const QSettings::Scope portee : {QSettings::UserScope, QSettings::SystemScope}) {
+    const QFileInfo sonde(
+        QSettings(QSettings::defaultFormat(), portee, QStringLiteral("brivane-sans-fichier"))
+            .fileName());
+    const QString debut = sonde.path() + QLatin1Char('/') + organisation;
+    const QString extension = QLatin1Char('.') + sonde.suffix();
+    if (!application.isEmpty()) fichiers << debut + QLatin1Char('/') + application + extension;
+    fichiers << debut + extension;
+  }
+  return fichiers;
 }
 
 QString Refus_Adresse(const QString& vue) {
@@ -56,13 +114,23 @@ QString Adresse_Site_Auteur(QString* refus) {
   QString sansRefus;
   QString& message = refus ? *refus : sansRefus;
   message.clear();
+  // The settings are read on the window's thread, and Qt opens whatever
+  // file it finds: a pipe would hold the window until something wrote into
+  // it. A device, a socket or a folder holds no settings either: only plain
+  // files (or links to them) are read.
+  const QString pasLu = QStringLiteral("n'a pas pu être lu");
+  for (const QString& fichier : Fichiers_Des_Reglages()) {
+    const QFileInfo info(fichier);
+    if (info.exists() && !info.isFile()) {
+      message = Refus_Fichier(pasLu, fichier);
+      return Adresse_Par_Defaut();
+    }
+  }
   QSettings settings;
   if (settings.status() != QSettings::NoError) {
-    message = Refus(QStringLiteral("Le fichier des réglages %1 :\n« %2 »")
-                        .arg(settings.status() == QSettings::FormatError
-                                 ? QStringLiteral("est mal écrit")
-                                 : QStringLiteral("n'a pas pu être lu"),
-                             Adresse_Affichee(settings.fileName())));
+    message = Refus_Fichier(
+        settings.status() == QSettings::FormatError ? QStringLiteral("est mal écrit") : pasLu,
+        settings.fileName());
     return Adresse_Par_Defaut();
   }
   const QString cle = QStringLiteral("web/adresse");
@@ -70,9 +138,14 @@ QString Adresse_Site_Auteur(QString* refus) {
   const QVariant valeur = settings.value(cle);
   const std::optional<QString> texte = Texte_Du_Reglage(valeur);
   if (!texte) {
-    // Named by its kind, the only text it has for the user.
+    // How Qt reads the value is only a hint: the file does not show Qt's
+    // names for its kinds of value.
     const char* type = valeur.typeName();
-    message = Refus_Adresse(type ? QString::fromLatin1(type) : QStringLiteral("@Invalid()"));
+    message = Refus(
+        QStringLiteral(
+            "La valeur du réglage web/adresse n'est pas un texte.\n(Qt la lit comme %1.)")
+            .arg(type ? QStringLiteral("une valeur de type « %1 »").arg(QString::fromLatin1(type))
+                      : QStringLiteral("une valeur invalide, « @Invalid() »")));
     return Adresse_Par_Defaut();
   }
   const QString adresse = texte->trimmed();

@@ -19,10 +19,12 @@ namespace shell {
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address, else the project's page.
 // The setting is read as written: a text with commas (which the settings
-// read as a list) is the address with its commas. *refus receives what the
-// user is told when the default page opens in place of the setting (it is
-// empty or names no web page, or the settings cannot be read), and is left
-// empty when the setting is unset or accepted.
+// read as a list) is the address with its commas, and the bytes of a byte
+// array are read as UTF-8 text. A settings file that is no plain file (a
+// pipe, a device, a folder, a link to one) is not read. *refus receives
+// what the user is told when the default page opens in place of the
+// setting (it is empty, is no text or names no web page, or a settings file
+// cannot be read), and is left empty when the setting is unset or accepted.
 QString Adresse_Site_Auteur(QString* refus = nullptr);
 bool Adresse_Web(const QString& adresse);
 QString Adresse_Par_Defaut();

@@ -2,24 +2,31 @@
 // Escape), the web-page command with and without a connection, its setting
 // as the settings file holds it, and what the system's reachability makes
 // of it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <iterator>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "forms/testing_services.h"
@@ -284,6 +291,15 @@ QString Refus(const QString& vue) {
              "place.");
 }
 
+// The message for a value that is not a text, with how Qt reads it as a
+// hint.
+QString PasUnTexte(const QString& indication) {
+  return QStringLiteral("La valeur du réglage web/adresse n'est pas un texte.\n(Qt la lit comme ") +
+         indication +
+         QStringLiteral(
+             ".)\nLa page par défaut, https://brivane.example.org/, est ouverte à la place.");
+}
+
 // A setting that names no web page is refused, and the user is told which
 // one and that the default page opens instead; an unset setting says nothing.
 TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
@@ -341,8 +357,9 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
 }
 
 // The settings file as the user writes it by hand: an address with commas
-// (which Qt reads as a list) opens as written, a value of another kind is
-// refused as no web page, and settings that cannot be read are said.
+// (which Qt reads as a list) opens as written, an address written as bytes
+// (as Qt writes a byte array) is read as its UTF-8 text, a value of another
+// kind is refused as no text, and settings that cannot be read are said.
 TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
   enum Fichier { Ecrit, Dossier, Illisible };
   struct Cas {
@@ -365,10 +382,35 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
        {}},
       {"[web]\nadresse=file:///etc/passwd,x\n", Ecrit, shell::Adresse_Par_Defaut(),
        Refus(QStringLiteral("file:///etc/passwd,x"))},
+      // A piece that starts with "@" makes Qt read a list of another kind.
+      {"[web]\nadresse=https://example.org/a,@b\n",
+       Ecrit,
+       QStringLiteral("https://example.org/a,@b"),
+       {}},
+      {"[web]\nadresse=@ByteArray(https://exemple.fr/brivane)\n",
+       Ecrit,
+       QStringLiteral("https://exemple.fr/brivane"),
+       {}},
+      // As Qt writes the bytes of "…&v=é".
+      {"[web]\nadresse=\"@ByteArray(https://exemple.fr/carte?pos=45,2&v=\\xc3\\xa9)\"\n",
+       Ecrit,
+       QStringLiteral("https://exemple.fr/carte?pos=45,2&v=é"),
+       {}},
+      {"[web]\nadresse=@ByteArray(https://exemple.fr/carte?pos=45,2)\n",
+       Ecrit,
+       QStringLiteral("https://exemple.fr/carte?pos=45,2"),
+       {}},
+      {"[web]\nadresse=@ByteArray(file:///etc/passwd)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       Refus(QStringLiteral("file:///etc/passwd"))},
+      // Bytes that are no UTF-8 text.
+      {"[web]\nadresse=@ByteArray(https://exemple.fr/\\xff)\n", Ecrit, shell::Adresse_Par_Defaut(),
+       PasUnTexte(QStringLiteral("une valeur de type « QByteArray »"))},
       {"[web]\nadresse=@Rect(1 2 3 4)\n", Ecrit, shell::Adresse_Par_Defaut(),
-       Refus(QStringLiteral("QRect"))},
+       PasUnTexte(QStringLiteral("une valeur de type « QRect »"))},
       {"[web]\nadresse=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)\n", Ecrit, shell::Adresse_Par_Defaut(),
-       Refus(QStringLiteral("int"))},
+       PasUnTexte(QStringLiteral("une valeur de type « int »"))},
+      {"[web]\nadresse=@Invalid()\n", Ecrit, shell::Adresse_Par_Defaut(),
+       PasUnTexte(QStringLiteral("une valeur invalide, « @Invalid() »"))},
       {{}, Dossier, shell::Adresse_Par_Defaut(), pasLue},
       {"[web\nadresse=https://exemple.fr/\n", Ecrit, shell::Adresse_Par_Defaut(),
        QStringLiteral("Le fichier des réglages est mal écrit :\n« %1 »\nLa page par défaut, "
@@ -403,6 +445,107 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
     ASSERT_EQ(svc.msgBoxes.size(), 1u);
     EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
               QString(c.message).replace(QStringLiteral("%1"), chemin).toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+  }
+}
+
+// A settings file that is no plain file (a pipe, a device, a link to one,
+// in the place of the application's file or of the organisation's) is
+// refused at once with the unreadable-file message naming it, and the
+// default page opens; a link to a plain file is read. A helper opens each
+// pipe for writing once 1.5 s have gone by, which frees a window held on
+// it, so that a window held shows as a failure rather than as a test that
+// never ends.
+TEST_F(WebCommand, ASettingsFileThatIsNoPlainFileIsRefusedAtOnce) {
+  enum Fichier { Tube, LienVersTube, TubeDeLOrganisation, LienVersPeripherique, LienVersFichier };
+  const struct {
+    Fichier fichier;
+    const char* nom;
+  } cas[] = {
+      {Tube, "pipe"},
+      {LienVersTube, "link to a pipe"},
+      {TubeDeLOrganisation, "pipe as the organisation's file"},
+      {LienVersPeripherique, "link to /dev/zero"},
+      {LienVersFichier, "link to a plain file"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const QString dossier = dir.filePath(QStringLiteral("special-%1").arg(int(c.fichier)));
+    ReglagesDans(dossier);
+    const QString chemin = QSettings().fileName();
+    // Qt's layout: the organisation's file beside the application's folder.
+    const QString organisation = dossier + QStringLiteral("/Brivane.conf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).path()));
+    const QString tube = dir.filePath(QStringLiteral("tube-%1").arg(int(c.fichier)));
+    const QString fichier = dir.filePath(QStringLiteral("fichier-%1.conf").arg(int(c.fichier)));
+    QString refuse;
+    QStringList tubes;
+    switch (c.fichier) {
+      case Tube:
+        ASSERT_EQ(mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        tubes << chemin;
+        refuse = chemin;
+        break;
+      case LienVersTube:
+        ASSERT_EQ(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(tube, chemin));
+        tubes << tube;
+        refuse = chemin;
+        break;
+      case TubeDeLOrganisation:
+        ASSERT_EQ(mkfifo(QFile::encodeName(organisation).constData(), 0600), 0);
+        tubes << organisation;
+        refuse = organisation;
+        break;
+      case LienVersPeripherique:
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), chemin));
+        refuse = chemin;
+        break;
+      case LienVersFichier: {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[web]\nadresse=https://exemple.fr/lien\n");
+        f.close();
+        ASSERT_TRUE(QFile::link(fichier, chemin));
+        break;
+      }
+    }
+    std::atomic<bool> fini{false};
+    std::thread liberateur([&] {
+      const auto debut = std::chrono::steady_clock::now();
+      while (!fini && std::chrono::steady_clock::now() - debut < std::chrono::milliseconds(1500))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      while (!fini) {
+        for (const QString& t : tubes) {
+          // Opened only while a reader waits on it, and closed at once: the
+          // reader then sees the end of the pipe.
+          const int fd = open(QFile::encodeName(t).constData(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) close(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    });
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    QElapsedTimer duree;
+    duree.start();
+    shell::Mnu_Web_Click();
+    const qint64 ms = duree.elapsed();
+    fini = true;
+    liberateur.join();
+    EXPECT_LT(ms, 1000);
+    if (c.fichier == LienVersFichier) {
+      EXPECT_EQ(svc.openedUrls, std::vector<QString>{QStringLiteral("https://exemple.fr/lien")});
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
+    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
+              QStringLiteral("Le fichier des réglages n'a pas pu être lu :\n« %1 »\nLa page par "
+                             "défaut, https://brivane.example.org/, est ouverte à la place.")
+                  .arg(refuse)
+                  .toStdString());
     EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
   }
 }
