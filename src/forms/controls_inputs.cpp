@@ -556,11 +556,14 @@ QString ComboBox::Text() const {
 void ComboBox::SetText(const QString& s) {
   const int match = combo_->findText(s, Qt::MatchExactly);
   if (QLineEdit* e = combo_->lineEdit()) {
-    // The list follows the text silently, so that the drop-down opens on it.
+    // The list follows the new text silently, so that the drop-down opens on
+    // it: Qt's current item is matched to the text once the text is written.
     listIndex_ = match;
+    {
+      QSignalBlocker b2(e);
+      e->setText(s);
+    }
     SetQtIndexSilently(match);
-    QSignalBlocker b2(e);
-    e->setText(s);
   } else if (match >= 0) {
     listIndex_ = match;
     SetQtIndexSilently(match);

@@ -609,6 +609,31 @@ TEST(ComboBoxTest, ShorteningTheListKeepsTheTextShown) {
   EXPECT_EQ(cbo->Text(), "31");
 }
 
+TEST(ComboBoxTest, TheListOpensOnTheTextWrittenByCode) {
+  Window win;
+  auto* cbo = new forms::ComboBox(win.w.get(), 0);
+  for (const char* m : {"Janvier", "Février", "Mars"}) cbo->AddItem(QString::fromUtf8(m));
+  int clicks = 0;
+  cbo->Click = [&] { ++clicks; };
+  cbo->SetListIndex(2);
+  ASSERT_EQ(clicks, 1);
+
+  // Qt's current item is the one the drop-down highlights when it opens.
+  cbo->SetText("Janvier");
+  EXPECT_EQ(cbo->ListIndex(), 0);
+  EXPECT_EQ(cbo->combo()->currentIndex(), 0);
+  cbo->SetText("Mai");  // not in the list: no item
+  EXPECT_EQ(cbo->ListIndex(), -1);
+  EXPECT_EQ(cbo->combo()->currentIndex(), -1);
+  EXPECT_EQ(cbo->Text(), "Mai");
+
+  // Leaving the edit field after a written text is no choice in the list.
+  cbo->SetText(QString::fromUtf8("Février"));
+  emit cbo->edit()->editingFinished();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(cbo->Text(), QString::fromUtf8("Février"));
+}
+
 TEST(ComboBoxTest, DropDownListItemDataAndIndexShift) {
   Window win;
   auto* cbo = new forms::ComboBox(win.w.get(), 2);

@@ -113,6 +113,10 @@ void Trace_Prisme(FrmPrisme& w) {
   if (toolkit::Coche(w.chkOption.find(2))) {
     const auto lignes =
         Textes_Valeurs_Angles(g, Indice_Prisme_Reel(N, 0.78), forms::DecimalSeparatorUtf8());
+    // Each value on its own strip of the picture's black, so that no line
+    // drawn before (a normal, the deviation, a ray) runs through its letters.
+    const bool transparent = pic.FontTransparent();
+    pic.SetFontTransparent(false);
     for (std::size_t k = 0; k < lignes.size(); ++k) {
       const QString t = QString::fromStdString(lignes[k]);
       const double h = std::fabs(pic.TextHeight(t));
@@ -120,6 +124,7 @@ void Trace_Prisme(FrmPrisme& w) {
       pic.SetCurrentY(g.Haut - static_cast<double>(k) * h);
       pic.Print(t);
     }
+    pic.SetFontTransparent(transparent);
   }
 }
 

@@ -1,6 +1,7 @@
 // The thin-lens window's side view: the optical bench in centimetres, the
 // graduated rule, the lens with its foci, the screen or the eye, and the
 // parallel rays through the lens.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -27,10 +28,30 @@ bool Choisie(const forms::ControlArray<forms::OptionButton>& opt, int i) {
   return o && o->Value();
 }
 
-// Text centred on x, its top at y.
+// Whether v lies between the picture's edges a and a + etendue along one
+// axis (etendue signed as the axis runs).
+bool Dans_Image(double v, double a, double etendue) {
+  return v >= std::min(a, a + etendue) && v <= std::max(a, a + etendue);
+}
+
+// Where a label that starts at debut and runs over taille along one axis
+// (signed like the axis) starts once moved, as little as it takes, to lie
+// whole between the edges a and a + etendue.
+double Garder_Dans_Image(double debut, double taille, double a, double etendue) {
+  const double fin = a + etendue - taille;
+  return std::clamp(debut, std::min(a, fin), std::max(a, fin));
+}
+
+// Text centred on x, its top at y, drawn whole inside the picture: a label at
+// an edge moves in rather than being cut. A point (x, y) off the picture
+// marks nothing in view, and its label is not drawn.
 void Texte_Centre(forms::PictureBox& pic, const QString& t, double x, double y) {
-  pic.SetCurrentX(x - pic.TextWidth(t) / 2);
-  pic.SetCurrentY(y);
+  const double gauche = pic.ScaleLeft(), largeur = pic.ScaleWidth();
+  const double haut = pic.ScaleTop(), hauteur = pic.ScaleHeight();
+  if (!Dans_Image(x, gauche, largeur) || !Dans_Image(y, haut, hauteur)) return;
+  const double w = pic.TextWidth(t);
+  pic.SetCurrentX(Garder_Dans_Image(x - w / 2, w, gauche, largeur));
+  pic.SetCurrentY(Garder_Dans_Image(y, pic.TextHeight(t), haut, hauteur));
   pic.Print(t);
 }
 

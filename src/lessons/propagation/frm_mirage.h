@@ -1,5 +1,5 @@
 // The mirage lesson window "Les mirages" (menu item Mnu_Propa(3), which
-// exists but is never shown, so only the menu handler's index 3 opens it).
+// exists but is never shown, so only a click on it from code opens it).
 //
 // A static side view of an inferior mirage: an observer on flat ground at
 // the left, a palm tree at the right, two rays from the tree's top and foot

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "forms/surface.h"
 #include "forms/testing_services.h"
 #include "lessons/decomposition/frm_prisme.h"
 #include "lessons/decomposition/model/grating.h"
@@ -759,6 +760,49 @@ TEST_F(Prisme, AngleValuesPrintTwoOrFourLines) {
   EXPECT_EQ(lines(), 4);
   w().vscAngI->SetValue(20);
   EXPECT_EQ(lines(), 2);
+}
+
+// With every construction shown, each value reads on clear black: its strip
+// of the picture is the text printed alone, whatever line ran through it.
+TEST_F(Prisme, AngleValuesReadClearOverEveryConstruction) {
+  const struct {
+    int AngI;
+    const char *i, *r, *i2, *D;  // as printed, '.' for the decimal separator
+  } cas[] = {
+      {55, "55.0", "33.0", "42.9", "37.9"},
+      {-30, "-30.0", "-19.4", "77.7", "47.7"},
+  };
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    Ouvrir_Prisme(width, height);
+    for (int k = 0; k < 4; ++k) w().chkOption[k]->SetValue(1);
+    for (const auto& c : cas) {
+      w().vscAngI->SetValue(c.AngI);
+      auto nombre = [](const char* v) { return QString::fromUtf8(v).replace(".", Sep()); };
+      const QString lignes[] = {
+          QString::fromUtf8("Angle d'incidence :  i = ") + nombre(c.i) + QString::fromUtf8("°"),
+          QString::fromUtf8("Angle réfracté :  r = ") + nombre(c.r) + QString::fromUtf8("°"),
+          QString::fromUtf8("Angle d'émergence :  i' = ") + nombre(c.i2) + QString::fromUtf8("°"),
+          QString::fromUtf8("Déviation : D = ") + nombre(c.D) + QString::fromUtf8("°"),
+      };
+      for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(std::to_string(width) + " i=" + std::to_string(c.AngI) + " line " +
+                     std::to_string(k));
+        forms::Surface seule(1, 1);
+        seule.SetFont(pic().Font());
+        seule.SetScaleMode(3);
+        const int largeur = static_cast<int>(seule.TextWidth(lignes[k]));
+        const int hauteur = static_cast<int>(seule.TextHeight(lignes[k]));
+        seule.Resize(largeur, hauteur);
+        seule.SetBackColor(forms::colors::Black);
+        seule.SetForeColor(forms::colors::White);
+        seule.Print(lignes[k]);
+        // Right-aligned on the right edge, k lines under the top edge.
+        const QRect bande(pic().Image().width() - largeur, k * hauteur, largeur, hauteur);
+        EXPECT_TRUE(pic().Image().copy(bande) == seule.Image());
+      }
+    }
+    Fermer(toolkit::LessonMenu::Decompo, 0);
+  }
 }
 
 // ----- clipboard -----------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "forms/surface.h"
 #include "lessons/lenses/frm_lentilles.h"
 #include "lessons/lenses/lentilles_drawing.h"
 #include "lessons/lesson_fixture.h"
@@ -35,6 +36,40 @@ int Pixels_Sur_Ligne(const forms::PictureBox& pic, double y, forms::OleColor c) 
   for (int u = 0; u < img.width(); ++u)
     if (forms::FromQRgb(img.pixel(u, py)) == c) ++n;
   return n;
+}
+
+// The white pixels of text t printed alone in the picture's font, as
+// offsets from the first of them: the label as it looks drawn whole.
+std::vector<QPoint> Pixels_Texte(const forms::PictureBox& pic, const QString& t) {
+  forms::Surface s(300, 100);
+  s.SetBackColor(kNoir);
+  s.SetForeColor(kBlanc);
+  s.SetFont(pic.Font());
+  s.SetScaleMode(3);
+  s.SetCurrentX(50);
+  s.SetCurrentY(30);
+  s.Print(t);
+  std::vector<QPoint> points;
+  for (int v = 0; v < s.PixelHeight(); ++v)
+    for (int u = 0; u < s.PixelWidth(); ++u)
+      if (forms::FromQRgb(s.Image().pixel(u, v)) == kBlanc) points.push_back({u, v});
+  for (std::size_t k = points.size(); k-- > 0;) points[k] -= points.front();
+  return points;
+}
+
+// True when every pixel of the label lies white in the picture's drawing
+// for some place of its first pixel inside zone.
+bool Texte_Entier(const forms::PictureBox& pic, const QString& t, const QRect& zone) {
+  const std::vector<QPoint> texte = Pixels_Texte(pic, t);
+  const QImage& img = pic.Image();
+  for (int v = zone.top(); v <= zone.bottom(); ++v)
+    for (int u = zone.left(); u <= zone.right(); ++u)
+      if (std::all_of(texte.begin(), texte.end(), [&](const QPoint& p) {
+            const QPoint q(u + p.x(), v + p.y());
+            return img.valid(q) && forms::FromQRgb(img.pixel(q)) == kBlanc;
+          }))
+        return true;
+  return false;
 }
 
 class Lentilles : public lesson_test::LessonTest {
@@ -338,6 +373,31 @@ TEST_F(Lentilles, TheGraduatedRuleHas201Ticks) {
   // The labels under the thick ticks, and the dotted drop line of the screen.
   EXPECT_GT(Pixels_Sur_Ligne(vue(), yR - 3 - 0.8, kBlanc), 21);
   EXPECT_TRUE(Couleur_Pres(vue(), 75, -0.7 * h, kBlanc, 2));
+}
+
+TEST_F(Lentilles, LabelsAtThePicturesEdgesAreDrawnWhole) {
+  for (const auto& [largeur, hauteur] : {std::pair{1366, 768}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(largeur) + " x " + std::to_string(hauteur));
+    Ouvrir(LessonMenu::Lentille, 0, largeur, hauteur);
+    Cliquer(w().chkAff[1]->button());
+    const double h = H(), yR = -0.9 * h;
+    const int bas = vue().Image().height() - 1, droite = vue().Image().width() - 1;
+    auto px = [&](double x, double y) { return lesson_test::Pixel(vue(), x, y); };
+    // At f = 50 the front focus lies on the left edge, as the rule's first
+    // label does; each is drawn whole, next to its tick.
+    EXPECT_TRUE(Texte_Entier(vue(), "-50", QRect(px(-50, yR), QPoint(px(-45, yR).x(), bas))));
+    EXPECT_TRUE(Texte_Entier(vue(), "F", QRect(px(-50, h), px(-47, 0))));
+    // At f = 155 the back focus lies on the right edge.
+    Focale(155);
+    EXPECT_TRUE(Texte_Entier(vue(), "F", QRect(px(152, h), QPoint(droite, px(0, 0).y()))));
+    // A focus off the picture keeps its label off it too: nothing is pulled
+    // in at the left edge for the front focus at -100.
+    Focale(100);
+    for (int v = 0; v < px(0, 0).y(); ++v)
+      for (int u = 0; u <= px(-45, 0).x(); ++u)
+        ASSERT_NE(forms::FromQRgb(vue().Image().pixel(u, v)), kBlanc) << u << ", " << v;
+    Fermer(LessonMenu::Lentille, 0);
+  }
 }
 
 TEST_F(Lentilles, HiddenModesDirectObservationAndTheLetterF) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -247,6 +249,29 @@ TEST_F(PhasesLune, ButtonsOfTheDateRow) {
   EXPECT_EQ(Minute(), "30");
   EXPECT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2010, 7, 14, 9.5));
   EXPECT_GT(chaines, avant);
+}
+
+TEST_F(PhasesLune, EnterInTheMonthBoxOpensItsListOnJanuary) {
+  Montrer(2009, 3, 17, 14, 6);
+  forms::ComboBox& mois = *w().cboDate[1];
+  mois.edit()->setFocus();
+  QTest::keyClick(mois.edit(), Qt::Key_Return);
+  ASSERT_EQ(Mois(), "Janvier");
+  ASSERT_DOUBLE_EQ(w().JJ, Date_Vers_Jour_Julien(2009, 1, 1, 0));
+
+  // The list opens on the month shown, not on March chosen before.
+  mois.combo()->showPopup();
+  EXPECT_EQ(mois.combo()->view()->currentIndex().row(), 0);
+  mois.combo()->hidePopup();
+  EXPECT_EQ(mois.combo()->currentIndex(), 0);
+
+  // Leaving the box is no choice in the list: the date stays, nothing is
+  // recomputed.
+  const int avant = chaines;
+  Edit()->setFocus();
+  emit mois.edit()->editingFinished();
+  EXPECT_EQ(chaines, avant);
+  EXPECT_EQ(Mois(), "Janvier");
 }
 
 TEST_F(PhasesLune, SearchesFindSuccessivePhasesAtMeeusInstants) {
