@@ -24,7 +24,10 @@ Surface::Surface(int pixelWidth, int pixelHeight)
   PaintBackground();
 }
 
-Surface::~Surface() { EndPainting(); }
+Surface::~Surface() {
+  EndPainting();
+  if (TextWatcher* w = WatcherOfTexts()) w->Cleared(*this);
+}
 
 Surface::PainterSlot::PainterSlot() = default;
 Surface::PainterSlot::PainterSlot(const PainterSlot& o) { o.End(); }
@@ -291,6 +294,7 @@ void Surface::Cls() {
   PaintBackground();
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
+  if (TextWatcher* w = WatcherOfTexts()) w->Cleared(*this);
   NotifyChanged();
 }
 

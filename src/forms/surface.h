@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <cmath>
@@ -106,6 +107,28 @@ QRgb ApplyDrawMode(int drawMode, QRgb pen, QRgb dst);
 // one-pixel pens; otherwise a fine polygon. Empty for non-finite input.
 QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, double t0, double span,
                                bool thin);
+
+class Surface;
+
+// Told of the text the surfaces write, for a reader that must find it on the
+// pixels again (the tests that check how the pictures' texts read): every
+// line that Print or DrawTextRotated writes, and every surface that is
+// cleared (Cls, a new background or picture) or goes, taking its texts with
+// it. Called on the window's thread, where surfaces are drawn.
+class TextWatcher {
+ public:
+  // One line of text in its colour; ink bounds the pixels its glyphs lit
+  // (within the surface).
+  virtual void Written(const Surface& surface, const QString& line, QRgb color,
+                       const QRect& ink) = 0;
+  virtual void Cleared(const Surface& surface) = 0;
+
+ protected:
+  ~TextWatcher() = default;
+};
+// Installs the one watcher (nullptr for none, the default) and returns the
+// one it replaces.
+TextWatcher* WatchTexts(TextWatcher* watcher);
 
 class Surface {
  public:

@@ -19,6 +19,9 @@ inline QRgb PenRgb(OleColor c) { return ToQRgb(c) | 0xFF000000u; }
 
 inline bool Finite(double v) { return std::isfinite(v); }
 
+// The watcher WatchTexts installed, or nullptr.
+TextWatcher* WatcherOfTexts();
+
 // A run of n pixels through the raster operation, chosen once for the run
 // rather than at each pixel (the lessons' coloured lights and filters are
 // boxes merged or masked over large areas).

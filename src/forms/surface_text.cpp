@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QVector>
 #include <algorithm>
+#include <utility>
 
 #include "forms/surface.h"
 #include "forms/surface_internal.h"
@@ -170,7 +171,14 @@ void FillPixels(QImage& img, int x0, int y0, int x1, int y1, QRgb c) {
     std::fill(row + x0, row + std::max(x0, x1), c);
   }
 }
+TextWatcher* watcher = nullptr;
 }  // namespace
+
+TextWatcher* WatchTexts(TextWatcher* w) { return std::exchange(watcher, w); }
+
+namespace surface_internal {
+TextWatcher* WatcherOfTexts() { return watcher; }
+}  // namespace surface_internal
 
 void Surface::Print(const QString& text, bool newline) {
   const QString fontKey = FontKey(font_);
@@ -195,6 +203,12 @@ void Surface::Print(const QString& text, bool newline) {
       for (const TextRun& r : t.runs)
         FillPixels(img, px + r.x0, py + r.y, px + r.x1, py + r.y + 1, c);
       drew = true;
+      if (watcher) {
+        QRect ink;
+        for (const TextRun& r : t.runs) ink |= QRect(px + r.x0, py + r.y, r.x1 - r.x0, 1);
+        ink &= img.rect();
+        if (!ink.isEmpty()) watcher->Written(*this, lines[i], c, ink);
+      }
     }
   }
   if (newline) {
@@ -253,6 +267,12 @@ void Surface::DrawTextRotated(int px, int py, const QString& text, const FontSpe
     p.fillRect(QRect(0, 0, tw, fm.height()), QColor::fromRgb(PenRgb(backColor_)));
   p.setPen(QColor::fromRgb(PenRgb(foreColor_)));
   p.drawText(QPointF(0, fm.ascent()), text);
+  if (watcher) {
+    // The turned cell of the text, as it stands on the surface.
+    const QRect ink =
+        p.transform().mapRect(QRect(0, 0, tw, fm.height())) & QRect(0, 0, width_, height_);
+    if (!ink.isEmpty()) watcher->Written(*this, text, PenRgb(foreColor_), ink);
+  }
   p.restore();
   NotifyChanged();
 }

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/contrast.h"
+#include "support/contrast_ratio.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
@@ -1150,7 +1150,7 @@ TEST(TextBoxTest, DisplayOnlyValueReadsPlainlyOnTheDisabledFace) {
     const QRgb face = Face(empty);
     double strongest = 0;
     for (const QPoint& p : CaptionPixels(Grab(shown), empty))
-      strongest = std::max(strongest, contrast::Ratio(Grab(shown).pixel(p), face));
+      strongest = std::max(strongest, oracle::Contraste(Grab(shown).pixel(p), face));
     EXPECT_GE(strongest, 4.5) << "the value does not read on its face";
   }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -751,6 +752,68 @@ TEST(SurfaceText, TurnedTextGoesUpwardAt90Degrees) {
   EXPECT_GT(maxY - minY, 2 * (maxX - minX));  // taller than wide
   EXPECT_LE(maxY, 90);                        // runs up from the anchor
   EXPECT_GE(minX, 50);                        // the cell lies right of it
+}
+
+// What a watcher of the texts hears: each line with the box of the pixels
+// its glyphs lit, and each clearing.
+class Ecoute : public TextWatcher {
+ public:
+  struct Ligne {
+    const Surface* s;
+    QString texte;
+    QRgb couleur;
+    QRect encre;
+  };
+  std::vector<Ligne> lignes;
+  std::vector<const Surface*> effacees;
+  void Written(const Surface& s, const QString& t, QRgb c, const QRect& e) override {
+    lignes.push_back({&s, t, c, e});
+  }
+  void Cleared(const Surface& s) override { effacees.push_back(&s); }
+};
+
+// The box of the pixels of colour c within r.
+QRect Boite(const Surface& s, OleColor c, const QRect& r) {
+  QRect b;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (Px(s, x, y) == c) b |= QRect(x, y, 1, 1);
+  return b;
+}
+
+TEST(SurfaceText, AWatcherHearsEachLineWhereItsGlyphsStandAndEachClearing) {
+  Ecoute ecoute;
+  auto s = std::make_unique<Surface>(WhitePixels(120, 60));
+  ASSERT_EQ(WatchTexts(&ecoute), nullptr);
+  s->SetForeColor(colors::Red);
+  s->SetCurrentX(110);  // the second line starts again at the left edge
+  s->SetCurrentY(4);
+  s->Print("Sud\n  \nOuest");
+  s->SetForeColor(colors::Blue);
+  s->DrawTextRotated(10, 58, "MM", FontSpec{"Arial", 10}, 90);
+  ASSERT_EQ(ecoute.lignes.size(), 3u);  // the blank line lit nothing
+  const QRect tout(0, 0, 120, 60);
+  // "Sud" runs past the right edge: its box stops there.
+  const Ecoute::Ligne& sud = ecoute.lignes[0];
+  EXPECT_EQ(sud.texte, "Sud");
+  EXPECT_EQ(sud.couleur, qRgb(255, 0, 0));
+  EXPECT_EQ(sud.encre.right(), 119);
+  EXPECT_EQ(sud.encre, Boite(*s, colors::Red, QRect(0, 0, 120, 20)));
+  const Ecoute::Ligne& ouest = ecoute.lignes[1];
+  EXPECT_EQ(ouest.texte, "Ouest");
+  EXPECT_EQ(ouest.encre, Boite(*s, colors::Red, QRect(0, 20, 120, 40)));
+  EXPECT_EQ(sud.encre | ouest.encre, Boite(*s, colors::Red, tout));
+  // The turned text's box holds its glyphs.
+  const Ecoute::Ligne& tourne = ecoute.lignes[2];
+  EXPECT_EQ(tourne.couleur, qRgb(0, 0, 255));
+  EXPECT_TRUE(tourne.encre.contains(Boite(*s, colors::Blue, tout))) << tourne.encre.x();
+  for (const Ecoute::Ligne& l : ecoute.lignes) EXPECT_EQ(l.s, s.get());
+  // A clearing, then the surface's end, take its texts away.
+  s->Cls();
+  const Surface* partie = s.get();
+  s.reset();
+  EXPECT_EQ(ecoute.effacees, (std::vector<const Surface*>{partie, partie}));
+  EXPECT_EQ(WatchTexts(nullptr), &ecoute);
 }
 
 TEST(SurfaceHostileInput, NonFiniteAndHugeCoordinatesAreDroppedOrClipped) {

@@ -1,10 +1,13 @@
-// Every lesson's coloured captions read on what they are drawn on: each
-// label, box, option, button or frame whose text has a colour of its own is
-// read from the lesson's pixels, and the text's colour as drawn stands out
-// at least 2:1 from the background around it. The values of the boxes that
-// only show them read plainly, 4.5:1, on their disabled face.
+// Every lesson's coloured captions read on what they are drawn on, in the
+// views the pupil switches to: each label, box, option, button or frame
+// whose text has a colour of its own, each label of a picture and each text
+// a drawing writes in a colour is read from the lesson's pixels, and the
+// text's colour as drawn stands out at least 2:1 from most of what lies
+// around it. The values of the boxes that only show them read plainly,
+// 4.5:1, on their disabled face.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -18,20 +21,25 @@
 #include <utility>
 #include <vector>
 
-#include "forms/contrast.h"
 #include "forms/controls.h"
 #include "forms/lightweight.h"
 #include "forms/picture_box.h"
+#include "forms/surface.h"
 #include "lessons/decomposition/frm_color_box.h"
 #include "lessons/decomposition/frm_spectre.h"
 #include "lessons/lesson_fixture.h"
+#include "lessons/moon/frm_phases_lune.h"
 #include "lessons/sundial/frm_cadrans.h"
 #include "shell/mdi_brivane.h"
+#include "support/contrast_ratio.h"
 #include "toolkit/lesson_window.h"
 
 namespace {
 
 class CaptionContrast : public lesson_test::LessonTest {};
+
+using oracle::Contraste;
+using oracle::Luminance;
 
 int Ecart(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
@@ -65,10 +73,48 @@ QString Texte(forms::Control* c) {
   return QString();
 }
 
-// Every coloured caption shown in a lesson's client area: the widget
+// The lines of text the pictures' drawings hold: each written line, kept
+// until its surface is cleared or goes.
+class Textes_Ecrits : public forms::TextWatcher {
+ public:
+  struct Ligne {
+    QString texte;
+    QRgb couleur;
+    QRect encre;
+  };
+  Textes_Ecrits() : precedent_(forms::WatchTexts(this)) {}
+  ~Textes_Ecrits() { forms::WatchTexts(precedent_); }
+  Textes_Ecrits(const Textes_Ecrits&) = delete;
+  Textes_Ecrits& operator=(const Textes_Ecrits&) = delete;
+
+  void Written(const forms::Surface& s, const QString& ligne, QRgb couleur,
+               const QRect& encre) override {
+    std::vector<Ligne>& v = lignes_[&s];
+    // The same line written again in the same place is the same text.
+    for (Ligne& l : v)
+      if (l.texte == ligne && l.encre == encre) {
+        l.couleur = couleur;
+        return;
+      }
+    v.push_back({ligne, couleur, encre});
+  }
+  void Cleared(const forms::Surface& s) override { lignes_.erase(&s); }
+
+  const std::vector<Ligne>& De(const forms::Surface& s) const {
+    static const std::vector<Ligne> aucune;
+    const auto i = lignes_.find(&s);
+    return i == lignes_.end() ? aucune : i->second;
+  }
+
+ private:
+  std::map<const forms::Surface*, std::vector<Ligne>> lignes_;
+  forms::TextWatcher* precedent_;
+};
+
+// Every coloured caption shown in a window's client area: the widget
 // controls read from the whole area as it paints, the labels of the
-// pictures from their composited frames.
-std::vector<Legende> Legendes(QWidget* client) {
+// pictures and the text their drawings hold from their composited frames.
+std::vector<Legende> Legendes(QWidget* client, const Textes_Ecrits& textes) {
   std::vector<Legende> v;
   const QImage ecran = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (forms::Control* c : client->findChildren<forms::Control*>()) {
@@ -89,59 +135,180 @@ std::vector<Legende> Legendes(QWidget* client) {
     v.push_back({sorte, sorte + " \"" + texte.toStdString() + "\"", forms::ToQRgb(c->ForeColor()),
                  ecran.copy(r)});
   }
-  for (forms::PictureBox* p : client->findChildren<forms::PictureBox*>()) {
-    if (!p->isVisibleTo(client)) continue;
+  QList<forms::PictureBox*> images = client->findChildren<forms::PictureBox*>();
+  if (auto* p = qobject_cast<forms::PictureBox*>(client)) images.prepend(p);
+  for (forms::PictureBox* p : images) {
+    if (p != client && !p->isVisibleTo(client)) continue;
     QImage image;
+    auto cadre = [&] {
+      if (image.isNull()) image = p->RenderFrame().convertToFormat(QImage::Format_RGB32);
+      return image;
+    };
     for (forms::Lightweight* l : p->LightweightControls()) {
       auto* e = dynamic_cast<forms::LabelCtl*>(l);
       if (!e || !e->Visible() || e->Caption().trimmed().isEmpty() || !Coloree(e->ForeColor()))
         continue;
-      if (image.isNull()) image = p->RenderFrame().convertToFormat(QImage::Format_RGB32);
       v.push_back({"LabelCtl", "LabelCtl \"" + e->Caption().toStdString() + "\"",
-                   forms::ToQRgb(e->ForeColor()), image.copy(e->PixelRect())});
+                   forms::ToQRgb(e->ForeColor()), cadre().copy(e->PixelRect())});
+    }
+    // The text a drawing wrote, with a margin of what lies around it.
+    for (const Textes_Ecrits::Ligne& t : textes.De(p->surface())) {
+      if (t.texte.trimmed().isEmpty() || !Coloree(forms::FromQRgb(t.couleur))) continue;
+      v.push_back({"Print", "Print \"" + t.texte.toStdString() + "\"", t.couleur,
+                   cadre().copy(t.encre.adjusted(-2, -2, 2, 2) & cadre().rect())});
     }
   }
   return v;
 }
 
-// How a caption reads: its background (the commonest colour around the
-// text) and its ink (the drawn pixel nearest the caption's colour; glyphs'
-// smoothed edges lie between the two).
+// How a caption reads: its ink (the drawn pixel nearest the caption's
+// colour) and what lies around it, the pixels that are not its ink: the
+// share of them the ink stands out from at least 2:1, and the one of middle
+// luminance, to name. Glyphs' smoothed edges lie between the two.
 struct Lecture {
-  QRgb fond = 0, encre = 0;
+  QRgb encre = 0, fond = 0;
+  double part = 0;
 };
 Lecture Lire(const Legende& l) {
-  std::map<QRgb, int> compte;
+  std::vector<QRgb> pixels;
   for (int y = 0; y < l.pixels.height(); ++y)
-    for (int x = 0; x < l.pixels.width(); ++x) ++compte[l.pixels.pixel(x, y) | 0xFF000000u];
+    for (int x = 0; x < l.pixels.width(); ++x) pixels.push_back(l.pixels.pixel(x, y) | 0xFF000000u);
   Lecture r;
-  int plus = 0, proche = 1 << 30;
-  for (const auto& [c, n] : compte) {
-    if (n > plus) plus = n, r.fond = c;
+  int proche = 1 << 30;
+  for (QRgb c : pixels)
     if (Ecart(c, l.couleur) < proche) proche = Ecart(c, l.couleur), r.encre = c;
-  }
+  std::vector<QRgb> autour;
+  for (QRgb c : pixels)
+    if (Ecart(c, r.encre) > 48) autour.push_back(c);
+  r.fond = r.encre;
+  if (autour.empty()) return r;
+  const auto lisible = std::count_if(autour.begin(), autour.end(),
+                                     [&](QRgb c) { return Contraste(r.encre, c) >= 2.0; });
+  r.part = static_cast<double>(lisible) / static_cast<double>(autour.size());
+  auto plus_sombre = [](QRgb a, QRgb b) { return Luminance(a) < Luminance(b); };
+  std::nth_element(autour.begin(), autour.begin() + autour.size() / 2, autour.end(), plus_sombre);
+  r.fond = autour[autour.size() / 2];
   return r;
 }
 
 std::string Nom_Couleur(QRgb c) { return QColor(c).name().toStdString(); }
 
+// Reads every coloured caption of a window's client area and checks that it
+// reads; lues gathers the kinds and the names of the captions read.
+void Verifier(QWidget* client, const Textes_Ecrits& textes, std::set<std::string>& lues) {
+  for (const Legende& g : Legendes(client, textes)) {
+    lues.insert(g.sorte);
+    lues.insert(g.nom);
+    const Lecture r = Lire(g);
+    const std::string couleurs = g.nom + ": " + Nom_Couleur(g.couleur) + " (drawn " +
+                                 Nom_Couleur(r.encre) + ") on " + Nom_Couleur(r.fond) +
+                                 ", reads on " + std::to_string(std::lround(100 * r.part)) +
+                                 " % of what lies around it";
+    // Drawn in its own colour, short of the glyphs' smoothed edges...
+    EXPECT_LE(Ecart(r.encre, g.couleur), 48) << couleurs;
+    // ... which stands out from most of what it is drawn on.
+    EXPECT_GT(r.part, 0.5) << couleurs;
+  }
+}
+
+// The client areas of the windows shown over the main window.
+std::vector<QWidget*> Fenetres_Flottantes(const QWidget* principale) {
+  std::vector<QWidget*> v;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w == principale) continue;
+    if (auto* p = w->findChild<forms::PictureBox*>(QString(), Qt::FindDirectChildrenOnly))
+      v.push_back(p);
+  }
+  return v;
+}
+
 TEST_F(CaptionContrast, EveryColouredCaptionReadsOnItsBackground) {
-  std::set<std::string> sortes;
-  Chaque_Lecon([&sortes](const shell::Lecon& l) {
-    for (const Legende& g : Legendes(l.window().client())) {
-      sortes.insert(g.sorte);
-      const Lecture r = Lire(g);
-      const std::string couleurs = g.nom + ": " + Nom_Couleur(g.couleur) + " (drawn " +
-                                   Nom_Couleur(r.encre) + ") on " + Nom_Couleur(r.fond);
-      // Drawn in its own colour, short of the glyphs' smoothed edges...
-      EXPECT_LE(Ecart(r.encre, g.couleur), 48) << couleurs;
-      // ... which stands out from what it is drawn on.
-      EXPECT_GE(contrast::Ratio(r.encre, r.fond), 2.0) << couleurs;
+  std::set<std::string> lues;
+  const Textes_Ecrits textes;
+  Chaque_Lecon([&](const shell::Lecon& l) { Verifier(l.window().client(), textes, lues); });
+  // The walk reads the coloured boxes, labels, picture labels and drawn texts
+  // there are.
+  for (const char* s : {"forms::CheckBox", "forms::Label", "LabelCtl", "Print"})
+    EXPECT_EQ(lues.count(s), 1u) << s << " never read";
+}
+
+TEST_F(CaptionContrast, EveryColouredCaptionReadsInEveryViewThePupilSwitchesTo) {
+  std::set<std::string> lues;
+  const Textes_Ecrits textes;
+  Chaque_Lecon([&](const shell::Lecon& l) {
+    QWidget* client = l.window().client();
+    const auto onglets = client->findChildren<forms::TabControl*>();
+    // The control's tab brought forward; whether the pupil reaches it there.
+    auto atteinte = [&](forms::Control* c) {
+      for (forms::TabControl* t : onglets)
+        for (int i = 0; i < t->Tabs(); ++i)
+          if (t->Page(i) && t->Page(i)->isAncestorOf(c)) t->SetTab(i);
+      return c->isVisibleTo(client) && c->isEnabled();
+    };
+    auto lire = [&](const std::string& vue) {
+      SCOPED_TRACE(vue);
+      Verifier(client, textes, lues);
+      for (QWidget* f : Fenetres_Flottantes(&Main())) Verifier(f, textes, lues);
+    };
+    for (forms::TabControl* t : onglets)
+      for (int i = 0; i < t->Tabs(); ++i) {
+        t->SetTab(i);
+        lire("tab " + t->TabCaption(i).toStdString());
+      }
+    // Each option chosen in turn, each box turned over and back.
+    for (forms::OptionButton* o : client->findChildren<forms::OptionButton*>()) {
+      if (!atteinte(o)) continue;
+      o->SetValue(true);
+      lire("option " + o->Caption().toStdString());
+    }
+    for (forms::CheckBox* c : client->findChildren<forms::CheckBox*>()) {
+      if (!atteinte(c)) continue;
+      const int avant = c->Value();
+      c->SetValue(avant == 1 ? 0 : 1);
+      lire("box " + c->Caption().toStdString());
+      c->SetValue(avant);
     }
   });
-  // The walk reads the coloured boxes, labels and picture labels there are.
-  for (const char* s : {"forms::CheckBox", "forms::Label", "LabelCtl"})
-    EXPECT_EQ(sortes.count(s), 1u) << s << " never read";
+  // Among them the views from above the ecliptic, the subtractive synthesis,
+  // the apparent-motions window and the grating.
+  for (const char* s : {"Print \"Point vernal \"", "Print \"Plan de l'écliptique \"",
+                        "forms::Label \"Filtre cyan\"", "LabelCtl \"Sphère céleste\"",
+                        "Print \"Ecran - Vue de face\""})
+    EXPECT_EQ(lues.count(s), 1u) << s << " never read";
+}
+
+TEST_F(CaptionContrast, ThePhaseNamesAndTheColourBoxRead) {
+  std::set<std::string> lues;
+  const Textes_Ecrits textes;
+  int boites = 0;
+  for (const auto& [largeur, hauteur] : {std::pair{1920, 1080}, std::pair{1366, 768}}) {
+    SCOPED_TRACE(largeur);
+    Main().resize(largeur, hauteur);
+    // Each principal phase, searched: its name over the Moon.
+    Ouvrir(toolkit::LessonMenu::Astro, 0, largeur, hauteur);
+    auto& lune = lessons::moon::frmPhases_Lune();
+    for (int i = 0; i < 4; ++i) {
+      lune.optMoon[i]->SetValue(true);
+      lune.cmdPhase[0]->Press();
+      Verifier(lune.client(), textes, lues);
+    }
+    Fermer(toolkit::LessonMenu::Astro, 0);
+    // The colour box, opened by a press on the spectrum.
+    Ouvrir(toolkit::LessonMenu::Decompo, 1, largeur, hauteur);
+    auto& spectre = lessons::decomposition::frmSpectre();
+    svc.onModalForm = [&](forms::Form&) {
+      ++boites;
+      Verifier(lessons::decomposition::frmColorBox().client(), textes, lues);
+    };
+    spectre.picSpectre_MouseMove(0, 0, 550, 25);
+    spectre.picSpectre_MouseDown(forms::kLeftButton, 0, 550, 25);
+    svc.onModalForm = nullptr;
+    Fermer(toolkit::LessonMenu::Decompo, 1);
+  }
+  for (const char* s : {"LabelCtl \"Nouvelle Lune\"", "LabelCtl \"Premier Quartier\"",
+                        "LabelCtl \"Pleine Lune\"", "LabelCtl \"Dernier Quartier\""})
+    EXPECT_EQ(lues.count(s), 1u) << s << " never read";
+  EXPECT_EQ(boites, 2);
 }
 
 // How the value of a display-only box reads in its window: the drawn pixel
@@ -159,7 +326,7 @@ double Lisibilite(QWidget* fenetre, forms::TextBox* b) {
   for (const auto& [c, n] : compte)
     if (n > plus) plus = n, face = c;
   double lisible = 1;
-  for (const auto& [c, n] : compte) lisible = std::max(lisible, contrast::Ratio(c, face));
+  for (const auto& [c, n] : compte) lisible = std::max(lisible, Contraste(c, face));
   return lisible;
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "toolkit/polygone.h"
+#include "toolkit/readable_shade.h"
 
 namespace lessons::moon {
 
@@ -36,8 +37,11 @@ toolkit::Polygone& Polygone_Vue() {
   return poly;
 }
 
-void Texte_Rouge(forms::PictureBox& pic, const QString& s, double x, double y) {
-  pic.SetForeColor(forms::colors::Red);
+// A text in red, or in the shade of red that reads on the ground it is
+// written on.
+void Texte_Rouge(forms::PictureBox& pic, const QString& s, double x, double y,
+                 forms::OleColor fond) {
+  pic.SetForeColor(toolkit::Teinte_Lisible(forms::colors::Red, fond));
   pic.SetCurrentX(x);
   pic.SetCurrentY(y);
   pic.Print(s);
@@ -110,10 +114,12 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   pic->SetFontName(QStringLiteral("MS Sans Serif"));
   pic->SetFontSize(10);
   pic->SetFontBold(false);
-  Texte_Rouge(*pic, kAvisEchelle, pic->ScaleLeft(), SH / 2 - pic->TextHeight(kAvisEchelle));
+  Texte_Rouge(*pic, kAvisEchelle, pic->ScaleLeft(), SH / 2 - pic->TextHeight(kAvisEchelle),
+              forms::colors::Black);
   pic->SetFontBold(true);
   const QString plan = QStringLiteral("Plan de l'écliptique ");
-  Texte_Rouge(*pic, plan, -g.Largeur_Plan / 2, g.Hauteur_Plan / 2 - pic->TextHeight(plan));
+  Texte_Rouge(*pic, plan, -g.Largeur_Plan / 2, g.Hauteur_Plan / 2 - pic->TextHeight(plan),
+              kPlanEcliptique);
 
   Trace_Terre_Plan_Lunaire(frm, g);
 
@@ -134,7 +140,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   pic->SetFontSize(10);
   pic->SetFontBold(true);
   const QString vernal = QStringLiteral("Point vernal ");
-  Texte_Rouge(*pic, vernal, -g.Largeur_Plan / 2, vy - pic->TextHeight(vernal) / 2);
+  Texte_Rouge(*pic, vernal, -g.Largeur_Plan / 2, vy - pic->TextHeight(vernal) / 2, kPlanEcliptique);
 
   // The Moon's orbit around the Earth, turned with the line of nodes: thin
   // and pink over the half-plane below the ecliptic and across the seen part

@@ -19,6 +19,7 @@
 #include "plane/plane.h"
 #include "toolkit/geometry.h"
 #include "toolkit/paint.h"
+#include "toolkit/readable_shade.h"
 
 namespace lessons::moon {
 
@@ -142,6 +143,11 @@ void Trace_Phase_Lune(Lecon_Lune& frm, double e, std::int16_t mode) {
       lbl->SetVisible(false);
     }
     lbl->Move((W - lbl->Width()) / 2, (lbl->Height() + H) / 2);
+    // Red, or the shade of red that reads on most of the Moon and the sky
+    // it covers.
+    if (numero != 0)
+      lbl->SetForeColor(
+          toolkit::Teinte_Lisible_Sur(forms::colors::Red, pic->Image(), lbl->PixelRect()));
   }
 }
 
