@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace forms {
 
@@ -61,6 +64,26 @@ QRgb ToQRgb(OleColor c) {
 }
 
 OleColor FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+
+double RelativeLuminance(QRgb c) {
+  // A byte as linear light, once for each of the 256 values: shades are
+  // sought over every pixel under a text.
+  static const std::array<double, 256> lineaire = [] {
+    std::array<double, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const double v = static_cast<double>(i) / 255.0;
+      t[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  auto l = [&](int v) { return lineaire[static_cast<std::size_t>(v)]; };
+  return 0.2126 * l(qRed(c)) + 0.7152 * l(qGreen(c)) + 0.0722 * l(qBlue(c));
+}
+
+double ContrastRatio(QRgb a, QRgb b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QFont ToQFont(const FontSpec& f) {
   QString family = f.Name;

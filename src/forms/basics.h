@@ -61,6 +61,13 @@ QRgb ToQRgb(OleColor c);
 // The plain colour value of an opaque Qt colour.
 OleColor FromQRgb(QRgb c);
 
+// How light a colour reads: its relative luminance through the sRGB curve,
+// from 0 (black) to 1 (white).
+double RelativeLuminance(QRgb c);
+// How far apart two colours read: (lighter + 0.05) / (darker + 0.05) of
+// their relative luminances, from 1 (the same) to 21 (black on white).
+double ContrastRatio(QRgb a, QRgb b);
+
 // A control's font as the lessons describe it ("MS Sans Serif" 8.25, "Arial"
 // 9.75 bold ...). The classic face names map to Liberation Sans.
 struct FontSpec {

@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
-#include <cmath>
 
 #include "forms/controls.h"
 
@@ -609,20 +608,6 @@ void ComboBox::ApplyColors() {
 
 namespace {
 
-// How far apart two colours read: their relative luminances through the
-// sRGB curve, (lighter + 0.05) / (darker + 0.05).
-double ContrastRatio(const QColor& a, const QColor& b) {
-  auto linear = [](int v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  auto luminance = [&](const QColor& c) {
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The text of a display-only box while it is disabled: the caption colour
 // taken toward the style's disabled text, so the box still looks display
 // only, as far as it reads at 7:1 on the face. Plain reading asks 4.5:1;
@@ -635,7 +620,7 @@ QColor DisplayOnlyText(const QColor& ink, const QColor& greyed, const QColor& fa
     auto mix = [&](int a, int b) { return a + (b - a) * step / kSteps; };
     const QColor next(mix(ink.red(), greyed.red()), mix(ink.green(), greyed.green()),
                       mix(ink.blue(), greyed.blue()));
-    if (ContrastRatio(next, face) < kReadable) break;
+    if (ContrastRatio(next.rgb(), face.rgb()) < kReadable) break;
     text = next;
   }
   return text;

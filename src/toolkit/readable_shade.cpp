@@ -1,31 +1,12 @@
 #include "toolkit/readable_shade.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace toolkit {
 
 namespace {
-
-// A byte of an sRGB colour as linear light.
-double Lineaire(int v) {
-  static const std::array<double, 256> table = [] {
-    std::array<double, 256> t{};
-    for (int i = 0; i < 256; ++i) {
-      const double c = i / 255.0;
-      t[static_cast<std::size_t>(i)] =
-          c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    }
-    return t;
-  }();
-  return table[static_cast<std::size_t>(std::clamp(v, 0, 255))];
-}
-
-double Luminance(QRgb c) {
-  return 0.2126 * Lineaire(qRed(c)) + 0.7152 * Lineaire(qGreen(c)) + 0.0722 * Lineaire(qBlue(c));
-}
 
 // The part of a ground (its luminances, sorted) that a colour of luminance
 // l stands out from at least rapport:1: the pixels dark enough under it and
@@ -42,7 +23,7 @@ int Octet(double v) { return static_cast<int>(std::clamp(std::nearbyint(v), 0.0,
 forms::OleColor Teinte(forms::OleColor texte, const std::vector<double>& sol, double part,
                        double rapport) {
   const QRgb t = forms::ToQRgb(texte);
-  const double lt = Luminance(t);
+  const double lt = forms::RelativeLuminance(t);
   if (sol.empty() || Part_Lisible(lt, sol, rapport) >= part) return forms::FromQRgb(t);
   // Step by step away from the colour, toward black and toward white; the
   // first shade of each side that reads is the nearest of that side.
@@ -53,8 +34,9 @@ forms::OleColor Teinte(forms::OleColor texte, const std::vector<double>& sol, do
       const double k = pas / 255.0;
       auto teinte = [&](int c) { return Octet(sombre ? c * (1 - k) : c + (255 - c) * k); };
       const QRgb s = qRgb(teinte(qRed(t)), teinte(qGreen(t)), teinte(qBlue(t)));
-      if (Part_Lisible(Luminance(s), sol, rapport) < part) continue;
-      if (!trouvee || std::abs(Luminance(s) - lt) < std::abs(Luminance(meilleure) - lt)) {
+      if (Part_Lisible(forms::RelativeLuminance(s), sol, rapport) < part) continue;
+      if (!trouvee || std::abs(forms::RelativeLuminance(s) - lt) <
+                          std::abs(forms::RelativeLuminance(meilleure) - lt)) {
         trouvee = true;
         meilleure = s;
       }
@@ -69,7 +51,7 @@ forms::OleColor Teinte(forms::OleColor texte, const std::vector<double>& sol, do
 }  // namespace
 
 forms::OleColor Teinte_Lisible(forms::OleColor texte, forms::OleColor fond, double rapport) {
-  return Teinte(texte, {Luminance(forms::ToQRgb(fond))}, 1, rapport);
+  return Teinte(texte, {forms::RelativeLuminance(forms::ToQRgb(fond))}, 1, rapport);
 }
 
 forms::OleColor Teinte_Lisible_Sur(forms::OleColor texte, const QImage& image, const QRect& zone,
@@ -78,7 +60,8 @@ forms::OleColor Teinte_Lisible_Sur(forms::OleColor texte, const QImage& image, c
   std::vector<double> sol;
   sol.reserve(static_cast<std::size_t>(std::max(0, r.width() * r.height())));
   for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) sol.push_back(Luminance(image.pixel(x, y)));
+    for (int x = r.left(); x <= r.right(); ++x)
+      sol.push_back(forms::RelativeLuminance(image.pixel(x, y)));
   std::sort(sol.begin(), sol.end());
   return Teinte(texte, sol, part, rapport);
 }

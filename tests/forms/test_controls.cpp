@@ -34,12 +34,12 @@
 #include <string>
 #include <vector>
 
-#include "support/contrast_ratio.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
 #include "forms/menu.h"
 #include "forms/services.h"
 #include "forms/testing_services.h"
+#include "support/contrast_ratio.h"
 
 namespace {
 
