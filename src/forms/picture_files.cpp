@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThreadPool>
+#include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -196,6 +197,20 @@ bool BmpComplete(const QByteArray& data) {
   return pixelBytes >= 0 && height <= pixelBytes / stride;
 }
 
+// True when a PNG runs from its signature to its end chunk, whose checksum
+// may be missing (the decoder takes such a file). The decoder finds a file
+// cut short only once it has decoded all that comes before the cut, and
+// takes it for a file that is no picture.
+bool PngComplete(const QByteArray& data) {
+  if (!data.startsWith("\x89PNG\r\n\x1a\n")) return true;  // left to the decoder
+  // Each chunk: its data's length, its type, its data, a checksum.
+  for (qsizetype i = 8; i + 8 <= data.size();) {
+    if (std::memcmp(data.constData() + i + 4, "IEND", 4) == 0) return true;
+    i += 12 + static_cast<qsizetype>(qFromBigEndian<quint32>(data.constData() + i));
+  }
+  return false;
+}
+
 // True when a read is no longer wanted; read on the worker.
 using Stopped = std::function<bool()>;
 
@@ -310,7 +325,8 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     return QImage();
   }
   const QByteArray format = reader.format();
-  if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes))) {
+  if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes)) ||
+      (format == "png" && !PngComplete(bytes))) {
     SetError(error,
              QStringLiteral("Le fichier %1 est incomplet ou endommagé.").arg(QuotedFileName(path)));
     return QImage();

@@ -10,9 +10,9 @@
 //
 // Reading takes regular files only, at most kMaxPictureFileBytes, and decodes
 // from the content into a new image of at most kMaxPicturePixels, only the
-// top-left part asked for where the format allows it; a JPEG or BMP file cut
-// short is refused, and a refusal for size says the limit; writing goes
-// through a temporary file that replaces the target only once complete.
+// top-left part asked for where the format allows it; a JPEG, PNG or BMP
+// file cut short is refused, and a refusal for size says the limit; writing
+// goes through a temporary file that replaces the target only once complete.
 // Dialogs start in the folder given, or in the user's Pictures folder when
 // it does not exist; their filters match extensions in any case, ".jpeg"
 // with "*.jpg" and ".tiff" with "*.tif".

@@ -360,13 +360,16 @@ TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
   const QImage small = Detailed(400, 300);
   const QByteArray jpeg = Encoded(small, "jpeg");
   const QByteArray bmp = Encoded(small, "bmp");
+  const QByteArray png = Encoded(small, "png");
   ASSERT_GT(jpeg.size(), 12000);
   // What must still open: a complete JPEG followed by stray bytes (some
-  // cameras append data), a progressive one, a small BMP.
+  // cameras append data), a progressive one, a small BMP, a PNG whose last
+  // checksum is missing (the decoder takes it).
   Write("suite.jpg", jpeg + QByteArray(100, '\0'));
   Write("progressif.jpg", Encoded(small, "jpeg", 75, true));
   Write("entier.bmp", bmp);
-  for (const char* name : {"suite.jpg", "progressif.jpg", "entier.bmp"}) {
+  Write("sans_somme.png", png.left(png.size() - 4));
+  for (const char* name : {"suite.jpg", "progressif.jpg", "entier.bmp", "sans_somme.png"}) {
     QString error;
     EXPECT_EQ(ReadPictureFile(Path(name), &error).size(), small.size())
         << name << " " << error.toStdString();
@@ -376,6 +379,8 @@ TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
   Write("coupe.jpg", jpeg.left(4000));
   Write("coupe2.jpg", jpeg.left(jpeg.size() - 2));  // only the end marker lost
   Write("coupe.bmp", bmp.left(bmp.size() / 3));
+  Write("coupe.png", png.left(png.size() / 2));    // half copied
+  Write("coupe2.png", png.left(png.size() - 12));  // its end chunk lost
   // A small file declaring 40000 x 40000 pixels: refused on its header.
   Write("immense.jpg", Declaring(jpeg, 40000, 40000));
   Write("immense.png", Declaring(Encoded(small, "png"), 40000, 40000));
@@ -387,6 +392,8 @@ TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
       {"coupe.jpg", "endommagé"},
       {"coupe2.jpg", "endommagé"},
       {"coupe.bmp", "endommagé"},
+      {"coupe.png", "endommagé"},
+      {"coupe2.png", "endommagé"},
       {"immense.jpg", "trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 pixels au plus)."},
       {"immense.png",
        "trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 pixels au plus)."}};
