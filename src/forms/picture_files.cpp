@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
@@ -67,45 +68,27 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
   return out;
 }
 
-// The limit, in megabytes, that lets Qt's reader allocate `bytes`.
-qint64 LimitFor(qint64 bytes) { return (bytes >> 20) + 2; }
-
 // The most bytes a decoded pixel takes (four 32-bit floats).
 constexpr qint64 kMaxDecodedBytesPerPixel = 16;
 
 // Qt's reader refuses any image above its allocation limit (128 MB by
 // default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). The limit
-// is one value for the whole program: while pictures are read it is held at
-// what the largest picture accepted needs, so that the worker only reads
-// it; it is written on the main thread alone, when the first of those reads
-// begins and after the last has ended. A limit already high enough, or none,
-// is left as it is.
-int g_readsHoldingLimit = 0;
-int g_limitBefore = 0;
-bool g_limitRaised = false;
-
-void BeginHeldLimit() {
-  if (g_readsHoldingLimit++ > 0) return;
-  g_limitBefore = QImageReader::allocationLimit();
-  const qint64 mb = LimitFor(kMaxPicturePixels * kMaxDecodedBytesPerPixel);
-  g_limitRaised = g_limitBefore > 0 && mb > g_limitBefore;
-  if (g_limitRaised) QImageReader::setAllocationLimit(static_cast<int>(mb));
+// is one value for the whole program, so it is raised once, before the first
+// read, to what the largest picture accepted needs; the pixel count a header
+// declares is checked before anything is decoded. A limit already high
+// enough, or none, is left as it is. From the main thread, before any read
+// has begun: the worker only reads the limit.
+void AllowLargestPicture() {
+  static const bool raised = [] {
+    // In megabytes, with room to spare for the reader's own.
+    const qint64 mb = ((kMaxPicturePixels * kMaxDecodedBytesPerPixel) >> 20) + 2;
+    const int before = QImageReader::allocationLimit();
+    if (before <= 0 || before >= mb) return false;
+    QImageReader::setAllocationLimit(static_cast<int>(mb));
+    return true;
+  }();
+  (void)raised;
 }
-
-void EndHeldLimit() {
-  if (--g_readsHoldingLimit > 0) return;
-  if (g_limitRaised) QImageReader::setAllocationLimit(g_limitBefore);
-  g_limitRaised = false;
-}
-
-// A read on the main thread holds the limit for its own length.
-class HeldReadLimit {
- public:
-  HeldReadLimit() { BeginHeldLimit(); }
-  ~HeldReadLimit() { EndHeldLimit(); }
-  HeldReadLimit(const HeldReadLimit&) = delete;
-  HeldReadLimit& operator=(const HeldReadLimit&) = delete;
-};
 
 // The worker of the background reads: one thread, so that no more than one
 // large picture is held half-decoded at a time. Made and ended on the main
@@ -347,49 +330,29 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
 }  // namespace
 
 QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
-  const HeldReadLimit limit;
+  AllowLargestPicture();
   return ReadPicture(path, error, maxBytes, part);
 }
 
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes,
                                             const QSize& part) {
-  auto promise = std::make_shared<QPromise<LoadedPicture>>();
-  promise->start();
-  BeginHeldLimit();
-  QObject* mainThread = QCoreApplication::instance();
-  ReadPool().start([promise, mainThread, path, maxBytes, part]() mutable {
-    // A read whose future is cancelled, or that the program's end
-    // outlives, stops: it is not begun, or its decoder gives up.
-    const Stopped stopped = [&promise] { return promise->isCanceled() || g_readsEnding; };
-    // Only a result crosses back to the main thread, never an exception: a
-    // decode that runs out of memory, or fails any other way, is a file
-    // that cannot be read.
+  AllowLargestPicture();
+  return QtConcurrent::run(&ReadPool(), [path, maxBytes, part](QPromise<LoadedPicture>& promise) {
+    // A read whose future is cancelled, or that the program's end outlives,
+    // stops: it is not begun, or its decoder gives up; it gives no result.
+    const Stopped stopped = [&promise] { return promise.isCanceled() || g_readsEnding; };
+    // Only a result comes back, never an exception: a decode that runs out
+    // of memory, or fails any other way, is a file that cannot be read.
     LoadedPicture picture;
-    if (!stopped()) {
-      try {
-        picture.image = ReadPicture(path, &picture.error, maxBytes, part, stopped);
-      } catch (...) {
-        picture.image = QImage();
-        picture.error =
-            QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
-      }
+    try {
+      picture.image = ReadPicture(path, &picture.error, maxBytes, part, stopped);
+    } catch (...) {
+      picture.image = QImage();
+      picture.error =
+          QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
     }
-    // The future finishes on the main thread, which alone puts the reader's
-    // limit back: always through its event loop, after ReadPictureFileLater
-    // has returned. A cancelled future takes no result. The promise and the
-    // picture go along, and are let go there: what is posted may be
-    // destroyed on the worker, later, and must hold nothing then.
-    QMetaObject::invokeMethod(
-        mainThread,
-        [promise = std::move(promise), picture = std::move(picture)]() mutable {
-          EndHeldLimit();
-          promise->addResult(std::move(picture));
-          promise->finish();
-          promise.reset();
-        },
-        Qt::QueuedConnection);
+    if (!stopped()) promise.addResult(std::move(picture));
   });
-  return promise->future();
 }
 
 void WaitForPictureReads() {

@@ -173,9 +173,11 @@ TEST_F(PictureFiles, AnOpeningDecodesTheFileLaterAndACancelSaysNothing) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(given.image.isDetached()) << name;
   }
-  // An answered picture needs no disk and comes at once.
+  // An answered picture needs no disk, and comes as a read from the disk does.
   Given answered;
   opening.Open("", "", dir.path(), {}, answered.Record(form));
+  EXPECT_EQ(answered.calls, 0);
+  UntilOpened(opening);
   EXPECT_EQ(answered.calls, 1);
   EXPECT_EQ(answered.image.size(), QSize(3, 3));
   EXPECT_EQ(cancelled.calls, 0);
@@ -260,8 +262,6 @@ TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
       EXPECT_NEAR(qBlue(got), qBlue(c.colour), 3) << c.name;
     }
   }
-  // The limit raised for these reads is put back.
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
 // Reads through the real decoder of a picture that takes it seconds: one
@@ -298,7 +298,6 @@ TEST_F(PictureFiles, ACancelledReadStopsItsDecoderAtOnce) {
   while (!dropped.isFinished() || !waiting.isFinished()) QCoreApplication::processEvents();
   EXPECT_EQ(dropped.resultCount(), 0);
   EXPECT_EQ(waiting.resultCount(), 0);
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
 // Run again as a program of its own, the test reads the picture, then
@@ -353,7 +352,6 @@ TEST_F(PictureFiles, ASixteenBitPngOpensAsLargeAsAnEightBitOne) {
   EXPECT_TRUE(error.isEmpty());
   EXPECT_EQ(img.pixel(0, 0), qRgb(0xFF, 0x40, 0x00));
   EXPECT_EQ(img.pixel(899, 699), qRgb(0x10, 0x80, 0xF0));
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
 TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
