@@ -1,6 +1,7 @@
 #include "forms/picture_files.h"
 
-#include <QBuffer>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -100,7 +102,7 @@ std::atomic<bool> g_readsEnding{false};
 
 // At the program's end a read still running must not outlive the
 // application's image readers: it is stopped, then waited for, which takes
-// no longer than its decoder's next read.
+// the moment its decoder needs to give up (StoppableBytes).
 void EndReadPool() {
   g_readsEnding = true;
   delete g_readPool;
@@ -197,22 +199,114 @@ bool PngComplete(const QByteArray& data) {
 // True when a read is no longer wanted; read on the worker.
 using Stopped = std::function<bool()>;
 
-// The file's bytes as the decoder reads them: once the read is no longer
-// wanted every read fails, and the decoder gives up at once instead of
-// decoding a picture nobody will see.
-class StoppableBuffer : public QBuffer {
+// What a decoder would write of a read it could not finish is not written
+// for a read the program stops on purpose. Qt's decoders write through Qt's
+// messages, and those of a thread ending such a read are skipped; libpng
+// writes its "Read Error" on the standard error itself, which is held back
+// for the moment such a PNG read takes to end.
+thread_local bool t_endingStoppedRead = false;
+QtMessageHandler g_nextMessageHandler = nullptr;
+
+void SkipStoppedReadMessages(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+  if (!t_endingStoppedRead && g_nextMessageHandler) g_nextMessageHandler(type, context, message);
+}
+
+// From the main thread, before the first read that may be stopped; every
+// other message goes on to the handler there was.
+void SkipMessagesOfStoppedReads() {
+  static const bool installed = [] {
+    g_nextMessageHandler = qInstallMessageHandler(SkipStoppedReadMessages);
+    return true;
+  }();
+  (void)installed;
+}
+
+// While it lives, what is written on the standard error goes to a temporary
+// file; then it goes on to the standard error, in its order, libpng's line
+// about the stopped read left out. Whatever another thread writes meanwhile
+// is only delayed.
+class HeldStandardError {
  public:
-  StoppableBuffer(QByteArray* bytes, Stopped stopped)
-      : QBuffer(bytes), stopped_(std::move(stopped)) {}
+  HeldStandardError() {
+    std::fflush(stderr);
+    held_ = std::tmpfile();
+    saved_ = held_ ? ::dup(STDERR_FILENO) : -1;
+    if (saved_ < 0 || ::dup2(::fileno(held_), STDERR_FILENO) < 0) Release();
+  }
+  ~HeldStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    QByteArray text;
+    std::rewind(held_);
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, held_)) > 0;) text.append(chunk, n);
+    QByteArray passed;
+    for (const QByteArray& line : text.split('\n'))
+      if (line != "libpng error: Read Error") passed += line + '\n';
+    passed.chop(1);  // the last piece of the split ended without one
+    for (qsizetype at = 0; at < passed.size();) {
+      const ssize_t n = ::write(STDERR_FILENO, passed.constData() + at, passed.size() - at);
+      if (n <= 0) break;
+      at += n;
+    }
+    Release();
+  }
+  HeldStandardError(const HeldStandardError&) = delete;
+  HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+ private:
+  void Release() {
+    if (saved_ >= 0) ::close(saved_);
+    if (held_) std::fclose(held_);
+    saved_ = -1;
+    held_ = nullptr;
+  }
+  std::FILE* held_ = nullptr;
+  int saved_ = -1;
+};
+
+// The file's bytes as the decoder reads them, each of its reads coming to
+// readData: once the read is no longer wanted every read fails, and the
+// decoder gives up at its next read instead of decoding a picture nobody
+// will see. (A JPEG decoder first fills the rows it has not reached of the
+// part asked for with grey: a moment for a part a window shows.) A device of
+// its own, not a QBuffer, whose bytes Qt's JPEG decoder takes without
+// reading them.
+class StoppableBytes : public QIODevice {
+ public:
+  StoppableBytes(const QByteArray& bytes, Stopped stopped)
+      : bytes_(bytes), stopped_(std::move(stopped)) {}
+  // The decoder has returned: what it wrote of a stopped read is behind it.
+  ~StoppableBytes() override {
+    heldError_.reset();
+    t_endingStoppedRead = false;
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return bytes_.size(); }
+  // Once the format is known: a PNG's stop holds the standard error back.
+  void SetFormat(const QByteArray& format) { png_ = format == "png"; }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
-    if (stopped_ && stopped_()) return -1;
-    return QBuffer::readData(data, maxSize);
+    if (stopped_ && stopped_()) {
+      t_endingStoppedRead = true;
+      if (png_ && !heldError_) heldError_ = std::make_unique<HeldStandardError>();
+      return -1;
+    }
+    const qint64 n = std::min(maxSize, bytes_.size() - pos());
+    if (n <= 0) return 0;
+    std::memcpy(data, bytes_.constData() + pos(), static_cast<size_t>(n));
+    return n;
   }
+  qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
+  const QByteArray& bytes_;
   Stopped stopped_;
+  bool png_ = false;
+  std::unique_ptr<HeldStandardError> heldError_;
 };
 
 // The file read in steps, so that a read no longer wanted stops between
@@ -286,9 +380,9 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     return QImage();
   }
   // Unbuffered: each of the decoder's reads asks whether it is still wanted.
-  StoppableBuffer buffer(&bytes, stopped);
-  buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-  QImageReader reader(&buffer);
+  StoppableBytes device(bytes, stopped);
+  device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
   const QString notAPicture =
       QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(QuotedFileName(path));
@@ -296,6 +390,8 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     SetError(error, notAPicture);
     return QImage();
   }
+  const QByteArray format = reader.format();
+  device.SetFormat(format);
   // The size the header declares is checked before anything is decoded: a
   // small file may declare billions of pixels.
   const QSize declared = reader.size();
@@ -307,7 +403,6 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
                       QString::number(declared.height()), Grouped(kMaxPicturePixels)));
     return QImage();
   }
-  const QByteArray format = reader.format();
   if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes)) ||
       (format == "png" && !PngComplete(bytes))) {
     SetError(error,
@@ -337,6 +432,7 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes,
                                             const QSize& part) {
   AllowLargestPicture();
+  SkipMessagesOfStoppedReads();
   return QtConcurrent::run(&ReadPool(), [path, maxBytes, part](QPromise<LoadedPicture>& promise) {
     // A read whose future is cancelled, or that the program's end outlives,
     // stops: it is not begun, or its decoder gives up; it gives no result.

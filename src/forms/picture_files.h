@@ -61,11 +61,15 @@ struct LoadedPicture {
 // what it would have given, with the same limits and reasons. Called from
 // the main thread; the future finishes on the worker, so a window learns of
 // it through a QFutureWatcher. The worker touches nothing but the file and
-// its own image. Cancelling the future stops the read: a read waiting its
-// turn is not begun, one under way ends at its decoder's next read of the
-// file, and the future finishes with no result. The program's end stops the
-// reads still running the same way, and waits the moment they take before
-// Qt's readers go away.
+// its own image. Cancelling the future stops the read, whatever the
+// picture's format: a read waiting its turn is not begun, one under way
+// ends at its decoder's next read of the file, and the future finishes with
+// no result. A JPEG decoder first turns the rows it has not reached of the
+// part asked for into grey: a moment for a part a window can show, the rest
+// of the picture without a part. The program's end stops the reads still
+// running the same way, and waits the moment they take before Qt's readers
+// go away. What a decoder would write of a read stopped on purpose (libpng's
+// "Read Error", a JPEG's premature end) is not written.
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path,
                                             qint64 maxBytes = kMaxPictureFileBytes,
                                             const QSize& part = QSize());
