@@ -25,31 +25,27 @@ void PictureOpening::Open(const QString& title, const QString& filter, const QSt
   if (name.isEmpty()) return;
   busy_ = true;
   done_ = std::move(done);
-  const QFuture<LoadedPicture> read = services().LoadPictureLater(name, part);
-  if (read.isFinished()) {
-    Finish(read);
-    return;
-  }
   // Decoding a large picture takes a while: the wait pointer says so.
   pointerBefore_ = form_.MousePointer();
   form_.SetMousePointer(kHourglass);
   waitPointer_ = true;
+  // The read ends on its worker; the watcher says so on the window's thread,
+  // through its event loop, even for a read that has already ended.
   watcher_ = std::make_unique<QFutureWatcher<LoadedPicture>>();
   QObject::connect(watcher_.get(), &QFutureWatcherBase::finished, watcher_.get(),
-                   [this] { Finish(watcher_->future()); });
-  watcher_->setFuture(read);
+                   [this] { Finish(); });
+  watcher_->setFuture(services().LoadPictureLater(name, part));
 }
 
-void PictureOpening::Finish(const QFuture<LoadedPicture>& read) {
-  // A read always ends with a result, the reason of a failure included.
-  const LoadedPicture picture = read.result();
-  // The read is let go as its picture is handed over: nothing but the
-  // window keeps the picture. A watcher is never destroyed while it tells
-  // that its read finished.
-  if (watcher_) {
-    watcher_->disconnect();
-    watcher_.release()->deleteLater();
-  }
+void PictureOpening::Finish() {
+  // A read always ends with a result, the reason of a failure included. It
+  // is taken out of the read, so that nothing but the window keeps the
+  // picture. A watcher is never destroyed while it tells that its read
+  // finished.
+  QFuture<LoadedPicture> read = watcher_->future();
+  const LoadedPicture picture = read.takeResult();
+  watcher_->disconnect();
+  watcher_.release()->deleteLater();
   PointerBack();
   const Done done = std::move(done_);
   done_ = nullptr;

@@ -44,11 +44,11 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // the window repaints (the dialog's place at once), keeps what it shows and
 // answers, with the wait pointer over it. One picture at a time: while one
 // is being opened, Open is refused (it does nothing). The picture, or a null
-// one and the reason, reaches `done` on the window's thread, with the
-// pointer put back, and the opening keeps no hold on it after; a picture
-// the seam has at hand (a test's) comes before Open returns. A cancel calls
-// nothing. A non-empty `part` is the most of the picture's top-left corner
-// the caller can show.
+// one and the reason, reaches `done` on the window's thread, through its
+// event loop (a picture the seam has at hand, a test's, too), with the
+// pointer put back, and the opening keeps no hold on it after. A cancel
+// calls nothing. A non-empty `part` is the most of the picture's top-left
+// corner the caller can show.
 class PictureOpening {
  public:
   using Done = std::function<void(const QImage& image, const QString& error)>;
@@ -69,7 +69,7 @@ class PictureOpening {
   void Drop();
 
  private:
-  void Finish(const QFuture<LoadedPicture>& read);
+  void Finish();
   void PointerBack();
 
   Form& form_;

@@ -1,6 +1,7 @@
 #include "forms/picture_files.h"
 
-#include <QBuffer>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,11 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtEndian>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -66,45 +70,27 @@ std::vector<FilterEntry> ParseFilter(const QString& classic) {
   return out;
 }
 
-// The limit, in megabytes, that lets Qt's reader allocate `bytes`.
-qint64 LimitFor(qint64 bytes) { return (bytes >> 20) + 2; }
-
 // The most bytes a decoded pixel takes (four 32-bit floats).
 constexpr qint64 kMaxDecodedBytesPerPixel = 16;
 
 // Qt's reader refuses any image above its allocation limit (128 MB by
 // default: a 33-megapixel photograph, a 16-megapixel 16-bit PNG). The limit
-// is one value for the whole program: while pictures are read it is held at
-// what the largest picture accepted needs, so that the worker only reads
-// it; it is written on the main thread alone, when the first of those reads
-// begins and after the last has ended. A limit already high enough, or none,
-// is left as it is.
-int g_readsHoldingLimit = 0;
-int g_limitBefore = 0;
-bool g_limitRaised = false;
-
-void BeginHeldLimit() {
-  if (g_readsHoldingLimit++ > 0) return;
-  g_limitBefore = QImageReader::allocationLimit();
-  const qint64 mb = LimitFor(kMaxPicturePixels * kMaxDecodedBytesPerPixel);
-  g_limitRaised = g_limitBefore > 0 && mb > g_limitBefore;
-  if (g_limitRaised) QImageReader::setAllocationLimit(static_cast<int>(mb));
+// is one value for the whole program, so it is raised once, before the first
+// read, to what the largest picture accepted needs; the pixel count a header
+// declares is checked before anything is decoded. A limit already high
+// enough, or none, is left as it is. From the main thread, before any read
+// has begun: the worker only reads the limit.
+void AllowLargestPicture() {
+  static const bool raised = [] {
+    // In megabytes, with room to spare for the reader's own.
+    const qint64 mb = ((kMaxPicturePixels * kMaxDecodedBytesPerPixel) >> 20) + 2;
+    const int before = QImageReader::allocationLimit();
+    if (before <= 0 || before >= mb) return false;
+    QImageReader::setAllocationLimit(static_cast<int>(mb));
+    return true;
+  }();
+  (void)raised;
 }
-
-void EndHeldLimit() {
-  if (--g_readsHoldingLimit > 0) return;
-  if (g_limitRaised) QImageReader::setAllocationLimit(g_limitBefore);
-  g_limitRaised = false;
-}
-
-// A read on the main thread holds the limit for its own length.
-class HeldReadLimit {
- public:
-  HeldReadLimit() { BeginHeldLimit(); }
-  ~HeldReadLimit() { EndHeldLimit(); }
-  HeldReadLimit(const HeldReadLimit&) = delete;
-  HeldReadLimit& operator=(const HeldReadLimit&) = delete;
-};
 
 // The worker of the background reads: one thread, so that no more than one
 // large picture is held half-decoded at a time. Made and ended on the main
@@ -116,7 +102,7 @@ std::atomic<bool> g_readsEnding{false};
 
 // At the program's end a read still running must not outlive the
 // application's image readers: it is stopped, then waited for, which takes
-// no longer than its decoder's next read.
+// the moment its decoder needs to give up (StoppableBytes).
 void EndReadPool() {
   g_readsEnding = true;
   delete g_readPool;
@@ -196,25 +182,131 @@ bool BmpComplete(const QByteArray& data) {
   return pixelBytes >= 0 && height <= pixelBytes / stride;
 }
 
+// True when a PNG runs from its signature to its end chunk, whose checksum
+// may be missing (the decoder takes such a file). The decoder finds a file
+// cut short only once it has decoded all that comes before the cut, and
+// takes it for a file that is no picture.
+bool PngComplete(const QByteArray& data) {
+  if (!data.startsWith("\x89PNG\r\n\x1a\n")) return true;  // left to the decoder
+  // Each chunk: its data's length, its type, its data, a checksum.
+  for (qsizetype i = 8; i + 8 <= data.size();) {
+    if (std::memcmp(data.constData() + i + 4, "IEND", 4) == 0) return true;
+    i += 12 + static_cast<qsizetype>(qFromBigEndian<quint32>(data.constData() + i));
+  }
+  return false;
+}
+
 // True when a read is no longer wanted; read on the worker.
 using Stopped = std::function<bool()>;
 
-// The file's bytes as the decoder reads them: once the read is no longer
-// wanted every read fails, and the decoder gives up at once instead of
-// decoding a picture nobody will see.
-class StoppableBuffer : public QBuffer {
+// What a decoder would write of a read it could not finish is not written
+// for a read the program stops on purpose. Qt's decoders write through Qt's
+// messages, and those of a thread ending such a read are skipped; libpng
+// writes its "Read Error" on the standard error itself, which is held back
+// for the moment such a PNG read takes to end.
+thread_local bool t_endingStoppedRead = false;
+QtMessageHandler g_nextMessageHandler = nullptr;
+
+void SkipStoppedReadMessages(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+  if (!t_endingStoppedRead && g_nextMessageHandler) g_nextMessageHandler(type, context, message);
+}
+
+// From the main thread, before the first read that may be stopped; every
+// other message goes on to the handler there was.
+void SkipMessagesOfStoppedReads() {
+  static const bool installed = [] {
+    g_nextMessageHandler = qInstallMessageHandler(SkipStoppedReadMessages);
+    return true;
+  }();
+  (void)installed;
+}
+
+// While it lives, what is written on the standard error goes to a temporary
+// file; then it goes on to the standard error, in its order, libpng's line
+// about the stopped read left out. Whatever another thread writes meanwhile
+// is only delayed.
+class HeldStandardError {
  public:
-  StoppableBuffer(QByteArray* bytes, Stopped stopped)
-      : QBuffer(bytes), stopped_(std::move(stopped)) {}
+  HeldStandardError() {
+    std::fflush(stderr);
+    held_ = std::tmpfile();
+    saved_ = held_ ? ::dup(STDERR_FILENO) : -1;
+    if (saved_ < 0 || ::dup2(::fileno(held_), STDERR_FILENO) < 0) Release();
+  }
+  ~HeldStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    QByteArray text;
+    std::rewind(held_);
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, held_)) > 0;) text.append(chunk, n);
+    QByteArray passed;
+    for (const QByteArray& line : text.split('\n'))
+      if (line != "libpng error: Read Error") passed += line + '\n';
+    passed.chop(1);  // the last piece of the split ended without one
+    for (qsizetype at = 0; at < passed.size();) {
+      const ssize_t n = ::write(STDERR_FILENO, passed.constData() + at, passed.size() - at);
+      if (n <= 0) break;
+      at += n;
+    }
+    Release();
+  }
+  HeldStandardError(const HeldStandardError&) = delete;
+  HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+ private:
+  void Release() {
+    if (saved_ >= 0) ::close(saved_);
+    if (held_) std::fclose(held_);
+    saved_ = -1;
+    held_ = nullptr;
+  }
+  std::FILE* held_ = nullptr;
+  int saved_ = -1;
+};
+
+// The file's bytes as the decoder reads them, each of its reads coming to
+// readData: once the read is no longer wanted every read fails, and the
+// decoder gives up at its next read instead of decoding a picture nobody
+// will see. (A JPEG decoder first fills the rows it has not reached of the
+// part asked for with grey: a moment for a part a window shows.) A device of
+// its own, not a QBuffer, whose bytes Qt's JPEG decoder takes without
+// reading them.
+class StoppableBytes : public QIODevice {
+ public:
+  StoppableBytes(const QByteArray& bytes, Stopped stopped)
+      : bytes_(bytes), stopped_(std::move(stopped)) {}
+  // The decoder has returned: what it wrote of a stopped read is behind it.
+  ~StoppableBytes() override {
+    heldError_.reset();
+    t_endingStoppedRead = false;
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return bytes_.size(); }
+  // Once the format is known: a PNG's stop holds the standard error back.
+  void SetFormat(const QByteArray& format) { png_ = format == "png"; }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
-    if (stopped_ && stopped_()) return -1;
-    return QBuffer::readData(data, maxSize);
+    if (stopped_ && stopped_()) {
+      t_endingStoppedRead = true;
+      if (png_ && !heldError_) heldError_ = std::make_unique<HeldStandardError>();
+      return -1;
+    }
+    const qint64 n = std::min(maxSize, bytes_.size() - pos());
+    if (n <= 0) return 0;
+    std::memcpy(data, bytes_.constData() + pos(), static_cast<size_t>(n));
+    return n;
   }
+  qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
+  const QByteArray& bytes_;
   Stopped stopped_;
+  bool png_ = false;
+  std::unique_ptr<HeldStandardError> heldError_;
 };
 
 // The file read in steps, so that a read no longer wanted stops between
@@ -288,9 +380,9 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     return QImage();
   }
   // Unbuffered: each of the decoder's reads asks whether it is still wanted.
-  StoppableBuffer buffer(&bytes, stopped);
-  buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-  QImageReader reader(&buffer);
+  StoppableBytes device(bytes, stopped);
+  device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  QImageReader reader(&device);
   reader.setDecideFormatFromContent(true);
   const QString notAPicture =
       QStringLiteral("Le fichier %1 n'est pas une image reconnue.").arg(QuotedFileName(path));
@@ -298,6 +390,8 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     SetError(error, notAPicture);
     return QImage();
   }
+  const QByteArray format = reader.format();
+  device.SetFormat(format);
   // The size the header declares is checked before anything is decoded: a
   // small file may declare billions of pixels.
   const QSize declared = reader.size();
@@ -309,8 +403,8 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
                       QString::number(declared.height()), Grouped(kMaxPicturePixels)));
     return QImage();
   }
-  const QByteArray format = reader.format();
-  if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes))) {
+  if ((format == "jpeg" && !JpegComplete(bytes)) || (format == "bmp" && !BmpComplete(bytes)) ||
+      (format == "png" && !PngComplete(bytes))) {
     SetError(error,
              QStringLiteral("Le fichier %1 est incomplet ou endommagé.").arg(QuotedFileName(path)));
     return QImage();
@@ -331,49 +425,30 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
 }  // namespace
 
 QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, const QSize& part) {
-  const HeldReadLimit limit;
+  AllowLargestPicture();
   return ReadPicture(path, error, maxBytes, part);
 }
 
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes,
                                             const QSize& part) {
-  auto promise = std::make_shared<QPromise<LoadedPicture>>();
-  promise->start();
-  BeginHeldLimit();
-  QObject* mainThread = QCoreApplication::instance();
-  ReadPool().start([promise, mainThread, path, maxBytes, part]() mutable {
-    // A read whose future is cancelled, or that the program's end
-    // outlives, stops: it is not begun, or its decoder gives up.
-    const Stopped stopped = [&promise] { return promise->isCanceled() || g_readsEnding; };
-    // Only a result crosses back to the main thread, never an exception: a
-    // decode that runs out of memory, or fails any other way, is a file
-    // that cannot be read.
+  AllowLargestPicture();
+  SkipMessagesOfStoppedReads();
+  return QtConcurrent::run(&ReadPool(), [path, maxBytes, part](QPromise<LoadedPicture>& promise) {
+    // A read whose future is cancelled, or that the program's end outlives,
+    // stops: it is not begun, or its decoder gives up; it gives no result.
+    const Stopped stopped = [&promise] { return promise.isCanceled() || g_readsEnding; };
+    // Only a result comes back, never an exception: a decode that runs out
+    // of memory, or fails any other way, is a file that cannot be read.
     LoadedPicture picture;
-    if (!stopped()) {
-      try {
-        picture.image = ReadPicture(path, &picture.error, maxBytes, part, stopped);
-      } catch (...) {
-        picture.image = QImage();
-        picture.error =
-            QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
-      }
+    try {
+      picture.image = ReadPicture(path, &picture.error, maxBytes, part, stopped);
+    } catch (...) {
+      picture.image = QImage();
+      picture.error =
+          QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(QuotedFileName(path));
     }
-    // The future finishes on the main thread, which alone puts the reader's
-    // limit back: always through its event loop, after ReadPictureFileLater
-    // has returned. A cancelled future takes no result. The promise and the
-    // picture go along, and are let go there: what is posted may be
-    // destroyed on the worker, later, and must hold nothing then.
-    QMetaObject::invokeMethod(
-        mainThread,
-        [promise = std::move(promise), picture = std::move(picture)]() mutable {
-          EndHeldLimit();
-          promise->addResult(std::move(picture));
-          promise->finish();
-          promise.reset();
-        },
-        Qt::QueuedConnection);
+    if (!stopped()) promise.addResult(std::move(picture));
   });
-  return promise->future();
 }
 
 void WaitForPictureReads() {

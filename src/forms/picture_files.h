@@ -10,16 +10,16 @@
 //
 // Reading takes regular files only, at most kMaxPictureFileBytes, and decodes
 // from the content into a new image of at most kMaxPicturePixels, only the
-// top-left part asked for where the format allows it; a JPEG or BMP file cut
-// short is refused, and a refusal for size says the limit; writing goes
-// through a temporary file that replaces the target only once complete.
+// top-left part asked for where the format allows it; a JPEG, PNG or BMP
+// file cut short is refused, and a refusal for size says the limit; writing
+// goes through a temporary file that replaces the target only once complete.
 // Dialogs start in the folder given, or in the user's Pictures folder when
 // it does not exist; their filters match extensions in any case, ".jpeg"
 // with "*.jpg" and ".tiff" with "*.tif".
 //
 // A large picture takes seconds to decode, so a window reads it off its
-// own thread, the result coming back through its event loop; a read no
-// longer wanted is cancelled, and stops:
+// own thread, a watcher of its own telling it on its thread when the read
+// has ended; a read no longer wanted is cancelled, and stops:
 //
 //   QFutureWatcher<forms::LoadedPicture>* w = ...;   // the window's
 //   w->setFuture(forms::ReadPictureFileLater(path, forms::kMaxPictureFileBytes, part));
@@ -47,8 +47,8 @@ constexpr qint64 kMaxPicturePixels = 128LL * 1024 * 1024;
 // missing, not a regular file, empty, too large (file or declared size,
 // with the most allowed: maxBytes, kMaxPicturePixels), unreadable, cut
 // short or damaged, not a picture.
-// From the main thread only: a picture larger than Qt's reader allows
-// raises the reader's limit for the read.
+// From the main thread only: the first read raises Qt's reader limit, for
+// the rest of the program, to what the largest picture accepted needs.
 QImage ReadPictureFile(const QString& path, QString* error = nullptr,
                        qint64 maxBytes = kMaxPictureFileBytes, const QSize& part = QSize());
 
@@ -59,17 +59,22 @@ struct LoadedPicture {
 };
 // ReadPictureFile on a worker thread, one read at a time: the future gives
 // what it would have given, with the same limits and reasons. Called from
-// the main thread; the future finishes through the main thread's event
-// loop, never before this returns. The worker touches nothing but the file
-// and its own image. Cancelling the future stops the read: a read waiting
-// its turn is not begun, one under way ends at its decoder's next read of
-// the file, and the future finishes with no result.
+// the main thread; the future finishes on the worker, so a window learns of
+// it through a QFutureWatcher. The worker touches nothing but the file and
+// its own image. Cancelling the future stops the read, whatever the
+// picture's format: a read waiting its turn is not begun, one under way
+// ends at its decoder's next read of the file, and the future finishes with
+// no result. A JPEG decoder first turns the rows it has not reached of the
+// part asked for into grey: a moment for a part a window can show, the rest
+// of the picture without a part. The program's end stops the reads still
+// running the same way, and waits the moment they take before Qt's readers
+// go away. What a decoder would write of a read stopped on purpose (libpng's
+// "Read Error", a JPEG's premature end) is not written.
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path,
                                             qint64 maxBytes = kMaxPictureFileBytes,
                                             const QSize& part = QSize());
-// Waits until every read begun by ReadPictureFileLater has ended. The
-// program's end stops every read, then waits the moment they take to end,
-// before Qt's readers go away.
+// Waits until every read begun by ReadPictureFileLater has ended; for tests,
+// which time a read they have stopped.
 void WaitForPictureReads();
 // Writes the image in the named format ("BMP", "PNG", "JPG"...), whatever
 // the name's extension. False on failure, with a French reason that names

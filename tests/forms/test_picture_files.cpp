@@ -1,7 +1,9 @@
 // Pictures to and from files: what is refused, what a failed open leaves,
-// a read that stops when it is cancelled or the program ends, the format and
-// extension of a save, the question before replacing a file.
+// a read that stops when it is cancelled or the program ends, in every
+// format, the format and extension of a save, the question before replacing
+// a file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "forms/form.h"
@@ -36,7 +39,9 @@ namespace {
 
 using picture_samples::Declaring;
 using picture_samples::Encoded;
+using picture_samples::SlowBmp;
 using picture_samples::SlowPng;
+using picture_samples::SlowProgressiveJpeg;
 
 QImage Filled(int w, int h, QRgb c) {
   QImage img(w, h, QImage::Format_RGB32);
@@ -173,9 +178,11 @@ TEST_F(PictureFiles, AnOpeningDecodesTheFileLaterAndACancelSaysNothing) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(given.image.isDetached()) << name;
   }
-  // An answered picture needs no disk and comes at once.
+  // An answered picture needs no disk, and comes as a read from the disk does.
   Given answered;
   opening.Open("", "", dir.path(), {}, answered.Record(form));
+  EXPECT_EQ(answered.calls, 0);
+  UntilOpened(opening);
   EXPECT_EQ(answered.calls, 1);
   EXPECT_EQ(answered.image.size(), QSize(3, 3));
   EXPECT_EQ(cancelled.calls, 0);
@@ -260,77 +267,121 @@ TEST_F(PictureFiles, ALargePhotographDecodesAsThePartAskedFor) {
       EXPECT_NEAR(qBlue(got), qBlue(c.colour), 3) << c.name;
     }
   }
-  // The limit raised for these reads is put back.
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
-// Reads through the real decoder of a picture that takes it seconds: one
-// nobody waits for any more, and one the program's end outlives, stop
-// within a moment. (The bounds are generous against a stop that takes
-// microseconds, for a loaded machine.)
+double ProcessCpuSeconds() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
+// Reads through the real decoders, of the part of a picture a window asks
+// for: for every format, one nobody waits for any more (its window closed)
+// and one the program's end outlives stop within a moment, and say nothing
+// of it. (The bounds are generous against a stop that takes milliseconds,
+// for a loaded machine.)
 constexpr qint64 kStopMs = 500;
-// How far into its decode a read is dropped.
+constexpr double kStopCpuSeconds = 0.3;  // in all the threads, once a read is dropped
+// How far into its read a read is dropped.
 constexpr int kIntoDecodeMs = 300;
+// A window's worth of picture: the part asked for.
+const QSize kPart(1500, 800);
 
-TEST_F(PictureFiles, ACancelledReadStopsItsDecoderAtOnce) {
-  Write("grand.png", SlowPng(8000, 8000));
-  QElapsedTimer clock;
-  clock.start();
-  QFuture<LoadedPicture> whole = ReadPictureFileLater(Path("grand.png"));
-  WaitForPictureReads();
-  const qint64 wholeMs = clock.elapsed();
-  while (!whole.isFinished()) QCoreApplication::processEvents();
-  ASSERT_EQ(whole.result().image.size(), QSize(8000, 8000)) << whole.result().error.toStdString();
-  EXPECT_EQ(whole.result().image.pixel(7999, 7999), 0u);
-  whole = {};
-  // Read to its end from the moment it is dropped, it would overrun the
-  // bound: only then does the bound tell a stop from an end.
-  ASSERT_GT(wholeMs, kIntoDecodeMs + kStopMs) << "a picture too quick to decode shows nothing";
-
-  QFuture<LoadedPicture> dropped = ReadPictureFileLater(Path("grand.png"));
-  QFuture<LoadedPicture> waiting = ReadPictureFileLater(Path("grand.png"));  // its turn after
-  QThread::msleep(kIntoDecodeMs);  // the first well into its decode
-  clock.restart();
-  dropped.cancel();
-  waiting.cancel();
-  WaitForPictureReads();
-  EXPECT_LT(clock.elapsed(), kStopMs);
-  while (!dropped.isFinished() || !waiting.isFinished()) QCoreApplication::processEvents();
-  EXPECT_EQ(dropped.resultCount(), 0);
-  EXPECT_EQ(waiting.resultCount(), 0);
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
-}
-
-// Run again as a program of its own, the test reads the picture, then
-// returns while it is read: the program ends as its main window's closing
-// would end it.
-TEST_F(PictureFiles, TheProgramEndsAtOnceWhileAPictureIsRead) {
+TEST_F(PictureFiles, AReadDroppedOrOutlivedByTheProgramStopsAtOnceWhateverTheFormat) {
+  // Run again as a program of its own, the test reads a picture and drops
+  // it as a window that closes does, then returns while another is read:
+  // the program ends as its main window's closing would end it.
   const char* kChild = "BRIVANE_PICTURE_READ";
   if (qEnvironmentVariableIsSet(kChild)) {
-    ReadPictureFileLater(qEnvironmentVariable(kChild));
-    QThread::msleep(kIntoDecodeMs);  // well into its decode
+    const QString path = qEnvironmentVariable(kChild);
+    QFuture<LoadedPicture> dropped = ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
+    QThread::msleep(kIntoDecodeMs);
+    dropped.cancel();
+    ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
+    QThread::msleep(kIntoDecodeMs);  // well into its read
     std::puts("ending");
     std::fflush(stdout);
     return;
   }
-  Write("grand.png", SlowPng(8000, 8000));
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kChild, Path("grand.png"));
-  child.setProcessEnvironment(env);
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-  ASSERT_TRUE(child.waitForStarted());
-  QByteArray said;
-  while (!said.contains("ending\n") && child.waitForReadyRead(60000)) said += child.readAll();
-  ASSERT_TRUE(said.contains("ending\n")) << said.toStdString();
-  QElapsedTimer clock;
-  clock.start();
-  ASSERT_TRUE(child.waitForFinished(60000));
-  EXPECT_LT(clock.elapsed(), kStopMs);
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0);
+  const struct {
+    const char* name;
+    std::function<QByteArray()> file;
+    QSize size;
+    // Read to its end, would it overrun the moment it is dropped and the
+    // bound? Only then does the bound tell a stop from an end.
+    bool outlastsTheDrop;
+  } formats[] = {
+      {"grand16.png", [] { return SlowPng(8000, 8000); }, {8000, 8000}, true},
+      {"grand8.png", [] { return SlowPng(11000, 11000, 8, 3); }, {11000, 11000}, true},
+      {"progressif.jpg", [] { return SlowProgressiveJpeg(3200, 3200); }, {3200, 3200}, true},
+      {"grand.bmp", [] { return SlowBmp(8192, 4000); }, {8192, 4000}, true},
+      // A baseline JPEG decodes no more rows than the part has: even this
+      // large, it has been read before it could be dropped.
+      {"photo.jpg",
+       [] { return Encoded(Flat(8000, 6000, qRgb(200, 120, 40)), "jpeg"); },
+       {8000, 6000},
+       false},
+  };
+  for (const auto& f : formats) {
+    SCOPED_TRACE(f.name);
+    Write(f.name, f.file());
+    const QString path = Path(f.name);
+    QElapsedTimer clock;
+    clock.start();
+    QFuture<LoadedPicture> whole = ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
+    WaitForPictureReads();
+    const qint64 wholeMs = clock.elapsed();
+    while (!whole.isFinished()) QCoreApplication::processEvents();
+    ASSERT_EQ(whole.resultCount(), 1);
+    ASSERT_EQ(whole.result().image.size(), f.size.boundedTo(kPart))
+        << whole.result().error.toStdString();
+    whole = {};
+    if (f.outlastsTheDrop)
+      ASSERT_GT(wholeMs, kIntoDecodeMs + kStopMs) << "a picture too quick to decode shows nothing";
+    else
+      ASSERT_LT(wholeMs, kIntoDecodeMs);
+
+    QFuture<LoadedPicture> dropped = ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
+    QFuture<LoadedPicture> waiting =  // its turn after
+        ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
+    QThread::msleep(kIntoDecodeMs);  // the first well into its read
+    const double cpu = ProcessCpuSeconds();
+    clock.restart();
+    dropped.cancel();
+    waiting.cancel();
+    WaitForPictureReads();
+    EXPECT_LT(clock.elapsed(), kStopMs);
+    EXPECT_LT(ProcessCpuSeconds() - cpu, kStopCpuSeconds);
+    while (!dropped.isFinished() || !waiting.isFinished()) QCoreApplication::processEvents();
+    // A read over before it is dropped has given its picture.
+    EXPECT_EQ(dropped.resultCount(), f.outlastsTheDrop ? 0 : 1);
+    EXPECT_EQ(waiting.resultCount(), f.outlastsTheDrop ? 0 : 1);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChild, path);
+    child.setProcessEnvironment(env);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("ending\n") && child.waitForReadyRead(60000))
+      said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("ending\n")) << said.toStdString();
+    clock.restart();
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_LT(clock.elapsed(), kStopMs);
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    // Nothing from the decoders about the reads stopped.
+    const QByteArray complaints = child.readAllStandardError();
+    EXPECT_FALSE(complaints.contains("libpng")) << complaints.toStdString();
+    EXPECT_FALSE(complaints.contains("imageio")) << complaints.toStdString();
+    QFile::remove(path);
+  }
 }
 
 // A scanner's or a camera's 16-bit export decodes to eight bytes a pixel:
@@ -353,20 +404,22 @@ TEST_F(PictureFiles, ASixteenBitPngOpensAsLargeAsAnEightBitOne) {
   EXPECT_TRUE(error.isEmpty());
   EXPECT_EQ(img.pixel(0, 0), qRgb(0xFF, 0x40, 0x00));
   EXPECT_EQ(img.pixel(899, 699), qRgb(0x10, 0x80, 0xF0));
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
 TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
   const QImage small = Detailed(400, 300);
   const QByteArray jpeg = Encoded(small, "jpeg");
   const QByteArray bmp = Encoded(small, "bmp");
+  const QByteArray png = Encoded(small, "png");
   ASSERT_GT(jpeg.size(), 12000);
   // What must still open: a complete JPEG followed by stray bytes (some
-  // cameras append data), a progressive one, a small BMP.
+  // cameras append data), a progressive one, a small BMP, a PNG whose last
+  // checksum is missing (the decoder takes it).
   Write("suite.jpg", jpeg + QByteArray(100, '\0'));
   Write("progressif.jpg", Encoded(small, "jpeg", 75, true));
   Write("entier.bmp", bmp);
-  for (const char* name : {"suite.jpg", "progressif.jpg", "entier.bmp"}) {
+  Write("sans_somme.png", png.left(png.size() - 4));
+  for (const char* name : {"suite.jpg", "progressif.jpg", "entier.bmp", "sans_somme.png"}) {
     QString error;
     EXPECT_EQ(ReadPictureFile(Path(name), &error).size(), small.size())
         << name << " " << error.toStdString();
@@ -376,6 +429,8 @@ TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
   Write("coupe.jpg", jpeg.left(4000));
   Write("coupe2.jpg", jpeg.left(jpeg.size() - 2));  // only the end marker lost
   Write("coupe.bmp", bmp.left(bmp.size() / 3));
+  Write("coupe.png", png.left(png.size() / 2));    // half copied
+  Write("coupe2.png", png.left(png.size() - 12));  // its end chunk lost
   // A small file declaring 40000 x 40000 pixels: refused on its header.
   Write("immense.jpg", Declaring(jpeg, 40000, 40000));
   Write("immense.png", Declaring(Encoded(small, "png"), 40000, 40000));
@@ -387,6 +442,8 @@ TEST_F(PictureFiles, DamagedAndOversizedPicturesAreRefused) {
       {"coupe.jpg", "endommagé"},
       {"coupe2.jpg", "endommagé"},
       {"coupe.bmp", "endommagé"},
+      {"coupe.png", "endommagé"},
+      {"coupe2.png", "endommagé"},
       {"immense.jpg", "trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 pixels au plus)."},
       {"immense.png",
        "trop grande (40000 × 40000 pixels ; 134\u202F217\u202F728 pixels au plus)."}};

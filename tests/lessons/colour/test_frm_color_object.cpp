@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageReader>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +145,7 @@ TEST_F(CouleurObjet, APictureOfOnesOwnIsCutToTheRoomAndCentred) {
   svc.pictureFiles["/tmp/petit.jpg"] = petit;
   svc.openFileNames.push_back("/tmp/petit.jpg");
   w().cmdOpen->Press();
+  AttendreImage();
   ASSERT_EQ(svc.fileDialogs.size(), 1u);
   EXPECT_EQ(svc.fileDialogs[0].filter, "Images (*.bmp;*.jpg)|*.bmp;*.jpg");
   EXPECT_EQ(w().picTableau->Width(), 40 * 15);
@@ -161,6 +161,7 @@ TEST_F(CouleurObjet, APictureOfOnesOwnIsCutToTheRoomAndCentred) {
   svc.pictureFiles["/tmp/grand.bmp"] = grand;
   svc.openFileNames.push_back("/tmp/grand.bmp");
   w().cmdOpen->Press();
+  AttendreImage();
   const double wa = w().picBGColor->Width() - w().picProjo[0]->Width() - w().picProjo[1]->Width();
   const double ha =
       w().picBGColor->Height() - w().picProjo[0]->Height() - w().picProjo[1]->Height();
@@ -331,7 +332,6 @@ TEST_F(CouleurObjet, ALargePictureIsDecodedWhileTheWindowGoesOnAnswering) {
   EXPECT_EQ(w().picTableau->Height(), Place().height() * 15);
   EXPECT_FALSE(PointeurAttente());
   EXPECT_TRUE(w().cmdOpen->Enabled());
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);  // raised for the decode only
   EXPECT_TRUE(svc.msgBoxes.empty());
 }
 
@@ -356,6 +356,7 @@ TEST_F(CouleurObjet, WhileAPictureIsDecodedNoOtherCanBeChosen) {
 
   QTest::mouseClick(w().cmdOpen->button(), Qt::LeftButton);
   EXPECT_EQ(svc.fileDialogs.size(), 2u);
+  AttendreImage();
   EXPECT_EQ(w().imgTableau, petit);
 }
 
@@ -383,7 +384,6 @@ TEST_F(CouleurObjet, ClosingTheLessonWhileAPictureIsDecodedDropsIt) {
     EXPECT_FALSE(PointeurAttente()) << nom;
     EXPECT_TRUE(w().cmdOpen->Enabled()) << nom;
   }
-  EXPECT_EQ(QImageReader::allocationLimit(), 128);
 }
 
 // A light's captions, its toggle button and its strength label, are in the
@@ -430,6 +430,7 @@ TEST_F(CouleurObjet, ReopeningShowsTheDesignPaintingAgain) {
   svc.pictureFiles["/tmp/p.bmp"] = petit;
   svc.openFileNames.push_back("/tmp/p.bmp");
   w().cmdOpen->Press();
+  AttendreImage();
   ASSERT_NE(Tableau(), design);
   Fermer(toolkit::LessonMenu::Color, 3);
   Ouvrir(toolkit::LessonMenu::Color, 3);
