@@ -93,7 +93,7 @@ void Lightweight::ZOrder(int position) {
 }
 
 void Lightweight::Changed() {
-  if (container_) container_->LightweightChanged();
+  if (container_) container_->LightweightChanged(this);
   if (frame_) frame_->update();
 }
 

@@ -123,7 +123,20 @@ void PictureBox::ScheduleRepaint() {
   update();
 }
 
-void PictureBox::LightweightChanged() { ScheduleRepaint(); }
+void PictureBox::LightweightChanged(const Lightweight* c) {
+  // A whole repaint on its way, or a box that does not show, needs nothing
+  // more.
+  if (repaintPending_ || !isVisible()) return;
+  const auto it = std::find(lightweights_.begin(), lightweights_.end(), c);
+  if (it == lightweights_.end() || shown_.size() != lightweights_.size()) {
+    ScheduleRepaint();
+    return;
+  }
+  QRegion changed = shown_[static_cast<std::size_t>(it - lightweights_.begin())];
+  if (c->Visible()) changed += c->PaintRegion() & QRect(QPoint(0, 0), surface_.Image().size());
+  const int b = BorderPixels();
+  update(changed.translated(b, b));
+}
 
 void PictureBox::Refresh() {
   repaintPending_ = false;
@@ -168,11 +181,16 @@ void PictureBox::CopyDrawing(const QRect& r) const {
                 drawing.constScanLine(y) + static_cast<std::size_t>(r.left()) * 4, bytes);
 }
 
-QRegion PictureBox::CoveredRegion() const {
+QRegion PictureBox::CoveredRegion() {
   const QRect all(QPoint(0, 0), surface_.Image().size());
   QRegion covered;
-  for (const Lightweight* c : lightweights_)
-    if (c->Visible()) covered += c->PaintRegion() & all;
+  shown_.assign(lightweights_.size(), QRegion());
+  for (std::size_t i = 0; i < lightweights_.size(); ++i) {
+    const Lightweight* c = lightweights_[i];
+    if (!c->Visible()) continue;
+    shown_[i] = c->PaintRegion() & all;
+    covered += shown_[i];
+  }
   return covered;
 }
 
@@ -249,6 +267,7 @@ void PictureBox::AttachLightweight(Lightweight* c) {
 void PictureBox::DetachLightweight(Lightweight* c) {
   lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), c),
                       lightweights_.end());
+  shown_.clear();
   if (pressed_ == c) pressed_ = nullptr;
   ScheduleRepaint();
 }
@@ -261,6 +280,7 @@ void PictureBox::ZOrderLightweight(Lightweight* c, int position) {
     lightweights_.insert(lightweights_.begin(), c);
   else
     lightweights_.push_back(c);
+  shown_.clear();
   ScheduleRepaint();
 }
 

@@ -204,8 +204,10 @@ class PictureBox : public QWidget {
   void DetachLightweight(Lightweight* c);
   // Moves a control to the top (position 0) or the bottom (1) of the order.
   void ZOrderLightweight(Lightweight* c, int position);
-  // A lightweight control changed: one repaint is scheduled.
-  void LightweightChanged();
+  // A lightweight control changed: the pixels it showed at the last paint
+  // and those it may cover now are painted again (the drawing under them
+  // has not changed; a change of the drawing repaints the whole box).
+  void LightweightChanged(const Lightweight* c);
   const std::vector<Lightweight*>& LightweightControls() const { return lightweights_; }
   // The topmost visible image or label under an inner-area pixel, or null.
   Lightweight* HitTest(const QPoint& innerPixel) const;
@@ -227,8 +229,9 @@ class PictureBox : public QWidget {
   QImage& FrameBuffer() const;
   // The drawing's pixels of one rectangle into the frame buffer.
   void CopyDrawing(const QRect& r) const;
-  // Every inner-area pixel a visible lightweight control may write.
-  QRegion CoveredRegion() const;
+  // Every inner-area pixel a visible lightweight control may write; each
+  // control's part is kept in shown_.
+  QRegion CoveredRegion();
   // AutoSize: the widget's size for a picture of this many pixels.
   void FitToPicture(const QSize& picturePixels);
 
@@ -239,6 +242,9 @@ class PictureBox : public QWidget {
   bool autoSize_ = false;
   QString toolTip_;
   std::vector<Lightweight*> lightweights_;
+  // What each control may have written at the last paint (inner-area
+  // pixels), in the order of lightweights_; empty for a hidden one.
+  std::vector<QRegion> shown_;
   // The drawing with the lightweight controls over it, the size of the
   // drawing, reused from one paint to the next.
   mutable QImage frame_;

@@ -60,12 +60,20 @@ void Surface::ResetToPixelsOrTwips() {
 
 void Surface::PaintBackground() {
   EndPainting();
+  const QRgb back = PenRgb(backColor_);
+  // A drawing that is still the same background alone (a second clear, or
+  // a clear after setting the colour it already has) keeps its pixels.
+  if (plain_ && image_.width() == width_ && image_.height() == height_ && plainBack_ == back &&
+      plainPicture_ == picture_.cacheKey() && plainStretch_ == pictureStretch_) {
+    sizePending_ = false;
+    return;
+  }
   if (image_.width() != width_ || image_.height() != height_) {
     // Everything is painted over: nothing of the old drawing to carry.
     image_ = QImage(width_, height_, QImage::Format_RGB32);
   }
   sizePending_ = false;
-  image_.fill(PenRgb(backColor_));
+  image_.fill(back);
   if (!picture_.isNull()) {
     QPainter p(&image_);
     if (pictureStretch_)
@@ -74,6 +82,9 @@ void Surface::PaintBackground() {
       p.drawImage(QPoint(0, 0), picture_);
   }
   plain_ = true;
+  plainBack_ = back;
+  plainPicture_ = picture_.cacheKey();
+  plainStretch_ = pictureStretch_;
 }
 
 void Surface::Resize(int pixelWidth, int pixelHeight) {

@@ -374,6 +374,10 @@ class Surface {
   // True while the drawing is only the background (and picture), so a
   // resize can paint it afresh instead of copying it.
   mutable bool plain_ = false;
+  // The background and picture of that plain drawing.
+  QRgb plainBack_ = 0;
+  qint64 plainPicture_ = 0;
+  bool plainStretch_ = false;
   QImage picture_;
   bool pictureStretch_ = false;
   OleColor backColor_ = colors::SysButtonFace;

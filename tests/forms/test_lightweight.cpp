@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -486,6 +490,59 @@ TEST(LineInFrame, DrawnInFrameTwipsOverTheFaceAndGoneWithIt) {
   EXPECT_TRUE(fra->LightweightControls().empty());
   new LineCtl(fra);
   delete fra;
+}
+
+// On the screen, a control that moves or hides has only the pixels it left
+// and those it now covers painted again, and what shows is still the whole
+// composited frame; a change of the drawing repaints the whole box.
+TEST(Lightweight, AControlsChangeRepaintsOnlyWhereItWasAndIsNow) {
+  auto pic = MakeBox(200, 100);
+  pic->Line(0, 0, 199, 99, colors::Green);
+  auto* shape = new ShapeCtl(pic.get());
+  shape->SetBackStyle(1);
+  shape->SetFillStyle(fill_style::Solid);
+  shape->SetFillColor(colors::Red);
+  shape->Move(10, 10, 20, 20);
+  auto* line = new LineCtl(pic.get());
+  line->SetBorderWidth(3);
+  line->SetX1(150);
+  line->SetY1(10);
+  line->SetX2(190);
+  line->SetY2(90);
+  pic->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pic.get()));
+  struct Peintures : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } peintures;
+  pic->installEventFilter(&peintures);
+  const auto montre = [&] {
+    peintures.region = QRegion();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage shown =
+        pic->screen()->grabWindow(pic->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, pic->RenderFrame().convertToFormat(QImage::Format_RGB32));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<QPoint> repainted, left;
+  } cas[] = {
+      {"moved", [&] { shape->Move(100, 50); }, {{20, 20}, {110, 60}}, {{60, 80}, {170, 50}}},
+      {"hidden", [&] { shape->SetVisible(false); }, {{110, 60}}, {{20, 20}, {170, 50}}},
+      {"line", [&] { line->SetX2(150); }, {{170, 50}, {150, 50}}, {{20, 20}, {110, 60}}},
+      {"drawing", [&] { pic->Line(0, 99, 199, 0, colors::Blue); }, {{5, 95}, {60, 80}}, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    montre();
+    for (const QPoint& p : c.repainted) EXPECT_TRUE(peintures.region.contains(p));
+    for (const QPoint& p : c.left) EXPECT_FALSE(peintures.region.contains(p));
+  }
 }
 
 // The widget shows exactly the composited frame, also where controls were

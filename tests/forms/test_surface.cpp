@@ -231,6 +231,28 @@ TEST(SurfaceScale, DrawingAfterAResizeUsesTheNewSize) {
   EXPECT_EQ(Px(s, 29, 39), colors::Red);
 }
 
+// A clear of a drawing that is already the background alone keeps its
+// pixels (no new buffer for a copy held elsewhere); anything drawn, a new
+// colour or a new picture since is cleared as ever.
+TEST(SurfaceDrawing, ClearingABareBackgroundAgainKeepsItsPixels) {
+  Surface s = WhitePixels(20, 10);
+  const QImage held = s.Image();
+  s.Cls();
+  EXPECT_EQ(s.Image().constBits(), held.constBits());
+  s.PSet(3, 3, colors::Red);
+  s.Cls();
+  EXPECT_EQ(FromQRgb(s.Image().pixel(3, 3)), colors::White);
+  s.SetBackColor(colors::Blue);
+  EXPECT_EQ(FromQRgb(s.Image().pixel(3, 3)), colors::Blue);
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 255, 0));
+  s.SetPicture(picture);
+  EXPECT_EQ(FromQRgb(s.Image().pixel(3, 3)), RGB(0, 255, 0));
+  s.ClearPicture();
+  s.Cls();
+  EXPECT_EQ(FromQRgb(s.Image().pixel(3, 3)), colors::Blue);
+}
+
 TEST(SurfaceDrawing, LinesIncludeBothEndsAndMoveTheCurrentPoint) {
   Surface s = WhitePixels(20, 20);
   s.Line(2, 3, 12, 3);
