@@ -24,7 +24,8 @@ void BM_Cadrans_Open(benchmark::State& state) {
 BENCHMARK(BM_Cadrans_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Arg 0: a day chosen in the date row; 1: the hour; 2: the latitude
-// (full redraw of both views); 3: one animation tick ("Heure"); 4: the
+// (full redraw of both views); 3: one animation tick ("Journée": the Sun
+// stays up at 9 h, so every tick moves what is seen); 4: the
 // latitude again, each time as if first chosen (the Sun's places on the
 // paths, kept by latitude, are dropped before each redraw).
 void BM_Cadrans_Redraw(benchmark::State& state) {
@@ -37,7 +38,7 @@ void BM_Cadrans_Redraw(benchmark::State& state) {
   static const char* const noms[] = {"date", "heure", "latitude", "animation",
                                      "latitude, first time"};
   if (kind == 3) {
-    w.cboPas->SetListIndex(3);
+    w.cboPas->SetListIndex(6);
     w.chkAnim->SetValue(1);
   }
   l.Boucle(state, noms[kind], [&](int k) {
