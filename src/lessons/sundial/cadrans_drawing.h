@@ -52,6 +52,12 @@ struct Etat_Cadrans {
   };
   std::unordered_map<std::pair<double, double>, Position_Soleil, Hachage> Positions_Chemins;
   std::unordered_map<std::pair<double, double>, Lever_Coucher, Hachage> Levers_Chemins;
+  // What a latitude's places are computed from and another latitude shares:
+  // the interpolation of the Sun over each day of a path, by the day's span
+  // (Julian days), and the part of the Sun's exact places (the analemma, the
+  // paths' noons) that does not depend on the latitude, by Julian day.
+  std::map<std::pair<double, double>, Soleil_Sur_Intervalle> Journees_Chemins;
+  std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
   // The same for the instants of the equinoxes and solstices of a year and
   // the Sun's declination (radians) at those instants.
   std::map<std::pair<double, int>, double> Instants_Evenements;

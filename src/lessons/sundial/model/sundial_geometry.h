@@ -29,6 +29,17 @@ struct Position_Soleil {
 // a northern latitude on the Greenwich meridian (degrees).
 Position_Soleil Calcul_Position_Soleil(double JD, double Lati);
 
+// What of that place does not depend on the latitude (radians): the Sun's
+// apparent longitude and latitude, the true obliquity and the nutation in
+// longitude at JD. Place_Soleil(JD, Lati, Soleil_Ecliptique_A(JD)) is
+// Calcul_Position_Soleil(JD, Lati), to the last bit; keeping the first
+// spares the series when only the latitude changes.
+struct Soleil_Ecliptique {
+  double Lambda = 0, Beta = 0, Epsilon = 0, Delta_Psi = 0;
+};
+Soleil_Ecliptique Soleil_Ecliptique_A(double JD);
+Position_Soleil Place_Soleil(double JD, double Lati, const Soleil_Ecliptique& s);
+
 // The Sun over one span of time of about a day (a daily path): the slow
 // quantities of Calcul_Position_Soleil (apparent longitude, latitude, true
 // obliquity, nutation in longitude) are computed exactly at a few instants
