@@ -9,6 +9,7 @@
 // The computations themselves are in model/sundial_geometry.h.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,6 +59,16 @@ struct Etat_Cadrans {
   // paths' noons) that does not depend on the latitude, by Julian day.
   std::map<std::pair<double, double>, Soleil_Sur_Intervalle> Journees_Chemins;
   std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
+  // The sky view's background as last drawn (ground, sky, horizon, gnomon,
+  // scale and, when ticked, the grid), the scale it was drawn at, and where
+  // its drawing left the current point.
+  struct Fond_Ciel {
+    QImage Image;
+    double Gauche = 0, Droite = 0, Haut = 0;
+    bool Grille = false;
+    double X = 0, Y = 0;
+  };
+  Fond_Ciel Fond;
   // The same for the instants of the equinoxes and solstices of a year and
   // the Sun's declination (radians) at those instants.
   std::map<std::pair<double, int>, double> Instants_Evenements;
