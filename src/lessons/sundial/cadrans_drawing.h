@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,12 +62,17 @@ struct Etat_Cadrans {
   std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
   // The sky view's background as last drawn (ground, sky, horizon, gnomon,
   // scale and, when ticked, the grid), the scale it was drawn at, and where
-  // its drawing left the current point.
+  // its drawing left the current point; then the pixels the paths and the
+  // analemma covered over it at the last redraw, and the key of the
+  // picture's drawing as that redraw left it (QImage::cacheKey, which any
+  // later change of the drawing changes).
   struct Fond_Ciel {
     QImage Image;
     double Gauche = 0, Droite = 0, Haut = 0;
     bool Grille = false;
     double X = 0, Y = 0;
+    QRect Couvert;
+    qint64 Cle_Dessin = 0;
   };
   Fond_Ciel Fond;
   // The same for the instants of the equinoxes and solstices of a year and

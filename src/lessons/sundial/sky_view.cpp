@@ -111,7 +111,10 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
   const QImage& image = pic.Image();
   if (!fond.Image.isNull() && fond.Image.size() == image.size() && fond.Gauche == gauche &&
       fond.Droite == droite && fond.Haut == haut && fond.Grille == grille) {
-    pic.surface().DrawPicturePx(0, 0, fond.Image, fond.Image.rect());
+    // Drawing untouched since the last redraw: only what its paths covered
+    // goes back.
+    const QRect remis = image.cacheKey() == fond.Cle_Dessin ? fond.Couvert : fond.Image.rect();
+    if (!remis.isEmpty()) pic.surface().DrawPicturePx(remis.x(), remis.y(), fond.Image, remis);
     // The pen, fill and font the drawing below starts from, as the drawing
     // of the background leaves them.
     pic.SetDrawStyle(forms::draw_style::Solid);
@@ -124,13 +127,15 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
     pic.SetCurrentY(fond.Y);
   } else {
     Trace_Fond_Ciel(w, cadre);
-    fond = {pic.Image(), gauche, droite, haut, grille, pic.CurrentX(), pic.CurrentY()};
+    fond = {pic.Image(), gauche, droite, haut, grille, pic.CurrentX(), pic.CurrentY(), {}, 0};
   }
   // The dial's ground: setting it clears the dial, drawn again below.
   if (w.picOmbre->BackColor() != e.Couleur_Sol) w.picOmbre->SetBackColor(e.Couleur_Sol);
 
+  fond.Couvert = QRect();
   Trace_Courbes_Hauteur(w);
   Trace_Meridienne_Temps_Moyen(w);
+  fond.Cle_Dessin = pic.Image().cacheKey();
 
   Azimut_Hauteur_Soleil(w, w.JJ, e.Azimut_Soleil, e.Hauteur_Soleil);
   w.AZR = e.Azimut_Soleil;

@@ -99,6 +99,21 @@ void Trait(forms::PictureBox& pic, const plane::Point& p, const plane::Point& q,
            forms::OleColor c) {
   // Positions in the sky are always finite; the surface clips the rest.
   pic.Line(p.x, p.y, q.x, q.y, c);
+  // What the line may cover over the background, its pen's width around it
+  // (the whole picture for an end without a pixel).
+  const forms::Surface& s = pic.surface();
+  const int x1 = s.ToPixelX(p.x), y1 = s.ToPixelY(p.y), x2 = s.ToPixelX(q.x), y2 = s.ToPixelY(q.y);
+  const QRect tout(0, 0, s.PixelWidth(), s.PixelHeight());
+  QRect& couvert = Cadrans().Fond.Couvert;
+  if (x1 == forms::Surface::kNoPixel || y1 == forms::Surface::kNoPixel ||
+      x2 == forms::Surface::kNoPixel || y2 == forms::Surface::kNoPixel) {
+    couvert = tout;
+    return;
+  }
+  const int m = pic.DrawWidth() + 2;
+  couvert |= QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
+                   QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m)) &
+             tout;
 }
 
 // One daily path from rising r to setting s, in 50 steps.

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -256,10 +258,16 @@ TEST_F(VueCiel, TheSunsSeriesServeEveryLatitude) {
 }
 
 // The sky view's background is drawn once for the picture's size and grid
-// box and put back afterwards: every redraw shows what drawing it afresh
-// shows, with or without the grid and on another screen's layout.
+// box and put back afterwards, where the paths covered it or, once the
+// drawing was changed otherwise, whole: every redraw shows what drawing it
+// afresh shows, with or without the grid and on another screen's layout.
 TEST_F(VueCiel, BackgroundPutBackDrawsTheSameAsDrawnAfresh) {
   auto& e = lessons::sundial::Cadrans();
+  auto afresh = [&] {
+    e.Fond = {};
+    w().sldLati_Scroll();
+    return Image().copy();
+  };
   const struct {
     int largeur, hauteur, grille;
   } cas[] = {{1920, 1080, 1}, {1920, 1080, 0}, {1366, 768, 1}, {1366, 768, 0}};
@@ -268,16 +276,20 @@ TEST_F(VueCiel, BackgroundPutBackDrawsTheSameAsDrawnAfresh) {
     Ouvrir_Avec(44, true, true, c.largeur, c.hauteur);
     w().chkGrille->SetValue(c.grille);
     const qint64 fond = e.Fond.Image.cacheKey();
-    w().sldLati->SetValue(47);
-    w().sldLati_Scroll();
-    EXPECT_EQ(e.Fond.Image.cacheKey(), fond) << "the background was drawn again";
-    const QImage remis = Image().copy();
-    e.Fond = {};
-    w().sldLati->SetValue(44);
-    w().sldLati_Scroll();
-    w().sldLati->SetValue(47);
-    w().sldLati_Scroll();
-    EXPECT_EQ(Image(), remis);
+    const std::function<void()> changes[] = {
+        [&] { w().sldLati->SetValue(47); }, [&] { w().chkHauteur->SetValue(0); },
+        [&] { w().chkHauteur->SetValue(1); }, [&] { w().sldLati->SetValue(39); },
+        [&] { w().picCadran->Line(0, 0, 1000, 500, forms::colors::Red); }};
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+      SCOPED_TRACE(i);
+      changes[i]();
+      w().sldLati_Scroll();
+      if (i == 0) {
+        EXPECT_EQ(e.Fond.Image.cacheKey(), fond) << "the background was drawn again";
+      }
+      const QImage remis = Image().copy();
+      EXPECT_EQ(remis, afresh());
+    }
     Fermer(toolkit::LessonMenu::Astro, 2);
   }
 }
