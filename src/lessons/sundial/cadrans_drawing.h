@@ -9,6 +9,8 @@
 // The computations themselves are in model/sundial_geometry.h.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,6 +54,27 @@ struct Etat_Cadrans {
   };
   std::unordered_map<std::pair<double, double>, Position_Soleil, Hachage> Positions_Chemins;
   std::unordered_map<std::pair<double, double>, Lever_Coucher, Hachage> Levers_Chemins;
+  // What a latitude's places are computed from and another latitude shares:
+  // the interpolation of the Sun over each day of a path, by the day's span
+  // (Julian days), and the part of the Sun's exact places (the analemma, the
+  // paths' noons) that does not depend on the latitude, by Julian day.
+  std::map<std::pair<double, double>, Soleil_Sur_Intervalle> Journees_Chemins;
+  std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
+  // The sky view's background as last drawn (ground, sky, horizon, gnomon,
+  // scale and, when ticked, the grid), the scale it was drawn at, and where
+  // its drawing left the current point; then the pixels the paths and the
+  // analemma covered over it at the last redraw, and the key of the
+  // picture's drawing as that redraw left it (QImage::cacheKey, which any
+  // later change of the drawing changes).
+  struct Fond_Ciel {
+    QImage Image;
+    double Gauche = 0, Droite = 0, Haut = 0;
+    bool Grille = false;
+    double X = 0, Y = 0;
+    QRect Couvert;
+    qint64 Cle_Dessin = 0;
+  };
+  Fond_Ciel Fond;
   // The same for the instants of the equinoxes and solstices of a year and
   // the Sun's declination (radians) at those instants.
   std::map<std::pair<double, int>, double> Instants_Evenements;

@@ -23,6 +23,50 @@ void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) 
   pic.Print(s);
 }
 
+// Ground and sky, the horizon, the gnomon, the azimuth scale and, when
+// ticked, the grid.
+void Trace_Fond_Ciel(FrmCadrans& w, const Cadre_Ciel& cadre) {
+  forms::PictureBox& pic = *w.picCadran;
+  Etat_Cadrans& e = Cadrans();
+  const double yh = e.Y_Horizon;
+  const double gauche = e.Gauche_Vue, droite = e.Droite_Vue, haut = 1000 / e.Rapport_Vue;
+  // Ground and sky, each up to the horizon, then the horizon line over their
+  // meeting rows: the same pixels as filling each side of the line from a
+  // seed, for a fraction of the cost.
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  pic.SetDrawWidth(1);
+  pic.Line(gauche, 0, droite, yh, e.Couleur_Sol, forms::LineKind::FilledBox);
+  pic.Line(gauche, yh, droite, haut, e.Couleur_Ciel, forms::LineKind::FilledBox);
+  pic.SetDrawWidth(3);
+  pic.Line(gauche, yh, droite, yh, forms::colors::Black);
+  pic.SetForeColor(forms::colors::Black);
+  pic.SetFillStyle(forms::fill_style::Solid);
+  pic.SetFillColor(e.Couleur_Ciel);
+
+  // The gnomon, and the meridian over it.
+  pic.SetDrawWidth(6);
+  pic.Line(e.X_Gnomon, e.Y_Sommet_Gnomon - e.Hauteur_Gnomon, e.X_Gnomon, e.Y_Sommet_Gnomon,
+           forms::colors::Red);
+  pic.SetDrawWidth(1);
+  pic.SetDrawStyle(forms::draw_style::Dot);
+  pic.Line(500, 0, 500, 1000, forms::colors::Black);
+
+  // Cardinal points and the azimuth scale under the horizon.
+  pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 12, true));
+  pic.SetForeColor(forms::colors::Black);
+  Texte_Centre(pic, QStringLiteral("Sud"), 500, yh);
+  const double ligne = yh - 20 + pic.TextHeight(QStringLiteral("Est"));
+  Texte_Centre(pic, QStringLiteral("Est"), 140, ligne);
+  Texte_Centre(pic, QStringLiteral("Ouest"), 860, ligne);
+  pic.SetDrawStyle(forms::draw_style::Solid);
+  for (int x : Graduations_Azimut(cadre)) {
+    pic.Line(x, yh - 20, x, yh, forms::colors::Black);
+    Texte_Centre(pic, QString::number((x - 500) / 4) + QStringLiteral("°"), x, yh - 20);
+  }
+
+  Trace_Grille_Azimut_Hauteur(w);
+}
+
 }  // namespace
 
 Etat_Cadrans& Cadrans() {
@@ -56,47 +100,42 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
   e.Hauteur_Gnomon = static_cast<float>(kHauteur_Gnomon);
   e.Recul_Gnomon = static_cast<float>(kRecul_Gnomon);
   const double yh = e.Y_Horizon;
-
-  // Ground and sky, each up to the horizon, then the horizon line over their
-  // meeting rows: the same pixels as filling each side of the line from a
-  // seed, for a fraction of the cost.
-  pic.SetDrawStyle(forms::draw_style::Solid);
-  pic.SetDrawWidth(1);
-  pic.Line(gauche, 0, droite, yh, e.Couleur_Sol, forms::LineKind::FilledBox);
-  pic.Line(gauche, yh, droite, haut, e.Couleur_Ciel, forms::LineKind::FilledBox);
-  w.picOmbre->SetBackColor(e.Couleur_Sol);
-  pic.SetDrawWidth(3);
-  pic.Line(gauche, yh, droite, yh, forms::colors::Black);
-  pic.SetForeColor(forms::colors::Black);
-  pic.SetFillStyle(forms::fill_style::Solid);
-  pic.SetFillColor(e.Couleur_Ciel);
-
-  // The gnomon, and the meridian over it.
-  pic.SetDrawWidth(6);
   e.X_Gnomon = kX_Gnomon;
   e.Y_Sommet_Gnomon = yh - e.Recul_Gnomon + e.Hauteur_Gnomon;
-  pic.Line(e.X_Gnomon, e.Y_Sommet_Gnomon - e.Hauteur_Gnomon, e.X_Gnomon, e.Y_Sommet_Gnomon,
-           forms::colors::Red);
-  pic.SetDrawWidth(1);
-  pic.SetDrawStyle(forms::draw_style::Dot);
-  pic.Line(500, 0, 500, 1000, forms::colors::Black);
 
-  // Cardinal points and the azimuth scale under the horizon.
-  pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 12, true));
-  pic.SetForeColor(forms::colors::Black);
-  Texte_Centre(pic, QStringLiteral("Sud"), 500, yh);
-  const double ligne = yh - 20 + pic.TextHeight(QStringLiteral("Est"));
-  Texte_Centre(pic, QStringLiteral("Est"), 140, ligne);
-  Texte_Centre(pic, QStringLiteral("Ouest"), 860, ligne);
-  pic.SetDrawStyle(forms::draw_style::Solid);
-  for (int x : Graduations_Azimut(cadre)) {
-    pic.Line(x, yh - 20, x, yh, forms::colors::Black);
-    Texte_Centre(pic, QString::number((x - 500) / 4) + QStringLiteral("°"), x, yh - 20);
+  // What no control but the grid's box changes (ground, sky, horizon,
+  // gnomon, scale and grid) is drawn once for the picture's size and put
+  // back at the next redraws, pixel for pixel.
+  const bool grille = toolkit::Coche(w.chkGrille);
+  Etat_Cadrans::Fond_Ciel& fond = e.Fond;
+  const QImage& image = pic.Image();
+  if (!fond.Image.isNull() && fond.Image.size() == image.size() && fond.Gauche == gauche &&
+      fond.Droite == droite && fond.Haut == haut && fond.Grille == grille) {
+    // Drawing untouched since the last redraw: only what its paths covered
+    // goes back.
+    const QRect remis = image.cacheKey() == fond.Cle_Dessin ? fond.Couvert : fond.Image.rect();
+    if (!remis.isEmpty()) pic.surface().DrawPicturePx(remis.x(), remis.y(), fond.Image, remis);
+    // The pen, fill and font the drawing below starts from, as the drawing
+    // of the background leaves them.
+    pic.SetDrawStyle(forms::draw_style::Solid);
+    pic.SetDrawWidth(1);
+    pic.SetForeColor(forms::colors::Black);
+    pic.SetFillStyle(forms::fill_style::Solid);
+    pic.SetFillColor(e.Couleur_Ciel);
+    pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 12, true));
+    pic.SetCurrentX(fond.X);
+    pic.SetCurrentY(fond.Y);
+  } else {
+    Trace_Fond_Ciel(w, cadre);
+    fond = {pic.Image(), gauche, droite, haut, grille, pic.CurrentX(), pic.CurrentY(), {}, 0};
   }
+  // The dial's ground: setting it clears the dial, drawn again below.
+  if (w.picOmbre->BackColor() != e.Couleur_Sol) w.picOmbre->SetBackColor(e.Couleur_Sol);
 
-  Trace_Grille_Azimut_Hauteur(w);
+  fond.Couvert = QRect();
   Trace_Courbes_Hauteur(w);
   Trace_Meridienne_Temps_Moyen(w);
+  fond.Cle_Dessin = pic.Image().cacheKey();
 
   Azimut_Hauteur_Soleil(w, w.JJ, e.Azimut_Soleil, e.Hauteur_Soleil);
   w.AZR = e.Azimut_Soleil;

@@ -2,6 +2,7 @@
 // days of the year with the signs of the zodiac, and the mean-time
 // analemma (the Sun at 12:00 UT every ten days).
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "astro/calendar.h"
@@ -19,19 +20,67 @@ namespace {
 
 // Kept places and hours are dropped past this many (some years visited).
 constexpr std::size_t kMax_Gardes = 40000;
+// Kept days of paths (seven a year).
+constexpr std::size_t kMax_Journees = 1000;
+
+// The interpolation of the Sun over a path's day, taken only when one of
+// the path's places is not kept yet: coming back to a latitude, every place
+// is kept and the path costs no place of the Sun at all. It spans the
+// whole day (and the path, should rising or setting fall outside it), so
+// that every latitude's path of that day shares it: it is prepared once and
+// kept.
+class Chemin_Differe {
+ public:
+  Chemin_Differe(double Y, double M, double D, double r, double s)
+      : cle_(astro::Date_Vers_Jour_Julien(Y, M, D, std::min(0.0, r)),
+             astro::Date_Vers_Jour_Julien(Y, M, D, std::max(24.0, s))) {}
+  const Soleil_Sur_Intervalle* Intervalle() {
+    if (!cherche_) {
+      cherche_ = true;
+      auto& jours = Cadrans().Journees_Chemins;
+      auto it = jours.find(cle_);
+      if (it == jours.end()) {
+        if (jours.size() >= kMax_Journees) jours.clear();
+        Soleil_Sur_Intervalle j;
+        if (!j.Preparer(cle_.first, cle_.second)) return nullptr;
+        it = jours.emplace(cle_, j).first;
+      }
+      intervalle_ = &it->second;
+    }
+    return intervalle_;
+  }
+
+ private:
+  std::pair<double, double> cle_;
+  bool cherche_ = false;
+  const Soleil_Sur_Intervalle* intervalle_ = nullptr;
+};
+
+// The Sun's place at JD computed exactly, its part that does not depend on
+// the latitude kept for the next latitude.
+Position_Soleil Position_Exacte(double JD, double Lati) {
+  auto& soleils = Cadrans().Soleils_Ecliptiques;
+  auto it = soleils.find(JD);
+  if (it == soleils.end()) {
+    if (soleils.size() >= kMax_Gardes) soleils.clear();
+    it = soleils.emplace(JD, Soleil_Ecliptique_A(JD)).first;
+  }
+  return Place_Soleil(JD, Lati, it->second);
+}
 
 // The sky-chart point of the Sun at an instant (sets the module's pair and
 // the declination, as Azimut_Hauteur_Soleil does).
 // A place not kept yet is computed exactly, or taken from the path's
 // interpolation when one is given.
-plane::Point Position_A(FrmCadrans& w, double JD, const Soleil_Sur_Intervalle* chemin = nullptr) {
+plane::Point Position_A(FrmCadrans& w, double JD, Chemin_Differe* chemin = nullptr) {
   Etat_Cadrans& e = Cadrans();
   const std::pair<double, double> cle{JD, w.Lati};
   auto it = e.Positions_Chemins.find(cle);
   if (it == e.Positions_Chemins.end()) {
     if (e.Positions_Chemins.size() >= kMax_Gardes) e.Positions_Chemins.clear();
+    const Soleil_Sur_Intervalle* intervalle = chemin ? chemin->Intervalle() : nullptr;
     const Position_Soleil p =
-        chemin ? chemin->Position(JD, w.Lati) : Calcul_Position_Soleil(JD, w.Lati);
+        intervalle ? intervalle->Position(JD, w.Lati) : Position_Exacte(JD, w.Lati);
     it = e.Positions_Chemins.emplace(cle, p).first;
   }
   const Position_Soleil& p = it->second;
@@ -42,7 +91,7 @@ plane::Point Position_A(FrmCadrans& w, double JD, const Soleil_Sur_Intervalle* c
 }
 
 plane::Point Position_Date(FrmCadrans& w, double Y, double M, double D, double heure,
-                           const Soleil_Sur_Intervalle* chemin = nullptr) {
+                           Chemin_Differe* chemin = nullptr) {
   return Position_A(w, astro::Date_Vers_Jour_Julien(Y, M, D, heure), chemin);
 }
 
@@ -50,28 +99,38 @@ void Trait(forms::PictureBox& pic, const plane::Point& p, const plane::Point& q,
            forms::OleColor c) {
   // Positions in the sky are always finite; the surface clips the rest.
   pic.Line(p.x, p.y, q.x, q.y, c);
+  // What the line may cover over the background, its pen's width around it
+  // (the whole picture for an end without a pixel).
+  const forms::Surface& s = pic.surface();
+  const int x1 = s.ToPixelX(p.x), y1 = s.ToPixelY(p.y), x2 = s.ToPixelX(q.x), y2 = s.ToPixelY(q.y);
+  const QRect tout(0, 0, s.PixelWidth(), s.PixelHeight());
+  QRect& couvert = Cadrans().Fond.Couvert;
+  if (x1 == forms::Surface::kNoPixel || y1 == forms::Surface::kNoPixel ||
+      x2 == forms::Surface::kNoPixel || y2 == forms::Surface::kNoPixel) {
+    couvert = tout;
+    return;
+  }
+  const int m = pic.DrawWidth() + 2;
+  couvert |= QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
+                   QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m)) &
+             tout;
 }
 
 // One daily path from rising r to setting s, in 50 steps.
 void Trace_Chemin(FrmCadrans& w, forms::PictureBox& pic, double Y, double M, double D, double r,
                   double s, forms::OleColor c) {
   // Every instant of the path lies between rising and setting.
-  Soleil_Sur_Intervalle intervalle;
-  const Soleil_Sur_Intervalle* chemin =
-      intervalle.Preparer(astro::Date_Vers_Jour_Julien(Y, M, D, r),
-                          astro::Date_Vers_Jour_Julien(Y, M, D, s))
-          ? &intervalle
-          : nullptr;
-  plane::Point P = Position_Date(w, Y, M, D, r, chemin);
+  Chemin_Differe chemin(Y, M, D, r, s);
+  plane::Point P = Position_Date(w, Y, M, D, r, &chemin);
   const double pas = std::fabs(s - r) / 50;
   if (std::isfinite(pas) && pas > 0) {
     for (double t = r; t <= s; t += pas) {
-      const plane::Point Q = Position_Date(w, Y, M, D, t, chemin);
+      const plane::Point Q = Position_Date(w, Y, M, D, t, &chemin);
       Trait(pic, P, Q, c);
       P = Q;
     }
   }
-  Trait(pic, P, Position_Date(w, Y, M, D, s, chemin), c);
+  Trait(pic, P, Position_Date(w, Y, M, D, s, &chemin), c);
 }
 
 void Placer_Signe(FrmCadrans& w, int index, double left, double top) {

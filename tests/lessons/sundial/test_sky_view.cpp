@@ -11,6 +11,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -229,6 +231,67 @@ TEST_F(VueCiel, PathsKeptByLatitudeDrawTheSameAsComputedAfresh) {
   w().chkGrille->SetValue(1);
   w().chkGrille->SetValue(0);
   EXPECT_EQ(Image(), a50);
+}
+
+// What does not depend on the latitude is computed once: a latitude chosen
+// for the first time (its places and hours not kept) takes the paths' days
+// and the Sun's series of the analemma from the first one, and a latitude
+// whose places are kept prepares no day at all.
+TEST_F(VueCiel, TheSunsSeriesServeEveryLatitude) {
+  Ouvrir_Avec(40, true, true);
+  auto& e = lessons::sundial::Cadrans();
+  const auto jours = e.Journees_Chemins.size();
+  const auto soleils = e.Soleils_Ecliptiques.size();
+  ASSERT_GT(jours, 0u);
+  for (int lat : {38, 45, 52}) {
+    SCOPED_TRACE(lat);
+    e.Positions_Chemins.clear();
+    e.Levers_Chemins.clear();
+    w().sldLati->SetValue(lat);
+    w().sldLati_Scroll();
+    EXPECT_EQ(e.Journees_Chemins.size(), jours);
+    EXPECT_EQ(e.Soleils_Ecliptiques.size(), soleils);
+  }
+  e.Journees_Chemins.clear();
+  w().chkGrille->SetValue(1);  // 52 drawn again, its places kept
+  EXPECT_TRUE(e.Journees_Chemins.empty());
+}
+
+// The sky view's background is drawn once for the picture's size and grid
+// box and put back afterwards, where the paths covered it or, once the
+// drawing was changed otherwise, whole: every redraw shows what drawing it
+// afresh shows, with or without the grid and on another screen's layout.
+TEST_F(VueCiel, BackgroundPutBackDrawsTheSameAsDrawnAfresh) {
+  auto& e = lessons::sundial::Cadrans();
+  auto afresh = [&] {
+    e.Fond = {};
+    w().sldLati_Scroll();
+    return Image().copy();
+  };
+  const struct {
+    int largeur, hauteur, grille;
+  } cas[] = {{1920, 1080, 1}, {1920, 1080, 0}, {1366, 768, 1}, {1366, 768, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.largeur << " grid " << c.grille);
+    Ouvrir_Avec(44, true, true, c.largeur, c.hauteur);
+    w().chkGrille->SetValue(c.grille);
+    const qint64 fond = e.Fond.Image.cacheKey();
+    const std::function<void()> changes[] = {
+        [&] { w().sldLati->SetValue(47); }, [&] { w().chkHauteur->SetValue(0); },
+        [&] { w().chkHauteur->SetValue(1); }, [&] { w().sldLati->SetValue(39); },
+        [&] { w().picCadran->Line(0, 0, 1000, 500, forms::colors::Red); }};
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+      SCOPED_TRACE(i);
+      changes[i]();
+      w().sldLati_Scroll();
+      if (i == 0) {
+        EXPECT_EQ(e.Fond.Image.cacheKey(), fond) << "the background was drawn again";
+      }
+      const QImage remis = Image().copy();
+      EXPECT_EQ(remis, afresh());
+    }
+    Fermer(toolkit::LessonMenu::Astro, 2);
+  }
 }
 
 // Each path is computed from a few exact places of its day: it draws the

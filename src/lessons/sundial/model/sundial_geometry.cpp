@@ -46,17 +46,26 @@ Position_Soleil Place_Horizontale(double JD, double Lati, double lambda, double 
 
 // --------------------------------------------------------------------- Sun
 
-Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
-  double lambda = 0, beta = 0, eps = 0;
-  astro::Longitude_App_Soleil(JD, lambda);
-  astro::Latitude_Soleil(JD, beta);
-  astro::Obliquite_Vraie(JD, eps);
+Soleil_Ecliptique Soleil_Ecliptique_A(double JD) {
+  Soleil_Ecliptique s;
+  astro::Longitude_App_Soleil(JD, s.Lambda);
+  astro::Latitude_Soleil(JD, s.Beta);
+  astro::Obliquite_Vraie(JD, s.Epsilon);
   // The nutation in longitude of JD is the one the Sun's apparent longitude
   // left in the holders; with the obliquity above, the sidereal time needs
   // neither computed again.
   astro::Resultats_Astro& res = astro::Resultats();
-  res.Epsilon = eps;
-  return Place_Horizontale(JD, Lati, lambda, beta, eps, res.Delta_Psi);
+  res.Epsilon = s.Epsilon;
+  s.Delta_Psi = res.Delta_Psi;
+  return s;
+}
+
+Position_Soleil Place_Soleil(double JD, double Lati, const Soleil_Ecliptique& s) {
+  return Place_Horizontale(JD, Lati, s.Lambda, s.Beta, s.Epsilon, s.Delta_Psi);
+}
+
+Position_Soleil Calcul_Position_Soleil(double JD, double Lati) {
+  return Place_Soleil(JD, Lati, Soleil_Ecliptique_A(JD));
 }
 
 bool Soleil_Sur_Intervalle::Preparer(double jd0, double jd1) {

@@ -29,13 +29,25 @@ struct Position_Soleil {
 // a northern latitude on the Greenwich meridian (degrees).
 Position_Soleil Calcul_Position_Soleil(double JD, double Lati);
 
-// The Sun over one span of time of about a day (a daily path): the slow
+// What of that place does not depend on the latitude (radians): the Sun's
+// apparent longitude and latitude, the true obliquity and the nutation in
+// longitude at JD. Place_Soleil(JD, Lati, Soleil_Ecliptique_A(JD)) is
+// Calcul_Position_Soleil(JD, Lati), to the last bit; keeping the first
+// spares the series when only the latitude changes.
+struct Soleil_Ecliptique {
+  double Lambda = 0, Beta = 0, Epsilon = 0, Delta_Psi = 0;
+};
+Soleil_Ecliptique Soleil_Ecliptique_A(double JD);
+Position_Soleil Place_Soleil(double JD, double Lati, const Soleil_Ecliptique& s);
+
+// The Sun over one span of time of about a day (the day of a daily path): the slow
 // quantities of Calcul_Position_Soleil (apparent longitude, latitude, true
 // obliquity, nutation in longitude) are computed exactly at a few instants
 // of the span and interpolated between them; the sidereal time and the
 // horizontal coordinates are computed at each instant as there. Over a day
 // those quantities are polynomials to far below a millionth of a pixel, so
-// a path costs a few exact places instead of fifty.
+// the paths of a day, at every latitude, cost a few exact places instead of
+// fifty each.
 class Soleil_Sur_Intervalle {
  public:
   // False when the span has no finite ends or none at all.
