@@ -28,11 +28,6 @@ double Ramener(double m) {
   return m;
 }
 
-struct Positions {
-  double alpha1, alpha2, alpha3;
-  double delta1, delta2, delta3;
-};
-
 void PositionEquatoriale(double JD, double& alpha, double& delta) {
   double eps;
   double lambda;
@@ -44,8 +39,8 @@ void PositionEquatoriale(double JD, double& alpha, double& delta) {
 }
 
 // One correction pass on m (a fraction of the day).
-double Corriger(double m, bool transit, const Positions& p, double Theta0, double phi, double L,
-                double h0) {
+double Corriger(double m, bool transit, const Soleil_Du_Jour& p, double Theta0, double phi,
+                double L, double h0) {
   const double n = m + kDeltaT;
   double alpha;
   Interpolation_3_Valeurs(alpha, p.alpha1, p.alpha2, p.alpha3, n);
@@ -80,8 +75,7 @@ void Interpolation_3_Valeurs(double& Y, double Y1, double Y2, double Y3, double 
   Y = Y2 + (a + b + c * n) * (n / 2);
 }
 
-void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, double& lever,
-                                  double& passage, double& coucher) {
+Soleil_Du_Jour Soleil_Du_Jour_A(double JD) {
   double annee;
   double mois;
   double jour;
@@ -89,9 +83,9 @@ void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, do
   Jour_Julien_Vers_Date(JD, annee, mois, jour, heure);
   const double D0 = Date_Vers_Jour_Julien(annee, mois, jour, 0);
 
-  const double Theta0 = Temps_Sideral_Apparent(D0) / HEURES_PAR_RADIAN;
+  Soleil_Du_Jour p;
+  p.Theta0 = Temps_Sideral_Apparent(D0) / HEURES_PAR_RADIAN;
 
-  Positions p;
   PositionEquatoriale(D0, p.alpha2, p.delta2);
   PositionEquatoriale(D0 - 1, p.alpha1, p.delta1);
   PositionEquatoriale(D0 + 1, p.alpha3, p.delta3);
@@ -103,7 +97,17 @@ void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, do
   if (p.alpha3 < p.alpha2) {
     p.alpha3 = p.alpha3 + DEUX_PI;
   }
+  return p;
+}
 
+void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, double& lever,
+                                  double& passage, double& coucher) {
+  Lever_Passage_Coucher_Soleil(Soleil_Du_Jour_A(JD), phi, L, h0, lever, passage, coucher);
+}
+
+void Lever_Passage_Coucher_Soleil(const Soleil_Du_Jour& p, double phi, double L, double h0,
+                                  double& lever, double& passage, double& coucher) {
+  const double Theta0 = p.Theta0;
   const double X =
       (std::sin(h0) - std::sin(phi) * std::sin(p.delta2)) / (std::cos(phi) * std::cos(p.delta2));
   if (std::fabs(X) > 1) {

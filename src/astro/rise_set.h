@@ -15,4 +15,19 @@ void Interpolation_3_Valeurs(double& Y, double Y1, double Y2, double Y3, double 
 void Lever_Passage_Coucher_Soleil(double JD, double phi, double L, double h0, double& lever,
                                   double& passage, double& coucher);
 
+// What the rising, transit and setting of a day take from the Sun whatever
+// the place: the apparent sidereal time at 0 h UT and the Sun's right
+// ascension and declination at 0 h the day before, that day and the day
+// after (radians; the right ascensions made increasing across 0 h). A
+// caller that needs several places on one day computes it once; the
+// results are the same as those of the call above, to the last bit.
+struct Soleil_Du_Jour {
+  double Theta0 = 0;
+  double alpha1 = 0, alpha2 = 0, alpha3 = 0;
+  double delta1 = 0, delta2 = 0, delta3 = 0;
+};
+Soleil_Du_Jour Soleil_Du_Jour_A(double JD);
+void Lever_Passage_Coucher_Soleil(const Soleil_Du_Jour& jour, double phi, double L, double h0,
+                                  double& lever, double& passage, double& coucher);
+
 }  // namespace astro

@@ -88,6 +88,27 @@ TEST(LeverCoucher, WholeRangeSundialLatitudes) {
   EXPECT_TRUE(rec.messages.empty());
 }
 
+// The day's latitude-free part computed once serves every place of that
+// day: the same three times, to the last bit, as the one-call form, at the
+// lessons' latitudes and polar ones, with and without a standard altitude,
+// on days whose right ascensions cross 0 h (around 21 March) and others.
+TEST(LeverCoucher, DayComputedOnceGivesTheSameTimesEverywhere) {
+  const double jours[] = {2451545, 2451623.5, 2451624.5, 2451625.2, 2451716.5, 2299214.5, 120.5};
+  for (double jd : jours) {
+    const Soleil_Du_Jour jour = Soleil_Du_Jour_A(jd);
+    for (double lat : {-70.0, 0.0, 38.0, 45.0, 52.0, 70.0}) {
+      for (double h0 : {0.0, -0.8333}) {
+        double r, t, s, r1, t1, s1;
+        Lever_Passage_Coucher_Soleil(jd, lat * DEG, 0.1, h0 * DEG, r, t, s);
+        Lever_Passage_Coucher_Soleil(jour, lat * DEG, 0.1, h0 * DEG, r1, t1, s1);
+        EXPECT_EQ(r1, r) << jd << " " << lat << " " << h0;
+        EXPECT_EQ(t1, t) << jd << " " << lat << " " << h0;
+        EXPECT_EQ(s1, s) << jd << " " << lat << " " << h0;
+      }
+    }
+  }
+}
+
 // Between 15 October and 9 December 1582 the two date conversions use
 // different calendars: the times returned are those of ten days later.
 TEST(LeverCoucher, CalendarGapOf1582) {

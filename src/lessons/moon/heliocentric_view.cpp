@@ -106,7 +106,7 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
   poly.Draw();
 
   pic->SetDrawWidth(2);
-  Trace_Etoiles(*pic);
+  Trace_Etoiles(*pic, frm.Vue_Heliocentrique_En_Attente ? &frm.Etoiles_En_Attente : nullptr);
 
   pic->SetDrawWidth(1);
   if (frm.imgSun) frm.imgSun->Move(-frm.imgSun->Width() / 2, frm.imgSun->Height() / 2);

@@ -100,6 +100,11 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // The plane of the Moon's orbit (its two half-planes) as the heliocentric
   // view last drew it, in picPhase(1)'s inner-area pixels; empty before.
   QRect Plan_Orbite_Lune;
+  // While that view is hidden its drawing waits: the last drawing it was
+  // spared (its stars' random draws, taken in turn) is made when it shows,
+  // before the drawing it then shows.
+  bool Vue_Heliocentrique_En_Attente = false;
+  std::vector<double> Etoiles_En_Attente;
 };
 
 }  // namespace lessons::moon

@@ -139,6 +139,13 @@ void chk3D_Click(Lecon_Lune& w) {
   if (toolkit::Coche(w.chk3D)) {
     if (plane) plane->SetVisible(false);
     if (helio) helio->SetVisible(true);
+    // The drawing it was spared last, first: each drawing outlines the
+    // ecliptic plane with the pen width the one before left.
+    if (w.Vue_Heliocentrique_En_Attente) {
+      Trace_Vue_Heliocentrique(w);
+      w.Vue_Heliocentrique_En_Attente = false;
+      w.Etoiles_En_Attente.clear();
+    }
     Trace_Vue_Heliocentrique(w);
   } else {
     if (plane) plane->SetVisible(true);

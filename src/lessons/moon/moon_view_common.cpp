@@ -38,16 +38,28 @@ void Preparer_Vue_Heliocentrique(forms::PictureBox& pic, double largeur_libre) {
   pic.Scale(-c.Demi_Largeur, c.Demi_Hauteur, c.Droite, -c.Demi_Hauteur);
 }
 
-void Trace_Etoiles(forms::PictureBox& pic) {
+namespace {
+constexpr int kEtoiles = 100;
+}  // namespace
+
+void Trace_Etoiles(forms::PictureBox& pic, const std::vector<double>* tirages) {
   const double SW = pic.ScaleWidth(), SH = pic.ScaleHeight();
   forms::Services& s = forms::services();
-  for (int etoile = 0; etoile < 100; ++etoile) {
-    const double u = s.Rnd();
-    const double v = s.Rnd();
+  const bool repris = tirages && tirages->size() == 2 * kEtoiles;
+  for (int etoile = 0; etoile < kEtoiles; ++etoile) {
+    const double u = repris ? (*tirages)[2 * etoile] : s.Rnd();
+    const double v = repris ? (*tirages)[2 * etoile + 1] : s.Rnd();
     const double x = std::floor((SW + 1) * u + pic.ScaleLeft());
     const double y = std::floor((SH + 1) * v + pic.ScaleTop());
     pic.PSet(x, y, forms::RGB(120, 200, 255));
   }
+}
+
+std::vector<double> Tirer_Etoiles() {
+  forms::Services& s = forms::services();
+  std::vector<double> tirages(2 * kEtoiles);
+  for (double& t : tirages) t = s.Rnd();
+  return tirages;
 }
 
 }  // namespace lessons::moon

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace forms {
 class PictureBox;
@@ -32,7 +33,12 @@ double Preparer_Vue(forms::PictureBox& pic);
 void Preparer_Vue_Heliocentrique(forms::PictureBox& pic, double largeur_libre);
 
 // 100 stars at fresh random places over the whole picture, whatever its
-// scale, in RGB(120, 200, 255), with the picture's current pen width.
-void Trace_Etoiles(forms::PictureBox& pic);
+// scale, in RGB(120, 200, 255), with the picture's current pen width; at
+// the places of tirages instead when given (as Tirer_Etoiles made them).
+void Trace_Etoiles(forms::PictureBox& pic, const std::vector<double>* tirages = nullptr);
+// The random draws Trace_Etoiles takes, taken now and kept: a view whose
+// drawing waits still takes its share, so that the stars of the views
+// drawn after it fall where they would have, and its own where they were.
+std::vector<double> Tirer_Etoiles();
 
 }  // namespace lessons::moon

@@ -9,8 +9,11 @@
 #include "astro/phases.h"
 #include "astro/result_holders.h"
 #include "astro/sun.h"
+#include "forms/picture_box.h"
+#include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/model/eclipse_computation.h"
 #include "lessons/moon/moon_drawing.h"
+#include "lessons/moon/moon_view_common.h"
 #include "toolkit/controls.h"
 #include "toolkit/main_window_link.h"
 
@@ -29,7 +32,18 @@ constexpr double kFenetreEclipse = 0.1;
 
 void Chaine_Mise_A_Jour(Lecon_Lune& frm) {
   Calcul_Position_Lune(frm, frm.JJ);
-  Trace_Vue_Heliocentrique(frm);
+  // Hidden, the view from above the ecliptic waits until it shows
+  // (chk3D_Click). Its stars' random draws are taken in turn all the same,
+  // and the apparent-motions window, which that view's drawing moves on,
+  // follows the instant either way.
+  const forms::PictureBox* helio = frm.picPhase.find(1);
+  if (!helio || helio->Visible()) {
+    Trace_Vue_Heliocentrique(frm);
+    return;
+  }
+  frm.Vue_Heliocentrique_En_Attente = true;
+  frm.Etoiles_En_Attente = Tirer_Etoiles();
+  if (toolkit::Coche(frm.chkMvtApp)) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 
 void Calcul_Position_Lune(Lecon_Lune& frm, double JJ) {

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "astro/rise_set.h"
 #include "forms/basics.h"
 #include "lessons/sundial/model/sundial_geometry.h"
 
@@ -60,6 +61,9 @@ struct Etat_Cadrans {
   // paths' noons) that does not depend on the latitude, by Julian day.
   std::map<std::pair<double, double>, Soleil_Sur_Intervalle> Journees_Chemins;
   std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
+  // And what the rising and setting of a day take from the Sun whatever the
+  // latitude, by the Julian day they are asked for.
+  std::unordered_map<double, astro::Soleil_Du_Jour> Soleils_Des_Jours;
   // The sky view's background as last drawn (ground, sky, horizon, gnomon,
   // scale and, when ticked, the grid), the scale it was drawn at, and where
   // its drawing left the current point; then the pixels the paths and the

@@ -148,8 +148,13 @@ void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double&
   auto it = e.Levers_Chemins.find(cle);
   if (it == e.Levers_Chemins.end()) {
     if (e.Levers_Chemins.size() >= kMax_Gardes) e.Levers_Chemins.clear();
+    auto jour = e.Soleils_Des_Jours.find(jd);
+    if (jour == e.Soleils_Des_Jours.end()) {
+      if (e.Soleils_Des_Jours.size() >= kMax_Gardes) e.Soleils_Des_Jours.clear();
+      jour = e.Soleils_Des_Jours.emplace(jd, astro::Soleil_Du_Jour_A(jd)).first;
+    }
     Etat_Cadrans::Lever_Coucher h;
-    astro::Lever_Passage_Coucher_Soleil(jd, w.Lati * astro::DEG, 0, 0, h.r, h.m, h.s);
+    astro::Lever_Passage_Coucher_Soleil(jour->second, w.Lati * astro::DEG, 0, 0, h.r, h.m, h.s);
     it = e.Levers_Chemins.emplace(cle, h).first;
   }
   r = it->second.r;

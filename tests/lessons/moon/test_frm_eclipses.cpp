@@ -257,6 +257,33 @@ TEST_F(Eclipses, SideViewDrawsTheShadowConesTheSunAndTheOrbit) {
   EXPECT_EQ(p->Point(xE - 500, 0), forms::RGB(30, 30, 30));
 }
 
+// Hidden, the view from above the ecliptic is not drawn at each instant,
+// yet it takes its stars' random draws in turn, and once shown it is what
+// drawing it at the instant then displayed gives (the Moon in its place,
+// the ecliptic plane outlined with the pen the drawing before left).
+TEST_F(Eclipses, HiddenTopViewWaitsAndShowsTheInstantDisplayed) {
+  forms::PictureBox* helio = pic(1);
+  ASSERT_FALSE(helio->Visible());
+  const qint64 avant = helio->Image().cacheKey();
+  // Instants of the year displayed: no change of year draws anything more.
+  for (double jj : {kLuneTotale2018, kLuneTotale2018 + 0.1, kLuneTotale2018 + 9.4}) {
+    svc.rndValues.assign(300, 0.25);
+    moon::Aller_A_Instant(w(), jj);
+    EXPECT_EQ(svc.rndValues.size(), 100u) << "the stars' draws not taken in turn " << jj;
+  }
+  EXPECT_EQ(helio->Image().cacheKey(), avant) << "the hidden view was drawn";
+
+  svc.rndValues.assign(200, 0.5);
+  w().chk3D->SetValue(1);
+  ASSERT_TRUE(helio->Visible());
+  const QImage montree = helio->Image().copy();
+  const QPointF lune(w().imgMoon[1]->Left(), w().imgMoon[1]->Top());
+  svc.rndValues.assign(200, 0.5);
+  moon::Aller_A_Instant(w(), w().JJ);
+  EXPECT_EQ(QPointF(w().imgMoon[1]->Left(), w().imgMoon[1]->Top()), lune);
+  EXPECT_EQ(helio->Image(), montree);
+}
+
 TEST_F(Eclipses, TotalLunarEclipseShowsTheMoonInTheUmbraAndItsReport) {
   ASSERT_TRUE(moon::Aller_A_Instant(w(), kLuneTotale2018));
   EXPECT_EQ(moon::Eclipses().Type_Eclipse_Lune, moon::LUNE_TOTALE);

@@ -16,6 +16,8 @@
 #include <map>
 #include <vector>
 
+#include "astro/angles.h"
+#include "astro/rise_set.h"
 #include "forms/testing_services.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/scale_pixels.h"
@@ -234,15 +236,18 @@ TEST_F(VueCiel, PathsKeptByLatitudeDrawTheSameAsComputedAfresh) {
 }
 
 // What does not depend on the latitude is computed once: a latitude chosen
-// for the first time (its places and hours not kept) takes the paths' days
-// and the Sun's series of the analemma from the first one, and a latitude
-// whose places are kept prepares no day at all.
+// for the first time (its places and hours not kept) takes the paths' days,
+// the Sun's series of the analemma and the latitude-free part of each
+// rising and setting from the first one, and a latitude whose places are
+// kept prepares no day at all.
 TEST_F(VueCiel, TheSunsSeriesServeEveryLatitude) {
   Ouvrir_Avec(40, true, true);
   auto& e = lessons::sundial::Cadrans();
   const auto jours = e.Journees_Chemins.size();
   const auto soleils = e.Soleils_Ecliptiques.size();
+  const auto levers = e.Soleils_Des_Jours.size();
   ASSERT_GT(jours, 0u);
+  ASSERT_GT(levers, 0u);
   for (int lat : {38, 45, 52}) {
     SCOPED_TRACE(lat);
     e.Positions_Chemins.clear();
@@ -251,6 +256,16 @@ TEST_F(VueCiel, TheSunsSeriesServeEveryLatitude) {
     w().sldLati_Scroll();
     EXPECT_EQ(e.Journees_Chemins.size(), jours);
     EXPECT_EQ(e.Soleils_Ecliptiques.size(), soleils);
+    EXPECT_EQ(e.Soleils_Des_Jours.size(), levers);
+    // The hours drawn from the kept days are those of the day computed
+    // for this latitude alone.
+    for (const auto& [cle, h] : e.Levers_Chemins) {
+      double r, m, s;
+      astro::Lever_Passage_Coucher_Soleil(cle.first, lat * astro::DEG, 0, 0, r, m, s);
+      EXPECT_EQ(h.r, r);
+      EXPECT_EQ(h.m, m);
+      EXPECT_EQ(h.s, s);
+    }
   }
   e.Journees_Chemins.clear();
   w().chkGrille->SetValue(1);  // 52 drawn again, its places kept
