@@ -1,6 +1,7 @@
 // The surface's circles, ellipses, arcs and pies.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astro/angles.h"
 #include "forms/surface.h"
@@ -12,6 +13,39 @@ using namespace surface_internal;
 
 namespace {
 constexpr double kPi = astro::PI;
+
+// The cosines and sines of the sampling angles t0 + span * i / steps.
+struct Angles {
+  double t0 = 0, span = 0;
+  int steps = 0;
+  std::vector<double> cos, sin;
+};
+
+// Every circle of one size is sampled at the same angles wherever it
+// stands (a lesson draws rows of equal drops, lenses, holes): the last few
+// sets of cosines and sines are kept and used again. Only the window's
+// thread draws: one store serves, as for the kept fonts and lines.
+const Angles& SamplingAngles(double t0, double span, int steps) {
+  constexpr int kKept = 4;
+  static Angles kept[kKept];
+  static int next = 0;
+  for (const Angles& a : kept)
+    if (a.steps == steps && a.t0 == t0 && a.span == span) return a;
+  Angles& a = kept[next];
+  next = (next + 1) % kKept;
+  a.t0 = t0;
+  a.span = span;
+  a.steps = steps;
+  a.cos.resize(static_cast<std::size_t>(steps) + 1);
+  a.sin.resize(static_cast<std::size_t>(steps) + 1);
+  for (int i = 0; i <= steps; ++i) {
+    const double t = t0 + span * i / steps;
+    a.cos[static_cast<std::size_t>(i)] = std::cos(t);
+    a.sin[static_cast<std::size_t>(i)] = std::sin(t);
+  }
+  return a;
+}
+
 }  // namespace
 
 QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, double t0, double span,
@@ -29,9 +63,10 @@ QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, doubl
   const double spacing = thin ? 0.5 : std::clamp(std::sqrt(0.8 * std::max(rx, ry)), 1.5, 16.0);
   const int steps = static_cast<int>(std::clamp(std::ceil(perimeter / spacing), 8.0, 800000.0));
   pts.reserve(steps + 3);
+  const Angles& angles = SamplingAngles(t0, span, steps);
   for (int i = 0; i <= steps; ++i) {
-    const double t = t0 + span * i / steps;
-    QPointF q(cx + rx * std::cos(t), cy - ry * std::sin(t));
+    QPointF q(cx + rx * angles.cos[static_cast<std::size_t>(i)],
+              cy - ry * angles.sin[static_cast<std::size_t>(i)]);
     if (thin) {
       q = QPointF(Surface::WholePixel(q.x()), Surface::WholePixel(q.y()));
       if (!pts.isEmpty() && pts.back() == q) continue;

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "forms/surface.h"
 #include "forms/surface_internal.h"
@@ -151,6 +154,45 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
     return !visited[static_cast<std::size_t>(y) * w + x] &&
            bits[static_cast<std::size_t>(y) * stride + x] != border;
   };
+  // Regions are mostly long runs: the ends of a run are looked for a block
+  // of pixels at a time (no branch inside a block), then pixel by pixel.
+  constexpr int kBlock = 8;
+#if defined(__SSE2__)
+  const __m128i borders = _mm_set1_epi32(static_cast<int>(border));
+#endif
+  auto blockInside = [&](int x, int y) {
+    const std::uint8_t* v = visited.data() + static_cast<std::size_t>(y) * w + x;
+    const QRgb* p = bits + static_cast<std::size_t>(y) * stride + x;
+    std::uint64_t marks;
+    static_assert(sizeof(marks) == kBlock);
+    std::memcpy(&marks, v, sizeof(marks));
+    if (marks != 0) return false;
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+    return _mm_movemask_epi8(
+               _mm_or_si128(_mm_cmpeq_epi32(a, borders), _mm_cmpeq_epi32(b, borders))) == 0;
+#else
+    unsigned out = 0;
+    for (int k = 0; k < kBlock; ++k) out |= unsigned(p[k] == border);
+    return out == 0;
+#endif
+  };
+  // The first pixel from x on, rightward, that is not inside (w if none).
+  auto runEnd = [&](int x, int y) {
+    while (x + kBlock <= w && blockInside(x, y)) x += kBlock;
+    while (x < w && inside(x, y)) ++x;
+    return x;
+  };
+  // The leftmost pixel of the inside run that ends at x (x itself if x - 1
+  // is not inside).
+  auto runStart = [&](int x, int y) {
+    while (x - kBlock >= 0 && blockInside(x - kBlock, y)) x -= kBlock;
+    while (x > 0 && inside(x - 1, y)) --x;
+    return x;
+  };
+  // A whole row of the fill colour, copied into each run of a solid fill.
+  std::vector<QRgb> fillRow(solid ? static_cast<std::size_t>(w) : 0, fill);
   // Paints and marks the run [xa, xb] of row y.
   auto set = [&](int xa, int xb, int y) {
     std::memset(visited.data() + static_cast<std::size_t>(y) * w + xa, 1,
@@ -158,7 +200,7 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
     marked.push_back({y, xa, xb});
     QRgb* row = bits + static_cast<std::size_t>(y) * stride;
     if (solid) {
-      std::fill(row + xa, row + xb + 1, fill);
+      std::memcpy(row + xa, fillRow.data(), static_cast<std::size_t>(xb - xa + 1) * sizeof(QRgb));
     } else {
       for (int i = xa; i <= xb; ++i)
         if (HatchCovers(fillStyle, i, y)) row[i] = fill;
@@ -181,8 +223,7 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
     int x1 = sp.x1, x2 = sp.x2;
     int x = x1;
     if (inside(x, y)) {
-      int l = x;
-      while (l > 0 && inside(l - 1, y)) --l;
+      const int l = runStart(x, y);
       if (l < x) {
         set(l, x - 1, y);
         stack.push_back({l, x - 1, y - sp.dy, -sp.dy});
@@ -190,8 +231,7 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
       x = l;
     }
     while (x1 <= x2) {
-      int r = x1;
-      while (r < w && inside(r, y)) ++r;
+      const int r = runEnd(x1, y);
       if (r > x1) set(x1, r - 1, y);
       if (r > x) stack.push_back({x, r - 1, y + sp.dy, sp.dy});
       if (r - 1 > x2) stack.push_back({x2 + 1, r - 1, y - sp.dy, -sp.dy});

@@ -656,6 +656,65 @@ TEST(SurfaceFloodFill, FillsUpToTheSurfaceEdgeAndHatchesPaintThePatternOnly) {
           << x << "," << y;
 }
 
+// Border fills over scattered border pixels, long free runs and short ones,
+// regions reaching the edges, on widths that are no multiple of a round
+// number: every pixel as a plain 4-connected search of the picture before
+// the fill finds it (painted, or by the hatch's pattern only), and the
+// rest untouched.
+TEST(SurfaceFloodFill, ScatteredBordersFillExactlyTheConnectedRegion) {
+  struct Case {
+    int w, h, borderPercent, fillStyle;
+    OleColor fill;
+  };
+  const Case cases[] = {
+      {61, 37, 4, fill_style::Solid, colors::Red},     // long runs
+      {61, 37, 35, fill_style::Solid, colors::Red},    // short runs, many regions
+      {83, 29, 15, fill_style::Solid, colors::White},  // the region's own colour
+      {83, 29, 15, fill_style::Solid, colors::Black},  // the border's colour
+      {47, 53, 10, fill_style::Cross, colors::Blue},   // a hatch
+      {47, 53, 10, fill_style::Cross, colors::Black},  // a hatch in the border's colour
+  };
+  std::uint32_t seed = 7;
+  for (const Case& c : cases) {
+    QImage start(c.w, c.h, QImage::Format_RGB32);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        start.setPixel(x, y, int((seed >> 16) % 100) < c.borderPercent ? 0xFF000000u : 0xFFFFFFFFu);
+      }
+    for (const QPoint seedPixel : {QPoint(c.w / 2, c.h / 2), QPoint(0, 0), QPoint(c.w - 1, 3)}) {
+      if (start.pixel(seedPixel) == 0xFF000000u) continue;
+      Surface s = WhitePixels(c.w, c.h);
+      s.SetPicture(start);
+      // The oracle: a breadth-first search of the picture before the fill.
+      std::vector<char> in(static_cast<std::size_t>(c.w) * c.h, 0);
+      std::vector<QPoint> todo{seedPixel};
+      in[static_cast<std::size_t>(seedPixel.y()) * c.w + seedPixel.x()] = 1;
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint q = p + d;
+          if (q.x() < 0 || q.y() < 0 || q.x() >= c.w || q.y() >= c.h) continue;
+          char& seen = in[static_cast<std::size_t>(q.y()) * c.w + q.x()];
+          if (seen || start.pixel(q) == 0xFF000000u) continue;
+          seen = 1;
+          todo.push_back(q);
+        }
+      }
+      s.FloodFillBorder(seedPixel.x(), seedPixel.y(), colors::Black, c.fill, c.fillStyle);
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+          const bool painted =
+              in[static_cast<std::size_t>(y) * c.w + x] && HatchCovers(c.fillStyle, x, y);
+          ASSERT_EQ(Px(s, x, y), painted ? c.fill : FromQRgb(start.pixel(x, y)))
+              << c.w << " x " << c.h << " " << c.borderPercent << "% from " << seedPixel.x() << ","
+              << seedPixel.y() << " at " << x << "," << y;
+        }
+    }
+  }
+}
+
 TEST(SurfacePolygon, FilledWithTheBrushAndOutlinedWithThePen) {
   Surface s = WhitePixels(40, 40);
   s.SetFillStyle(fill_style::Solid);

@@ -2,6 +2,7 @@
 // of 400 to 650 nm inside (refraction, one reflection, refraction) and their
 // rays leaving to the lower left; the picked wavelength's ray is thicker,
 // runs to the edge with an arrow head, and its deviation is printed below.
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -12,6 +13,31 @@
 #include "toolkit/geometry.h"
 
 namespace lessons::decomposition {
+
+namespace {
+
+// The wavelengths drawn through the drop.
+constexpr int kMu_Premier = 400, kMu_Dernier = 650;
+
+// The colour and the angles through the drop of each wavelength drawn: the
+// same at every redraw, worked out once.
+struct Teinte_Goutte {
+  forms::OleColor C = 0;
+  Rayon_Descartes d;
+};
+
+const std::array<Teinte_Goutte, kMu_Dernier - kMu_Premier + 1>& Teintes_Goutte() {
+  static const auto teintes = [] {
+    std::array<Teinte_Goutte, kMu_Dernier - kMu_Premier + 1> t;
+    for (int mu = kMu_Premier; mu <= kMu_Dernier; ++mu)
+      t[static_cast<std::size_t>(mu - kMu_Premier)] = {Couleur_RVB_Longueur_Onde(mu),
+                                                       Descartes_Dessin(mu)};
+    return t;
+  }();
+  return teintes;
+}
+
+}  // namespace
 
 void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   if (Lambda == 0) return;
@@ -43,10 +69,13 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
   const plane::Point ps = Pointe_Soleil_Goutte(P1, h);
   toolkit::Pointe_Fleche(pic, ps.x, ps.y, -h, 100, 1, forms::colors::White);
 
-  for (int mu = 400; mu <= 650; ++mu) {
-    const forms::OleColor C = Couleur_RVB_Longueur_Onde(mu);
-    const Rayon_Descartes d = Descartes_Dessin(mu);
-    const Trajet_Goutte t = Trajet_Goutte_Agrandie(Lambda, mu, h);
+  for (int mu = kMu_Premier; mu <= kMu_Dernier; ++mu) {
+    const Teinte_Goutte& teinte = Teintes_Goutte()[static_cast<std::size_t>(mu - kMu_Premier)];
+    const forms::OleColor C = teinte.C;
+    const Rayon_Descartes& d = teinte.d;
+    // Every colour enters at P1, the entry of the picked one.
+    Trajet_Goutte t = Trajet({Xc_Goutte, Yc_Goutte}, R_Goutte, h, d);
+    t.P1 = P1;
     pic.SetDrawWidth(1);
     pic.Line(P1.x, P1.y, t.P2.x, t.P2.y, C);
     pic.Line(t.P2.x, t.P2.y, t.P3.x, t.P3.y, C);
