@@ -18,7 +18,6 @@
 
 #include <QImage>
 #include <QSize>
-#include <cstdint>
 #include <vector>
 
 #include "forms/basics.h"
@@ -53,17 +52,8 @@ class ImageList {
   QImage Overlay(int below, int above) const;
 
  private:
-  // A picture of another size stretched to size_, as QImage::scaled does it
-  // with no smoothing.
-  QImage Stretched(const QImage& picture) const;
-
   std::vector<QImage> images_;
   QSize size_;
-  // Where each pixel of a picture of stretchFrom_ stretched to size_ takes
-  // its colour (an index into the picture): the same pictures come back at
-  // every redraw, and looking the pixels up is much cheaper than stretching.
-  mutable QSize stretchFrom_, stretchTo_;
-  mutable std::vector<std::uint32_t> stretchSource_;
   OleColor maskColor_ = colors::SysButtonFace;
   bool useMaskColor_ = true;
 };

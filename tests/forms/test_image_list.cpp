@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdint>
 
 #include "forms/image_list.h"
 
@@ -56,41 +55,6 @@ TEST(ImageList, EveryImageTakesTheFirstSizeByNearestPixel) {
   iml.Clear();
   iml.Add(0, Filled(7, 3, kGreen));
   EXPECT_EQ(iml.ImageSize(), QSize(7, 3));
-}
-
-// Pixels of many colours, none alike nearby, so that a pixel taken from the
-// wrong place shows.
-QImage Speckled(int w, int h, std::uint32_t seed) {
-  QImage img(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      img.setPixel(x, y, 0xFF000000u | (seed >> 8));
-    }
-  return img;
-}
-
-TEST(ImageList, StretchedPicturesAreQtsNearestPixelStretch) {
-  // The list's size, then pictures of other sizes added one after the
-  // other to the same list: smaller, larger, of odd ratios, and a size seen
-  // before coming back.
-  const QSize list(223, 223);
-  const QSize others[] = {{225, 225}, {100, 40}, {300, 301}, {1, 1}, {223, 500}, {225, 225}};
-  ImageList iml;
-  iml.Add(1, Speckled(list.width(), list.height(), 1));
-  std::uint32_t seed = 2;
-  for (const QSize& o : others) {
-    const QImage picture = Speckled(o.width(), o.height(), seed++);
-    ASSERT_EQ(iml.Add(2, picture), 2);
-    const QImage expected = picture.scaled(list, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(iml.Picture(2) == expected) << o.width() << " x " << o.height();
-    iml.Remove(2);
-  }
-  // A picture with an alpha channel is made opaque before it is stretched.
-  const QImage alpha = Speckled(50, 70, 9).convertToFormat(QImage::Format_ARGB32);
-  iml.Add(2, alpha);
-  EXPECT_TRUE(iml.Picture(2) == alpha.convertToFormat(QImage::Format_RGB32)
-                                    .scaled(list, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 TEST(ImageList, NumbersShiftAsTheCompositorExpects) {
