@@ -118,14 +118,18 @@ class BarBody : public QScrollBar {
     QScrollBar::keyPressEvent(e);
   }
 
-  // A new value moves the thumb alone, so only where it was and where it
-  // now is are painted again, with the arrows (a style may show them
-  // disabled at an end), not the whole groove. Any other change (range,
-  // steps) repaints the whole bar.
+  // A new value, range or page moves or resizes the thumb alone (the groove
+  // does not depend on them), so only where it was and where it now is are
+  // painted again, with the arrows (a style may show them disabled at an
+  // end), not the whole groove. A new orientation, or a range that becomes
+  // or stops being a single value (a style may draw such a bar disabled),
+  // repaints the whole bar.
   void sliderChange(SliderChange change) override {
     const QRect before = thumb_;
+    const bool wasSingle = single_;
     thumb_ = Thumb();
-    if (change != SliderValueChange || before.isNull()) {
+    single_ = minimum() == maximum();
+    if (change == SliderOrientationChange || before.isNull() || single_ != wasSingle) {
       QScrollBar::sliderChange(change);
       return;
     }
@@ -162,7 +166,8 @@ class BarBody : public QScrollBar {
     return Part(QStyle::SC_ScrollBarSlider).adjusted(-m, -m, m, m);
   }
 
-  QRect thumb_;  // where the thumb was last put, in the bar's pixels
+  QRect thumb_;          // where the thumb was last put, in the bar's pixels
+  bool single_ = false;  // whether the range then held a single value
 };
 
 }  // namespace

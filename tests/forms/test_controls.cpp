@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -502,6 +503,49 @@ TEST(ScrollBarTest, AfterEveryMoveTheScreenShowsTheWholeBarAsDrawnAfresh) {
     }
     delete b;
   }
+}
+
+// A new range or page moves or resizes the thumb alone: the bar paints
+// again where the thumb was and is, with its arrows, not its whole groove.
+// (That what it then shows is the whole bar drawn afresh is checked above.)
+TEST(ScrollBarTest, NewRangeOrPageRepaintsTheThumbNotTheWholeBar) {
+  Window win;
+  win.w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win.w.get()));
+  auto* b = new forms::ScrollBar(win.w.get(), forms::ScrollBar::Vertical);
+  b->Move(600, 300, 255, 4500);
+  b->SetMin(0);
+  b->SetMax(100);
+  b->SetLargeChange(5);
+  b->SetValue(0);
+  QScrollBar* bar = b->bar();
+  bar->show();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents();
+  struct Painted : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } painted;
+  bar->installEventFilter(&painted);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a new maximum", [&] { b->SetMax(60); }},
+      {"a new minimum", [&] { b->SetMin(-60); }},
+      {"a new page", [&] { b->SetLargeChange(20); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    painted.region = QRegion();
+    change();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(painted.region.isEmpty()) << "the bar was not painted again";
+    EXPECT_FALSE(QRegion(bar->rect()).subtracted(painted.region).isEmpty())
+        << "the whole bar was painted again";
+  }
+  bar->removeEventFilter(&painted);
 }
 
 // ---------------------------------------------------------------- slider
