@@ -19,10 +19,11 @@ namespace shell {
 // The page's address: the setting "web/adresse" of the application's
 // settings when it is an http or https address of at most 8000 characters,
 // else the project's page. The settings are read as Qt's fallbacks read
-// them: the application's file then the organisation's, in the user's
-// folder, then in each system folder (each folder of XDG_CONFIG_DIRS, or
-// /etc/xdg), the first file that holds the setting giving it; so a setting
-// in a system folder serves every user who sets none. The setting is read as
+// them: the user's application file and organisation file, then the
+// application's file in each system folder (each folder of
+// XDG_CONFIG_DIRS, or /etc/xdg), then the organisation's in each; the first
+// file that holds the setting gives it, so a setting in a system folder
+// serves every user who sets none. The setting is read as
 // written: a text with commas (which the settings read as a list) is the
 // address with its commas, and the bytes of a byte array are read as UTF-8
 // text. No settings file is read unless every one that Qt would read is a
