@@ -3,9 +3,9 @@
 // learns of a failure: "Vous n'êtes pas actuellement connecté à Internet."
 // when offline, a message naming the page when no browser could open it, a
 // message naming the setting when its address is refused, one naming the
-// settings file when it cannot be read. The command returns at once: the
-// connection state and the opener's answer come later, on the window's
-// thread.
+// settings file when it cannot be read or is too large. The command returns
+// at once: the connection state and the opener's answer come later, on the
+// window's thread.
 #pragma once
 
 #include <QNetworkInformation>
@@ -17,14 +17,23 @@
 namespace shell {
 
 // The page's address: the setting "web/adresse" of the application's
-// settings when it is an http or https address, else the project's page.
-// The setting is read as written: a text with commas (which the settings
-// read as a list) is the address with its commas, and the bytes of a byte
-// array are read as UTF-8 text. A settings file that is no plain file (a
-// pipe, a device, a folder, a link to one) is not read. *refus receives
-// what the user is told when the default page opens in place of the
-// setting (it is empty, is no text or names no web page, or a settings file
-// cannot be read), and is left empty when the setting is unset or accepted.
+// settings when it is an http or https address of at most 8000 characters,
+// else the project's page. The settings are read as Qt's fallbacks read
+// them: the user's application file and organisation file, then the
+// application's file in each system folder (each folder of
+// XDG_CONFIG_DIRS, or /etc/xdg), then the organisation's in each; the first
+// file that holds the setting gives it, so a setting in a system folder
+// serves every user who sets none. The setting is read as
+// written: a text with commas (which the settings read as a list) is the
+// address with its commas, and the bytes of a byte array are read as UTF-8
+// text. No settings file is read unless every one that Qt would read is a
+// plain file (not a pipe, a device, a folder, a link to one) of at most
+// 1 Mio; the file that gives the setting must be UTF-8 text throughout.
+// *refus receives what the user is told when the default page opens in
+// place of the setting (it is empty, is no text, holds bytes that are no
+// UTF-8 text, is too long or names no web page, or a settings file cannot
+// be read or is too large), and is left empty when the setting is unset or
+// accepted.
 QString Adresse_Site_Auteur(QString* refus = nullptr);
 bool Adresse_Web(const QString& adresse);
 QString Adresse_Par_Defaut();

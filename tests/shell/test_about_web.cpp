@@ -1,7 +1,7 @@
 // The about box (shown modally through the seam, closed by Enter or
 // Escape), the web-page command with and without a connection, its setting
-// as the settings file holds it, and what the system's reachability makes
-// of it.
+// as the settings files hold it (the user's, and those of every system
+// folder), and what the system's reachability makes of it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -26,7 +26,9 @@
 #include <chrono>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "forms/testing_services.h"
@@ -281,6 +283,12 @@ TEST_F(DesktopOpener, AnOpenerThatCannotStartIsSaidLater) {
   EXPECT_EQ(real.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
 }
 
+std::vector<std::string> Textes(const std::vector<QString>& textes) {
+  std::vector<std::string> r;
+  for (const QString& t : textes) r.push_back(t.toStdString());
+  return r;
+}
+
 // The message for a refused setting, showing it as « vue ».
 QString Refus(const QString& vue) {
   return QStringLiteral(
@@ -300,11 +308,125 @@ QString PasUnTexte(const QString& indication) {
              ".)\nLa page par défaut, https://brivane.example.org/, est ouverte à la place.");
 }
 
+// The message for bytes that are no UTF-8 text: those of a byte array, or
+// those of the file that gives the setting (%1).
+QString PasUtf8() {
+  return QStringLiteral(
+      "La valeur du réglage web/adresse n'est pas un texte : ses octets ne sont pas du texte "
+      "UTF-8.\nLa page par défaut, https://brivane.example.org/, est ouverte à la place.");
+}
+QString FichierPasUtf8() {
+  return QStringLiteral(
+      "La valeur du réglage web/adresse n'a pas pu être lue comme un texte : le fichier des "
+      "réglages qui la donne contient des octets qui ne sont pas du texte UTF-8 :\n« %1 »\nLa "
+      "page par défaut, https://brivane.example.org/, est ouverte à la place.");
+}
+
+// The messages for a settings file that is not read (%1: the file).
+QString PasLu() {
+  return QStringLiteral(
+      "Le fichier des réglages n'a pas pu être lu :\n« %1 »\nLa page par défaut, "
+      "https://brivane.example.org/, est ouverte à la place.");
+}
+QString TropVolumineux() {
+  return QStringLiteral(
+      "Le fichier des réglages est trop volumineux (1 Mio au plus) :\n« %1 »\nLa page par "
+      "défaut, https://brivane.example.org/, est ouverte à la place.");
+}
+
+// A file of these bytes, its folder made.
+void Ecrire(const QString& chemin, const QByteArray& contenu) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).path()));
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(contenu), contenu.size());
+}
+
+// A file of 1 Gio that takes no room on the disk: one hole, read as zeros.
+void Creux(const QString& chemin) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).path()));
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(f.resize(qint64(1) << 30));
+}
+
+void Tube(const QString& chemin) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).path()));
+  ASSERT_EQ(mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+}
+
+// Frees a window held on a pipe: once 1.5 s have gone by, it opens each pipe
+// for writing, so that a window held shows as a failure rather than as a
+// test that never ends.
+class Liberateur {
+ public:
+  explicit Liberateur(QStringList tubes)
+      : tubes_(std::move(tubes)), fil_([this] {
+          const auto debut = std::chrono::steady_clock::now();
+          while (!fini_ &&
+                 std::chrono::steady_clock::now() - debut < std::chrono::milliseconds(1500))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          while (!fini_) {
+            for (const QString& t : tubes_) {
+              // Opened only while a reader waits on it, and closed at once:
+              // the reader then sees the end of the pipe.
+              const int fd = open(QFile::encodeName(t).constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        }) {}
+  ~Liberateur() {
+    fini_ = true;
+    fil_.join();
+  }
+
+ private:
+  const QStringList tubes_;
+  std::atomic<bool> fini_{false};
+  std::thread fil_;
+};
+
+// XDG_CONFIG_DIRS, the system's settings folders, for one test: what it was
+// comes back after, for the program's other tests.
+class DossiersDuSysteme {
+ public:
+  explicit DossiersDuSysteme(const QStringList& dossiers)
+      : defini_(qEnvironmentVariableIsSet("XDG_CONFIG_DIRS")), avant_(qgetenv("XDG_CONFIG_DIRS")) {
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dossiers.join(QLatin1Char(':'))));
+  }
+  ~DossiersDuSysteme() {
+    if (defini_)
+      qputenv("XDG_CONFIG_DIRS", avant_);
+    else
+      qunsetenv("XDG_CONFIG_DIRS");
+  }
+
+ private:
+  const bool defini_;
+  const QByteArray avant_;
+};
+
 // A setting that names no web page is refused, and the user is told which
 // one and that the default page opens instead; an unset setting says nothing.
 TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
   const QString longue =
       QStringLiteral("javascript:") + QString(300, QLatin1Char('a')) + QStringLiteral("fin");
+  // 8000 characters, the most an address may have, then one more; a
+  // character written as a pair counts once.
+  const QString page = QStringLiteral("https://exemple.fr/");
+  const QString plusLongue = page + QString(8000 - page.size(), QLatin1Char('x'));
+  const QString tropLongue = plusLongue + QLatin1Char('x');
+  const QString paires = page + QString::fromUtf8("\xF0\x9F\x8C\x88").repeated(8000 - page.size());
+  const auto trop = [](const QString& adresse) {
+    return QStringLiteral(
+               "L'adresse du réglage web/adresse est trop longue (8\u202F000 caractères au plus) "
+               ":\n« ") +
+           shell::Adresse_Affichee(adresse) +
+           QStringLiteral(
+               " »\nLa page par défaut, https://brivane.example.org/, est ouverte à la "
+               "place.");
+  };
   const struct {
     std::optional<QString> reglage;
     QString ouverte, message;
@@ -325,9 +447,12 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
       {longue, shell::Adresse_Par_Defaut(),
        Refus(QStringLiteral("javascript:") + QString(39, QLatin1Char('a')) + QStringLiteral("…") +
              QString(46, QLatin1Char('a')) + QStringLiteral("fin"))},
+      {plusLongue, plusLongue, {}},
+      {paires, paires, {}},
+      {tropLongue, shell::Adresse_Par_Defaut(), trop(tropLongue)},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.reglage.value_or(QStringLiteral("(unset)")).toStdString());
+    SCOPED_TRACE(c.reglage.value_or(QStringLiteral("(unset)")).left(120).toStdString());
     {
       QSettings settings;
       if (c.reglage)
@@ -343,12 +468,14 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
     };
     shell::Mnu_Web_Click();
     svc.onMsgBox = nullptr;
-    EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
+    // As texts: an address of thousands of characters then prints as one.
+    EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
     if (c.message.isEmpty()) {
       EXPECT_TRUE(svc.msgBoxes.empty());
       continue;
     }
-    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes.size(), 1u);
+    if (svc.msgBoxes.size() != 1u) continue;
     EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(), c.message.toStdString());
     EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
     EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
@@ -367,9 +494,7 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
     Fichier fichier;
     QString ouverte, message;  // %1 in the message: the settings file
   };
-  const QString pasLue = QStringLiteral(
-      "Le fichier des réglages n'a pas pu être lu :\n« %1 »\nLa page par défaut, "
-      "https://brivane.example.org/, est ouverte à la place.");
+  const QString pasLue = PasLu();
   std::vector<Cas> cas = {
       {"[web]\nadresse=https://example.org/carte?pos=45,2\n",
        Ecrit,
@@ -402,9 +527,28 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
        {}},
       {"[web]\nadresse=@ByteArray(file:///etc/passwd)\n", Ecrit, shell::Adresse_Par_Defaut(),
        Refus(QStringLiteral("file:///etc/passwd"))},
-      // Bytes that are no UTF-8 text.
+      // Bytes that are no UTF-8 text, an unfinished sequence at the end
+      // too.
       {"[web]\nadresse=@ByteArray(https://exemple.fr/\\xff)\n", Ecrit, shell::Adresse_Par_Defaut(),
-       PasUnTexte(QStringLiteral("une valeur de type « QByteArray »"))},
+       PasUtf8()},
+      {"[web]\nadresse=@ByteArray(https://example.org/caf\\xc3)\n", Ecrit,
+       shell::Adresse_Par_Defaut(), PasUtf8()},
+      // A file saved in Latin-1: Qt would put U+FFFD for a byte, or drop it
+      // without a mark at the end of the value or of its part in quotes.
+      {"[web]\nadresse=https://example.org/\xe9t\xe9\n", Ecrit, shell::Adresse_Par_Defaut(),
+       FichierPasUtf8()},
+      {"[web]\nadresse=\"https://example.org/caf\xe9\"\n", Ecrit, shell::Adresse_Par_Defaut(),
+       FichierPasUtf8()},
+      {"[web]\nadresse=https://example.org/caf\xc3\n", Ecrit, shell::Adresse_Par_Defaut(),
+       FichierPasUtf8()},
+      {"[web]\nadresse=@ByteArray(https://example.org/caf\xc3)\n", Ecrit,
+       shell::Adresse_Par_Defaut(), FichierPasUtf8()},
+      // Written in UTF-8, U+FFFD is a character like any other.
+      {"; R\xc3\xa9gl\xc3\xa9 par l'\xc3\xa9"
+       "cole\n[web]\nadresse=https://example.org/\xef\xbf\xbd\n",
+       Ecrit,
+       QString::fromUtf8("https://example.org/\xef\xbf\xbd"),
+       {}},
       {"[web]\nadresse=@Rect(1 2 3 4)\n", Ecrit, shell::Adresse_Par_Defaut(),
        PasUnTexte(QStringLiteral("une valeur de type « QRect »"))},
       {"[web]\nadresse=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2a)\n", Ecrit, shell::Adresse_Par_Defaut(),
@@ -437,12 +581,13 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
     svc.msgBoxes.clear();
     svc.openedUrls.clear();
     shell::Mnu_Web_Click();
-    EXPECT_EQ(svc.openedUrls, std::vector<QString>{c.ouverte});
+    EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
     if (c.message.isEmpty()) {
       EXPECT_TRUE(svc.msgBoxes.empty());
       continue;
     }
-    ASSERT_EQ(svc.msgBoxes.size(), 1u);
+    EXPECT_EQ(svc.msgBoxes.size(), 1u);
+    if (svc.msgBoxes.size() != 1u) continue;
     EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
               QString(c.message).replace(QStringLiteral("%1"), chemin).toStdString());
     EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
@@ -510,29 +655,16 @@ TEST_F(WebCommand, ASettingsFileThatIsNoPlainFileIsRefusedAtOnce) {
         break;
       }
     }
-    std::atomic<bool> fini{false};
-    std::thread liberateur([&] {
-      const auto debut = std::chrono::steady_clock::now();
-      while (!fini && std::chrono::steady_clock::now() - debut < std::chrono::milliseconds(1500))
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      while (!fini) {
-        for (const QString& t : tubes) {
-          // Opened only while a reader waits on it, and closed at once: the
-          // reader then sees the end of the pipe.
-          const int fd = open(QFile::encodeName(t).constData(), O_WRONLY | O_NONBLOCK);
-          if (fd >= 0) close(fd);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    });
     svc.msgBoxes.clear();
     svc.openedUrls.clear();
-    QElapsedTimer duree;
-    duree.start();
-    shell::Mnu_Web_Click();
-    const qint64 ms = duree.elapsed();
-    fini = true;
-    liberateur.join();
+    qint64 ms = 0;
+    {
+      Liberateur liberateur(tubes);
+      QElapsedTimer duree;
+      duree.start();
+      shell::Mnu_Web_Click();
+      ms = duree.elapsed();
+    }
     EXPECT_LT(ms, 1000);
     if (c.fichier == LienVersFichier) {
       EXPECT_EQ(svc.openedUrls, std::vector<QString>{QStringLiteral("https://exemple.fr/lien")});
@@ -546,6 +678,189 @@ TEST_F(WebCommand, ASettingsFileThatIsNoPlainFileIsRefusedAtOnce) {
                              "défaut, https://brivane.example.org/, est ouverte à la place.")
                   .arg(refuse)
                   .toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+  }
+}
+
+// A settings file over 1 Mio, the application's or the organisation's, is
+// refused at once, unread: a file of 1 Gio of zeros would hold the window
+// for seconds and take gigabytes. One of exactly 1 Mio is read.
+TEST_F(WebCommand, ASettingsFileOverOneMioIsRefusedUnread) {
+  const QByteArray reglage = "[web]\nadresse=https://exemple.fr/gros\n";
+  // The setting, then a comment that brings the file to n bytes.
+  const auto rempli = [&](qint64 n) {
+    return reglage + ';' + QByteArray(n - reglage.size() - 2, 'x') + '\n';
+  };
+  enum Fichier { CreuxApplication, CreuxOrganisation, UnOctetDeTrop, UnMio };
+  for (const Fichier f : {CreuxApplication, CreuxOrganisation, UnOctetDeTrop, UnMio}) {
+    SCOPED_TRACE(int(f));
+    ReglagesDans(dir.filePath(QStringLiteral("gros-%1").arg(int(f))));
+    const QString application = QSettings().fileName();
+    const QString organisation = QFileInfo(application).path() + QStringLiteral(".conf");
+    QString refuse;
+    switch (f) {
+      case CreuxApplication:
+        ASSERT_NO_FATAL_FAILURE(Creux(application));
+        refuse = application;
+        break;
+      case CreuxOrganisation:
+        ASSERT_NO_FATAL_FAILURE(Creux(organisation));
+        refuse = organisation;
+        break;
+      case UnOctetDeTrop:
+        ASSERT_NO_FATAL_FAILURE(Ecrire(application, rempli((1 << 20) + 1)));
+        refuse = application;
+        break;
+      case UnMio:
+        ASSERT_NO_FATAL_FAILURE(Ecrire(application, rempli(1 << 20)));
+        break;
+    }
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    QElapsedTimer duree;
+    duree.start();
+    shell::Mnu_Web_Click();
+    EXPECT_LT(duree.elapsed(), 1000);
+    if (refuse.isEmpty()) {
+      EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{"https://exemple.fr/gros"});
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    EXPECT_EQ(svc.openedUrls, std::vector<QString>{shell::Adresse_Par_Defaut()});
+    EXPECT_EQ(svc.msgBoxes.size(), 1u);
+    if (svc.msgBoxes.size() != 1u) continue;
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(), TropVolumineux().arg(refuse).toStdString());
+    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+  }
+}
+
+// The settings read every system folder, each folder of XDG_CONFIG_DIRS
+// (the application's file in each, then the organisation's), after the
+// user's: a setting there serves every user who sets none, as a school sets
+// one page for all its pupils, and the user's own comes first. Every file
+// Qt reads in them is checked as the user's are, even past the one that
+// gives the setting (Qt reads them all), and the file that gives it must be
+// UTF-8 text, whichever it is.
+TEST_F(WebCommand, EverySystemFolderIsReadAndChecked) {
+  enum Ou { Utilisateur, Application1, Application2, Organisation2 };
+  enum Genre { Texte, UnTube, UnCreux };
+  struct Fichier {
+    Ou ou;
+    Genre genre;
+    QByteArray contenu;
+  };
+  const QByteArray ecole = "[web]\nadresse=https://ecole.example/\n";
+  const QByteArray moi = "[web]\nadresse=https://moi.example/\n";
+  const struct {
+    const char* nom;
+    std::vector<Fichier> fichiers;
+    QString ouverte, message;  // %1 in the message: the file of refuse
+    Ou refuse;
+  } cas[] = {
+      {"the school's page in the second folder, no user file",
+       {{Application2, Texte, ecole}},
+       QStringLiteral("https://ecole.example/"),
+       {},
+       Utilisateur},
+      {"the organisation's file of the second folder",
+       {{Organisation2, Texte, ecole}},
+       QStringLiteral("https://ecole.example/"),
+       {},
+       Utilisateur},
+      {"the user's own first",
+       {{Utilisateur, Texte, moi}, {Application2, Texte, ecole}},
+       QStringLiteral("https://moi.example/"),
+       {},
+       Utilisateur},
+      {"a pipe in the second folder",
+       {{Application2, UnTube, {}}},
+       shell::Adresse_Par_Defaut(),
+       PasLu(),
+       Application2},
+      {"a pipe as the organisation's file of the second folder, past the setting",
+       {{Application1, Texte, ecole}, {Organisation2, UnTube, {}}},
+       shell::Adresse_Par_Defaut(),
+       PasLu(),
+       Organisation2},
+      {"1 Gio in the second folder",
+       {{Application2, UnCreux, {}}},
+       shell::Adresse_Par_Defaut(),
+       TropVolumineux(),
+       Application2},
+      {"Latin-1 in the system's file that gives the setting",
+       {{Application2, Texte,
+         "[web]\nadresse=https://\xe9"
+         "cole.example/\n"}},
+       shell::Adresse_Par_Defaut(),
+       FichierPasUtf8(),
+       Application2},
+      {"Latin-1 in the system's file, the user's setting read",
+       {{Utilisateur, Texte, moi}, {Application2, Texte, "; r\xe9glage\n" + ecole}},
+       QStringLiteral("https://moi.example/"),
+       {},
+       Utilisateur},
+      {"Latin-1 in the user's file without the setting, the system's read",
+       {{Utilisateur, Texte, "; r\xe9glage\n"}, {Application2, Texte, ecole}},
+       QStringLiteral("https://ecole.example/"),
+       {},
+       Utilisateur},
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
+    SCOPED_TRACE(c.nom);
+    const QString racine = dir.filePath(QStringLiteral("systeme-%1").arg(i));
+    const QString premier = racine + QStringLiteral("/xdg1"),
+                  second = racine + QStringLiteral("/xdg2");
+    ReglagesDans(racine + QStringLiteral("/utilisateur"));
+    const DossiersDuSysteme systeme({premier, second});
+    const auto chemin = [&](Ou ou) {
+      switch (ou) {
+        case Utilisateur:
+          return QSettings().fileName();
+        case Application1:
+          return premier + QStringLiteral("/Brivane/Brivane.conf");
+        case Application2:
+          return second + QStringLiteral("/Brivane/Brivane.conf");
+        case Organisation2:
+          break;
+      }
+      return second + QStringLiteral("/Brivane.conf");
+    };
+    QStringList tubes;
+    for (const Fichier& f : c.fichiers) {
+      switch (f.genre) {
+        case Texte:
+          ASSERT_NO_FATAL_FAILURE(Ecrire(chemin(f.ou), f.contenu));
+          break;
+        case UnTube:
+          ASSERT_NO_FATAL_FAILURE(Tube(chemin(f.ou)));
+          tubes << chemin(f.ou);
+          break;
+        case UnCreux:
+          ASSERT_NO_FATAL_FAILURE(Creux(chemin(f.ou)));
+          break;
+      }
+    }
+    svc.msgBoxes.clear();
+    svc.openedUrls.clear();
+    qint64 ms = 0;
+    {
+      Liberateur liberateur(tubes);
+      QElapsedTimer duree;
+      duree.start();
+      shell::Mnu_Web_Click();
+      ms = duree.elapsed();
+    }
+    EXPECT_LT(ms, 1000);
+    EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(svc.msgBoxes.empty());
+      continue;
+    }
+    EXPECT_EQ(svc.msgBoxes.size(), 1u);
+    if (svc.msgBoxes.size() != 1u) continue;
+    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
+              QString(c.message).arg(chemin(c.refuse)).toStdString());
     EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
   }
 }
