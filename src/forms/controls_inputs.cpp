@@ -616,7 +616,10 @@ namespace {
 // The text of a display-only box while it is disabled: the caption colour
 // taken toward the style's disabled text, so the box still looks display
 // only, as far as it reads at 7:1 on the face. Plain reading asks 4.5:1;
-// the rest is for the smoothed edges of small glyphs, which draw paler.
+// the rest is for the smoothed edges of small glyphs, which draw paler. The
+// coloured texts of the drawings ask only 2:1 (toolkit::kContraste_Texte,
+// src/toolkit/readable_shade.h): they are drawn unsmoothed, and their colour
+// names what they label, which a higher figure would darken or pale away.
 QColor DisplayOnlyText(const QColor& ink, const QColor& greyed, const QColor& face) {
   constexpr double kReadable = 7.0;
   constexpr int kSteps = 8;

@@ -133,7 +133,10 @@ void PictureBox::LightweightChanged(const Lightweight* c) {
     return;
   }
   QRegion changed = shown_[static_cast<std::size_t>(it - lightweights_.begin())];
-  if (c->Visible()) changed += c->PaintRegion() & QRect(QPoint(0, 0), surface_.Image().size());
+  // The drawing's size is asked of the surface, not read off its image:
+  // that would end the drawing pass, for nothing.
+  if (c->Visible())
+    changed += c->PaintRegion() & QRect(0, 0, surface_.PixelWidth(), surface_.PixelHeight());
   const int b = BorderPixels();
   update(changed.translated(b, b));
 }

@@ -1,5 +1,6 @@
 // The surface's circles, ellipses, arcs and pies.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -21,32 +22,64 @@ struct Angles {
   std::vector<double> cos, sin;
 };
 
-// Every circle of one size is sampled at the same angles wherever it
-// stands (a lesson draws rows of equal drops, lenses, holes): the last few
-// sets of cosines and sines are kept and used again. Only the window's
-// thread draws: one store serves, as for the kept fonts and lines.
-const Angles& SamplingAngles(double t0, double span, int steps) {
-  constexpr int kKept = 4;
-  static Angles kept[kKept];
-  static int next = 0;
-  for (const Angles& a : kept)
-    if (a.steps == steps && a.t0 == t0 && a.span == span) return a;
-  Angles& a = kept[next];
-  next = (next + 1) % kKept;
+// Fills a with the sampling t0 + span * i / steps.
+void Sample(Angles& a, double t0, double span, int steps) {
   a.t0 = t0;
   a.span = span;
   a.steps = steps;
-  a.cos.resize(static_cast<std::size_t>(steps) + 1);
-  a.sin.resize(static_cast<std::size_t>(steps) + 1);
+  // assign: a larger sampling takes its own size, not a growing vector's
+  // doubled room.
+  a.cos.assign(static_cast<std::size_t>(steps) + 1, 0.0);
+  a.sin.assign(static_cast<std::size_t>(steps) + 1, 0.0);
   for (int i = 0; i <= steps; ++i) {
     const double t = t0 + span * i / steps;
     a.cos[static_cast<std::size_t>(i)] = std::cos(t);
     a.sin[static_cast<std::size_t>(i)] = std::sin(t);
   }
+}
+
+// Every circle of one size is sampled at the same angles wherever it
+// stands (a lesson draws rows of equal drops, lenses, holes): the last few
+// sets of cosines and sines are kept and used again. Only the window's
+// thread draws: one store serves, as for the kept fonts and lines.
+constexpr int kKeptSamplings = 4;
+// The largest sampling kept, 1 MB of cosines and sines: a whole thin circle
+// of radius 5000 pixels, ten times the steps of the lessons' largest at
+// 1920 x 1080. A larger one (a circle far larger than the screen, up to
+// 12.8 MB) goes into the caller's scratch, freed once drawn, so that it
+// does not stay held for the rest of the run.
+constexpr int kLargestKeptSteps = 1 << 16;
+
+std::array<Angles, kKeptSamplings>& KeptSamplings() {
+  static std::array<Angles, kKeptSamplings> kept;
+  return kept;
+}
+
+const Angles& SamplingAngles(double t0, double span, int steps, Angles& scratch) {
+  if (steps > kLargestKeptSteps) {
+    Sample(scratch, t0, span, steps);
+    return scratch;
+  }
+  std::array<Angles, kKeptSamplings>& kept = KeptSamplings();
+  static int next = 0;
+  for (const Angles& a : kept)
+    if (a.steps == steps && a.t0 == t0 && a.span == span) return a;
+  Angles& a = kept[next];
+  next = (next + 1) % kKeptSamplings;
+  Sample(a, t0, span, steps);
   return a;
 }
 
 }  // namespace
+
+namespace surface_internal {
+std::size_t KeptSamplingBytes() {
+  std::size_t bytes = 0;
+  for (const Angles& a : KeptSamplings())
+    bytes += (a.cos.capacity() + a.sin.capacity()) * sizeof(double);
+  return bytes;
+}
+}  // namespace surface_internal
 
 QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, double t0, double span,
                                bool thin) {
@@ -63,7 +96,8 @@ QVector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, doubl
   const double spacing = thin ? 0.5 : std::clamp(std::sqrt(0.8 * std::max(rx, ry)), 1.5, 16.0);
   const int steps = static_cast<int>(std::clamp(std::ceil(perimeter / spacing), 8.0, 800000.0));
   pts.reserve(steps + 3);
-  const Angles& angles = SamplingAngles(t0, span, steps);
+  Angles scratch;
+  const Angles& angles = SamplingAngles(t0, span, steps, scratch);
   for (int i = 0; i <= steps; ++i) {
     QPointF q(cx + rx * angles.cos[static_cast<std::size_t>(i)],
               cy - ry * angles.sin[static_cast<std::size_t>(i)]);

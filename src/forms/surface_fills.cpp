@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "forms/surface.h"
 #include "forms/surface_internal.h"
@@ -157,9 +154,6 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
   // Regions are mostly long runs: the ends of a run are looked for a block
   // of pixels at a time (no branch inside a block), then pixel by pixel.
   constexpr int kBlock = 8;
-#if defined(__SSE2__)
-  const __m128i borders = _mm_set1_epi32(static_cast<int>(border));
-#endif
   auto blockInside = [&](int x, int y) {
     const std::uint8_t* v = visited.data() + static_cast<std::size_t>(y) * w + x;
     const QRgb* p = bits + static_cast<std::size_t>(y) * stride + x;
@@ -167,16 +161,11 @@ void Surface::FloodFillBorder(int px, int py, OleColor borderColor, OleColor fil
     static_assert(sizeof(marks) == kBlock);
     std::memcpy(&marks, v, sizeof(marks));
     if (marks != 0) return false;
-#if defined(__SSE2__)
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
-    return _mm_movemask_epi8(
-               _mm_or_si128(_mm_cmpeq_epi32(a, borders), _mm_cmpeq_epi32(b, borders))) == 0;
-#else
-    unsigned out = 0;
-    for (int k = 0; k < kBlock; ++k) out |= unsigned(p[k] == border);
+    // Each compare as all ones or none, as a vector compare gives it: the
+    // compiler ORs its vectors together as they are.
+    std::uint32_t out = 0;
+    for (int k = 0; k < kBlock; ++k) out |= -std::uint32_t(p[k] == border);
     return out == 0;
-#endif
   };
   // The first pixel from x on, rightward, that is not inside (w if none).
   auto runEnd = [&](int x, int y) {

@@ -1,9 +1,10 @@
-// What the surface's own files (surface.cpp, surface_*.cpp) share; nothing
-// else includes it.
+// What the surface's own files (surface.cpp, surface_*.cpp) share; outside
+// them only the surface's tests include it, for KeptSamplingBytes.
 #pragma once
 
 #include <QRgb>
 #include <cmath>
+#include <cstddef>
 
 #include "forms/basics.h"
 #include "forms/surface.h"
@@ -26,5 +27,9 @@ TextWatcher* WatcherOfTexts();
 // rather than at each pixel (the lessons' coloured lights and filters are
 // boxes merged or masked over large areas).
 void ApplyDrawModeRun(int mode, QRgb pen, QRgb* row, int n);
+
+// The bytes the circles' kept samplings hold (surface_circles.cpp); for
+// tests.
+std::size_t KeptSamplingBytes();
 
 }  // namespace forms::surface_internal

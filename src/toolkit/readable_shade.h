@@ -4,7 +4,13 @@
 // darker or lighter shade of it.
 //
 // A text reads on a colour when the two stand out at least 2:1: the ratio
-// of their relative luminances (sRGB), each plus 0.05.
+// of their relative luminances (sRGB), each plus 0.05. The figure is low on
+// purpose: these texts are the lessons' labels, whose colour tells what they
+// name (the Moon's phase in red), so their shade changes only where that
+// colour is lost on its ground; and they are drawn unsmoothed, every pixel
+// of a glyph at full ink. A display-only text box asks 7:1 of its greyed
+// value (DisplayOnlyText, src/forms/controls_inputs.cpp): a value to read,
+// in small smoothed glyphs, greyed only to show that it cannot be edited.
 #pragma once
 
 #include <QImage>

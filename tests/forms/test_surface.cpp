@@ -16,6 +16,7 @@
 
 #include "astro/angles.h"
 #include "forms/surface.h"
+#include "forms/surface_internal.h"
 
 namespace forms {
 namespace {
@@ -399,6 +400,26 @@ TEST(SurfaceCircle, ArcsRunCounterClockwiseAndThroughZero) {
   t.Circle(0, 0, 40, colors::Red, kPi / 2, 3 * kPi / 2);
   EXPECT_EQ(t.Point(-40, 0), colors::Red);
   EXPECT_EQ(t.Point(40, 0), colors::White);
+}
+
+TEST(SurfaceCircle, CirclesFarLargerThanTheScreenDrawButLeaveNoSamplingHeld) {
+  // A small circle, whose sampling is kept, before and after the large ones.
+  Surface before = WhitePixels(60, 60);
+  before.Circle(30, 30, 20, colors::Red);
+  // Thin circles of 10000 to 40000 pixels touching the surface at their
+  // top (sampled at 125000 to 500000 angles each): their arc across 100
+  // columns sags less than a pixel, one row of red.
+  for (double r : {10000.0, 20000.0, 30000.0, 40000.0}) {
+    Surface s = WhitePixels(100, 100);
+    s.Circle(50, 50 + r, r, colors::Red);
+    EXPECT_EQ(CountColour(s, colors::Red), 100) << r;
+    for (int x : {0, 50, 99}) EXPECT_EQ(Px(s, x, 50), colors::Red) << r << " " << x;
+  }
+  // Kept, those samplings would hold 20 MB for the rest of the run.
+  EXPECT_LT(surface_internal::KeptSamplingBytes(), std::size_t{8} << 20);
+  Surface after = WhitePixels(60, 60);
+  after.Circle(30, 30, 20, colors::Red);
+  EXPECT_EQ(after.Image(), before.Image());
 }
 
 TEST(SurfaceCircle, NegativeAnglesDrawRadiiAndAClosedPieFills) {

@@ -73,11 +73,9 @@ void Trace_Goutte(FrmRainbow& w, std::int16_t& Lambda) {
     const Teinte_Goutte& teinte = Teintes_Goutte()[static_cast<std::size_t>(mu - kMu_Premier)];
     const forms::OleColor C = teinte.C;
     const Rayon_Descartes& d = teinte.d;
-    // Every colour enters at P1, the entry of the picked one.
-    Trajet_Goutte t = Trajet({Xc_Goutte, Yc_Goutte}, R_Goutte, h, d);
-    t.P1 = P1;
+    const Trajet_Goutte t = Trajet_Goutte_Agrandie(P1, d, h);
     pic.SetDrawWidth(1);
-    pic.Line(P1.x, P1.y, t.P2.x, t.P2.y, C);
+    pic.Line(t.P1.x, t.P1.y, t.P2.x, t.P2.y, C);
     pic.Line(t.P2.x, t.P2.y, t.P3.x, t.P3.y, C);
     double x_fin = t.P3.x - 500;
     if (mu == Lambda) {

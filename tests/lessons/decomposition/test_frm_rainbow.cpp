@@ -440,11 +440,13 @@ TEST_F(Rainbow, MagnifiedDropDrawsThePickedRayToTheEdge) {
   EXPECT_NEAR(dc::Arc_En_Ciel().Deviation, 41.78, 0.005);
   // 450 nm leaves from about (309, -400) and runs on to the edge; the other
   // colours stop 500 units after leaving.
-  const dc::Trajet_Goutte t = dc::Trajet_Goutte_Agrandie(450, 450, 0);
+  const dc::Trajet_Goutte t =
+      dc::Trajet_Goutte_Agrandie(dc::Entree_Goutte(450, 0), dc::Descartes_Dessin(450), 0);
   const double D = dc::Descartes_Dessin(450).D;
   const double x = -300, y = (x - t.P3.x) * std::tan(D) + t.P3.y;
   EXPECT_EQ(Couleur(goutte, Pixel(goutte, x, y)), dc::Couleur_RVB_Longueur_Onde(450));
-  const dc::Trajet_Goutte t6 = dc::Trajet_Goutte_Agrandie(450, 620, 0);
+  const dc::Trajet_Goutte t6 =
+      dc::Trajet_Goutte_Agrandie(dc::Entree_Goutte(450, 0), dc::Descartes_Dessin(620), 0);
   const double D6 = dc::Descartes_Dessin(620).D;
   EXPECT_EQ(Couleur(goutte, Pixel(goutte, x, (x - t6.P3.x) * std::tan(D6) + t6.P3.y)),
             forms::RGB(200, 200, 200));

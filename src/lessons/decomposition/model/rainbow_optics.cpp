@@ -106,9 +106,9 @@ plane::Point Entree_Goutte(double lambda, double h) {
   return {Xc_Goutte - R_Goutte * std::cos(d.i + h), Yc_Goutte + R_Goutte * std::sin(d.i + h)};
 }
 
-Trajet_Goutte Trajet_Goutte_Agrandie(double lambda_entree, double mu, double h) {
-  Trajet_Goutte t = Trajet({Xc_Goutte, Yc_Goutte}, R_Goutte, h, Descartes_Dessin(mu));
-  t.P1 = Entree_Goutte(lambda_entree, h);
+Trajet_Goutte Trajet_Goutte_Agrandie(const plane::Point& P1, const Rayon_Descartes& d, double h) {
+  Trajet_Goutte t = Trajet({Xc_Goutte, Yc_Goutte}, R_Goutte, h, d);
+  t.P1 = P1;
   return t;
 }
 

@@ -94,9 +94,11 @@ Goutte_Laterale Geometrie_Goutte_Laterale(double lambda, double h, double R, con
 constexpr double Xc_Goutte = 300, Yc_Goutte = 100, R_Goutte = 500;
 // Entry point of every colour: P1 of lambda.
 plane::Point Entree_Goutte(double lambda, double h);
-// Reflection and exit points of mu entering at its own angle (the
-// magnified drop draws each colour's inner path from these).
-Trajet_Goutte Trajet_Goutte_Agrandie(double lambda_entree, double mu, double h);
+// The path of one colour through the magnified drop: it enters at P1 (every
+// colour enters where the picked one does, Entree_Goutte), then reflects
+// and leaves at its own angles d (Descartes_Dessin of its wavelength). The
+// drop view draws each colour's inner path from this.
+Trajet_Goutte Trajet_Goutte_Agrandie(const plane::Point& P1, const Rayon_Descartes& d, double h);
 // The printed deviation D' of lambda, degrees (realistic index).
 double Deviation_Reelle_Degres(double lambda);
 

@@ -191,7 +191,7 @@ TEST(RainbowOptics, MagnifiedDropPointsAndArrowHeads) {
   plane::Point p1 = dc::Entree_Goutte(450, 0);
   EXPECT_NEAR(p1.x, 22, 0.6);
   EXPECT_NEAR(p1.y, 516, 0.6);
-  const dc::Trajet_Goutte t = dc::Trajet_Goutte_Agrandie(450, 450, 0);
+  const dc::Trajet_Goutte t = dc::Trajet_Goutte_Agrandie(p1, dc::Descartes_Dessin(450), 0);
   EXPECT_NEAR(t.P3.x, 309, 0.6);
   EXPECT_NEAR(t.P3.y, -400, 0.6);
   // The tracer: horizontal sunlight refracted at P1 reflects at P2.
