@@ -205,6 +205,29 @@ struct HeldRead : testing::ScriptedServices {
   }
 };
 
+TEST_F(PictureFiles, AReadThatEndsWithNoResultGivesNothingAndFreesTheOpening) {
+  LoadedForm form;
+  form.SetMousePointer(kDefaultPointer);
+  // Stopped elsewhere than by the opening, or ended without a word.
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "no result");
+    HeldRead held;
+    PictureOpening opening(form);
+    held.openFileNames = {"/a.bmp", "/b.bmp"};
+    Given given;
+    opening.Open("", "", dir.path(), {}, given.Record(form));
+    ASSERT_TRUE(opening.Busy());
+    if (cancelled) held.promise.future().cancel();
+    held.promise.finish();
+    UntilOpened(opening);
+    EXPECT_EQ(given.calls, 0);
+    EXPECT_FALSE(WaitPointerOver(form));
+    // Another picture opens as the first would have.
+    opening.Open("", "", dir.path(), {}, given.Record(form));
+    EXPECT_TRUE(opening.Busy());
+  }
+}
+
 TEST_F(PictureFiles, WhileAPictureIsOpenedAnotherIsRefusedAndADropGivesNothing) {
   LoadedForm form;
   form.SetMousePointer(kDefaultPointer);
