@@ -1,4 +1,6 @@
 // Brivane: start-up of the program.
+#include <fcntl.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -19,7 +21,21 @@
 #define BRIVANE_QT_TRANSLATIONS "/usr/share/qt6/translations"
 #endif
 
+namespace {
+
+// A standard descriptor closed when the program starts would be taken by the
+// first file it opens (the event loop's, the X connection), and what a
+// library writes to the console would land there: each closed one is opened
+// on /dev/null first, so that it takes that number.
+void OpenClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1) open("/dev/null", O_RDWR);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   QApplication app(argc, argv);
   QApplication::setApplicationName(toolkit::AppInfo::Title());
   QApplication::setOrganizationName(toolkit::AppInfo::Title());

@@ -38,12 +38,14 @@ void PictureOpening::Open(const QString& title, const QString& filter, const QSt
 }
 
 void PictureOpening::Finish() {
-  // A read always ends with a result, the reason of a failure included. It
-  // is taken out of the read, so that nothing but the window keeps the
-  // picture. A watcher is never destroyed while it tells that its read
-  // finished.
+  // A read ends with a result, the reason of a failure included, unless it
+  // was stopped (cancelled, or outlived by the program): then it gives
+  // nothing, as a cancel does. A result is taken out of the read, so that
+  // nothing but the window keeps the picture. A watcher is never destroyed
+  // while it tells that its read finished.
   QFuture<LoadedPicture> read = watcher_->future();
-  const LoadedPicture picture = read.takeResult();
+  const bool given = read.resultCount() > 0;
+  const LoadedPicture picture = given ? read.takeResult() : LoadedPicture();
   watcher_->disconnect();
   watcher_.release()->deleteLater();
   PointerBack();
@@ -51,7 +53,7 @@ void PictureOpening::Finish() {
   done_ = nullptr;
   // A window that closes drops its opening as it unloads, so `done` still
   // set means the window is there to take the picture.
-  if (done) done(picture.image, picture.error);
+  if (done && given) done(picture.image, picture.error);
   busy_ = false;
 }
 

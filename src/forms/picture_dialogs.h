@@ -47,8 +47,9 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // one and the reason, reaches `done` on the window's thread, through its
 // event loop (a picture the seam has at hand, a test's, too), with the
 // pointer put back, and the opening keeps no hold on it after. A cancel
-// calls nothing. A non-empty `part` is the most of the picture's top-left
-// corner the caller can show.
+// calls nothing, nor does a read that ends with no result (stopped). A
+// non-empty `part` is the most of the picture's top-left corner the caller
+// can show.
 class PictureOpening {
  public:
   using Done = std::function<void(const QImage& image, const QString& error)>;

@@ -1,7 +1,5 @@
 #include "forms/picture_files.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,11 +17,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace forms {
@@ -199,74 +195,6 @@ bool PngComplete(const QByteArray& data) {
 // True when a read is no longer wanted; read on the worker.
 using Stopped = std::function<bool()>;
 
-// What a decoder would write of a read it could not finish is not written
-// for a read the program stops on purpose. Qt's decoders write through Qt's
-// messages, and those of a thread ending such a read are skipped; libpng
-// writes its "Read Error" on the standard error itself, which is held back
-// for the moment such a PNG read takes to end.
-thread_local bool t_endingStoppedRead = false;
-QtMessageHandler g_nextMessageHandler = nullptr;
-
-void SkipStoppedReadMessages(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message) {
-  if (!t_endingStoppedRead && g_nextMessageHandler) g_nextMessageHandler(type, context, message);
-}
-
-// From the main thread, before the first read that may be stopped; every
-// other message goes on to the handler there was.
-void SkipMessagesOfStoppedReads() {
-  static const bool installed = [] {
-    g_nextMessageHandler = qInstallMessageHandler(SkipStoppedReadMessages);
-    return true;
-  }();
-  (void)installed;
-}
-
-// While it lives, what is written on the standard error goes to a temporary
-// file; then it goes on to the standard error, in its order, libpng's line
-// about the stopped read left out. Whatever another thread writes meanwhile
-// is only delayed.
-class HeldStandardError {
- public:
-  HeldStandardError() {
-    std::fflush(stderr);
-    held_ = std::tmpfile();
-    saved_ = held_ ? ::dup(STDERR_FILENO) : -1;
-    if (saved_ < 0 || ::dup2(::fileno(held_), STDERR_FILENO) < 0) Release();
-  }
-  ~HeldStandardError() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
-    QByteArray text;
-    std::rewind(held_);
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, held_)) > 0;) text.append(chunk, n);
-    QByteArray passed;
-    for (const QByteArray& line : text.split('\n'))
-      if (line != "libpng error: Read Error") passed += line + '\n';
-    passed.chop(1);  // the last piece of the split ended without one
-    for (qsizetype at = 0; at < passed.size();) {
-      const ssize_t n = ::write(STDERR_FILENO, passed.constData() + at, passed.size() - at);
-      if (n <= 0) break;
-      at += n;
-    }
-    Release();
-  }
-  HeldStandardError(const HeldStandardError&) = delete;
-  HeldStandardError& operator=(const HeldStandardError&) = delete;
-
- private:
-  void Release() {
-    if (saved_ >= 0) ::close(saved_);
-    if (held_) std::fclose(held_);
-    saved_ = -1;
-    held_ = nullptr;
-  }
-  std::FILE* held_ = nullptr;
-  int saved_ = -1;
-};
-
 // The file's bytes as the decoder reads them, each of its reads coming to
 // readData: once the read is no longer wanted every read fails, and the
 // decoder gives up at its next read instead of decoding a picture nobody
@@ -278,23 +206,12 @@ class StoppableBytes : public QIODevice {
  public:
   StoppableBytes(const QByteArray& bytes, Stopped stopped)
       : bytes_(bytes), stopped_(std::move(stopped)) {}
-  // The decoder has returned: what it wrote of a stopped read is behind it.
-  ~StoppableBytes() override {
-    heldError_.reset();
-    t_endingStoppedRead = false;
-  }
   bool isSequential() const override { return false; }
   qint64 size() const override { return bytes_.size(); }
-  // Once the format is known: a PNG's stop holds the standard error back.
-  void SetFormat(const QByteArray& format) { png_ = format == "png"; }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
-    if (stopped_ && stopped_()) {
-      t_endingStoppedRead = true;
-      if (png_ && !heldError_) heldError_ = std::make_unique<HeldStandardError>();
-      return -1;
-    }
+    if (stopped_ && stopped_()) return -1;
     const qint64 n = std::min(maxSize, bytes_.size() - pos());
     if (n <= 0) return 0;
     std::memcpy(data, bytes_.constData() + pos(), static_cast<size_t>(n));
@@ -305,8 +222,6 @@ class StoppableBytes : public QIODevice {
  private:
   const QByteArray& bytes_;
   Stopped stopped_;
-  bool png_ = false;
-  std::unique_ptr<HeldStandardError> heldError_;
 };
 
 // The file read in steps, so that a read no longer wanted stops between
@@ -341,9 +256,10 @@ QString BytesText(qint64 bytes) {
   return (bytes > 1 ? QStringLiteral("%1 octets") : QStringLiteral("%1 octet")).arg(Grouped(bytes));
 }
 
-// ReadPictureFile under a limit held by the caller: Qt's reader limit is
-// only read here, which the worker may do. A read stopped gives a null
-// picture and no reason.
+// ReadPictureFile, on either thread: Qt's reader limit, raised once on the
+// main thread by AllowLargestPicture before the first read, is only read
+// here, which the worker may do. A read stopped gives a null picture and no
+// reason.
 QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const QSize& part,
                    const Stopped& stopped = {}) {
   SetError(error, QString());
@@ -391,7 +307,6 @@ QImage ReadPicture(const QString& path, QString* error, qint64 maxBytes, const Q
     return QImage();
   }
   const QByteArray format = reader.format();
-  device.SetFormat(format);
   // The size the header declares is checked before anything is decoded: a
   // small file may declare billions of pixels.
   const QSize declared = reader.size();
@@ -432,7 +347,6 @@ QImage ReadPictureFile(const QString& path, QString* error, qint64 maxBytes, con
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path, qint64 maxBytes,
                                             const QSize& part) {
   AllowLargestPicture();
-  SkipMessagesOfStoppedReads();
   return QtConcurrent::run(&ReadPool(), [path, maxBytes, part](QPromise<LoadedPicture>& promise) {
     // A read whose future is cancelled, or that the program's end outlives,
     // stops: it is not begun, or its decoder gives up; it gives no result.

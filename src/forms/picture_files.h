@@ -68,8 +68,9 @@ struct LoadedPicture {
 // part asked for into grey: a moment for a part a window can show, the rest
 // of the picture without a part. The program's end stops the reads still
 // running the same way, and waits the moment they take before Qt's readers
-// go away. What a decoder would write of a read stopped on purpose (libpng's
-// "Read Error", a JPEG's premature end) is not written.
+// go away. A read stopped so may leave its decoder's one line on the
+// standard error, as any Qt program's decoders write it: libpng's
+// "libpng error: Read Error", or Qt's warning of a JPEG's premature end.
 QFuture<LoadedPicture> ReadPictureFileLater(const QString& path,
                                             qint64 maxBytes = kMaxPictureFileBytes,
                                             const QSize& part = QSize());

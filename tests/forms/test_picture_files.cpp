@@ -4,6 +4,8 @@
 // a file.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -203,6 +205,29 @@ struct HeldRead : testing::ScriptedServices {
   }
 };
 
+TEST_F(PictureFiles, AReadThatEndsWithNoResultGivesNothingAndFreesTheOpening) {
+  LoadedForm form;
+  form.SetMousePointer(kDefaultPointer);
+  // Stopped elsewhere than by the opening, or ended without a word.
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "no result");
+    HeldRead held;
+    PictureOpening opening(form);
+    held.openFileNames = {"/a.bmp", "/b.bmp"};
+    Given given;
+    opening.Open("", "", dir.path(), {}, given.Record(form));
+    ASSERT_TRUE(opening.Busy());
+    if (cancelled) held.promise.future().cancel();
+    held.promise.finish();
+    UntilOpened(opening);
+    EXPECT_EQ(given.calls, 0);
+    EXPECT_FALSE(WaitPointerOver(form));
+    // Another picture opens as the first would have.
+    opening.Open("", "", dir.path(), {}, given.Record(form));
+    EXPECT_TRUE(opening.Busy());
+  }
+}
+
 TEST_F(PictureFiles, WhileAPictureIsOpenedAnotherIsRefusedAndADropGivesNothing) {
   LoadedForm form;
   form.SetMousePointer(kDefaultPointer);
@@ -278,9 +303,9 @@ double ProcessCpuSeconds() {
 
 // Reads through the real decoders, of the part of a picture a window asks
 // for: for every format, one nobody waits for any more (its window closed)
-// and one the program's end outlives stop within a moment, and say nothing
-// of it. (The bounds are generous against a stop that takes milliseconds,
-// for a loaded machine.)
+// and one the program's end outlives stop within a moment, leaving the
+// standard error and Qt's message handler as they were. (The bounds are
+// generous against a stop that takes milliseconds, for a loaded machine.)
 constexpr qint64 kStopMs = 500;
 constexpr double kStopCpuSeconds = 0.3;  // in all the threads, once a read is dropped
 // How far into its read a read is dropped.
@@ -295,11 +320,30 @@ TEST_F(PictureFiles, AReadDroppedOrOutlivedByTheProgramStopsAtOnceWhateverTheFor
   const char* kChild = "BRIVANE_PICTURE_READ";
   if (qEnvironmentVariableIsSet(kChild)) {
     const QString path = qEnvironmentVariable(kChild);
+    struct stat given {};
+    ASSERT_EQ(fstat(STDERR_FILENO, &given), 0);
+    const QtMessageHandler handler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(handler);
+    // What the platform said as the program started is above this line.
+    std::fputs("lecture\n", stderr);
     QFuture<LoadedPicture> dropped = ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
     QThread::msleep(kIntoDecodeMs);
     dropped.cancel();
+    // The standard error stays the program's own while the read stops.
+    int swapped = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!dropped.isFinished() && clock.elapsed() < 10000) {
+      struct stat now {};
+      if (fstat(STDERR_FILENO, &now) != 0 || now.st_dev != given.st_dev ||
+          now.st_ino != given.st_ino)
+        ++swapped;
+    }
+    EXPECT_TRUE(dropped.isFinished());
+    EXPECT_EQ(swapped, 0) << "times the standard error was another file";
     ReadPictureFileLater(path, kMaxPictureFileBytes, kPart);
     QThread::msleep(kIntoDecodeMs);  // well into its read
+    EXPECT_EQ(qInstallMessageHandler(handler), handler) << "Qt's message handler replaced";
     std::puts("ending");
     std::fflush(stdout);
     return;
@@ -361,6 +405,7 @@ TEST_F(PictureFiles, AReadDroppedOrOutlivedByTheProgramStopsAtOnceWhateverTheFor
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChild, path);
+    env.remove("QT_MESSAGE_PATTERN");  // Qt's own way of writing its messages
     child.setProcessEnvironment(env);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     child.start(
@@ -375,11 +420,17 @@ TEST_F(PictureFiles, AReadDroppedOrOutlivedByTheProgramStopsAtOnceWhateverTheFor
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_LT(clock.elapsed(), kStopMs);
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
-    // Nothing from the decoders about the reads stopped.
+    EXPECT_EQ(child.exitCode(), 0) << (said + child.readAllStandardOutput()).toStdString();
+    // Of the reads, at most what their decoders write of a stop, as in any
+    // Qt program: libpng's line, the warnings of Qt's JPEG reader.
     const QByteArray complaints = child.readAllStandardError();
-    EXPECT_FALSE(complaints.contains("libpng")) << complaints.toStdString();
-    EXPECT_FALSE(complaints.contains("imageio")) << complaints.toStdString();
+    const qsizetype reading = complaints.indexOf("lecture\n");
+    ASSERT_GE(reading, 0) << complaints.toStdString();
+    const QByteArray name(f.name);
+    for (const QByteArray& line : complaints.mid(reading + 8).split('\n'))
+      EXPECT_TRUE(line.isEmpty() || (name.endsWith(".png") && line == "libpng error: Read Error") ||
+                  (name.endsWith(".jpg") && line.startsWith("qt.gui.imageio.jpeg: ")))
+          << line.toStdString();
     QFile::remove(path);
   }
 }
