@@ -11,9 +11,11 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -57,9 +59,10 @@ struct Etat_Cadrans {
   std::unordered_map<std::pair<double, double>, Lever_Coucher, Hachage> Levers_Chemins;
   // What a latitude's places are computed from and another latitude shares:
   // the interpolation of the Sun over each day of a path, by the day's span
-  // (Julian days), and the part of the Sun's exact places (the analemma, the
-  // paths' noons) that does not depend on the latitude, by Julian day.
-  std::map<std::pair<double, double>, Soleil_Sur_Intervalle> Journees_Chemins;
+  // (Julian days; none for a span that cannot be prepared), and the part of
+  // the Sun's exact places (the analemma, the paths' noons) that does not
+  // depend on the latitude, by Julian day.
+  std::map<std::pair<double, double>, std::optional<Soleil_Sur_Intervalle>> Journees_Chemins;
   std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
   // And what the rising and setting of a day take from the Sun whatever the
   // latitude, by the Julian day they are asked for.
@@ -87,6 +90,19 @@ struct Etat_Cadrans {
 
 // The state, for the whole run.
 Etat_Cadrans& Cadrans();
+
+// The value kept in one of the state's tables under cle: calcul() the first
+// time, kept then (the table emptied first once it holds limite values).
+template <class Table, class Calcul>
+const typename Table::mapped_type& Garde(Table& table, const typename Table::key_type& cle,
+                                         std::size_t limite, Calcul calcul) {
+  auto it = table.find(cle);
+  if (it == table.end()) {
+    if (table.size() >= limite) table.clear();
+    it = table.emplace(cle, calcul()).first;
+  }
+  return it->second;
+}
 
 // The instant (JDE) of the equinox or solstice code of year Annee, and the
 // hours of rising, transit and setting of the day of jd at the window's
