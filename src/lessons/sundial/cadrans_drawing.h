@@ -27,7 +27,7 @@ namespace lessons::sundial {
 class FrmCadrans;
 
 // What the module keeps between calls, from its first use to the end of
-// the run.
+// the run; the sky view's background only while the window is open.
 struct Etat_Cadrans {
   double Rapport_Vue = 1;                    // width / height of the sky view (capped)
   double Gauche_Vue = 0, Droite_Vue = 1000;  // x of the sky view's left and right edges
@@ -67,17 +67,27 @@ struct Etat_Cadrans {
   // And what the rising and setting of a day take from the Sun whatever the
   // latitude, by the Julian day they are asked for.
   std::unordered_map<double, astro::Soleil_Du_Jour> Soleils_Des_Jours;
+  // The pen, the fill, the font and the current point a picture's drawing
+  // left, for the next drawing to start from.
+  struct Reglages_Dessin {
+    int Style = 0, Largeur = 1;
+    forms::OleColor Couleur = 0;
+    int Remplissage = 0;
+    forms::OleColor Couleur_Remplissage = 0;
+    forms::FontSpec Police;
+    double X = 0, Y = 0;
+  };
   // The sky view's background as last drawn (ground, sky, horizon, gnomon,
-  // scale and, when ticked, the grid), the scale it was drawn at, and where
-  // its drawing left the current point; then the pixels the paths and the
-  // analemma covered over it at the last redraw, and the key of the
-  // picture's drawing as that redraw left it (QImage::cacheKey, which any
-  // later change of the drawing changes).
+  // scale and, when ticked, the grid), the scale it was drawn at, and the
+  // settings its drawing left; then the pixels the paths and the analemma
+  // covered over it at the last redraw, and the key of the picture's
+  // drawing as that redraw left it (QImage::cacheKey, which any later
+  // change of the drawing changes).
   struct Fond_Ciel {
     QImage Image;
     double Gauche = 0, Droite = 0, Haut = 0;
     bool Grille = false;
-    double X = 0, Y = 0;
+    Reglages_Dessin Reglages;
     QRect Couvert;
     qint64 Cle_Dessin = 0;
   };
