@@ -24,10 +24,13 @@ void BM_Cadrans_Open(benchmark::State& state) {
 BENCHMARK(BM_Cadrans_Open)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Arg 0: a day chosen in the date row; 1: the hour; 2: the latitude
-// (full redraw of both views); 3: one animation tick ("Journée": the Sun
-// stays up at 9 h, so every tick moves what is seen); 4: the
-// latitude again, each time as if first chosen (the Sun's places on the
-// paths, kept by latitude, are dropped before each redraw).
+// (full redraw of both views, the latitudes' places soon all kept); 3: one
+// animation tick ("Journée": the Sun stays up at 9 h, so every tick moves
+// what is seen); 4: the latitude again, each time as if first chosen: what
+// is kept by latitude (the Sun's places on the paths, the hours of rising
+// and setting) is dropped before each redraw, untimed, and what every
+// latitude of the year shares stays kept, as when a pupil first comes to a
+// latitude.
 void BM_Cadrans_Redraw(benchmark::State& state) {
   bench::Lecon l(kMenu, kIndex, Le_21_Juin);
   auto& w = l.Fenetre<lessons::sundial::FrmCadrans>();
@@ -41,7 +44,7 @@ void BM_Cadrans_Redraw(benchmark::State& state) {
     w.cboPas->SetListIndex(6);
     w.chkAnim->SetValue(1);
   }
-  l.Boucle(state, noms[kind], [&](int k) {
+  auto evenement = [&](int k) {
     switch (kind) {
       case 0:
         w.cboDate[0]->SetListIndex(k % 28);
@@ -50,12 +53,7 @@ void BM_Cadrans_Redraw(benchmark::State& state) {
         w.cboDate[2]->SetListIndex(6 + k % 12);
         break;
       case 2:
-        w.sldLati->SetValue(38 + k % 15);
-        w.sldLati_Scroll();
-        break;
       case 4:
-        lessons::sundial::Cadrans().Positions_Chemins.clear();
-        lessons::sundial::Cadrans().Levers_Chemins.clear();
         w.sldLati->SetValue(38 + k % 15);
         w.sldLati_Scroll();
         break;
@@ -63,7 +61,19 @@ void BM_Cadrans_Redraw(benchmark::State& state) {
         w.tmrAnim->Fire();
         break;
     }
-  });
+  };
+  if (kind != 4) {
+    l.Boucle(state, noms[kind], evenement);
+    return;
+  }
+  l.Boucle(
+      state, noms[kind],
+      [](int) {
+        lessons::sundial::Etat_Cadrans& e = lessons::sundial::Cadrans();
+        e.Positions_Chemins.clear();
+        e.Levers_Chemins.clear();
+      },
+      evenement);
 }
 BENCHMARK(BM_Cadrans_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

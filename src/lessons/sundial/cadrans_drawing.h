@@ -11,9 +11,11 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -25,7 +27,7 @@ namespace lessons::sundial {
 class FrmCadrans;
 
 // What the module keeps between calls, from its first use to the end of
-// the run.
+// the run; the sky view's background only while the window is open.
 struct Etat_Cadrans {
   double Rapport_Vue = 1;                    // width / height of the sky view (capped)
   double Gauche_Vue = 0, Droite_Vue = 1000;  // x of the sky view's left and right edges
@@ -57,24 +59,35 @@ struct Etat_Cadrans {
   std::unordered_map<std::pair<double, double>, Lever_Coucher, Hachage> Levers_Chemins;
   // What a latitude's places are computed from and another latitude shares:
   // the interpolation of the Sun over each day of a path, by the day's span
-  // (Julian days), and the part of the Sun's exact places (the analemma, the
-  // paths' noons) that does not depend on the latitude, by Julian day.
-  std::map<std::pair<double, double>, Soleil_Sur_Intervalle> Journees_Chemins;
+  // (Julian days; none for a span that cannot be prepared), and the part of
+  // the Sun's exact places (the analemma, the paths' noons) that does not
+  // depend on the latitude, by Julian day.
+  std::map<std::pair<double, double>, std::optional<Soleil_Sur_Intervalle>> Journees_Chemins;
   std::unordered_map<double, Soleil_Ecliptique> Soleils_Ecliptiques;
   // And what the rising and setting of a day take from the Sun whatever the
   // latitude, by the Julian day they are asked for.
   std::unordered_map<double, astro::Soleil_Du_Jour> Soleils_Des_Jours;
+  // The pen, the fill, the font and the current point a picture's drawing
+  // left, for the next drawing to start from.
+  struct Reglages_Dessin {
+    int Style = 0, Largeur = 1;
+    forms::OleColor Couleur = 0;
+    int Remplissage = 0;
+    forms::OleColor Couleur_Remplissage = 0;
+    forms::FontSpec Police;
+    double X = 0, Y = 0;
+  };
   // The sky view's background as last drawn (ground, sky, horizon, gnomon,
-  // scale and, when ticked, the grid), the scale it was drawn at, and where
-  // its drawing left the current point; then the pixels the paths and the
-  // analemma covered over it at the last redraw, and the key of the
-  // picture's drawing as that redraw left it (QImage::cacheKey, which any
-  // later change of the drawing changes).
+  // scale and, when ticked, the grid), the scale it was drawn at, and the
+  // settings its drawing left; then the pixels the paths and the analemma
+  // covered over it at the last redraw, and the key of the picture's
+  // drawing as that redraw left it (QImage::cacheKey, which any later
+  // change of the drawing changes).
   struct Fond_Ciel {
     QImage Image;
     double Gauche = 0, Droite = 0, Haut = 0;
     bool Grille = false;
-    double X = 0, Y = 0;
+    Reglages_Dessin Reglages;
     QRect Couvert;
     qint64 Cle_Dessin = 0;
   };
@@ -87,6 +100,19 @@ struct Etat_Cadrans {
 
 // The state, for the whole run.
 Etat_Cadrans& Cadrans();
+
+// The value kept in one of the state's tables under cle: calcul() the first
+// time, kept then (the table emptied first once it holds limite values).
+template <class Table, class Calcul>
+const typename Table::mapped_type& Garde(Table& table, const typename Table::key_type& cle,
+                                         std::size_t limite, Calcul calcul) {
+  auto it = table.find(cle);
+  if (it == table.end()) {
+    if (table.size() >= limite) table.clear();
+    it = table.emplace(cle, calcul()).first;
+  }
+  return it->second;
+}
 
 // The instant (JDE) of the equinox or solstice code of year Annee, and the
 // hours of rising, transit and setting of the day of jd at the window's

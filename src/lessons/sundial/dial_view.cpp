@@ -32,13 +32,7 @@ double Calcul_Declinaison(double jd) {
 }
 
 double Declinaison_A(double jd) {
-  Etat_Cadrans& e = Cadrans();
-  auto it = e.Declinaisons_Evenements.find(jd);
-  if (it == e.Declinaisons_Evenements.end()) {
-    if (e.Declinaisons_Evenements.size() >= 1000) e.Declinaisons_Evenements.clear();
-    it = e.Declinaisons_Evenements.emplace(jd, Calcul_Declinaison(jd)).first;
-  }
-  return it->second;
+  return Garde(Cadrans().Declinaisons_Evenements, jd, 1000, [&] { return Calcul_Declinaison(jd); });
 }
 
 }  // namespace

@@ -236,8 +236,7 @@ void FrmCadrans::Lecon_Load() {
   Messages_En_Cours = 0;
 
   dated::Date_Systeme(*this, JJ);
-  Trace_Cadran_Horizontal(*this);
-  Trace_Ombre_Style(*this);
+  // The sky view's drawing ends with the dial and the style's shadow.
   Trace_Vue_Horizon(*this);
 }
 
@@ -245,6 +244,9 @@ void FrmCadrans::Lecon_Unload(int& Cancel) {
   (void)Cancel;
   Caractere_Refuse.clear();
   Messages_En_Cours = 0;
+  // The sky view's background goes with its picture (megabytes on a large
+  // screen); the next opening draws it again.
+  Cadrans().Fond = {};
 }
 
 // ----------------------------------------------------------------- updates

@@ -23,6 +23,24 @@ void Texte_Centre(forms::PictureBox& pic, const QString& s, double x, double y) 
   pic.Print(s);
 }
 
+// What the drawing of the picture leaves for the next one to start from,
+// and that put back.
+Etat_Cadrans::Reglages_Dessin Reglages_De(const forms::PictureBox& pic) {
+  return {pic.DrawStyle(), pic.DrawWidth(), pic.ForeColor(), pic.FillStyle(),
+          pic.FillColor(), pic.Font(),      pic.CurrentX(),  pic.CurrentY()};
+}
+
+void Remettre_Reglages(forms::PictureBox& pic, const Etat_Cadrans::Reglages_Dessin& r) {
+  pic.SetDrawStyle(r.Style);
+  pic.SetDrawWidth(r.Largeur);
+  pic.SetForeColor(r.Couleur);
+  pic.SetFillStyle(r.Remplissage);
+  pic.SetFillColor(r.Couleur_Remplissage);
+  pic.SetFont(r.Police);
+  pic.SetCurrentX(r.X);
+  pic.SetCurrentY(r.Y);
+}
+
 // Ground and sky, the horizon, the gnomon, the azimuth scale and, when
 // ticked, the grid.
 void Trace_Fond_Ciel(FrmCadrans& w, const Cadre_Ciel& cadre) {
@@ -115,19 +133,11 @@ void Trace_Vue_Horizon(FrmCadrans& w) {
     // goes back.
     const QRect remis = image.cacheKey() == fond.Cle_Dessin ? fond.Couvert : fond.Image.rect();
     if (!remis.isEmpty()) pic.surface().DrawPicturePx(remis.x(), remis.y(), fond.Image, remis);
-    // The pen, fill and font the drawing below starts from, as the drawing
-    // of the background leaves them.
-    pic.SetDrawStyle(forms::draw_style::Solid);
-    pic.SetDrawWidth(1);
-    pic.SetForeColor(forms::colors::Black);
-    pic.SetFillStyle(forms::fill_style::Solid);
-    pic.SetFillColor(e.Couleur_Ciel);
-    pic.SetFont(toolkit::Police(QStringLiteral("Arial"), 12, true));
-    pic.SetCurrentX(fond.X);
-    pic.SetCurrentY(fond.Y);
+    // The drawing below starts from what the background's drawing left.
+    Remettre_Reglages(pic, fond.Reglages);
   } else {
     Trace_Fond_Ciel(w, cadre);
-    fond = {pic.Image(), gauche, droite, haut, grille, pic.CurrentX(), pic.CurrentY(), {}, 0};
+    fond = {pic.Image(), gauche, droite, haut, grille, Reglages_De(pic), {}, 0};
   }
   // The dial's ground: setting it clears the dial, drawn again below.
   if (w.picOmbre->BackColor() != e.Couleur_Sol) w.picOmbre->SetBackColor(e.Couleur_Sol);

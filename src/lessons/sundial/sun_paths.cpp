@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "astro/calendar.h"
 #include "astro/equinox.h"
@@ -37,15 +38,12 @@ class Chemin_Differe {
   const Soleil_Sur_Intervalle* Intervalle() {
     if (!cherche_) {
       cherche_ = true;
-      auto& jours = Cadrans().Journees_Chemins;
-      auto it = jours.find(cle_);
-      if (it == jours.end()) {
-        if (jours.size() >= kMax_Journees) jours.clear();
-        Soleil_Sur_Intervalle j;
-        if (!j.Preparer(cle_.first, cle_.second)) return nullptr;
-        it = jours.emplace(cle_, j).first;
-      }
-      intervalle_ = &it->second;
+      const auto& jour = Garde(Cadrans().Journees_Chemins, cle_, kMax_Journees, [&] {
+        std::optional<Soleil_Sur_Intervalle> j(std::in_place);
+        if (!j->Preparer(cle_.first, cle_.second)) j.reset();
+        return j;
+      });
+      if (jour) intervalle_ = &*jour;
     }
     return intervalle_;
   }
@@ -59,13 +57,9 @@ class Chemin_Differe {
 // The Sun's place at JD computed exactly, its part that does not depend on
 // the latitude kept for the next latitude.
 Position_Soleil Position_Exacte(double JD, double Lati) {
-  auto& soleils = Cadrans().Soleils_Ecliptiques;
-  auto it = soleils.find(JD);
-  if (it == soleils.end()) {
-    if (soleils.size() >= kMax_Gardes) soleils.clear();
-    it = soleils.emplace(JD, Soleil_Ecliptique_A(JD)).first;
-  }
-  return Place_Soleil(JD, Lati, it->second);
+  const Soleil_Ecliptique& soleil = Garde(Cadrans().Soleils_Ecliptiques, JD, kMax_Gardes,
+                                          [&] { return Soleil_Ecliptique_A(JD); });
+  return Place_Soleil(JD, Lati, soleil);
 }
 
 // The sky-chart point of the Sun at an instant (sets the module's pair and
@@ -74,16 +68,10 @@ Position_Soleil Position_Exacte(double JD, double Lati) {
 // interpolation when one is given.
 plane::Point Position_A(FrmCadrans& w, double JD, Chemin_Differe* chemin = nullptr) {
   Etat_Cadrans& e = Cadrans();
-  const std::pair<double, double> cle{JD, w.Lati};
-  auto it = e.Positions_Chemins.find(cle);
-  if (it == e.Positions_Chemins.end()) {
-    if (e.Positions_Chemins.size() >= kMax_Gardes) e.Positions_Chemins.clear();
+  const Position_Soleil& p = Garde(e.Positions_Chemins, {JD, w.Lati}, kMax_Gardes, [&] {
     const Soleil_Sur_Intervalle* intervalle = chemin ? chemin->Intervalle() : nullptr;
-    const Position_Soleil p =
-        intervalle ? intervalle->Position(JD, w.Lati) : Position_Exacte(JD, w.Lati);
-    it = e.Positions_Chemins.emplace(cle, p).first;
-  }
-  const Position_Soleil& p = it->second;
+    return intervalle ? intervalle->Position(JD, w.Lati) : Position_Exacte(JD, w.Lati);
+  });
   e.Declinaison_Soleil = p.Declinaison;
   e.Azimut_Soleil = p.Azimut;
   e.Hauteur_Soleil = p.Hauteur;
@@ -144,35 +132,24 @@ void Placer_Signe(FrmCadrans& w, int index, double left, double top) {
 
 void Lever_Coucher(const FrmCadrans& w, double jd, double& r, double& m, double& s) {
   Etat_Cadrans& e = Cadrans();
-  const std::pair<double, double> cle{jd, w.Lati};
-  auto it = e.Levers_Chemins.find(cle);
-  if (it == e.Levers_Chemins.end()) {
-    if (e.Levers_Chemins.size() >= kMax_Gardes) e.Levers_Chemins.clear();
-    auto jour = e.Soleils_Des_Jours.find(jd);
-    if (jour == e.Soleils_Des_Jours.end()) {
-      if (e.Soleils_Des_Jours.size() >= kMax_Gardes) e.Soleils_Des_Jours.clear();
-      jour = e.Soleils_Des_Jours.emplace(jd, astro::Soleil_Du_Jour_A(jd)).first;
-    }
-    Etat_Cadrans::Lever_Coucher h;
-    astro::Lever_Passage_Coucher_Soleil(jour->second, w.Lati * astro::DEG, 0, 0, h.r, h.m, h.s);
-    it = e.Levers_Chemins.emplace(cle, h).first;
-  }
-  r = it->second.r;
-  m = it->second.m;
-  s = it->second.s;
+  const Etat_Cadrans::Lever_Coucher& h = Garde(e.Levers_Chemins, {jd, w.Lati}, kMax_Gardes, [&] {
+    const astro::Soleil_Du_Jour& jour =
+        Garde(e.Soleils_Des_Jours, jd, kMax_Gardes, [&] { return astro::Soleil_Du_Jour_A(jd); });
+    Etat_Cadrans::Lever_Coucher l;
+    astro::Lever_Passage_Coucher_Soleil(jour, w.Lati * astro::DEG, 0, 0, l.r, l.m, l.s);
+    return l;
+  });
+  r = h.r;
+  m = h.m;
+  s = h.s;
 }
 
 double Instant_Evenement(double Annee, std::int16_t code) {
-  Etat_Cadrans& e = Cadrans();
-  const std::pair<double, int> cle{Annee, code};
-  auto it = e.Instants_Evenements.find(cle);
-  if (it == e.Instants_Evenements.end()) {
-    if (e.Instants_Evenements.size() >= kMax_Gardes) e.Instants_Evenements.clear();
+  return Garde(Cadrans().Instants_Evenements, {Annee, code}, kMax_Gardes, [&] {
     double jde = 0;
     astro::Equinoxe_Solstice(Annee, code, jde);
-    it = e.Instants_Evenements.emplace(cle, jde).first;
-  }
-  return it->second;
+    return jde;
+  });
 }
 
 void Trace_Courbes_Hauteur(FrmCadrans& w) {

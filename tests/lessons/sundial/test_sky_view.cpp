@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "astro/angles.h"
@@ -23,6 +24,7 @@
 #include "lessons/scale_pixels.h"
 #include "lessons/sundial/cadrans_drawing.h"
 #include "lessons/sundial/frm_cadrans.h"
+#include "toolkit/controls.h"
 
 using lessons::sundial::FrmCadrans;
 using lessons::sundial::frmCadrans;
@@ -275,12 +277,22 @@ TEST_F(VueCiel, TheSunsSeriesServeEveryLatitude) {
 // The sky view's background is drawn once for the picture's size and grid
 // box and put back afterwards, where the paths covered it or, once the
 // drawing was changed otherwise, whole: every redraw shows what drawing it
-// afresh shows, with or without the grid and on another screen's layout.
+// afresh shows, with or without the grid and on another screen's layout,
+// and leaves the picture's pen, fill, font and current point as that does.
 TEST_F(VueCiel, BackgroundPutBackDrawsTheSameAsDrawnAfresh) {
   auto& e = lessons::sundial::Cadrans();
+  auto reglages = [&] {
+    const forms::PictureBox& p = *w().picCadran;
+    const forms::FontSpec& f = p.Font();
+    return std::make_tuple(p.DrawStyle(), p.DrawWidth(), p.ForeColor(), p.FillStyle(),
+                           p.FillColor(), f.Name, f.Size, f.Bold, f.Italic, p.CurrentX(),
+                           p.CurrentY());
+  };
+  decltype(reglages()) reglages_frais;
   auto afresh = [&] {
     e.Fond = {};
     w().sldLati_Scroll();
+    reglages_frais = reglages();
     return Image().copy();
   };
   const struct {
@@ -294,7 +306,21 @@ TEST_F(VueCiel, BackgroundPutBackDrawsTheSameAsDrawnAfresh) {
     const std::function<void()> changes[] = {
         [&] { w().sldLati->SetValue(47); }, [&] { w().chkHauteur->SetValue(0); },
         [&] { w().chkHauteur->SetValue(1); }, [&] { w().sldLati->SetValue(39); },
-        [&] { w().picCadran->Line(0, 0, 1000, 500, forms::colors::Red); }};
+        [&] { w().picCadran->Line(0, 0, 1000, 500, forms::colors::Red); },
+        // Only the background left on, drawn from another pen and font.
+        [&] {
+          w().chkHauteur->SetValue(0);
+          w().chkMeridienne->SetValue(0);
+          forms::PictureBox& p = *w().picCadran;
+          p.SetDrawStyle(forms::draw_style::Dash);
+          p.SetDrawWidth(4);
+          p.SetForeColor(forms::colors::Red);
+          p.SetFillStyle(forms::fill_style::Transparent);
+          p.SetFillColor(forms::colors::Blue);
+          p.SetFont(toolkit::Police(QStringLiteral("Courier New"), 20, false, true));
+          p.SetCurrentX(123);
+          p.SetCurrentY(456);
+        }};
     for (std::size_t i = 0; i < std::size(changes); ++i) {
       SCOPED_TRACE(i);
       changes[i]();
@@ -303,10 +329,26 @@ TEST_F(VueCiel, BackgroundPutBackDrawsTheSameAsDrawnAfresh) {
         EXPECT_EQ(e.Fond.Image.cacheKey(), fond) << "the background was drawn again";
       }
       const QImage remis = Image().copy();
+      const auto reglages_remis = reglages();
       EXPECT_EQ(remis, afresh());
+      EXPECT_EQ(reglages_remis, reglages_frais);
     }
     Fermer(toolkit::LessonMenu::Astro, 2);
   }
+}
+
+// The kept background goes with the window; opened again, the lesson draws
+// the same sky view as the first time.
+TEST_F(VueCiel, ClosingTheLessonLetsTheKeptBackgroundGo) {
+  auto& e = lessons::sundial::Cadrans();
+  Ouvrir_Avec(45, true, true);
+  ASSERT_FALSE(e.Fond.Image.isNull());
+  const QImage premiere = Image().copy();
+  Fermer(toolkit::LessonMenu::Astro, 2);
+  EXPECT_TRUE(e.Fond.Image.isNull());
+  Ouvrir_Avec(45, true, true);
+  EXPECT_FALSE(e.Fond.Image.isNull());
+  EXPECT_EQ(Image(), premiere);
 }
 
 // Each path is computed from a few exact places of its day: it draws the
