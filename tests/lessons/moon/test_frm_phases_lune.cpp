@@ -6,13 +6,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "astro/calendar.h"
@@ -614,6 +618,66 @@ TEST_F(PhasesLune, ApparentMotionsWindowSizeBorderAndStaticFigure) {
   moon::Chaine_Mise_A_Jour(w());
   EXPECT_NE(f.imgSun->Left(), soleil);
   EXPECT_EQ(fond.Image(), avant);
+  w().chkMvtApp->SetValue(0);
+}
+
+// The apparent-motions window shows the lesson's instant: every kind of
+// update moves its Sun and Moon to it, whichever view shows, and switching
+// the views, which changes no instant, moves neither.
+TEST_F(PhasesLune, ApparentMotionsWindowFollowsEveryUpdateAndNotTheViewBox) {
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  w().chkMvtApp->SetValue(1);
+  ASSERT_TRUE(f.Loaded());
+  using Places = std::pair<QPointF, QPointF>;
+  auto places = [&f] {
+    return Places{{f.imgSun->Left(), f.imgSun->Top()}, {f.imgMoon->Left(), f.imgMoon->Top()}};
+  };
+  // Both bodies put out of the figure, where no placing leaves them.
+  const Places dehors{{-5000, -5000}, {-5000, -5000}};
+  auto ecarter = [&] {
+    f.imgSun->Move(dehors.first.x(), dehors.first.y());
+    f.imgMoon->Move(dehors.second.x(), dehors.second.y());
+  };
+  const struct {
+    const char* nom;
+    std::function<void()> mise_a_jour;
+  } cas[] = {
+      {"month", [this] { w().cboDate[1]->SetListIndex(w().cboDate[1]->ListIndex() == 6 ? 9 : 6); }},
+      {"year", [this] { w().txtYear->SetText(An() == "2011" ? "2012" : "2011"); }},
+      {"noon", [this] { w().cmdMidi->Press(); }},
+      {"search", [this] { w().cmdPhase[0]->Press(); }},
+      {"animation",
+       [this] {
+         Animer(6, false);
+         w().tmrAnim->Fire();
+         w().chkAnim->SetValue(0);
+       }},
+  };
+  for (int vue : {0, 1}) {
+    w().chk3D->SetValue(vue);
+    for (const auto& k : cas) {
+      SCOPED_TRACE(testing::Message() << k.nom << (vue == 1 ? ", top view" : ""));
+      ecarter();
+      const double avant = w().JJ;
+      k.mise_a_jour();
+      ASSERT_NE(w().JJ, avant);
+      const Places apres = places();
+      EXPECT_NE(apres.first, dehors.first);
+      EXPECT_NE(apres.second, dehors.second);
+      // Where placing them at the instant shown puts them.
+      moon::Place_Soleil_Lune_Sphere(f, w().JJ);
+      EXPECT_EQ(places(), apres);
+    }
+  }
+  // Hidden, then shown again after updates it was spared: the top view's
+  // box leaves the window as it is, and so does the flat view's return.
+  w().chk3D->SetValue(0);
+  w().cmdMidnight->Press();
+  for (int vue : {1, 0}) {
+    ecarter();
+    w().chk3D->SetValue(vue);
+    EXPECT_EQ(places(), dehors) << "view " << vue;
+  }
   w().chkMvtApp->SetValue(0);
 }
 
