@@ -101,8 +101,8 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // view last drew it, in picPhase(1)'s inner-area pixels; empty before.
   QRect Plan_Orbite_Lune;
   // While that view is hidden its drawing waits: the last drawing it was
-  // spared (its stars' random draws, taken in turn) is made when it shows,
-  // before the drawing it then shows.
+  // spared (with its stars' random draws, taken in turn) is made when it
+  // shows, before the drawing it then shows, which draws its stars afresh.
   bool Vue_Heliocentrique_En_Attente = false;
   std::vector<double> Etoiles_En_Attente;
 };
