@@ -89,9 +89,15 @@ class Lecon_Lune : public dated::Lecon_Datee {
   virtual QRect Zone_Visible() const { return {}; }
   virtual std::vector<QRect> Rectangles_Controles() const { return {}; }
   // Likewise, the bodies of the view that shows, as they are drawn now: the
-  // Earth, the Moon and, in the heliocentric view, the Sun and the plane of
-  // the Moon's orbit.
+  // Earth, the Moon and, in the heliocentric view, the Sun ...
   virtual std::vector<QRect> Rectangles_Corps() const { return {}; }
+  // ... the pictures beside the views (the phase picture, the close-ups)
+  // whole: their middle is among the controls, their edges (sky and frame)
+  // are what a floating window may cover sooner than a body ...
+  virtual std::vector<QRect> Rectangles_Images() const { return {}; }
+  // ... and, in the heliocentric view as it shows, the plane of the Moon's
+  // orbit.
+  virtual std::vector<QRect> Rectangles_Plan_Orbite() const { return {}; }
   // What a window manager's frame adds to the size of the main window that
   // holds the lesson (pixels): a floating window not yet shown guesses its
   // own frame from it. Empty when the window does not tell.
