@@ -1,7 +1,9 @@
 #include "lessons/moon/frm_mvt_app.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
 #include <cmath>
@@ -77,6 +79,11 @@ class Suivi_Cadre : public QObject {
   QWidget* fenetre_;
   std::function<void(QSize)> encadree_;
 };
+
+std::function<QRect(const QRect&)>& Zone_Ecran_Remplacee() {
+  static std::function<QRect(const QRect&)> zone;
+  return zone;
+}
 
 }  // namespace
 
@@ -202,15 +209,32 @@ void FrmMvtApp::Ouvrir(Lecon_Lune& lecon) {
   Show();
 }
 
+QRect Zone_Ecran(const QRect& zone) {
+  if (Zone_Ecran_Remplacee()) return Zone_Ecran_Remplacee()(zone);
+  const QScreen* ecran = QGuiApplication::screenAt(zone.center());
+  if (!ecran) ecran = QGuiApplication::primaryScreen();
+  return ecran ? ecran->availableGeometry() : QRect();
+}
+
+void Remplacer_Zone_Ecran(std::function<QRect(const QRect&)> zone_ecran) {
+  Zone_Ecran_Remplacee() = std::move(zone_ecran);
+}
+
 void FrmMvtApp::Placer(const QSize& cadre) {
   cadre_place_ = cadre;
-  const QRect zone = lecon_ ? lecon_->Zone_Visible() : QRect();
+  QRect zone = lecon_ ? lecon_->Zone_Visible() : QRect();
   if (zone.isEmpty()) {
     Move(500, 1350);  // no lesson to leave uncovered: the old fixed place
     return;
   }
+  // Whole on the screen: within the part of the lesson that windows may
+  // take there, or on that screen should none of the lesson be.
+  const QRect ecran = Zone_Ecran(zone);
+  if (!ecran.isEmpty()) zone = zone.intersects(ecran) ? zone & ecran : ecran;
   const QPoint coin =
-      Place_Fenetre(zone, cadre, lecon_->Rectangles_Controles(), lecon_->Rectangles_Corps()).coin;
+      Place_Fenetre(zone, cadre, lecon_->Rectangles_Controles(), lecon_->Rectangles_Corps(),
+                    lecon_->Rectangles_Images(), lecon_->Rectangles_Plan_Orbite())
+          .coin;
   const double gauche = forms::PixelsToTwips(coin.x()), haut = forms::PixelsToTwips(coin.y());
   const QWidget* w = widget();
   if (w && w->isVisible())  // the frame is known: the window keeps its size within it

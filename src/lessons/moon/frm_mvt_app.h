@@ -10,20 +10,26 @@
 // way: nothing happens twice), so closing the window by its title bar,
 // unticking the box and closing the lesson all end the same way, once.
 //
-// It opens in the part of the screen where that lesson shows, where it hides
-// none of the lesson's controls (Lecon_Lune::Rectangles_Controles) nor the
-// bodies of the view as they are drawn then: the Earth and the Moon, and in
-// the view from above the ecliptic the Sun and the plane of the Moon's orbit
-// too (Lecon_Lune::Rectangles_Corps); where there is no such place, where it
-// hides the least of them, controls first (Place_Fenetre, window_place.h).
-// Should a window manager's frame, once it shows, differ from the one
-// guessed, it is placed again for it, once. After that it never moves by
-// itself: as the lesson's instant changes it stays where it opened or where
-// the pupil put it.
+// It opens, frame and all, in the part of the screen where that lesson
+// shows and that windows may take (the screen's available geometry: less
+// its task bars), where it hides none of the lesson's controls
+// (Lecon_Lune::Rectangles_Controles), of the bodies of the view as they are
+// drawn then (the Earth and the Moon, and in the view from above the
+// ecliptic the Sun: Lecon_Lune::Rectangles_Corps), of the pictures beside
+// the views (Lecon_Lune::Rectangles_Images) nor, in that view, of the plane
+// of the Moon's orbit (Lecon_Lune::Rectangles_Plan_Orbite); where there is
+// no such place, where it hides the least of them in that order, the
+// pictures' middles counting among the controls (Place_Fenetre,
+// window_place.h). Not shown yet, it has no frame: it is placed for one like
+// the main window's and, should its real frame once it shows differ, placed
+// again for it, once. After that it never moves by itself: as the lesson's
+// instant changes it stays where it opened or where the pupil put it.
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 #include "forms/control_array.h"
@@ -76,6 +82,13 @@ class FrmMvtApp : public forms::Form {
 
 // The one instance, for the whole run.
 FrmMvtApp& frmMvtApp();
+
+// The part of the screen that shows zone (global pixels; the primary screen
+// when none does) that windows may take: its available geometry.
+QRect Zone_Ecran(const QRect& zone);
+// Tests stand in for the screen with their own answer; an empty function
+// gives the screen back.
+void Remplacer_Zone_Ecran(std::function<QRect(const QRect&)> zone_ecran);
 
 // The static figure of the window f (drawn once per loading).
 void Trace_Fond_Sphere_Celeste(FrmMvtApp& f);

@@ -11,10 +11,8 @@
 #include "astro/angles.h"
 #include "astro/moon.h"
 #include "astro/sun.h"
-#include "lessons/moon/frm_mvt_app.h"
 #include "lessons/moon/moon_drawing.h"
 #include "lessons/moon/moon_view_common.h"
-#include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "toolkit/polygone.h"
 #include "toolkit/readable_shade.h"
@@ -171,8 +169,6 @@ void Trace_Vue_Heliocentrique(Lecon_Lune& frm) {
     frm.linPosMoon->SetX2(mx);
     frm.linPosMoon->SetY2(my);
   }
-
-  if (toolkit::Coche(frm.chkMvtApp)) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 
 void Trace_Terre_Plan_Lunaire(Lecon_Lune& frm, Etat_Vue_Heliocentrique& g) {

@@ -89,9 +89,15 @@ class Lecon_Lune : public dated::Lecon_Datee {
   virtual QRect Zone_Visible() const { return {}; }
   virtual std::vector<QRect> Rectangles_Controles() const { return {}; }
   // Likewise, the bodies of the view that shows, as they are drawn now: the
-  // Earth, the Moon and, in the heliocentric view, the Sun and the plane of
-  // the Moon's orbit.
+  // Earth, the Moon and, in the heliocentric view, the Sun ...
   virtual std::vector<QRect> Rectangles_Corps() const { return {}; }
+  // ... the pictures beside the views (the phase picture, the close-ups)
+  // whole: their middle is among the controls, their edges (sky and frame)
+  // are what a floating window may cover sooner than a body ...
+  virtual std::vector<QRect> Rectangles_Images() const { return {}; }
+  // ... and, in the heliocentric view as it shows, the plane of the Moon's
+  // orbit.
+  virtual std::vector<QRect> Rectangles_Plan_Orbite() const { return {}; }
   // What a window manager's frame adds to the size of the main window that
   // holds the lesson (pixels): a floating window not yet shown guesses its
   // own frame from it. Empty when the window does not tell.
@@ -101,8 +107,8 @@ class Lecon_Lune : public dated::Lecon_Datee {
   // view last drew it, in picPhase(1)'s inner-area pixels; empty before.
   QRect Plan_Orbite_Lune;
   // While that view is hidden its drawing waits: the last drawing it was
-  // spared (its stars' random draws, taken in turn) is made when it shows,
-  // before the drawing it then shows.
+  // spared (with its stars' random draws, taken in turn) is made when it
+  // shows, before the drawing it then shows, which draws its stars afresh.
   bool Vue_Heliocentrique_En_Attente = false;
   std::vector<double> Etoiles_En_Attente;
 };

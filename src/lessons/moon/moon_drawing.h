@@ -7,13 +7,13 @@
 // The update chain, run by every change of a Moon lesson's displayed instant:
 //   Calcul_Position_Lune(frm, frm.JJ);
 //   Trace_Vue_Heliocentrique(frm);  // only while that view shows
-// (Chaine_Mise_A_Jour below does both.) The first refreshes Lg_Lunaison,
-// places the Moon, the observer and the sight lines in the flat view, then
-// draws the phase picture (phase lesson, Mnu_Astro(0) ticked) or runs the
-// eclipse checks (Mnu_Astro(1) ticked); the second redraws the heliocentric
-// view and, while frm.chkMvtApp is ticked, moves the Sun and the Moon in the
-// apparent-motions window (which the chain does itself while the view is
-// hidden).
+//   Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);  // while chkMvtApp is ticked
+// (Chaine_Mise_A_Jour below does all three.) The first refreshes
+// Lg_Lunaison, places the Moon, the observer and the sight lines in the flat
+// view, then draws the phase picture (phase lesson, Mnu_Astro(0) ticked) or
+// runs the eclipse checks (Mnu_Astro(1) ticked); the second redraws the
+// heliocentric view; the third moves the Sun and the Moon in the
+// apparent-motions window.
 //
 // Calls go downward only: src/astro (positions, phases), src/plane, src/toolkit
 // (PAINT, Polygone, Point_Ellipse_Tournee, the menu marks), src/forms.
@@ -47,8 +47,9 @@ Etat_Phases_Lune& Phases_Lune();
 // ---------------------------------------------------------------------------
 // The update chain
 
-// Calcul_Position_Lune(frm, frm.JJ) then, when that view shows,
-// Trace_Vue_Heliocentrique(frm).
+// Calcul_Position_Lune(frm, frm.JJ); then, when that view shows,
+// Trace_Vue_Heliocentrique(frm); then, while frm.chkMvtApp is ticked, the
+// Sun and the Moon of the apparent-motions window moved to frm.JJ, once.
 void Chaine_Mise_A_Jour(Lecon_Lune& frm);
 
 // Elongation of the Moon at JJ, places of the Moon and the observer in the

@@ -31,6 +31,25 @@ QPoint Origine_Dessin(const forms::PictureBox& vue) {
   return vue.mapToGlobal(vue.ClientRect().topLeft());
 }
 
+// What of r, in the pixels of a view's drawing, shows on the screen; nothing
+// when it lies past the view's edges.
+QRect Montre(const forms::PictureBox& vue, const QRect& r) {
+  const QRect montre(0, 0, vue.surface().PixelWidth(), vue.surface().PixelHeight());
+  const QRect vu = r & montre;
+  return vu.isEmpty() ? QRect() : vu.translated(Origine_Dessin(vue));
+}
+
+// Where a control lies on the screen.
+QRect Sur_Ecran(const QWidget& c) { return QRect(c.mapToGlobal(QPoint(0, 0)), c.size()); }
+
+// A picture beside the views without its edges: what it shows of note
+// (the Moon, the Earth's shadow, the Sun) stands in its middle, around
+// which lie sky and its red frame.
+QRect Milieu(const QRect& image) {
+  const int dx = image.width() / 10, dy = image.height() / 10;
+  return image.adjusted(dx, dy, -dx, -dy);
+}
+
 }  // namespace
 
 Fenetre_Lune::Fenetre_Lune(const QString& caption, int indiceMnuAstro)
@@ -156,10 +175,12 @@ std::vector<QRect> Fenetre_Lune::Rectangles_Controles() const {
   std::vector<QRect> rectangles;
   const QWidget* fenetre = client();
   if (!fenetre) return rectangles;
-  // Everything on the window but the two views, which fill what is left.
+  // Everything on the window but the two views, which fill what is left,
+  // and of the pictures beside them their middle.
   for (const QWidget* c : fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (c == picPhase.find(0) || c == picPhase.find(1)) continue;
-    rectangles.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    const bool image = c == picPhase.find(2) || c == picPhase.find(3);
+    rectangles.push_back(image ? Milieu(Sur_Ecran(*c)) : Sur_Ecran(*c));
   }
   // The legends drawn over the views, whichever view shows.
   const forms::BoxLightweight* legendes[] = {Label11, Shape1,           Label6,
@@ -177,21 +198,28 @@ std::vector<QRect> Fenetre_Lune::Rectangles_Corps() const {
   for (int i : {0, 1}) {
     const forms::PictureBox* vue = picPhase.find(i);
     if (!vue || !vue->Visible()) continue;
-    const QPoint interieur = Origine_Dessin(*vue);
-    // What lies past the view's edges does not show.
-    const QRect montre(0, 0, vue->surface().PixelWidth(), vue->surface().PixelHeight());
-    auto garder = [&](const QRect& r) {
-      const QRect vu = r & montre;
-      if (!vu.isEmpty()) corps.push_back(vu.translated(interieur));
-    };
-    for (const forms::ImageCtl* img : {imgEarth.find(i), imgMoon.find(i)})
-      if (img && img->Visible()) garder(img->PixelRect());
-    if (i == 1) {
-      if (imgSun && imgSun->Visible()) garder(imgSun->PixelRect());
-      garder(Plan_Orbite_Lune);
-    }
+    const forms::ImageCtl* images[] = {imgEarth.find(i), imgMoon.find(i),
+                                       i == 1 ? imgSun.data() : nullptr};
+    for (const forms::ImageCtl* img : images)
+      if (img && img->Visible())
+        if (const QRect r = Montre(*vue, img->PixelRect()); !r.isEmpty()) corps.push_back(r);
   }
   return corps;
+}
+
+std::vector<QRect> Fenetre_Lune::Rectangles_Plan_Orbite() const {
+  const forms::PictureBox* vue = picPhase.find(1);
+  if (!vue || !vue->Visible()) return {};
+  const QRect r = Montre(*vue, Plan_Orbite_Lune);
+  if (r.isEmpty()) return {};
+  return {r};
+}
+
+std::vector<QRect> Fenetre_Lune::Rectangles_Images() const {
+  std::vector<QRect> images;
+  for (int i : {2, 3})
+    if (const forms::PictureBox* image = picPhase.find(i)) images.push_back(Sur_Ecran(*image));
+  return images;
 }
 
 QSize Fenetre_Lune::Bordure_Principale() const {

@@ -31,11 +31,15 @@ class Fenetre_Lune : public toolkit::LessonWindow, public Lecon_Lune {
 
   int Indice_Mnu_Astro() const override { return MenuIndex(); }
   // The client area as far as the windows that hold it let it be seen; the
-  // frames and tabs, the phase picture or the close-ups (shown or not: they
-  // keep their place) and the views' legends.
+  // frames and tabs, the middle of the phase picture or of the close-ups
+  // (shown or not: they keep their place; their edges, a tenth of their
+  // width and of their height on each side, are left to
+  // Rectangles_Images) and the views' legends.
   QRect Zone_Visible() const override;
   std::vector<QRect> Rectangles_Controles() const override;
   std::vector<QRect> Rectangles_Corps() const override;
+  std::vector<QRect> Rectangles_Images() const override;
+  std::vector<QRect> Rectangles_Plan_Orbite() const override;
   QSize Bordure_Principale() const override;
 
   // (the date row fraDate and its controls come from Lecon_Datee)

@@ -36,9 +36,13 @@ void Preparer_Vue_Heliocentrique(forms::PictureBox& pic, double largeur_libre);
 // scale, in RGB(120, 200, 255), with the picture's current pen width; at
 // the places of tirages instead when given (as Tirer_Etoiles made them).
 void Trace_Etoiles(forms::PictureBox& pic, const std::vector<double>* tirages = nullptr);
-// The random draws Trace_Etoiles takes, taken now and kept: a view whose
-// drawing waits still takes its share, so that the stars of the views
-// drawn after it fall where they would have, and its own where they were.
+// The random draws Trace_Etoiles takes, taken now and kept, for a view whose
+// drawing waits: it still takes its share at its turn, so that the stars of
+// the views drawn after it fall where they would have had it been drawn.
+// The kept draws serve only the drawing it was spared, made once it shows
+// again; the drawing it then shows takes fresh draws, as every drawing of
+// it does, so the stars the pupil sees then are not those of the drawing
+// before.
 std::vector<double> Tirer_Etoiles();
 
 }  // namespace lessons::moon

@@ -33,16 +33,17 @@ constexpr double kFenetreEclipse = 0.1;
 void Chaine_Mise_A_Jour(Lecon_Lune& frm) {
   Calcul_Position_Lune(frm, frm.JJ);
   // Hidden, the view from above the ecliptic waits until it shows
-  // (chk3D_Click). Its stars' random draws are taken in turn all the same,
-  // and the apparent-motions window, which that view's drawing moves on,
-  // follows the instant either way.
+  // (chk3D_Click). Its stars' random draws are taken now all the same, at
+  // their turn among the draws of the other views.
   const forms::PictureBox* helio = frm.picPhase.find(1);
   if (!helio || helio->Visible()) {
     Trace_Vue_Heliocentrique(frm);
-    return;
+  } else {
+    frm.Vue_Heliocentrique_En_Attente = true;
+    frm.Etoiles_En_Attente = Tirer_Etoiles();
   }
-  frm.Vue_Heliocentrique_En_Attente = true;
-  frm.Etoiles_En_Attente = Tirer_Etoiles();
+  // The apparent-motions window follows the instant, once per update,
+  // whichever view shows.
   if (toolkit::Coche(frm.chkMvtApp)) Place_Soleil_Lune_Sphere(frmMvtApp(), frm.JJ);
 }
 

@@ -6,13 +6,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "astro/calendar.h"
@@ -617,6 +623,66 @@ TEST_F(PhasesLune, ApparentMotionsWindowSizeBorderAndStaticFigure) {
   w().chkMvtApp->SetValue(0);
 }
 
+// The apparent-motions window shows the lesson's instant: every kind of
+// update moves its Sun and Moon to it, whichever view shows, and switching
+// the views, which changes no instant, moves neither.
+TEST_F(PhasesLune, ApparentMotionsWindowFollowsEveryUpdateAndNotTheViewBox) {
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  w().chkMvtApp->SetValue(1);
+  ASSERT_TRUE(f.Loaded());
+  using Places = std::pair<QPointF, QPointF>;
+  auto places = [&f] {
+    return Places{{f.imgSun->Left(), f.imgSun->Top()}, {f.imgMoon->Left(), f.imgMoon->Top()}};
+  };
+  // Both bodies put out of the figure, where no placing leaves them.
+  const Places dehors{{-5000, -5000}, {-5000, -5000}};
+  auto ecarter = [&] {
+    f.imgSun->Move(dehors.first.x(), dehors.first.y());
+    f.imgMoon->Move(dehors.second.x(), dehors.second.y());
+  };
+  const struct {
+    const char* nom;
+    std::function<void()> mise_a_jour;
+  } cas[] = {
+      {"month", [this] { w().cboDate[1]->SetListIndex(w().cboDate[1]->ListIndex() == 6 ? 9 : 6); }},
+      {"year", [this] { w().txtYear->SetText(An() == "2011" ? "2012" : "2011"); }},
+      {"noon", [this] { w().cmdMidi->Press(); }},
+      {"search", [this] { w().cmdPhase[0]->Press(); }},
+      {"animation",
+       [this] {
+         Animer(6, false);
+         w().tmrAnim->Fire();
+         w().chkAnim->SetValue(0);
+       }},
+  };
+  for (int vue : {0, 1}) {
+    w().chk3D->SetValue(vue);
+    for (const auto& k : cas) {
+      SCOPED_TRACE(testing::Message() << k.nom << (vue == 1 ? ", top view" : ""));
+      ecarter();
+      const double avant = w().JJ;
+      k.mise_a_jour();
+      ASSERT_NE(w().JJ, avant);
+      const Places apres = places();
+      EXPECT_NE(apres.first, dehors.first);
+      EXPECT_NE(apres.second, dehors.second);
+      // Where placing them at the instant shown puts them.
+      moon::Place_Soleil_Lune_Sphere(f, w().JJ);
+      EXPECT_EQ(places(), apres);
+    }
+  }
+  // Hidden, then shown again after updates it was spared: the top view's
+  // box leaves the window as it is, and so does the flat view's return.
+  w().chk3D->SetValue(0);
+  w().cmdMidnight->Press();
+  for (int vue : {1, 0}) {
+    ecarter();
+    w().chk3D->SetValue(vue);
+    EXPECT_EQ(places(), dehors) << "view " << vue;
+  }
+  w().chkMvtApp->SetValue(0);
+}
+
 TEST_F(PhasesLune, ApparentMotionsWindowFollowsItsBoxAndClosesWithTheLesson) {
   moon::FrmMvtApp& mvt = moon::frmMvtApp();
   const int dechargements = mvt.Dechargements();
@@ -678,23 +744,35 @@ TEST_F(PhasesLune, ReopeningStartsAgainFromTheClockAndTheDesignValues) {
 // ------------------------------------------------ the window over a lesson
 
 // The main window as it fills the work area of a screen of that size (a
-// 40-pixel task bar below), with a Moon lesson opened in it.
+// 40-pixel task bar below), with a Moon lesson opened in it. The test's
+// screen stands in for the platform's, whatever size that one has.
 class MouvementsApparents : public lesson_test::LessonTest {
  protected:
   void Ouvrir_Sur_Ecran(int lecon, int largeur, int hauteur) {
+    Ouvrir_Sur_Zone(lecon, largeur, hauteur - 40, largeur, hauteur);
+  }
+  // The main window filling a work area of largeur x hauteur pixels, and
+  // the lesson laid out for a screen of largeur_ecran x hauteur_ecran with
+  // its task bar (the work area a task bar less).
+  void Ouvrir_Sur_Zone(int lecon, int largeur, int hauteur, int largeur_ecran, int hauteur_ecran) {
     Fermer(toolkit::LessonMenu::Astro, 0);
     Fermer(toolkit::LessonMenu::Astro, 1);
     Main().setWindowState(Qt::WindowNoState);
-    Main().setGeometry(0, 0, largeur, hauteur - 40);
+    Main().setGeometry(0, 0, largeur, hauteur);
     QApplication::processEvents();
-    Ouvrir(toolkit::LessonMenu::Astro, lecon, largeur, hauteur);
+    zone_ecran = Main().frameGeometry();
+    moon::Remplacer_Zone_Ecran([this](const QRect&) { return zone_ecran; });
+    Ouvrir(toolkit::LessonMenu::Astro, lecon, largeur_ecran, hauteur_ecran);
   }
   void TearDown() override {
     Fermer(toolkit::LessonMenu::Astro, 0);
     Fermer(toolkit::LessonMenu::Astro, 1);
+    moon::Remplacer_Zone_Ecran({});
     Main().setWindowState(Qt::WindowMaximized);
     LessonTest::TearDown();
   }
+  // The part of the test's screen that windows may take.
+  QRect zone_ecran;
 };
 
 // Where the pupil looks at or works the lesson, in global pixels: every
@@ -762,9 +840,10 @@ TEST_F(MouvementsApparents, OpensOverNoneOfTheLessonsControls) {
 
 // The bodies of the view that shows, as the pupil sees them, in global
 // pixels: the Earth's and the Moon's images, and (heliocentric view) the
-// Sun's image and every pixel of the drawing in a colour of the two
-// half-planes of the Moon's orbit. The frame must leave all of them in sight.
-void Verifier_Corps_Visibles(moon::Fenetre_Lune& w, const QRect& cadre) {
+// Sun's image and, unless plan is false, every pixel of the drawing in a
+// colour of the two half-planes of the Moon's orbit. The frame must leave
+// all of them in sight.
+void Verifier_Corps_Visibles(moon::Fenetre_Lune& w, const QRect& cadre, bool plan = true) {
   const int i = w.picPhase[1]->Visible() ? 1 : 0;
   forms::PictureBox& vue = *w.picPhase[i];
   const QPoint interieur = vue.mapToGlobal(QPoint(vue.BorderPixels(), vue.BorderPixels()));
@@ -778,7 +857,7 @@ void Verifier_Corps_Visibles(moon::Fenetre_Lune& w, const QRect& cadre) {
     EXPECT_FALSE(cadre.intersects(r))
         << nom << " at " << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height();
   }
-  if (i == 0) return;
+  if (i == 0 || !plan) return;
   const QImage dessin = vue.Image().convertToFormat(QImage::Format_RGB32);
   const QRgb demi_plans[2] = {forms::ToQRgb(forms::RGB(150, 150, 255)) | 0xFF000000u,
                               forms::ToQRgb(forms::RGB(200, 200, 255)) | 0xFF000000u};
@@ -889,6 +968,57 @@ TEST_F(MouvementsApparents, OpensClearOfTheSunInTheTopView) {
     QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
     EXPECT_FALSE(f.Loaded());
   }
+}
+
+// The window opens whole within the part of the screen that windows may
+// take, frame and all, and leaves the Sun, the Earth and the Moon in sight,
+// from either lesson, with either view, on either screen: laid out for the
+// screen's whole height (no task bar), where the close-ups grow so that in
+// the eclipses' side view on the small screen no place is free of both the
+// Earth and the close-ups (it takes the close-ups' edge, sky and frame,
+// rather than the Earth's limb); and with the main window reaching over the
+// task bar, which it stays off.
+TEST_F(MouvementsApparents, OpensWholeOnTheScreenAndClearOfTheSunTheEarthAndTheMoon) {
+  const struct { int largeur, hauteur; } ecrans[] = {{1920, 1080}, {1366, 768}};
+  svc.now = {2026, 12, 18, 2, 33, 0, 0};
+  moon::FrmMvtApp& f = moon::frmMvtApp();
+  for (bool barre : {false, true})
+    for (int lecon : {0, 1})
+      for (const auto& e : ecrans)
+        for (int vue : {0, 1}) {
+          SCOPED_TRACE(testing::Message()
+                       << (lecon == 0 ? "phases " : "eclipses ") << e.largeur << "x" << e.hauteur
+                       << (vue == 1 ? ", vue supérieure" : "")
+                       << (barre ? ", over the task bar" : ", no task bar"));
+          Ouvrir_Sur_Zone(lecon, e.largeur, e.hauteur, e.largeur, e.hauteur + (barre ? 0 : 40));
+          if (barre) zone_ecran.setBottom(zone_ecran.bottom() - 40);
+          moon::Fenetre_Lune& w =
+              lecon == 0 ? static_cast<moon::Fenetre_Lune&>(frmPhases_Lune()) : moon::frmEclipses();
+          w.chk3D->SetValue(vue);
+          QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+          ASSERT_TRUE(f.Loaded());
+          QApplication::processEvents();
+          const QRect cadre = f.widget()->frameGeometry();
+          EXPECT_TRUE(zone_ecran.contains(cadre))
+              << cadre.x() << ", " << cadre.y() << " " << cadre.width() << " x " << cadre.height();
+          // The controls left whole; of the pictures beside the views, at
+          // most a tenth of their width or height along an edge.
+          const QWidget* images[2] = {w.picPhase.find(2), w.picPhase.find(3)};
+          for (const auto& [nom, r] : Controles_Montres(w)) {
+            const QRect cache = cadre & r;
+            if (cache.isEmpty()) continue;
+            const bool image =
+                std::any_of(std::begin(images), std::end(images), [&](const QWidget* i) {
+                  return i && QRect(i->mapToGlobal(QPoint(0, 0)), i->size()) == r;
+                });
+            EXPECT_TRUE(image) << nom.toStdString();
+            EXPECT_TRUE(cache.width() <= r.width() / 10 || cache.height() <= r.height() / 10)
+                << nom.toStdString() << ": " << cache.width() << " x " << cache.height();
+          }
+          Verifier_Corps_Visibles(w, cadre, false);
+          QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+          EXPECT_FALSE(f.Loaded());
+        }
 }
 
 }  // namespace

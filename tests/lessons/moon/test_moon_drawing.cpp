@@ -533,10 +533,13 @@ TEST_F(MoonDrawing, ApparentMotionsWindowFollowsTheOpenLessonsInstant) {
   EXPECT_NEAR(f.imgEarth->Left() + f.imgEarth->Width() / 2, 2000, 1);
   EXPECT_NEAR(f.imgEarth->Top() + f.imgEarth->Height() / 2, fond.ScaleHeight() / 2, 1);
 
-  // Each heliocentric redraw moves the Sun while the box is ticked.
+  // Each update moves the Sun while the box is ticked, the heliocentric
+  // view's drawing alone does not.
   const double avant = f.imgSun->Left();
   w_.JJ = nl + 60;
   lm::Trace_Vue_Heliocentrique(w_);
+  EXPECT_EQ(f.imgSun->Left(), avant);
+  lm::Chaine_Mise_A_Jour(w_);
   EXPECT_GT(std::abs(f.imgSun->Left() - avant), 50);
 
   // Opened from another lesson, it reads that lesson's instant, whatever

@@ -87,6 +87,28 @@ TEST(PlaceFenetre, WithoutAFreePlaceHidesTheLeastControlsThenTheLeastBodies) {
   EXPECT_EQ(p.corps_caches, moins);
 }
 
+TEST(PlaceFenetre, ThenBodiesThenThePicturesEdgesThenTheOrbitPlane) {
+  // A gap 250 wide between two columns: the frame, 300 wide, takes 50 of
+  // one of them, of the one that costs less.
+  const std::vector<QRect> gauche = {QRect(100, 50, 500, 800)};
+  const std::vector<QRect> droite = {QRect(850, 50, 250, 800)};
+  // A body on the left, a picture on the right: the picture's edge.
+  auto p = Place_Fenetre(kZone, kCadre, {}, gauche, droite);
+  EXPECT_EQ(p.coin, QPoint(600, 650));
+  EXPECT_EQ(p.corps_caches, 0);
+  EXPECT_EQ(p.images_caches, 50 * 200);
+  // The orbit plane on the left, the picture on the right: the plane.
+  p = Place_Fenetre(kZone, kCadre, {}, {}, droite, gauche);
+  EXPECT_EQ(p.coin, QPoint(550, 650));
+  EXPECT_EQ(p.images_caches, 0);
+  EXPECT_EQ(p.plans_caches, 50 * 200);
+  // A control on the right: a body rather, and the least of it.
+  p = Place_Fenetre(kZone, kCadre, droite, gauche);
+  EXPECT_EQ(p.coin, QPoint(550, 650));
+  EXPECT_EQ(p.controles_caches, 0);
+  EXPECT_EQ(p.corps_caches, 50 * 200);
+}
+
 TEST(PlaceFenetre, AFrameLargerThanTheZoneKeepsToItsTopLeft) {
   const auto p = Place_Fenetre(QRect(0, 0, 200, 100), QSize(300, 200), {}, {});
   EXPECT_EQ(p.coin, QPoint(0, 0));
