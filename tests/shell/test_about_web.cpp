@@ -387,6 +387,16 @@ class Liberateur {
   std::thread fil_;
 };
 
+// The command, run with its pipes freed if it is held on them: how long it
+// held the window, in ms.
+qint64 Duree_Commande(const QStringList& tubes) {
+  Liberateur liberateur(tubes);
+  QElapsedTimer duree;
+  duree.start();
+  shell::Mnu_Web_Click();
+  return duree.elapsed();
+}
+
 // XDG_CONFIG_DIRS, the system's settings folders, for one test: what it was
 // comes back after, for the program's other tests.
 class DossiersDuSysteme {
@@ -657,15 +667,7 @@ TEST_F(WebCommand, ASettingsFileThatIsNoPlainFileIsRefusedAtOnce) {
     }
     svc.msgBoxes.clear();
     svc.openedUrls.clear();
-    qint64 ms = 0;
-    {
-      Liberateur liberateur(tubes);
-      QElapsedTimer duree;
-      duree.start();
-      shell::Mnu_Web_Click();
-      ms = duree.elapsed();
-    }
-    EXPECT_LT(ms, 1000);
+    EXPECT_LT(Duree_Commande(tubes), 1000);
     if (c.fichier == LienVersFichier) {
       EXPECT_EQ(svc.openedUrls, std::vector<QString>{QStringLiteral("https://exemple.fr/lien")});
       EXPECT_TRUE(svc.msgBoxes.empty());
@@ -843,15 +845,7 @@ TEST_F(WebCommand, EverySystemFolderIsReadAndChecked) {
     }
     svc.msgBoxes.clear();
     svc.openedUrls.clear();
-    qint64 ms = 0;
-    {
-      Liberateur liberateur(tubes);
-      QElapsedTimer duree;
-      duree.start();
-      shell::Mnu_Web_Click();
-      ms = duree.elapsed();
-    }
-    EXPECT_LT(ms, 1000);
+    EXPECT_LT(Duree_Commande(tubes), 1000);
     EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
     if (c.message.isEmpty()) {
       EXPECT_TRUE(svc.msgBoxes.empty());
