@@ -289,6 +289,21 @@ std::vector<std::string> Textes(const std::vector<QString>& textes) {
   return r;
 }
 
+// What the command did: it opened the one page ouverte and said message, as
+// a warning, or said nothing when message is empty. As texts: an address of
+// thousands of characters then prints as one.
+void Ouverte_Et_Dit(const forms::testing::ScriptedServices& svc, const QString& ouverte,
+                    const QString& message) {
+  EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{ouverte.toStdString()});
+  if (message.isEmpty()) {
+    EXPECT_TRUE(svc.msgBoxes.empty());
+    return;
+  }
+  ASSERT_EQ(svc.msgBoxes.size(), 1u);
+  EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(), message.toStdString());
+  EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+}
+
 // The message for a refused setting, showing it as « vue ».
 QString Refus(const QString& vue) {
   return QStringLiteral(
@@ -478,16 +493,8 @@ TEST_F(WebCommand, ARefusedAddressIsSaidAndTheDefaultPageOpened) {
     };
     shell::Mnu_Web_Click();
     svc.onMsgBox = nullptr;
-    // As texts: an address of thousands of characters then prints as one.
-    EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(svc.msgBoxes.empty());
-      continue;
-    }
-    EXPECT_EQ(svc.msgBoxes.size(), 1u);
+    Ouverte_Et_Dit(svc, c.ouverte, c.message);
     if (svc.msgBoxes.size() != 1u) continue;
-    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(), c.message.toStdString());
-    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
     EXPECT_EQ(svc.msgBoxes[0].title, QStringLiteral("Brivane"));
     EXPECT_TRUE(ouverteAuMessage.isEmpty());  // said before the default page opens
   }
@@ -591,16 +598,7 @@ TEST_F(WebCommand, TheSettingsFileIsReadAsWritten) {
     svc.msgBoxes.clear();
     svc.openedUrls.clear();
     shell::Mnu_Web_Click();
-    EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(svc.msgBoxes.empty());
-      continue;
-    }
-    EXPECT_EQ(svc.msgBoxes.size(), 1u);
-    if (svc.msgBoxes.size() != 1u) continue;
-    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
-              QString(c.message).replace(QStringLiteral("%1"), chemin).toStdString());
-    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+    Ouverte_Et_Dit(svc, c.ouverte, QString(c.message).replace(QStringLiteral("%1"), chemin));
   }
 }
 
@@ -846,16 +844,8 @@ TEST_F(WebCommand, EverySystemFolderIsReadAndChecked) {
     svc.msgBoxes.clear();
     svc.openedUrls.clear();
     EXPECT_LT(Duree_Commande(tubes), 1000);
-    EXPECT_EQ(Textes(svc.openedUrls), std::vector<std::string>{c.ouverte.toStdString()});
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(svc.msgBoxes.empty());
-      continue;
-    }
-    EXPECT_EQ(svc.msgBoxes.size(), 1u);
-    if (svc.msgBoxes.size() != 1u) continue;
-    EXPECT_EQ(svc.msgBoxes[0].prompt.toStdString(),
-              QString(c.message).arg(chemin(c.refuse)).toStdString());
-    EXPECT_EQ(svc.msgBoxes[0].flags, forms::mb::Exclamation);
+    Ouverte_Et_Dit(svc, c.ouverte,
+                   c.message.isEmpty() ? QString() : QString(c.message).arg(chemin(c.refuse)));
   }
 }
 
