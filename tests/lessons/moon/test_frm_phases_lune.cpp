@@ -801,6 +801,21 @@ std::vector<std::pair<QString, QRect>> Controles_Montres(moon::Fenetre_Lune& lec
   return controles;
 }
 
+// The Moon lesson just opened: 0 the phases, 1 the eclipses.
+moon::Fenetre_Lune& Lecon_Lune(int lecon) {
+  return lecon == 0 ? static_cast<moon::Fenetre_Lune&>(frmPhases_Lune()) : moon::frmEclipses();
+}
+
+// Shows the lesson's view (1: from above the ecliptic), then opens the
+// apparent-motions window from its box: *cadre is its frame on the screen.
+void Ouvrir_Dans_La_Vue(moon::Fenetre_Lune& w, int vue, QRect* cadre) {
+  w.chk3D->SetValue(vue);
+  QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
+  ASSERT_TRUE(moon::frmMvtApp().Loaded());
+  QApplication::processEvents();
+  *cadre = moon::frmMvtApp().widget()->frameGeometry();
+}
+
 // "Mouvements apparents sur la sphère céleste" opens, from either Moon
 // lesson and with either view, inside the part of the screen the lesson
 // fills and over none of its controls: not the date row, the search, the
@@ -815,13 +830,9 @@ TEST_F(MouvementsApparents, OpensOverNoneOfTheLessonsControls) {
                      << (lecon == 0 ? "phases " : "eclipses ") << e.largeur << "x" << e.hauteur
                      << (vue == 1 ? ", vue supérieure" : ""));
         Ouvrir_Sur_Ecran(lecon, e.largeur, e.hauteur);
-        moon::Fenetre_Lune& w =
-            lecon == 0 ? static_cast<moon::Fenetre_Lune&>(frmPhases_Lune()) : moon::frmEclipses();
-        w.chk3D->SetValue(vue);
-        QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
-        ASSERT_TRUE(f.Loaded());
-        QApplication::processEvents();
-        const QRect cadre = f.widget()->frameGeometry();
+        moon::Fenetre_Lune& w = Lecon_Lune(lecon);
+        QRect cadre;
+        ASSERT_NO_FATAL_FAILURE(Ouvrir_Dans_La_Vue(w, vue, &cadre));
         // Within the main window, which fills the work area.
         const QRect principale(Main().mapToGlobal(QPoint(0, 0)), Main().size());
         EXPECT_EQ(principale.size(), QSize(e.largeur, e.hauteur - 40));
@@ -992,13 +1003,9 @@ TEST_F(MouvementsApparents, OpensWholeOnTheScreenAndClearOfTheSunTheEarthAndTheM
                        << (barre ? ", over the task bar" : ", no task bar"));
           Ouvrir_Sur_Zone(lecon, e.largeur, e.hauteur, e.largeur, e.hauteur + (barre ? 0 : 40));
           if (barre) zone_ecran.setBottom(zone_ecran.bottom() - 40);
-          moon::Fenetre_Lune& w =
-              lecon == 0 ? static_cast<moon::Fenetre_Lune&>(frmPhases_Lune()) : moon::frmEclipses();
-          w.chk3D->SetValue(vue);
-          QTest::mouseClick(w.chkMvtApp->button(), Qt::LeftButton);
-          ASSERT_TRUE(f.Loaded());
-          QApplication::processEvents();
-          const QRect cadre = f.widget()->frameGeometry();
+          moon::Fenetre_Lune& w = Lecon_Lune(lecon);
+          QRect cadre;
+          ASSERT_NO_FATAL_FAILURE(Ouvrir_Dans_La_Vue(w, vue, &cadre));
           EXPECT_TRUE(zone_ecran.contains(cadre))
               << cadre.x() << ", " << cadre.y() << " " << cadre.width() << " x " << cadre.height();
           // The controls left whole; of the pictures beside the views, at
